@@ -1,0 +1,91 @@
+#include "VnPropertyFramework.h"
+
+CVnPropertiesContainerImpl::~CVnPropertiesContainerImpl() { Clear(); }
+
+void CVnPropertiesContainerImpl::Add(const VnDescriptionArray& descriptions) {
+  for (CVnPropertyDescription* d : descriptions) m_items.push_back(Item{d, false});
+}
+
+void CVnPropertiesContainerImpl::AddDynamic(CVnPropertyDescription* d) {
+  if (d) m_items.push_back(Item{d, true});
+}
+
+CVnPropertyDescription* CVnPropertiesContainerImpl::GetByName(const CVnString& name) const {
+  for (const auto& i : m_items)
+    if (i.desc->GetName() == name) return i.desc;
+  return nullptr;
+}
+
+CVnPropertyDescription* CVnPropertiesContainerImpl::GetAt(int i) const {
+  if (i < 0 || i >= GetCount()) throw OdError_InvalidIndex();
+  return m_items[static_cast<size_t>(i)].desc;
+}
+
+void CVnPropertiesContainerImpl::Clear() {
+  for (auto& i : m_items)
+    if (i.owned) delete i.desc;
+  m_items.clear();
+}
+
+int CVnPropertiesContainerImpl::Remove(const CVnString& category, const CVnString& name) {
+  int n = 0;
+  for (auto it = m_items.begin(); it != m_items.end();) {
+    if (it->desc->GetCategory() == category && it->desc->GetName() == name) {
+      if (it->owned) delete it->desc;
+      it = m_items.erase(it);
+      ++n;
+    } else {
+      ++it;
+    }
+  }
+  return n;
+}
+
+CVnString CVnPropertyPEImpl::GetClassName(OdDbObject*) { return CVnString(); }
+
+void CVnPropertyPEImpl::GetPropertyNames(OdDbObject*, CVnPropertiesContainer*& container, const OdRxClass*,
+                                         const OdRxClass*, bool) {
+  if (!container) container = new CVnPropertiesContainerImpl();
+}
+
+bool CVnPropertyPEImpl::HasDynamicProperties() { return false; }
+
+namespace {
+// Finds a row of the object's own descriptions and calls f on it.
+template <class F>
+auto withDescription(CVnPropertyPEImpl* pe, OdDbObject* object, const CVnString& name, F f) {
+  CVnPropertiesContainer* c = nullptr;
+  pe->GetPropertyNames(object, c, object ? object->isA() : nullptr, nullptr, false);
+  std::unique_ptr<CVnPropertiesContainer> owner(c);
+  CVnPropertyDescription* d = c ? c->GetByName(name) : nullptr;
+  return f(d);
+}
+}  // namespace
+
+CVnVariant CVnPropertyPEImpl::GetPropertyByName(OdDbObject* object, const CVnString& name, const CVnVariant& extra) {
+  return withDescription(this, object, name, [&](CVnPropertyDescription* d) {
+    return d && d->GetGetMethod() ? d->GetGetMethod()(object, d, extra) : CVnVariant();
+  });
+}
+
+CVnVariant CVnPropertyPEImpl::GetPropertyByGUID(OdDbObject*, const CVnString&, const CVnVariant&) {
+  return CVnVariant();
+}
+
+int CVnPropertyPEImpl::SetPropertyByName(OdDbObject* object, const CVnString& name, const CVnVariant& value,
+                                         const CVnVariant& extra) {
+  return withDescription(this, object, name, [&](CVnPropertyDescription* d) {
+    return d && d->GetSetMethod() ? d->GetSetMethod()(object, d, value, extra) : int(kVnSetRefused);
+  });
+}
+
+int CVnPropertyPEImpl::SetPropertyByGUID(OdDbObject*, const CVnString&, const CVnVariant&, const CVnVariant&) {
+  return kVnSetRefused;
+}
+
+CVnPropertyPEImpl* CVnPropertyPEImpl::GetPropertyPEOverride(OdDbObject*) { return nullptr; }
+void CVnPropertyPEImpl::GetPropertyNamesDynamic(OdDbObject*, CVnPropertiesContainerImpl*) {}
+bool CVnPropertyPEImpl::IsReadOnlyTrue(OdDbObject*, CVnPropertyDescription*) { return true; }
+bool CVnPropertyPEImpl::IsReadOnlyFalse(OdDbObject*, CVnPropertyDescription*) { return false; }
+
+CVnPropertyDescriptionImpl* vnNewClassWideDescription() { return new CVnPropertyDescriptionImpl(); }

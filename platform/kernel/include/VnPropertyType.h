@@ -1,0 +1,28 @@
+#pragma once
+// Editor identifiers of the host's palette; the empty string is the default editor.
+#include "VnKernel.h"
+
+struct VN_KERNEL_API CVnPropertyType {
+  static const wchar_t* const kCoordinateXGUID;
+  static const wchar_t* const kCoordinateYGUID;
+  static const wchar_t* const kCoordinateZGUID;
+  static const wchar_t* const kOrientGUID;
+  static const wchar_t* const kAngleGUID;
+  static const wchar_t* const kLayerGUID;
+  static const wchar_t* const kLinetypeGUID;
+  static const wchar_t* const kLineweightGUID;
+  static const wchar_t* const kPlotStyleGUID;
+  static const wchar_t* const kHyperlinkGUID;
+  static const wchar_t* const kTransparencyGUID;
+  static const wchar_t* const kTextStyleGUID;
+  static const wchar_t* const kWidthGUID;
+  static const wchar_t* const kLineEditToolButtonGUID;
+  static const wchar_t* const kColorGUID;
+  static const wchar_t* const kDimStyleGUID;
+  static const wchar_t* const kMLeaderStyleGUID;
+  static const wchar_t* const kTableStyleGUID;
+  static const wchar_t* const kMLineStyleGUID;
+  static const wchar_t* const kArrowheadGUID;
+  static const wchar_t* const kLengthGUID;
+  static const wchar_t* const kAreaGUID;
+};

@@ -1,0 +1,32 @@
+#pragma once
+// The host's system services: message boxes and command-line notices, recorded in order.
+#include <vector>
+
+#include "VnString.h"
+
+struct VN_KERNEL_API VnMessageRecord {
+  CVnString caption;
+  CVnString text;
+};
+
+class VN_KERNEL_API SystemServices {
+ public:
+  virtual ~SystemServices() = default;
+  // A modal message; the stand-in records it and answers 0.
+  virtual int ShowMessageBox(const CVnString& text, const CVnString& caption, int flags);
+  // A notice on the host's command line.
+  virtual void WriteCommandLine(const CVnString& text);
+
+  const std::vector<VnMessageRecord>& messages() const { return m_messages; }
+  const std::vector<CVnString>& commandLine() const { return m_commandLine; }
+  void clearRecords() {
+    m_messages.clear();
+    m_commandLine.clear();
+  }
+
+ private:
+  std::vector<VnMessageRecord> m_messages;
+  std::vector<CVnString> m_commandLine;
+};
+
+VN_KERNEL_API SystemServices* GetVnSystemServices();

@@ -1,0 +1,24 @@
+#pragma once
+// World coordinates to the drawing's working plane (its current user coordinate system) and back.
+#include "DbDatabase.h"
+#include "Ge.h"
+#include "VnKernel.h"
+
+class VN_KERNEL_API WorkingPlaneConverter {
+ public:
+  explicit WorkingPlaneConverter(const OdDbDatabase* db);
+  // Converts in place.
+  void ToWorkingPlane(OdGePoint3d& p) const { p.transformBy(m_toPlane); }
+  void FromWorkingPlane(OdGePoint3d& p) const { p.transformBy(m_fromPlane); }
+  // Directions: rotation only.
+  void ToWorkingPlane(OdGeVector3d& v) const { v.transformBy(m_toPlane); }
+  void FromWorkingPlane(OdGeVector3d& v) const { v.transformBy(m_fromPlane); }
+  const OdGeMatrix3d& worldToPlane() const { return m_toPlane; }
+  const OdGeMatrix3d& planeToWorld() const { return m_fromPlane; }
+
+ private:
+  OdGeMatrix3d m_toPlane, m_fromPlane;
+};
+
+// The transform from world coordinates to the working plane of a database.
+VN_KERNEL_API OdGeMatrix3d vnWorldToWorkingPlane(const OdDbDatabase* db);

@@ -1,0 +1,218 @@
+#include <cmath>
+
+#include "DbEntity.h"
+#include "DbSymbolTable.h"
+#include "VnDocument.h"
+#include "VnPrintInfo.h"
+#include "VnPropertyBase.h"
+#include "VnPropertyType.h"
+#include "VnSystemServices.h"
+#include "VnUtils.h"
+#include "VnVariant.h"
+#include "WorkingPlaneConverter.h"
+
+// Variants.
+
+CVnVariant::CVnVariant(const CVnVariantCollection& c)
+    : m_type(kCollection), m_collection(std::make_shared<const CVnVariantCollection>(c)) {}
+CVnVariant::CVnVariant(const CVnVariantCollectionElement& e)
+    : m_type(kCollectionElement), m_element(std::make_shared<const CVnVariantCollectionElement>(e)) {}
+
+CVnVariantCollection CVnVariant::GetCollection() const {
+  return m_type == kCollection && m_collection ? *m_collection : CVnVariantCollection();
+}
+CVnVariantCollectionElement CVnVariant::GetCollectionElement() const {
+  return m_type == kCollectionElement && m_element ? *m_element : CVnVariantCollectionElement();
+}
+
+bool CVnVariant::operator==(const CVnVariant& o) const {
+  if (m_type != o.m_type) return false;
+  switch (m_type) {
+    case kUnspecified: return true;
+    case kDouble: return (m_double == o.m_double || (std::isnan(m_double) && std::isnan(o.m_double))) &&
+                         m_flag == o.m_flag;
+    case kString: return m_string == o.m_string;
+    case kInt32: return m_int == o.m_int;
+    case kColor: return m_color == o.m_color;
+    case kCollection: return GetCollection() == o.GetCollection();
+    case kCollectionElement: return GetCollectionElement() == o.GetCollectionElement();
+    case kObjectId: return m_id == o.m_id;
+    case kTransparency: return m_transparency == o.m_transparency;
+    case kPoint3d:
+    case kPoint2d: return m_point == o.m_point;
+  }
+  return false;
+}
+
+const CVnVariantCollectionElement& CVnVariantCollection::GetAt(int i) const {
+  if (i < 0 || i >= GetCount()) throw OdError_InvalidIndex();
+  return m_elements[static_cast<size_t>(i)];
+}
+
+// Editor identifiers.
+
+const wchar_t* const CVnPropertyType::kCoordinateXGUID = L"{VN-EDITOR-COORDINATE-X}";
+const wchar_t* const CVnPropertyType::kCoordinateYGUID = L"{VN-EDITOR-COORDINATE-Y}";
+const wchar_t* const CVnPropertyType::kCoordinateZGUID = L"{VN-EDITOR-COORDINATE-Z}";
+const wchar_t* const CVnPropertyType::kOrientGUID = L"{VN-EDITOR-ORIENT}";
+const wchar_t* const CVnPropertyType::kAngleGUID = L"{VN-EDITOR-ANGLE}";
+const wchar_t* const CVnPropertyType::kLayerGUID = L"{VN-EDITOR-LAYER}";
+const wchar_t* const CVnPropertyType::kLinetypeGUID = L"{VN-EDITOR-LINETYPE}";
+const wchar_t* const CVnPropertyType::kLineweightGUID = L"{VN-EDITOR-LINEWEIGHT}";
+const wchar_t* const CVnPropertyType::kPlotStyleGUID = L"{VN-EDITOR-PLOTSTYLE}";
+const wchar_t* const CVnPropertyType::kHyperlinkGUID = L"{VN-EDITOR-HYPERLINK}";
+const wchar_t* const CVnPropertyType::kTransparencyGUID = L"{VN-EDITOR-TRANSPARENCY}";
+const wchar_t* const CVnPropertyType::kTextStyleGUID = L"{VN-EDITOR-TEXTSTYLE}";
+const wchar_t* const CVnPropertyType::kWidthGUID = L"{VN-EDITOR-WIDTH}";
+const wchar_t* const CVnPropertyType::kLineEditToolButtonGUID = L"{VN-EDITOR-LINEEDIT-TOOLBUTTON}";
+const wchar_t* const CVnPropertyType::kColorGUID = L"{VN-EDITOR-COLOR}";
+const wchar_t* const CVnPropertyType::kDimStyleGUID = L"{VN-EDITOR-DIMSTYLE}";
+const wchar_t* const CVnPropertyType::kMLeaderStyleGUID = L"{VN-EDITOR-MLEADERSTYLE}";
+const wchar_t* const CVnPropertyType::kTableStyleGUID = L"{VN-EDITOR-TABLESTYLE}";
+const wchar_t* const CVnPropertyType::kMLineStyleGUID = L"{VN-EDITOR-MLINESTYLE}";
+const wchar_t* const CVnPropertyType::kArrowheadGUID = L"{VN-EDITOR-ARROWHEAD}";
+const wchar_t* const CVnPropertyType::kLengthGUID = L"{VN-EDITOR-LENGTH}";
+const wchar_t* const CVnPropertyType::kAreaGUID = L"{VN-EDITOR-AREA}";
+
+// Key classes.
+
+OD_RX_DEFINE_QUERYX(CVnPropertyBase, OdRxObject)
+OdRxObjectPtr CVnPropertyBase::pseudoConstructor() { return OdRxObjectPtr(); }
+OD_RX_DEFINE_INIT(CVnPropertyBase, OdRxObject, "CVnPropertyBase", nullptr)
+
+namespace {
+bool g_factory = false;
+}
+void CVnPropertyPEClassFactory::create() {
+  odTrace("CVnPropertyPEClassFactory::create");
+  g_factory = true;
+}
+void CVnPropertyPEClassFactory::destroy() {
+  odTrace("CVnPropertyPEClassFactory::destroy");
+  g_factory = false;
+}
+bool CVnPropertyPEClassFactory::exists() { return g_factory; }
+
+// Printers.
+
+OD_RX_DEFINE_QUERYX(CVnPrintObjectInfoPE, OdRxObject)
+OdRxObjectPtr CVnPrintObjectInfoPE::pseudoConstructor() { return OdRxObjectPtr(); }
+OD_RX_DEFINE_INIT(CVnPrintObjectInfoPE, OdRxObject, "CVnPrintObjectInfoPE", nullptr)
+
+CVnString CVnPrintObjectInfoPE::GetClassName(OdDbObject* object) {
+  if (!object || !object->isA()) return CVnString();
+  QString n = QString::fromStdWString(object->isA()->name().str());
+  if (n.startsWith(QLatin1String("OdDb"))) n = n.mid(4);
+  return CVnString(n.toUpper());
+}
+
+void CVnPrintObjectInfoPE::PrintObjectInfo(OdDbObject* object, CVnPrintInfoContext& context) {
+  PrintObjectHeader(object, context);
+}
+
+void CVnPrintObjectInfoPE::PrintObjectHeader(OdDbObject* object, CVnPrintInfoContext& context) {
+  if (!object) return;
+  context.PrintHeader(GetClassName(object), CVnString(object->getDbHandle().ascii()));
+  OdSmartPtr<OdDbEntity> ent = OdDbEntity::cast(object);
+  if (!ent.isNull()) context.PrintString(CVnString(L"Layer"), CVnString(ent->layer()));
+}
+
+const char* CVnPrintLine::opName(Op op) {
+  switch (op) {
+    case kHeader: return "PrintHeader";
+    case kPoint:
+    case kPoint2d: return "PrintPoint";
+    case kDist: return "PrintDist";
+    case kAngle: return "PrintAngle";
+    case kArea: return "PrintArea";
+    case kScale: return "PrintScale";
+    case kWidth: return "PrintWidth";
+    case kInt: return "PrintInt";
+    case kBool: return "PrintBool";
+    case kString: return "PrintString";
+    case kVector3d: return "PrintVector3D";
+  }
+  return "?";
+}
+
+void CVnPrintInfoContext::PrintHeader(const CVnString& c, const CVnString& h) { add(CVnPrintLine::kHeader, c, h); }
+void CVnPrintInfoContext::PrintPoint(const CVnString& l, const OdGePoint3d& p) { add(CVnPrintLine::kPoint, l, p); }
+void CVnPrintInfoContext::PrintPoint(const CVnString& l, const OdGePoint2d& p) { add(CVnPrintLine::kPoint2d, l, p); }
+void CVnPrintInfoContext::PrintDist(const CVnString& l, double d) { add(CVnPrintLine::kDist, l, d); }
+void CVnPrintInfoContext::PrintAngle(const CVnString& l, double a) { add(CVnPrintLine::kAngle, l, a); }
+void CVnPrintInfoContext::PrintArea(const CVnString& l, double a) { add(CVnPrintLine::kArea, l, a); }
+void CVnPrintInfoContext::PrintScale(const CVnString& l, double s) { add(CVnPrintLine::kScale, l, s); }
+void CVnPrintInfoContext::PrintWidth(const CVnString& l, double w) { add(CVnPrintLine::kWidth, l, w); }
+void CVnPrintInfoContext::PrintInt(const CVnString& l, int v) { add(CVnPrintLine::kInt, l, v); }
+void CVnPrintInfoContext::PrintBool(const CVnString& l, bool v) { add(CVnPrintLine::kBool, l, v); }
+void CVnPrintInfoContext::PrintString(const CVnString& l, const CVnString& v) { add(CVnPrintLine::kString, l, v); }
+void CVnPrintInfoContext::PrintVector3D(const CVnString& l, const OdGeVector3d& v) {
+  add(CVnPrintLine::kVector3d, l, v);
+}
+
+// Working plane.
+
+OdGeMatrix3d vnWorldToWorkingPlane(const OdDbDatabase* db) {
+  if (!db) return OdGeMatrix3d();
+  OdGeVector3d x = db->getUCSXDIR(), y = db->getUCSYDIR();
+  OdGeMatrix3d planeToWorld;
+  planeToWorld.setCoordSystem(db->getUCSORG(), x, y, x.crossProduct(y).normal());
+  // The axes are orthonormal, so the inverse is the transpose with the origin moved back.
+  OdGeMatrix3d inv;
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < 3; ++c) inv(r, c) = planeToWorld(c, r);
+  for (int r = 0; r < 3; ++r) {
+    double t = 0;
+    for (int c = 0; c < 3; ++c) t -= inv(r, c) * planeToWorld(c, 3);
+    inv(r, 3) = t;
+  }
+  return inv;
+}
+
+WorkingPlaneConverter::WorkingPlaneConverter(const OdDbDatabase* db) {
+  m_toPlane = vnWorldToWorkingPlane(db);
+  if (db) {
+    OdGeVector3d x = db->getUCSXDIR(), y = db->getUCSYDIR();
+    m_fromPlane.setCoordSystem(db->getUCSORG(), x, y, x.crossProduct(y).normal());
+  }
+}
+
+OdGePlane WorkingPlaneManager::GetWorkingPlane() const {
+  if (!m_db) return OdGePlane();
+  return OdGePlane(m_db->getUCSORG(), m_db->getUCSXDIR(), m_db->getUCSYDIR());
+}
+
+namespace {
+CVnDocument* g_activeDocument = nullptr;
+}
+CVnDocument* vnActiveDocument() { return g_activeDocument; }
+void vnSetActiveDocument(CVnDocument* doc) { g_activeDocument = doc; }
+
+// Hyperlinks.
+
+bool CVnUtils::IsHyperLink(OdDbObject* object, CVnString& url, bool) {
+  OdSmartPtr<OdDbEntity> ent = OdDbEntity::cast(object);
+  if (ent.isNull() || !ent->isReadEnabled() || ent->hyperlink().isEmpty()) return false;
+  url = CVnString(ent->hyperlink());
+  return true;
+}
+
+bool CVnUtils::SetHyperLink(OdDbObject* object, const CVnString& text) {
+  OdSmartPtr<OdDbEntity> ent = OdDbEntity::cast(object);
+  if (ent.isNull() || !ent->isWriteEnabled()) return false;
+  return ent->setHyperlink(text.toOdString()) == eOk;
+}
+
+// System services.
+
+int SystemServices::ShowMessageBox(const CVnString& text, const CVnString& caption, int) {
+  m_messages.push_back(VnMessageRecord{caption, text});
+  return 0;
+}
+
+void SystemServices::WriteCommandLine(const CVnString& text) { m_commandLine.push_back(text); }
+
+SystemServices* GetVnSystemServices() {
+  static SystemServices s;
+  return &s;
+}

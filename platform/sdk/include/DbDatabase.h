@@ -1,0 +1,118 @@
+#pragma once
+// The drawing database: objects by handle, symbol tables and header values.
+#include <memory>
+#include <vector>
+
+#include "DbObject.h"
+#include "DbSymbolTable.h"
+
+// One annotation scale of the drawing.
+struct OD_SDK_API OdDbScaleEntry {
+  OdString name;
+  double paperUnits = 1.0;
+  double drawingUnits = 1.0;
+  double factor() const { return drawingUnits == 0.0 ? 0.0 : paperUnits / drawingUnits; }
+};
+
+struct OdDbStub {
+  OdDbDatabase* db = nullptr;
+  OdDbHandle handle;
+  OdDbObject* object = nullptr;  // the database's reference
+  bool erased = false;
+};
+
+class OD_SDK_API OdDbDatabase : public OdRxObject {
+  OD_RX_DECLARE_MEMBERS(OdDbDatabase);
+
+ public:
+  // A database with its tables and the default records ("0", "Continuous", ...).
+  static OdSmartPtr<OdDbDatabase> createObject(bool withDefaults = true);
+  OdDbDatabase();
+  ~OdDbDatabase() override;
+
+  void addRef() override { ++m_nRefs; }
+  void release() override {
+    if (--m_nRefs == 0) delete this;
+  }
+  long numRefs() const override { return m_nRefs; }
+
+  // Adds an object; a null handle takes the next free one. Raises OdError(eDuplicateKey) for a handle in use.
+  OdDbObjectId addOdDbObject(OdDbObject* obj, const OdDbObjectId& ownerId = OdDbObjectId(),
+                             const OdDbHandle& handle = OdDbHandle());
+  OdDbObjectId getOdDbObjectId(const OdDbHandle& h) const;
+  bool isHandleUsed(const OdDbHandle& h) const { return !getOdDbObjectId(h).isNull(); }
+  OdDbHandle handseed() const { return m_handseed; }
+  void setHandseed(const OdDbHandle& h) { m_handseed = h; }
+  // Every object in the order it was added.
+  OdDbObjectIdArray allObjectIds() const;
+
+  // Model space: the drawing's top-level entities and groups, in order.
+  const OdDbObjectIdArray& modelSpaceIds() const { return m_modelSpace; }
+  OdDbObjectId appendToModelSpace(OdDbObject* obj, const OdDbHandle& handle = OdDbHandle());
+
+  OdDbObjectId getLayerTableId() const { return m_layerTable; }
+  OdDbObjectId getLinetypeTableId() const { return m_linetypeTable; }
+  OdDbObjectId getRegAppTableId() const { return m_regAppTable; }
+  OdDbObjectId getNamedObjectsDictionaryId() const { return m_nod; }
+  // The table with this record class, or a null id.
+  OdDbObjectId tableIdForRecordClass(const OdRxClass* recordClass) const;
+  void registerTable(const OdDbObjectId& tableId);
+  // Creates the default records that are missing.
+  void ensureDefaultRecords();
+
+  OdDbObjectId getLayerZeroId() const;
+  OdDbObjectId getLinetypeContinuousId() const;
+  OdDbObjectId getLinetypeByLayerId() const;
+  OdDbObjectId getLinetypeByBlockId() const;
+
+  // Header values.
+  int getLUNITS() const { return m_lunits; }
+  void setLUNITS(int v) { m_lunits = v; }
+  int getLUPREC() const { return m_luprec; }
+  void setLUPREC(int v) { m_luprec = v; }
+  int getAUNITS() const { return m_aunits; }
+  void setAUNITS(int v) { m_aunits = v; }
+  int getAUPREC() const { return m_auprec; }
+  void setAUPREC(int v) { m_auprec = v; }
+  int getMEASUREMENT() const { return m_measurement; }
+  void setMEASUREMENT(int v) { m_measurement = v; }
+  bool getTILEMODE() const { return m_tilemode; }
+  void setTILEMODE(bool v) { m_tilemode = v; }
+  // True while the drawing uses colour-dependent plot styles.
+  bool getPSTYLEMODE() const { return m_pstylemode; }
+  void setPSTYLEMODE(bool v) { m_pstylemode = v; }
+  // Names of the named plot styles the drawing knows.
+  const OdArray<OdString>& plotStyleNames() const { return m_plotStyles; }
+  void setPlotStyleNames(const OdArray<OdString>& names) { m_plotStyles = names; }
+  bool isKnownPlotStyleName(const OdString& name) const;
+
+  // The current user coordinate system (the working plane).
+  OdGePoint3d getUCSORG() const { return m_ucsOrg; }
+  OdGeVector3d getUCSXDIR() const { return m_ucsX; }
+  OdGeVector3d getUCSYDIR() const { return m_ucsY; }
+  // Orthonormalises the axes; raises OdError(eInvalidInput) for zero or parallel axes.
+  void setUCS(const OdGePoint3d& origin, const OdGeVector3d& xAxis, const OdGeVector3d& yAxis);
+
+  OdString getCANNOSCALE() const { return m_cannoscale; }
+  void setCANNOSCALE(const OdString& name) { m_cannoscale = name; }
+  const std::vector<OdDbScaleEntry>& scales() const { return m_scales; }
+  void setScales(const std::vector<OdDbScaleEntry>& s) { m_scales = s; }
+  const OdDbScaleEntry* findScale(const OdString& name) const;
+
+ private:
+  long m_nRefs = 1;
+  std::vector<std::unique_ptr<OdDbStub>> m_stubs;
+  std::map<std::uint64_t, OdDbStub*> m_byHandle;
+  OdDbHandle m_handseed{0x20};
+  OdDbObjectIdArray m_modelSpace;
+  OdDbObjectId m_layerTable, m_linetypeTable, m_regAppTable, m_nod;
+  OdDbObjectIdArray m_tables;
+  int m_lunits = 2, m_luprec = 4, m_aunits = 0, m_auprec = 0, m_measurement = 0;
+  bool m_tilemode = true, m_pstylemode = true;
+  OdArray<OdString> m_plotStyles;
+  OdGePoint3d m_ucsOrg;
+  OdGeVector3d m_ucsX{1, 0, 0}, m_ucsY{0, 1, 0};
+  OdString m_cannoscale{L"1:1"};
+  std::vector<OdDbScaleEntry> m_scales;
+};
+using OdDbDatabasePtr = OdSmartPtr<OdDbDatabase>;

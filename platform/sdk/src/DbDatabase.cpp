@@ -1,0 +1,170 @@
+#include "DbDatabase.h"
+
+#include "DbSymbolTable.h"
+
+OD_RX_DEFINE_QUERYX(OdDbDatabase, OdRxObject)
+OdRxObjectPtr OdDbDatabase::pseudoConstructor() {
+  return OdRxObjectPtr(static_cast<OdRxObject*>(new OdDbDatabase()), kOdRxObjAttach);
+}
+OD_RX_DEFINE_INIT(OdDbDatabase, OdRxObject, "OdDbDatabase", &OdDbDatabase::pseudoConstructor)
+
+namespace {
+// Handles below this are the tables' and dictionaries' own.
+constexpr std::uint64_t kFirstFreeHandle = 0x20;
+
+template <class T>
+OdDbObjectId addTable(OdDbDatabase* db, std::uint64_t handle) {
+  OdSmartPtr<T> t(new T(), kOdRxObjAttach);
+  OdDbObjectId id = db->addOdDbObject(t.get(), OdDbObjectId(), OdDbHandle(handle));
+  db->registerTable(id);
+  return id;
+}
+}  // namespace
+
+OdDbDatabase::OdDbDatabase() {
+  m_layerTable = addTable<OdDbLayerTable>(this, 0x2);
+  m_linetypeTable = addTable<OdDbLinetypeTable>(this, 0x5);
+  m_regAppTable = addTable<OdDbRegAppTable>(this, 0x9);
+  auto nod = OdDbDictionary::createObject();
+  m_nod = addOdDbObject(nod.get(), OdDbObjectId(), OdDbHandle(0xC));
+  const wchar_t* names[] = {L"1:1", L"1:2", L"1:4", L"1:5", L"1:8", L"1:10", L"1:16", L"1:20",
+                            L"1:30", L"1:40", L"1:50", L"1:100", L"2:1", L"4:1", L"8:1", L"10:1", L"100:1"};
+  for (const wchar_t* n : names) {
+    OdString s(n);
+    int colon = s.find(L":");
+    OdDbScaleEntry e;
+    e.name = s;
+    e.paperUnits = std::stod(s.left(colon).str());
+    e.drawingUnits = std::stod(s.mid(colon + 1).str());
+    m_scales.push_back(e);
+  }
+}
+
+OdDbDatabase::~OdDbDatabase() {
+  // Objects may refer to each other only through ids, so the order does not matter.
+  for (auto& s : m_stubs) {
+    OdDbObject* o = s->object;
+    s->object = nullptr;
+    if (o) {
+      o->attachStub(nullptr);
+      o->release();
+    }
+  }
+}
+
+OdSmartPtr<OdDbDatabase> OdDbDatabase::createObject(bool withDefaults) {
+  OdSmartPtr<OdDbDatabase> db(new OdDbDatabase(), kOdRxObjAttach);
+  if (withDefaults) db->ensureDefaultRecords();
+  return db;
+}
+
+OdDbObjectId OdDbDatabase::addOdDbObject(OdDbObject* obj, const OdDbObjectId& ownerId, const OdDbHandle& handle) {
+  if (!obj) throw OdError(eNullPtr);
+  if (obj->stub()) throw OdError(eInvalidInput, "object is already in a database");
+  std::uint64_t h = handle;
+  if (h == 0) {
+    h = std::max<std::uint64_t>(m_handseed, kFirstFreeHandle);
+    while (m_byHandle.count(h)) ++h;
+  } else if (m_byHandle.count(h)) {
+    throw OdError(eDuplicateKey, OdDbHandle(h).ascii().toUtf8());
+  }
+  auto stub = std::make_unique<OdDbStub>();
+  stub->db = this;
+  stub->handle = OdDbHandle(h);
+  stub->object = obj;
+  obj->addRef();
+  obj->attachStub(stub.get());
+  obj->setOwnerId(ownerId);
+  // A new object stays open for write until its creator lets go of it.
+  obj->setOpenMode(OdDb::kForWrite);
+  m_byHandle[h] = stub.get();
+  m_stubs.push_back(std::move(stub));
+  if (h >= m_handseed) m_handseed = OdDbHandle(h + 1);
+  return OdDbObjectId(m_stubs.back().get());
+}
+
+OdDbObjectId OdDbDatabase::getOdDbObjectId(const OdDbHandle& h) const {
+  auto it = m_byHandle.find(h);
+  return it == m_byHandle.end() ? OdDbObjectId() : OdDbObjectId(it->second);
+}
+
+OdDbObjectIdArray OdDbDatabase::allObjectIds() const {
+  OdDbObjectIdArray out;
+  for (const auto& s : m_stubs) out.append(OdDbObjectId(s.get()));
+  return out;
+}
+
+OdDbObjectId OdDbDatabase::appendToModelSpace(OdDbObject* obj, const OdDbHandle& handle) {
+  OdDbObjectId id = addOdDbObject(obj, OdDbObjectId(), handle);
+  m_modelSpace.append(id);
+  return id;
+}
+
+void OdDbDatabase::registerTable(const OdDbObjectId& id) { m_tables.append(id); }
+
+OdDbObjectId OdDbDatabase::tableIdForRecordClass(const OdRxClass* recordClass) const {
+  for (const auto& id : m_tables) {
+    auto* t = static_cast<OdDbSymbolTable*>(id.objectUnopened());
+    if (t && recordClass && recordClass->isDerivedFrom(t->recordClass())) return id;
+  }
+  return OdDbObjectId();
+}
+
+namespace {
+template <class R>
+OdDbObjectId ensureRecord(OdDbDatabase* db, const OdDbObjectId& tableId, const wchar_t* name) {
+  auto* t = static_cast<OdDbSymbolTable*>(tableId.objectUnopened());
+  OdDbObjectId id = t->getAt(name);
+  if (!id.isNull()) return id;
+  OdSmartPtr<R> r(new R(), kOdRxObjAttach);
+  r->setName(name);
+  (void)db;
+  return t->add(r.get());
+}
+}  // namespace
+
+void OdDbDatabase::ensureDefaultRecords() {
+  ensureRecord<OdDbLayerTableRecord>(this, m_layerTable, L"0");
+  ensureRecord<OdDbLinetypeTableRecord>(this, m_linetypeTable, L"ByBlock");
+  ensureRecord<OdDbLinetypeTableRecord>(this, m_linetypeTable, L"ByLayer");
+  ensureRecord<OdDbLinetypeTableRecord>(this, m_linetypeTable, L"Continuous");
+  ensureRecord<OdDbRegAppTableRecord>(this, m_regAppTable, L"ACAD");
+}
+
+OdDbObjectId OdDbDatabase::getLayerZeroId() const {
+  return static_cast<OdDbSymbolTable*>(m_layerTable.objectUnopened())->getAt(L"0");
+}
+OdDbObjectId OdDbDatabase::getLinetypeContinuousId() const {
+  return static_cast<OdDbSymbolTable*>(m_linetypeTable.objectUnopened())->getAt(L"Continuous");
+}
+OdDbObjectId OdDbDatabase::getLinetypeByLayerId() const {
+  return static_cast<OdDbSymbolTable*>(m_linetypeTable.objectUnopened())->getAt(L"ByLayer");
+}
+OdDbObjectId OdDbDatabase::getLinetypeByBlockId() const {
+  return static_cast<OdDbSymbolTable*>(m_linetypeTable.objectUnopened())->getAt(L"ByBlock");
+}
+
+bool OdDbDatabase::isKnownPlotStyleName(const OdString& name) const {
+  if (name.iCompare(L"ByLayer") == 0 || name.iCompare(L"ByBlock") == 0) return true;
+  for (const auto& n : m_plotStyles)
+    if (n.iCompare(name) == 0) return true;
+  return false;
+}
+
+void OdDbDatabase::setUCS(const OdGePoint3d& origin, const OdGeVector3d& xAxis, const OdGeVector3d& yAxis) {
+  OdGeVector3d x = xAxis.normal();
+  OdGeVector3d z = xAxis.crossProduct(yAxis);
+  if (xAxis.isZeroLength() || yAxis.isZeroLength() || z.isZeroLength() ||
+      !(std::isfinite(origin.x) && std::isfinite(origin.y) && std::isfinite(origin.z)))
+    throw OdError(eInvalidInput, "working plane axes must be finite, non-zero and not parallel");
+  z = z.normal();
+  m_ucsOrg = origin;
+  m_ucsX = x;
+  m_ucsY = z.crossProduct(x).normal();
+}
+
+const OdDbScaleEntry* OdDbDatabase::findScale(const OdString& name) const {
+  for (const auto& s : m_scales)
+    if (s.name == name) return &s;
+  return nullptr;
+}

@@ -1,0 +1,189 @@
+#include "Ge.h"
+
+OdGeTol OdGeContext::gTol(1e-10);
+const OdGeVector2d OdGeVector2d::kXAxis(1, 0);
+const OdGeVector2d OdGeVector2d::kYAxis(0, 1);
+const OdGePoint2d OdGePoint2d::kOrigin(0, 0);
+const OdGePoint3d OdGePoint3d::kOrigin(0, 0, 0);
+const OdGeVector3d OdGeVector3d::kIdentity(0, 0, 0);
+const OdGeVector3d OdGeVector3d::kXAxis(1, 0, 0);
+const OdGeVector3d OdGeVector3d::kYAxis(0, 1, 0);
+const OdGeVector3d OdGeVector3d::kZAxis(0, 0, 1);
+const OdGeMatrix3d OdGeMatrix3d::kIdentity;
+const OdGePlane OdGePlane::kXYPlane;
+
+double OdGeVector3d::angleTo(const OdGeVector3d& v) const {
+  double l = length() * v.length();
+  if (l == 0.0) return 0.0;
+  double c = dotProduct(v) / l;
+  c = c > 1.0 ? 1.0 : (c < -1.0 ? -1.0 : c);
+  return std::acos(c);
+}
+
+double OdGeVector3d::angleTo(const OdGeVector3d& v, const OdGeVector3d& reference) const {
+  double a = angleTo(v);
+  if (crossProduct(v).dotProduct(reference) < 0.0) a = Oda2PI - a;
+  if (a >= Oda2PI) a -= Oda2PI;
+  return a;
+}
+
+bool OdGeVector3d::isParallelTo(const OdGeVector3d& o, const OdGeTol& tol) const {
+  return normal().crossProduct(o.normal()).length() <= tol.equalVector();
+}
+
+OdGeVector3d& OdGeVector3d::transformBy(const OdGeMatrix3d& m) {
+  OdGeVector3d r(m(0, 0) * x + m(0, 1) * y + m(0, 2) * z, m(1, 0) * x + m(1, 1) * y + m(1, 2) * z,
+                 m(2, 0) * x + m(2, 1) * y + m(2, 2) * z);
+  return *this = r;
+}
+
+OdGeVector3d& OdGeVector3d::rotateBy(double angle, const OdGeVector3d& axis) {
+  return transformBy(OdGeMatrix3d::rotation(angle, axis));
+}
+
+OdGeVector3d OdGeVector3d::perpVector() const {
+  OdGeVector3d x, y;
+  odGeArbitraryAxes(normal(), x, y);
+  return x;
+}
+
+OdGePoint3d& OdGePoint3d::transformBy(const OdGeMatrix3d& m) {
+  OdGePoint3d r(m(0, 0) * x + m(0, 1) * y + m(0, 2) * z + m(0, 3),
+                m(1, 0) * x + m(1, 1) * y + m(1, 2) * z + m(1, 3),
+                m(2, 0) * x + m(2, 1) * y + m(2, 2) * z + m(2, 3));
+  return *this = r;
+}
+
+OdGeMatrix3d::OdGeMatrix3d() { setToIdentity(); }
+
+OdGeMatrix3d& OdGeMatrix3d::setToIdentity() {
+  for (int r = 0; r < 4; ++r)
+    for (int c = 0; c < 4; ++c) m[r][c] = r == c ? 1.0 : 0.0;
+  return *this;
+}
+
+OdGeMatrix3d OdGeMatrix3d::operator*(const OdGeMatrix3d& o) const {
+  OdGeMatrix3d r;
+  for (int i = 0; i < 4; ++i)
+    for (int j = 0; j < 4; ++j) {
+      double s = 0;
+      for (int k = 0; k < 4; ++k) s += m[i][k] * o.m[k][j];
+      r.m[i][j] = s;
+    }
+  return r;
+}
+
+OdGeMatrix3d OdGeMatrix3d::inverse() const {
+  // General 4x4 inverse by Gauss-Jordan elimination.
+  double a[4][8];
+  for (int i = 0; i < 4; ++i)
+    for (int j = 0; j < 4; ++j) {
+      a[i][j] = m[i][j];
+      a[i][j + 4] = i == j ? 1.0 : 0.0;
+    }
+  for (int c = 0; c < 4; ++c) {
+    int piv = c;
+    for (int r = c + 1; r < 4; ++r)
+      if (std::fabs(a[r][c]) > std::fabs(a[piv][c])) piv = r;
+    if (std::fabs(a[piv][c]) < 1e-300) return OdGeMatrix3d();
+    if (piv != c)
+      for (int j = 0; j < 8; ++j) std::swap(a[c][j], a[piv][j]);
+    double d = a[c][c];
+    for (int j = 0; j < 8; ++j) a[c][j] /= d;
+    for (int r = 0; r < 4; ++r) {
+      if (r == c) continue;
+      double f = a[r][c];
+      for (int j = 0; j < 8; ++j) a[r][j] -= f * a[c][j];
+    }
+  }
+  OdGeMatrix3d r;
+  for (int i = 0; i < 4; ++i)
+    for (int j = 0; j < 4; ++j) r.m[i][j] = a[i][j + 4];
+  return r;
+}
+
+bool OdGeMatrix3d::isEqualTo(const OdGeMatrix3d& o, const OdGeTol& tol) const {
+  for (int i = 0; i < 4; ++i)
+    for (int j = 0; j < 4; ++j)
+      if (std::fabs(m[i][j] - o.m[i][j]) > tol.equalVector()) return false;
+  return true;
+}
+
+OdGeMatrix3d& OdGeMatrix3d::setToTranslation(const OdGeVector3d& v) {
+  setToIdentity();
+  m[0][3] = v.x;
+  m[1][3] = v.y;
+  m[2][3] = v.z;
+  return *this;
+}
+
+OdGeMatrix3d& OdGeMatrix3d::setToRotation(double angle, const OdGeVector3d& axisIn, const OdGePoint3d& c) {
+  OdGeVector3d a = axisIn.normal();
+  double s = std::sin(angle), co = std::cos(angle), t = 1 - co;
+  setToIdentity();
+  m[0][0] = t * a.x * a.x + co;
+  m[0][1] = t * a.x * a.y - s * a.z;
+  m[0][2] = t * a.x * a.z + s * a.y;
+  m[1][0] = t * a.x * a.y + s * a.z;
+  m[1][1] = t * a.y * a.y + co;
+  m[1][2] = t * a.y * a.z - s * a.x;
+  m[2][0] = t * a.x * a.z - s * a.y;
+  m[2][1] = t * a.y * a.z + s * a.x;
+  m[2][2] = t * a.z * a.z + co;
+  // Rotation about c: p' = R (p - c) + c.
+  OdGePoint3d rc = c;
+  rc.transformBy(*this);
+  m[0][3] = c.x - rc.x;
+  m[1][3] = c.y - rc.y;
+  m[2][3] = c.z - rc.z;
+  return *this;
+}
+
+OdGeMatrix3d& OdGeMatrix3d::setCoordSystem(const OdGePoint3d& o, const OdGeVector3d& x, const OdGeVector3d& y,
+                                           const OdGeVector3d& z) {
+  setToIdentity();
+  for (int r = 0; r < 3; ++r) {
+    m[r][0] = x[r];
+    m[r][1] = y[r];
+    m[r][2] = z[r];
+    m[r][3] = o[r];
+  }
+  return *this;
+}
+
+void OdGeMatrix3d::getCoordSystem(OdGePoint3d& o, OdGeVector3d& x, OdGeVector3d& y, OdGeVector3d& z) const {
+  for (int r = 0; r < 3; ++r) {
+    x[r] = m[r][0];
+    y[r] = m[r][1];
+    z[r] = m[r][2];
+    o[r] = m[r][3];
+  }
+}
+
+OdGeMatrix3d& OdGeMatrix3d::setToAlignCoordSys(const OdGePoint3d& fo, const OdGeVector3d& fx,
+                                               const OdGeVector3d& fy, const OdGeVector3d& fz,
+                                               const OdGePoint3d& to, const OdGeVector3d& tx,
+                                               const OdGeVector3d& ty, const OdGeVector3d& tz) {
+  OdGeMatrix3d from, toM;
+  from.setCoordSystem(fo, fx, fy, fz);
+  toM.setCoordSystem(to, tx, ty, tz);
+  return *this = toM * from.inverse();
+}
+
+void odGeArbitraryAxes(const OdGeVector3d& normal, OdGeVector3d& xAxis, OdGeVector3d& yAxis) {
+  // The arbitrary-axis rule of the drawing format.
+  OdGeVector3d n = normal.normal();
+  if (std::fabs(n.x) < 1.0 / 64.0 && std::fabs(n.y) < 1.0 / 64.0)
+    xAxis = OdGeVector3d::kYAxis.crossProduct(n).normal();
+  else
+    xAxis = OdGeVector3d::kZAxis.crossProduct(n).normal();
+  yAxis = n.crossProduct(xAxis).normal();
+}
+
+OdGeMatrix3d OdGeMatrix3d::planeToWorld(const OdGeVector3d& normal) {
+  OdGeVector3d x, y;
+  odGeArbitraryAxes(normal, x, y);
+  return OdGeMatrix3d().setCoordSystem(OdGePoint3d::kOrigin, x, y, normal.normal());
+}
+
+OdGeMatrix3d OdGeMatrix3d::worldToPlane(const OdGeVector3d& normal) { return planeToWorld(normal).inverse(); }

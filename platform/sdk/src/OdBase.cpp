@@ -1,0 +1,108 @@
+#include <algorithm>
+#include <cwctype>
+#include <mutex>
+
+#include "OdError.h"
+#include "OdString.h"
+#include "RxObject.h"
+
+const OdString OdString::kEmpty;
+
+OdString::OdString(const char* s) {
+  if (!s) return;
+  // UTF-8 to UTF-32 (wchar_t is 32-bit here).
+  const unsigned char* p = reinterpret_cast<const unsigned char*>(s);
+  while (*p) {
+    unsigned int c = *p++;
+    int extra = 0;
+    if (c >= 0xF0) {
+      c &= 0x07;
+      extra = 3;
+    } else if (c >= 0xE0) {
+      c &= 0x0F;
+      extra = 2;
+    } else if (c >= 0xC0) {
+      c &= 0x1F;
+      extra = 1;
+    }
+    for (int i = 0; i < extra && (*p & 0xC0) == 0x80; ++i) c = (c << 6) | (*p++ & 0x3F);
+    m_s.push_back(static_cast<wchar_t>(c));
+  }
+}
+
+std::string OdString::toUtf8() const {
+  std::string out;
+  for (wchar_t wc : m_s) {
+    unsigned int c = static_cast<unsigned int>(wc);
+    if (c < 0x80) {
+      out.push_back(static_cast<char>(c));
+    } else if (c < 0x800) {
+      out.push_back(static_cast<char>(0xC0 | (c >> 6)));
+      out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else if (c < 0x10000) {
+      out.push_back(static_cast<char>(0xE0 | (c >> 12)));
+      out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+      out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else {
+      out.push_back(static_cast<char>(0xF0 | (c >> 18)));
+      out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+      out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+      out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    }
+  }
+  return out;
+}
+
+OdString& OdString::makeUpper() {
+  for (auto& c : m_s) c = static_cast<wchar_t>(std::towupper(static_cast<wint_t>(c)));
+  return *this;
+}
+
+OdString& OdString::makeLower() {
+  for (auto& c : m_s) c = static_cast<wchar_t>(std::towlower(static_cast<wint_t>(c)));
+  return *this;
+}
+
+int OdString::iCompare(const OdString& o) const {
+  OdString a(*this), b(o);
+  return a.makeLower().compare(b.makeLower());
+}
+
+OdString odResultText(OdResult res) {
+  switch (res) {
+    case eOk: return L"eOk";
+    case eNotImplemented: return L"eNotImplemented";
+    case eInvalidInput: return L"eInvalidInput";
+    case eNullObjectId: return L"eNullObjectId";
+    case eNotThatKindOfClass: return L"eNotThatKindOfClass";
+    case eKeyNotFound: return L"eKeyNotFound";
+    case eWasErased: return L"eWasErased";
+    case eInvalidIndex: return L"eInvalidIndex";
+    case eNotOpenForWrite: return L"eNotOpenForWrite";
+    case eOnLockedLayer: return L"eOnLockedLayer";
+    case eInvalidLayer: return L"eInvalidLayer";
+    case eDuplicateKey: return L"eDuplicateKey";
+    case eRegappIdNotFound: return L"eRegappIdNotFound";
+    case eInvalidDwgVersion: return L"eInvalidDwgVersion";
+    case eNullPtr: return L"eNullPtr";
+    case eNotInitializedYet: return L"eNotInitializedYet";
+    case eAlreadyInitialized: return L"eAlreadyInitialized";
+    case eLoadFailed: return L"eLoadFailed";
+  }
+  return L"eUnknown";
+}
+
+namespace {
+std::vector<std::string>& traceLog() {
+  static std::vector<std::string> log;
+  return log;
+}
+bool g_traceOn = false;
+}  // namespace
+
+void odTrace(const std::string& line) {
+  if (g_traceOn) traceLog().push_back(line);
+}
+void odTraceEnable(bool on) { g_traceOn = on; }
+bool odTraceEnabled() { return g_traceOn; }
+std::vector<std::string>& odTraceLog() { return traceLog(); }

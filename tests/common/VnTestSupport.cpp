@@ -1,0 +1,122 @@
+#include "VnTestSupport.h"
+
+#include <QCoreApplication>
+#include <cstdlib>
+
+#include "SdkInit.h"
+
+namespace vntest {
+
+std::string modulePath() {
+  const char* env = std::getenv("VN_MODULE");
+  return env && *env ? env : VN_MODULE_FILE;
+}
+
+namespace {
+OdRxModule* g_module = nullptr;
+}
+
+OdRxModule* loadedModule() {
+  if (!g_module) g_module = odrxDynamicLinker()->loadModule(OdString(modulePath().c_str()));
+  return g_module;
+}
+
+void unloadModule() {
+  if (!g_module) return;
+  odrxDynamicLinker()->unloadModule(g_module);
+  g_module = nullptr;
+}
+
+CVnPropertyPEImpl* extensionOf(const OdDbObject* object) {
+  if (!object || !object->isA() || !CVnPropertyBase::desc()) return nullptr;
+  OdRxObjectPtr x = object->isA()->getX(CVnPropertyBase::desc());
+  return dynamic_cast<CVnPropertyPEImpl*>(x.get());
+}
+
+CVnPrintObjectInfoPE* printerOf(const OdDbObject* object) {
+  if (!object || !object->isA() || !CVnPrintObjectInfoPE::desc()) return nullptr;
+  OdRxObjectPtr x = object->isA()->getX(CVnPrintObjectInfoPE::desc());
+  return dynamic_cast<CVnPrintObjectInfoPE*>(x.get());
+}
+
+OdDbDatabasePtr newDrawing(const OdGePoint3d& o, const OdGeVector3d& x, const OdGeVector3d& y) {
+  OdDbDatabasePtr db = OdDbDatabase::createObject();
+  db->setUCS(o, x, y);
+  return db;
+}
+
+OdDbObjectId addEntity(OdDbDatabase* db, OdDbEntity* e) {
+  e->setDatabaseDefaults(db);
+  return db->appendToModelSpace(e);
+}
+
+OdDbObjectId addLayer(OdDbDatabase* db, const wchar_t* name, bool locked, bool dependent) {
+  auto layer = OdDbLayerTableRecord::createObject();
+  layer->setName(name);
+  layer->setIsLocked(locked);
+  layer->setIsDependent(dependent);
+  OdDbSymbolTablePtr t = OdDbSymbolTable::cast(db->getLayerTableId().openObject(OdDb::kForWrite).get());
+  return t->add(layer.get());
+}
+
+CVnPropertyDescription* Rows::find(const CVnString& name, const CVnString& category) const {
+  for (int i = 0; i < count(); ++i) {
+    CVnPropertyDescription* d = at(i);
+    if (d->GetName() == name && (category.isEmpty() || d->GetCategory() == category)) return d;
+  }
+  ADD_FAILURE() << "no row " << name.toUtf8();
+  return nullptr;
+}
+
+std::vector<std::string> Rows::names() const {
+  std::vector<std::string> out;
+  for (int i = 0; i < count(); ++i) out.push_back(at(i)->GetName().toUtf8());
+  return out;
+}
+
+Rows requestRows(OdDbObject* object, const OdRxClass* requested, bool flag) {
+  Rows r;
+  CVnPropertyPEImpl* pe = extensionOf(object);
+  if (!pe) return r;
+  CVnPropertiesContainer* c = nullptr;
+  pe->GetPropertyNames(object, c, object ? object->isA() : nullptr, requested, flag);
+  r.container.reset(c);
+  return r;
+}
+
+CVnVariant get(OdDbObject* object, CVnPropertyDescription* d, const CVnVariant& extra) {
+  return d && d->GetGetMethod() ? d->GetGetMethod()(object, d, extra) : CVnVariant();
+}
+
+int set(OdDbObject* object, CVnPropertyDescription* d, const CVnVariant& value, const CVnVariant& extra) {
+  if (!d || !d->GetSetMethod()) {
+    ADD_FAILURE() << "row without setter";
+    return 0;
+  }
+  return d->GetSetMethod()(object, d, value, extra);
+}
+
+std::vector<CVnPrintLine> listing(OdDbObject* object, bool inUcs) {
+  CVnPrintInfoContext ctx(inUcs, vnWorldToWorkingPlane(object ? object->database() : nullptr));
+  CVnPrintObjectInfoPE* printer = printerOf(object);
+  if (printer) printer->PrintObjectInfo(object, ctx);
+  return ctx.lines();
+}
+
+void ModuleTest::SetUp() {
+  loadedModule();
+  // Working plane rotated 90 degrees about world Z and shifted.
+  db = newDrawing(OdGePoint3d(10, 20, 5), OdGeVector3d(0, 1, 0), OdGeVector3d(-1, 0, 0));
+}
+
+}  // namespace vntest
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  odInitialize();
+  ::testing::InitGoogleTest(&argc, argv);
+  int rc = RUN_ALL_TESTS();
+  vntest::unloadModule();
+  odUninitialize();
+  return rc;
+}

@@ -1,0 +1,3 @@
+#include "VnTestSupport.h"
+
+TEST(ModuleLoad, LoadsThroughTheLoader) { ASSERT_NE(vntest::loadedModule(), nullptr); }
