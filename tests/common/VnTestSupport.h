@@ -13,6 +13,7 @@
 #include "VnPrintInfo.h"
 #include "WorkingPlaneConverter.h"
 #include "VnPropertyFramework.h"
+#include "VnPropertyType.h"
 
 namespace vntest {
 

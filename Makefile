@@ -1,0 +1,28 @@
+# make run: set up, build and show the demo; make test: set up, build and run the tests.
+PRESET ?= default
+BUILD := build/$(PRESET)
+
+.PHONY: all deps configure build run test bench clean
+
+all: build
+
+deps:
+	@scripts/install-deps.sh
+
+configure: deps
+	@cmake --preset $(PRESET) >/dev/null
+
+build: configure
+	@cmake --build --preset $(PRESET)
+
+run: build
+	@$(BUILD)/bin/vnhost demo
+
+test: build
+	@ctest --preset $(PRESET)
+
+bench: build
+	@$(BUILD)/bin/vn_bench
+
+clean:
+	rm -rf build

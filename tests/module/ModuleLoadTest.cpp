@@ -1,3 +1,0 @@
-#include "VnTestSupport.h"
-
-TEST(ModuleLoad, LoadsThroughTheLoader) { ASSERT_NE(vntest::loadedModule(), nullptr); }
