@@ -88,4 +88,9 @@ void CVnPropertyPEImpl::GetPropertyNamesDynamic(OdDbObject*, CVnPropertiesContai
 bool CVnPropertyPEImpl::IsReadOnlyTrue(OdDbObject*, CVnPropertyDescription*) { return true; }
 bool CVnPropertyPEImpl::IsReadOnlyFalse(OdDbObject*, CVnPropertyDescription*) { return false; }
 
-CVnPropertyDescriptionImpl* vnNewClassWideDescription() { return new CVnPropertyDescriptionImpl(); }
+// The module never deletes its class-wide descriptions; the framework keeps them until the process ends.
+CVnPropertyDescriptionImpl* vnNewClassWideDescription() {
+  static std::vector<std::unique_ptr<CVnPropertyDescriptionImpl>> kept;
+  kept.push_back(std::make_unique<CVnPropertyDescriptionImpl>());
+  return kept.back().get();
+}
