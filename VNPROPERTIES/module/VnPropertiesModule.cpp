@@ -11,13 +11,18 @@ std::vector<VnWiring> CVnPropertiesModule::wiring() {
   return {
       {18, OdDbEntity::desc(), &m_EntityPE, 16, &m_PrintObjectInfoPE},
       {26, OdDbLine::desc(), &m_LinePE, 22, &m_LineInfo},
+      {35, OdDbPoint::desc(), &m_PointPE, 30, &m_PointInfo},
+      {40, OdDbProxyEntity::desc(), &m_ProxyEntityPE, 35, &m_ProxyEntityInfo},
   };
 }
 
 const std::vector<VnRxClass>& CVnPropertiesModule::rxClasses() {
   static const std::vector<VnRxClass> classes = {
       {"CVnEntityPE", VnRxClass::kBase, 6, &CVnEntityPE::rxInit, &CVnEntityPE::rxUninit},
+      {"CVnGroupPE", VnRxClass::kConcrete, 0, &CVnGroupPE::rxInit, &CVnGroupPE::rxUninit},
       {"CVnLinePE", VnRxClass::kConcrete, 0, &CVnLinePE::rxInit, &CVnLinePE::rxUninit},
+      {"CVnPointPE", VnRxClass::kConcrete, 0, &CVnPointPE::rxInit, &CVnPointPE::rxUninit},
+      {"CVnProxyEntityPE", VnRxClass::kConcrete, 0, &CVnProxyEntityPE::rxInit, &CVnProxyEntityPE::rxUninit},
   };
   return classes;
 }
@@ -62,6 +67,7 @@ void CVnPropertiesModule::initApp() {
   for (const auto& w : rows)
     if (w.printer) attach(w.sdkClass, CVnPrintObjectInfoPE::desc(), w.printer);
 
+  attach(OdDbGroup::desc(), CVnGroupPE::desc(), &m_GroupPE);
   registerWhere([](const VnRxClass& c) { return c.kind == VnRxClass::kPrimitive; });
 }
 
@@ -70,6 +76,7 @@ void CVnPropertiesModule::uninitApp() {
   std::stable_sort(rows.begin(), rows.end(),
                    [](const VnWiring& a, const VnWiring& b) { return detachRank(a.row) < detachRank(b.row); });
   for (const auto& w : rows) w.sdkClass->delX(CVnPropertyBase::desc());
+  OdDbGroup::desc()->delX(CVnGroupPE::desc());
 
   const auto& classes = rxClasses();
   for (const auto& c : classes)

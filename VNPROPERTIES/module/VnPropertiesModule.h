@@ -4,7 +4,10 @@
 
 #include "RxModule.h"
 #include "VnEntityPE.h"
+#include "VnGroupPE.h"
 #include "VnLinePE.h"
+#include "VnPointPE.h"
+#include "VnProxyEntityPE.h"
 
 // One row of the wiring table: where an extension and its printer are attached.
 struct VnWiring {
@@ -38,7 +41,13 @@ class CVnPropertiesModule : public OdRxModule {
   // Extensions, in member order.
   OdStaticRxObject<CVnEntityPE> m_EntityPE;
   OdStaticRxObject<CVnLinePE> m_LinePE;
+  OdStaticRxObject<CVnPointPE> m_PointPE;
+  OdStaticRxObject<CVnProxyEntityPE> m_ProxyEntityPE;
   // Printers, in member order.
   OdStaticRxObject<CVnPrintObjectInfoPE> m_PrintObjectInfoPE;
   OdStaticRxObject<CVnLineInfo> m_LineInfo;
+  OdStaticRxObject<CVnPointInfo> m_PointInfo;
+  OdStaticRxObject<CVnProxyEntityInfo> m_ProxyEntityInfo;
+  // Attached under its own class as key.
+  OdStaticRxObject<CVnGroupPE> m_GroupPE;
 };

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <set>
 
+#include "DbPoint.h"
 #include "VnTestSupport.h"
 
 namespace {
@@ -146,12 +147,19 @@ TEST_F(Registration, StartUpAndShutDownKeepTheirOrders) {
   EXPECT_LT(indexOf(up, "addX OdDbLine CVnPropertyBase"), indexOf(up, "register CVnEntityPE parent CVnPropertyBase noctor"));
   EXPECT_EQ(indexOf(up, "register CVnLinePE parent CVnEntityPE ctor") < up.size(), true);
 
+  // The group under its own class as key, after the printers.
+  size_t group = indexOf(up, "addX OdDbGroup CVnGroupPE");
+  ASSERT_LT(group, up.size());
+  EXPECT_GT(group, indexOf(up, "addX OdDbLine CVnPrintObjectInfoPE"));
+
   // Shut-down.
   Log detached = linesOf(down, "delX ", "CVnPropertyBase");
   Log expectDetach;
   for (const auto& c : detachOrder())
     if (std::find(attached.begin(), attached.end(), c) != attached.end()) expectDetach.push_back(c);
   EXPECT_EQ(detached, expectDetach);
+  EXPECT_LT(indexOf(down, "delX OdDbGroup CVnGroupPE"), indexOf(down, "unregister CVnGroupPE"));
+  EXPECT_GT(indexOf(down, "delX OdDbGroup CVnGroupPE"), indexOf(down, "delX OdDbLine CVnPropertyBase"));
   Log unregistered = linesOf(down, "unregister ");
   EXPECT_EQ(unregistered,
             concat({present(kConcrete, modClasses), present({"CVnMLeaderPE"}, modClasses),
@@ -184,6 +192,25 @@ TEST_F(Registration, InitialisingTwiceRaisesTheRegistryError) {
   } catch (const OdError& e) {
     EXPECT_EQ(e.code(), 313);
   }
+}
+
+// Which extension and printer each class finds, along the class tree.
+TEST(Lookup, ExtensionsAndPrintersByClass) {
+  vntest::loadedModule();
+  auto nameOf = [](OdRxClass* cls, OdRxClass* key) {
+    OdRxObjectPtr x = cls->getX(key);
+    OdRxClass* c = x.isNull() ? nullptr : x->isA();
+    return c ? c->name().toUtf8() : std::string(x.isNull() ? "-" : "?");
+  };
+  EXPECT_EQ(nameOf(OdDbLine::desc(), CVnPropertyBase::desc()), "CVnLinePE");
+  EXPECT_EQ(nameOf(OdDbCamera::desc(), CVnPropertyBase::desc()), "CVnEntityPE");
+  EXPECT_EQ(nameOf(OdDbCamera::desc(), CVnPrintObjectInfoPE::desc()), "CVnPrintObjectInfoPE");
+  EXPECT_EQ(nameOf(OdDbGroup::desc(), CVnPropertyBase::desc()), "-");
+  EXPECT_EQ(nameOf(OdDbGroup::desc(), odrxClassDictionary().getAt(L"CVnGroupPE")), "CVnGroupPE");
+  EXPECT_EQ(nameOf(OdDbLayerTableRecord::desc(), CVnPrintObjectInfoPE::desc()), "-");
+  // Printers have no run-time class of their own.
+  OdRxObjectPtr lineInfo = OdDbLine::desc()->getX(CVnPrintObjectInfoPE::desc());
+  EXPECT_NE(lineInfo.get(), OdDbCamera::desc()->getX(CVnPrintObjectInfoPE::desc()).get());
 }
 
 TEST(EntryPoints, SingletonAndVersion) {

@@ -2,6 +2,7 @@
 
 #include "DbDatabase.h"
 #include "DbEntity.h"
+#include "DbPoint.h"
 #include "DbSymbolTable.h"
 #include "ResBuf.h"
 
@@ -38,6 +39,9 @@ const ClassEntry kClasses[] = {
     {&OdDbCamera::rxInit, &OdDbCamera::rxUninit},
     {&OdDbPolyFaceMesh::rxInit, &OdDbPolyFaceMesh::rxUninit},
     {&OdDbDimension::rxInit, &OdDbDimension::rxUninit},
+    {&OdDbPoint::rxInit, &OdDbPoint::rxUninit},
+    {&OdDbProxyEntity::rxInit, &OdDbProxyEntity::rxUninit},
+    {&OdDbGroup::rxInit, &OdDbGroup::rxUninit},
 };
 }  // namespace
 
