@@ -214,6 +214,7 @@ TEST(Lookup, ExtensionsAndPrintersByClass) {
 }
 
 TEST(EntryPoints, SingletonAndVersion) {
+  OdRxModule* loaded = vntest::loadedModule();
   void* h = dlopen(vntest::modulePath().c_str(), RTLD_NOW | RTLD_NOLOAD);
   ASSERT_NE(h, nullptr) << "the module is loaded by the test host";
   auto create = reinterpret_cast<OdCreateModuleFn>(dlsym(h, "odrxCreateModuleObject"));
@@ -221,7 +222,6 @@ TEST(EntryPoints, SingletonAndVersion) {
   auto forget = reinterpret_cast<OdDeleteModuleObjectFn>(dlsym(h, "deleteModuleObject"));
   ASSERT_TRUE(create && version && forget);
 
-  OdRxModule* loaded = vntest::loadedModule();
   EXPECT_EQ(create(nullptr, L"again"), loaded);
   EXPECT_EQ(create(nullptr, L"again"), loaded);
   int v[4] = {-1, -1, -1, -1};

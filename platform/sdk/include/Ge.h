@@ -33,7 +33,11 @@ class OD_SDK_API OdGeVector2d {
   OdGeVector2d(double ax, double ay) : x(ax), y(ay) {}
   double length() const { return std::hypot(x, y); }
   // Direction from the X axis in (-pi, pi].
-  double angle() const { return std::atan2(y, x); }
+  double angle() const {
+    double a = std::atan2(y, x);
+    // atan2 answers -pi for a y of -0.0.
+    return a <= -OdaPI ? OdaPI : a;
+  }
   OdGeVector2d operator-(const OdGeVector2d& o) const { return {x - o.x, y - o.y}; }
   OdGeVector2d operator+(const OdGeVector2d& o) const { return {x + o.x, y + o.y}; }
   OdGeVector2d operator*(double s) const { return {x * s, y * s}; }

@@ -59,16 +59,19 @@ class OdSmartPtr {
   ~OdSmartPtr() { release(); }
 
   OdSmartPtr& operator=(const OdSmartPtr& o) {
-    if (o.m_p) o.m_p->addRef();
+    // Read o first: o may be this pointer, or be owned by the object released here.
+    T* p = o.m_p;
+    if (p) p->addRef();
     release();
-    m_p = o.m_p;
+    m_p = p;
     return *this;
   }
   OdSmartPtr& operator=(OdSmartPtr&& o) noexcept {
     if (this != &o) {
-      release();
-      m_p = o.m_p;
+      T* p = o.m_p;
       o.m_p = nullptr;
+      release();
+      m_p = p;
     }
     return *this;
   }

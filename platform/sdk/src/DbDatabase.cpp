@@ -152,10 +152,12 @@ bool OdDbDatabase::isKnownPlotStyleName(const OdString& name) const {
 }
 
 void OdDbDatabase::setUCS(const OdGePoint3d& origin, const OdGeVector3d& xAxis, const OdGeVector3d& yAxis) {
+  auto finite = [](double a, double b, double c) { return std::isfinite(a) && std::isfinite(b) && std::isfinite(c); };
   OdGeVector3d x = xAxis.normal();
-  OdGeVector3d z = xAxis.crossProduct(yAxis);
-  if (xAxis.isZeroLength() || yAxis.isZeroLength() || z.isZeroLength() ||
-      !(std::isfinite(origin.x) && std::isfinite(origin.y) && std::isfinite(origin.z)))
+  // Parallel is judged on the unit axes, so that short axes are not taken for parallel ones.
+  OdGeVector3d z = x.crossProduct(yAxis.normal());
+  if (!finite(origin.x, origin.y, origin.z) || !finite(xAxis.x, xAxis.y, xAxis.z) ||
+      !finite(yAxis.x, yAxis.y, yAxis.z) || xAxis.isZeroLength() || yAxis.isZeroLength() || z.isZeroLength())
     throw OdError(eInvalidInput, "working plane axes must be finite, non-zero and not parallel");
   z = z.normal();
   m_ucsOrg = origin;

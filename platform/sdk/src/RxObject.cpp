@@ -1,5 +1,6 @@
 #include "RxObject.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cstdio>
 #include <map>
@@ -136,12 +137,14 @@ void odrxUnregisterClass(const OdString& name) {
 void deleteOdRxClass(OdRxClass* pClass) {
   if (!pClass) throw OdError(eNotInitializedYet, "null class");
   auto& r = registry();
-  auto it = r.find(pClass->name());
-  if (it == r.end() || it->second != pClass) {
-    std::fprintf(stderr, "class %s is not initialised yet\n", pClass->name().toUtf8().c_str());
-    throw OdError(eNotInitializedYet, pClass->name().toUtf8());
+  // Found by identity, not by name: a descriptor that is no longer registered may already be freed.
+  auto it = std::find_if(r.begin(), r.end(), [pClass](const auto& e) { return e.second == pClass; });
+  if (it == r.end()) {
+    std::fprintf(stderr, "class is not initialised yet\n");
+    throw OdError(eNotInitializedYet, "class not registered");
   }
-  odrxUnregisterClass(pClass->name());
+  const OdString name = it->first;
+  odrxUnregisterClass(name);
 }
 
 OdRxClass* OdRxClassDictionary::getAt(const OdString& name) const {
