@@ -102,6 +102,14 @@ class OD_SDK_API OdDbObject : public OdRxObject {
   OdResult createExtensionDictionary();
   void setExtensionDictionary(const OdDbObjectId& id) { m_extDict = id; }
 
+  // Fields by property name ("TEXT" for an object's text); a null id when there is none.
+  OdDbObjectId getField(const OdString& propName) const;
+  // Adds the field to the object's database, owned by the object.
+  OdDbObjectId setField(const OdString& propName, OdDbObject* field);
+  OdResult removeField(const OdString& propName);
+  // Called when a field of the object re-evaluates; text classes show the new text.
+  virtual void fieldTextChanged(const OdString& propName, const OdString& text);
+
   // Whether the annotation services treat the object as annotative.
   bool isAnnotative() const { return m_annotative; }
   void setAnnotative(bool on) { m_annotative = on; }
@@ -122,6 +130,7 @@ class OD_SDK_API OdDbObject : public OdRxObject {
   std::map<OdString, OdResBufPtr> m_xdata;
   OdArray<OdString> m_xdataOrder;
   OdDbObjectId m_extDict;
+  std::map<OdString, OdDbObjectId> m_fields;
   bool m_annotative = false;
 };
 

@@ -171,6 +171,32 @@ OdResult OdDbObject::createExtensionDictionary() {
   return eOk;
 }
 
+OdDbObjectId OdDbObject::getField(const OdString& propName) const {
+  auto it = m_fields.find(propName);
+  return it == m_fields.end() ? OdDbObjectId() : it->second;
+}
+
+OdDbObjectId OdDbObject::setField(const OdString& propName, OdDbObject* field) {
+  assertWriteEnabled();
+  OdDbDatabase* db = database();
+  if (!db || !field) throw OdError(eNullObjectId, "setField needs an object in a database");
+  OdDbObjectId id = field->objectId();
+  if (id.isNull()) id = db->addOdDbObject(field, objectId());
+  m_fields[propName] = id;
+  return id;
+}
+
+OdResult OdDbObject::removeField(const OdString& propName) {
+  assertWriteEnabled();
+  auto it = m_fields.find(propName);
+  if (it == m_fields.end()) return eKeyNotFound;
+  traceCall("removeField", propName.toUtf8());
+  m_fields.erase(it);
+  return eOk;
+}
+
+void OdDbObject::fieldTextChanged(const OdString&, const OdString&) {}
+
 void OdDbObject::traceCall(const char* what, const std::string& args) const {
   if (!odTraceEnabled()) return;
   std::string cls = isA() ? isA()->name().toUtf8() : std::string("?");

@@ -2,6 +2,7 @@
 
 #include "DbDatabase.h"
 #include "DbEntity.h"
+#include "DbField.h"
 #include "DbPoint.h"
 #include "DbSymbolTable.h"
 #include "ResBuf.h"
@@ -25,6 +26,7 @@ const ClassEntry kClasses[] = {
     {&OdDbDatabase::rxInit, &OdDbDatabase::rxUninit},
     {&OdDbObject::rxInit, &OdDbObject::rxUninit},
     {&OdDbDictionary::rxInit, &OdDbDictionary::rxUninit},
+    {&OdDbField::rxInit, &OdDbField::rxUninit},
     {&OdDbSymbolTable::rxInit, &OdDbSymbolTable::rxUninit},
     {&OdDbSymbolTableRecord::rxInit, &OdDbSymbolTableRecord::rxUninit},
     {&OdDbLayerTable::rxInit, &OdDbLayerTable::rxUninit},
