@@ -13,6 +13,7 @@ std::vector<VnWiring> CVnPropertiesModule::wiring() {
       {26, OdDbLine::desc(), &m_LinePE, 22, &m_LineInfo},
       {35, OdDbPoint::desc(), &m_PointPE, 30, &m_PointInfo},
       {40, OdDbProxyEntity::desc(), &m_ProxyEntityPE, 35, &m_ProxyEntityInfo},
+      {54, OdDbText::desc(), &m_TextPE, 49, &m_TextInfo},
   };
 }
 
@@ -23,6 +24,7 @@ const std::vector<VnRxClass>& CVnPropertiesModule::rxClasses() {
       {"CVnLinePE", VnRxClass::kConcrete, 0, &CVnLinePE::rxInit, &CVnLinePE::rxUninit},
       {"CVnPointPE", VnRxClass::kConcrete, 0, &CVnPointPE::rxInit, &CVnPointPE::rxUninit},
       {"CVnProxyEntityPE", VnRxClass::kConcrete, 0, &CVnProxyEntityPE::rxInit, &CVnProxyEntityPE::rxUninit},
+      {"CVnTextPE", VnRxClass::kConcrete, 0, &CVnTextPE::rxInit, &CVnTextPE::rxUninit},
   };
   return classes;
 }

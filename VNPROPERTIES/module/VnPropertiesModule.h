@@ -8,6 +8,7 @@
 #include "VnLinePE.h"
 #include "VnPointPE.h"
 #include "VnProxyEntityPE.h"
+#include "VnTextPE.h"
 
 // One row of the wiring table: where an extension and its printer are attached.
 struct VnWiring {
@@ -43,11 +44,13 @@ class CVnPropertiesModule : public OdRxModule {
   OdStaticRxObject<CVnLinePE> m_LinePE;
   OdStaticRxObject<CVnPointPE> m_PointPE;
   OdStaticRxObject<CVnProxyEntityPE> m_ProxyEntityPE;
+  OdStaticRxObject<CVnTextPE> m_TextPE;
   // Printers, in member order.
   OdStaticRxObject<CVnPrintObjectInfoPE> m_PrintObjectInfoPE;
   OdStaticRxObject<CVnLineInfo> m_LineInfo;
   OdStaticRxObject<CVnPointInfo> m_PointInfo;
   OdStaticRxObject<CVnProxyEntityInfo> m_ProxyEntityInfo;
+  OdStaticRxObject<CVnTextInfo> m_TextInfo;
   // Attached under its own class as key.
   OdStaticRxObject<CVnGroupPE> m_GroupPE;
 };

@@ -47,6 +47,20 @@ VN_HOST_API void saveDrawingFile(const Drawing& drawing, const std::string& path
 // The built-in demo drawing: one object of every served class, in a rotated and shifted working plane.
 VN_HOST_API Drawing makeDemoDrawing();
 
+// The records and then the top-level objects of the drawing, as "objects" lists them.
+VN_HOST_API OdDbObjectIdArray drawingObjectIds(const Drawing& drawing);
+// The object with this hexadecimal handle; BadInput naming the handle when there is none.
+VN_HOST_API OdDbObjectId findObject(const Drawing& drawing, const std::string& handle);
+// The handle as the host writes it: upper-case hexadecimal, "0" for the null id.
+VN_HOST_API std::string handleText(const OdDbObjectId& id);
+
+// The classes the drawing file knows, and whether each goes in "records" or in "objects".
+struct VN_HOST_API DrawingClass {
+  std::string name;
+  bool record = false;
+};
+VN_HOST_API std::vector<DrawingClass> drawingClasses();
+
 // One row of the palette as the host shows it.
 struct VN_HOST_API PaletteRow {
   CVnString category, name, editor, description, icon, darkIcon;
@@ -56,23 +70,26 @@ struct VN_HOST_API PaletteRow {
   CVnVariant value;
 };
 
-struct VN_HOST_API PaletteObject {
-  OdDbObjectId id;
-  CVnString sdkClass;
-  CVnString displayClass;
-  std::vector<PaletteRow> rows;
-};
-
 struct VN_HOST_API SdkErrorInfo {
   bool raised = false;
   int code = 0;
   std::string text;
 };
 
+struct VN_HOST_API PaletteObject {
+  OdDbObjectId id;
+  CVnString sdkClass;
+  CVnString displayClass;
+  std::vector<PaletteRow> rows;
+  SdkErrorInfo sdkError;
+};
+
 struct VN_HOST_API SetOutcome {
   int result = 0;
   std::vector<VnMessageRecord> messages;
   std::vector<CVnString> commandLine;
+  // The row as it reads after the call; hasRow is false when the object no longer shows it.
+  bool hasRow = false;
   PaletteRow row;
   SdkErrorInfo sdkError;
 };
@@ -119,18 +136,30 @@ class VN_HOST_API Host {
   static CVnPropertyPEImpl* extensionOf(const OdDbObject* object);
   static CVnPrintObjectInfoPE* printerOf(const OdDbObject* object);
 
+  // The drawing the commands run on: while one runs, the active document is its database, with its host state.
+  // Without one, the database of the ids.
+  void setDrawing(Drawing* drawing) { m_drawing = drawing; }
+
+  // The display class name the object's extension answers; empty without an extension.
+  CVnString displayClassName(const OdDbObjectId& id);
+  // One row of the object's palette, found as set finds it.
+  PaletteRow findRow(const OdDbObjectId& id, const CVnString& name, const CVnString* category,
+                     const CVnVariant& extra = CVnVariant());
+
   // The palette for a selection: with several objects each extension is asked only down to the
   // most derived extension class common to all of them.
   std::vector<PaletteObject> palette(const OdDbObjectIdArray& ids, const CVnVariant& extra = CVnVariant());
   // Writes one row, found by its (translated) name and, where names repeat, its category.
-  SetOutcome set(const OdDbObjectId& id, const CVnString& name, const CVnString* category,
-                 const CVnVariant& value, const CVnVariant& extra = CVnVariant());
+  SetOutcome set(const OdDbObjectId& id, const CVnString& name, const CVnString* category, const CVnVariant& value,
+                 const CVnVariant& extra = CVnVariant());
   ActionOutcome action(const OdDbObjectIdArray& ids, const CVnString& name, const CVnString* category);
   std::vector<ListedObject> list(const OdDbObjectIdArray& ids, bool inUcs);
   std::vector<MatchTarget> matchprop(const OdDbObjectId& source, const OdDbObjectIdArray& targets);
 
  private:
+  class ActiveDocument;
   OdRxModule* m_module = nullptr;
+  Drawing* m_drawing = nullptr;
 };
 
 // Value forms of the command line ("double:1.5", "id:2A", "tag:3", ...). tag: and item: pick from the

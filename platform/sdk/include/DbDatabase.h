@@ -53,6 +53,8 @@ class OD_SDK_API OdDbDatabase : public OdRxObject {
   OdDbObjectId getLayerTableId() const { return m_layerTable; }
   OdDbObjectId getLinetypeTableId() const { return m_linetypeTable; }
   OdDbObjectId getRegAppTableId() const { return m_regAppTable; }
+  OdDbObjectId getTextStyleTableId() const { return m_textStyleTable; }
+  OdDbObjectId getDimStyleTableId() const { return m_dimStyleTable; }
   OdDbObjectId getNamedObjectsDictionaryId() const { return m_nod; }
   // The table with this record class, or a null id.
   OdDbObjectId tableIdForRecordClass(const OdRxClass* recordClass) const;
@@ -64,6 +66,8 @@ class OD_SDK_API OdDbDatabase : public OdRxObject {
   OdDbObjectId getLinetypeContinuousId() const;
   OdDbObjectId getLinetypeByLayerId() const;
   OdDbObjectId getLinetypeByBlockId() const;
+  OdDbObjectId getTextStyleStandardId() const;
+  OdDbObjectId getDimStyleStandardId() const;
 
   // Header values.
   int getLUNITS() const { return m_lunits; }
@@ -106,6 +110,7 @@ class OD_SDK_API OdDbDatabase : public OdRxObject {
   OdDbHandle m_handseed{0x20};
   OdDbObjectIdArray m_modelSpace;
   OdDbObjectId m_layerTable, m_linetypeTable, m_regAppTable, m_nod;
+  OdDbObjectId m_textStyleTable, m_dimStyleTable;
   OdDbObjectIdArray m_tables;
   int m_lunits = 2, m_luprec = 4, m_aunits = 0, m_auprec = 0, m_measurement = 0;
   bool m_tilemode = true, m_pstylemode = true;

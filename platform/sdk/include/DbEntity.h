@@ -96,16 +96,5 @@ class OD_SDK_API OdDbPolyFaceMesh : public OdDbEntity {
 };
 using OdDbPolyFaceMeshPtr = OdSmartPtr<OdDbPolyFaceMesh>;
 
-class OD_SDK_API OdDbDimension : public OdDbEntity {
-  OD_RX_DECLARE_MEMBERS(OdDbDimension);
-
- public:
-  static OdSmartPtr<OdDbDimension> createObject() { return odCreateObject<OdDbDimension>(); }
-  // A dimension that is a dynamic constraint of a parametric drawing.
-  bool isConstraintDynamic() const { return m_constraintDynamic; }
-  void setConstraintDynamic(bool on);
-
- private:
-  bool m_constraintDynamic = false;
-};
-using OdDbDimensionPtr = OdSmartPtr<OdDbDimension>;
+// Dimensions have a header of their own; they are still found through this one.
+#include "DbDimension.h"

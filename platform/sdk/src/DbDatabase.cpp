@@ -1,6 +1,8 @@
 #include "DbDatabase.h"
 
+#include "DbDimStyleTableRecord.h"
 #include "DbSymbolTable.h"
+#include "DbTextStyleTableRecord.h"
 
 OD_RX_DEFINE_QUERYX(OdDbDatabase, OdRxObject)
 OdRxObjectPtr OdDbDatabase::pseudoConstructor() {
@@ -23,8 +25,10 @@ OdDbObjectId addTable(OdDbDatabase* db, std::uint64_t handle) {
 
 OdDbDatabase::OdDbDatabase() {
   m_layerTable = addTable<OdDbLayerTable>(this, 0x2);
+  m_textStyleTable = addTable<OdDbTextStyleTable>(this, 0x3);
   m_linetypeTable = addTable<OdDbLinetypeTable>(this, 0x5);
   m_regAppTable = addTable<OdDbRegAppTable>(this, 0x9);
+  m_dimStyleTable = addTable<OdDbDimStyleTable>(this, 0xA);
   auto nod = OdDbDictionary::createObject();
   m_nod = addOdDbObject(nod.get(), OdDbObjectId(), OdDbHandle(0xC));
   const wchar_t* names[] = {L"1:1", L"1:2", L"1:4", L"1:5", L"1:8", L"1:10", L"1:16", L"1:20",
@@ -129,6 +133,15 @@ void OdDbDatabase::ensureDefaultRecords() {
   ensureRecord<OdDbLinetypeTableRecord>(this, m_linetypeTable, L"ByLayer");
   ensureRecord<OdDbLinetypeTableRecord>(this, m_linetypeTable, L"Continuous");
   ensureRecord<OdDbRegAppTableRecord>(this, m_regAppTable, L"ACAD");
+  const OdDbObjectId standardText = ensureRecord<OdDbTextStyleTableRecord>(this, m_textStyleTable, L"Standard");
+  auto* dimStyles = static_cast<OdDbSymbolTable*>(m_dimStyleTable.objectUnopened());
+  if (!dimStyles->has(L"Standard")) {
+    // The default dimension style writes in the default text style.
+    OdDbDimStyleTableRecordPtr r = OdDbDimStyleTableRecord::createObject();
+    r->setName(L"Standard");
+    r->setDimtxsty(standardText);
+    dimStyles->add(r.get());
+  }
 }
 
 OdDbObjectId OdDbDatabase::getLayerZeroId() const {
@@ -142,6 +155,12 @@ OdDbObjectId OdDbDatabase::getLinetypeByLayerId() const {
 }
 OdDbObjectId OdDbDatabase::getLinetypeByBlockId() const {
   return static_cast<OdDbSymbolTable*>(m_linetypeTable.objectUnopened())->getAt(L"ByBlock");
+}
+OdDbObjectId OdDbDatabase::getTextStyleStandardId() const {
+  return static_cast<OdDbSymbolTable*>(m_textStyleTable.objectUnopened())->getAt(L"Standard");
+}
+OdDbObjectId OdDbDatabase::getDimStyleStandardId() const {
+  return static_cast<OdDbSymbolTable*>(m_dimStyleTable.objectUnopened())->getAt(L"Standard");
 }
 
 bool OdDbDatabase::isKnownPlotStyleName(const OdString& name) const {

@@ -8,7 +8,6 @@ OD_DB_DEFINE_MEMBERS_ABSTRACT(OdDbCurve, OdDbEntity)
 OD_DB_DEFINE_MEMBERS(OdDbLine, OdDbCurve)
 OD_DB_DEFINE_MEMBERS(OdDbCamera, OdDbEntity)
 OD_DB_DEFINE_MEMBERS(OdDbPolyFaceMesh, OdDbEntity)
-OD_DB_DEFINE_MEMBERS(OdDbDimension, OdDbEntity)
 
 namespace {
 std::string subents(bool on) { return on ? "doSubents=1" : "doSubents=0"; }
@@ -135,9 +134,4 @@ OdResult OdDbLine::getStartPoint(OdGePoint3d& p) const {
 OdResult OdDbLine::getEndPoint(OdGePoint3d& p) const {
   p = m_end;
   return eOk;
-}
-
-void OdDbDimension::setConstraintDynamic(bool on) {
-  assertWriteEnabled();
-  m_constraintDynamic = on;
 }

@@ -11,7 +11,7 @@ OdString placeholder(unsigned k) { return OdString(L"%<\\_FldIdx ") + OdString(s
 
 OdString OdDbField::getFieldCode(int flags) const {
   if (!(flags & kEvaluatedText)) return m_code;
-  if (m_children.isEmpty()) return m_value.isEmpty() ? m_code : m_value;
+  if (m_children.isEmpty()) return m_value;
   std::wstring out = m_code.str();
   for (unsigned k = 0; k < m_children.size(); ++k) {
     auto* child = static_cast<OdDbField*>(m_children[k].objectUnopened());

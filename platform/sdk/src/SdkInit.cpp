@@ -1,10 +1,20 @@
 #include "SdkInit.h"
 
+#include "Db2dPolyline.h"
 #include "DbDatabase.h"
+#include "DbDimStyleTableRecord.h"
+#include "DbDimension.h"
 #include "DbEntity.h"
+#include "DbFcf.h"
 #include "DbField.h"
+#include "DbLeader.h"
+#include "DbMLeader.h"
+#include "DbMText.h"
 #include "DbPoint.h"
+#include "DbPolyline.h"
 #include "DbSymbolTable.h"
+#include "DbText.h"
+#include "DbTextStyleTableRecord.h"
 #include "ResBuf.h"
 
 void odRxInitRoot();
@@ -44,6 +54,24 @@ const ClassEntry kClasses[] = {
     {&OdDbPoint::rxInit, &OdDbPoint::rxUninit},
     {&OdDbProxyEntity::rxInit, &OdDbProxyEntity::rxUninit},
     {&OdDbGroup::rxInit, &OdDbGroup::rxUninit},
+    {&OdDbTextStyleTable::rxInit, &OdDbTextStyleTable::rxUninit},
+    {&OdDbDimStyleTable::rxInit, &OdDbDimStyleTable::rxUninit},
+    {&OdDbTextStyleTableRecord::rxInit, &OdDbTextStyleTableRecord::rxUninit},
+    {&OdDbDimStyleTableRecord::rxInit, &OdDbDimStyleTableRecord::rxUninit},
+    {&OdDbText::rxInit, &OdDbText::rxUninit},
+    {&OdDbAttributeDefinition::rxInit, &OdDbAttributeDefinition::rxUninit},
+    {&OdDbAttribute::rxInit, &OdDbAttribute::rxUninit},
+    {&OdDbMText::rxInit, &OdDbMText::rxUninit},
+    {&OdDbPolyline::rxInit, &OdDbPolyline::rxUninit},
+    {&OdDbVertex::rxInit, &OdDbVertex::rxUninit},
+    {&OdDb2dVertex::rxInit, &OdDb2dVertex::rxUninit},
+    {&OdDb2dPolyline::rxInit, &OdDb2dPolyline::rxUninit},
+    {&OdDbAlignedDimension::rxInit, &OdDbAlignedDimension::rxUninit},
+    {&OdDbRotatedDimension::rxInit, &OdDbRotatedDimension::rxUninit},
+    {&OdDbLeader::rxInit, &OdDbLeader::rxUninit},
+    {&OdDbFcf::rxInit, &OdDbFcf::rxUninit},
+    {&OdDbMLeaderStyle::rxInit, &OdDbMLeaderStyle::rxUninit},
+    {&OdDbMLeader::rxInit, &OdDbMLeader::rxUninit},
 };
 }  // namespace
 

@@ -1,0 +1,82 @@
+#pragma once
+// The annotative rows of text-like objects: "Annotative", "Annotative Scale", the sheet sizes and
+// "Match orientation to sheet", with the changes they make to the class's static style and size rows.
+// A family member states what differs in a traits class; the rows, dispatch and updates are written once.
+#include "VnAnnotationContext.h"
+#include "VnPropertyPE.h"
+
+// Whether the annotation services treat the object as annotative.
+bool vnIsAnnotative(const OdDbObject* object);
+// A stored size as shown on the sheet: times the current annotation scale's factor, when the drawing
+// has that scale and its factor is usable.
+double vnSheetSize(const OdDbObject* object, double stored);
+// The Yes/No list: "Yes" tag 1, "No" tag 0; current index 0 for yes.
+CVnVariant vnYesNoList(bool yes);
+// The row of the container with this translated name and category, or null.
+CVnPropertyDescriptionImpl* vnFindRow(CVnPropertiesContainer* container, const char* nameKey,
+                                      const char* categoryKey);
+
+// A static row that takes another name, read-only test and icons while the object is annotative.
+struct VnAnnotativeRename {
+  const char* plainKey;
+  const char* annotativeKey;
+  const wchar_t* plainIcon;
+  const wchar_t* annotativeIcon;
+};
+
+/* Traits:
+     using Sdk = ...;                          the served class
+     static constexpr const char* kContext;    context of the group action's label
+     static constexpr const char* kCategory;   category key of the rows ("Text")
+     static constexpr const char* kStyleRow;   static style row retyped on every call
+     static const VnAnnotativeRename* renames(size_t& n);  static rows renamed while annotative
+     static constexpr bool kSheetWidth;        a "Sheet defined width" row before R4
+     static constexpr bool kMatchOrientation;  row R4
+     static double storedHeight(const Sdk*);
+     static double definedWidth(const Sdk*);   when kSheetWidth
+     static bool refusesSwitch(const Sdk*);    layouts that cannot switch annotativity */
+template <class Traits>
+class VnAnnotativeFamily {
+  using Sdk = typename Traits::Sdk;
+
+ public:
+  // Step D: adapts the static rows and adds the dynamic rows of this object.
+  static void addAnnotativeRows(OdDbObject* object, CVnPropertiesContainer* container);
+
+  static CVnVariant GetDynamicPropertyValue(OdDbObject* object, CVnPropertyDescription* desc, const CVnVariant& extra);
+  static int SetDynamicPropertyValue(OdDbObject* object, CVnPropertyDescription* desc, const CVnVariant& value,
+                                     const CVnVariant& extra);
+  static bool IsDynamicPropertyReadOnly(OdDbObject* object, CVnPropertyDescription* desc);
+  static CVnVariant PerformGroupAction(const OdDbObjectIdArray& ids, CVnPropertyDescription* desc,
+                                       const CVnVariant& a, const CVnVariant& b);
+
+  static CVnVariant GetDynamicPropertyAnnotative(OdDbObject* object, CVnPropertyDescription* desc,
+                                                 const CVnVariant& extra);
+  static int SetDynamicPropertyAnnotative(OdDbObject* object, CVnPropertyDescription* desc, const CVnVariant& value,
+                                          const CVnVariant& extra);
+  static CVnVariant GetDynamicPropertyAnnotativeScale(OdDbObject* object, CVnPropertyDescription* desc,
+                                                      const CVnVariant& extra);
+  static int SetDynamicPropertyAnnotativeScale(OdDbObject* object, CVnPropertyDescription* desc,
+                                               const CVnVariant& value, const CVnVariant& extra);
+  static CVnVariant GetDynamicPropertySheetTextHeight(OdDbObject* object, CVnPropertyDescription* desc,
+                                                      const CVnVariant& extra);
+  static int SetDynamicPropertySheetTextHeight(OdDbObject* object, CVnPropertyDescription* desc,
+                                               const CVnVariant& value, const CVnVariant& extra);
+  static CVnVariant GetDynamicPropertySheetWidth(OdDbObject* object, CVnPropertyDescription* desc,
+                                                 const CVnVariant& extra);
+  static CVnVariant GetDynamicPropertyMatchOrientation(OdDbObject* object, CVnPropertyDescription* desc,
+                                                       const CVnVariant& extra);
+  static int SetDynamicPropertyMatchOrientation(OdDbObject* object, CVnPropertyDescription* desc,
+                                                const CVnVariant& value, const CVnVariant& extra);
+
+  static bool updatePropertiesForAnnotativeChange(OdDbObject* object, bool on);
+  static bool updatePropertiesForHeightChange(OdDbObject* object, double height);
+  static bool updatePropetiesForTextStyleChange(OdDbObject* object);
+
+ private:
+  enum Row { kAnnotative, kScale, kSheetHeight, kSheetWidth, kMatchOrientation, kNone };
+  static Row rowOf(CVnPropertyDescription* desc);
+  static OdSmartPtr<Sdk> writable(OdDbObject* object);
+};
+
+#include "VnAnnotativeRows.inl"

@@ -1,0 +1,16 @@
+#pragma once
+// The fifteen single-line justifications: display key and the two SDK modes, indexed by tag.
+#include "VnPropertyPE.h"
+
+struct VnTextJustify {
+  const char* key;  // context "property_values"
+  int horizontal;   // OdDb::TextHorzMode
+  int vertical;     // OdDb::TextVertMode
+};
+extern const VnTextJustify kVnTextJustify[15];
+constexpr int kVnJustifyLeft = 0, kVnJustifyAligned = 3, kVnJustifyFit = 5;
+
+// The tag of a pair of modes; 0 ("Left") for a pair without a row.
+int vnJustifyTag(int horizontal, int vertical);
+// The list of the fifteen entries with the current index at the modes' tag.
+CVnVariant vnJustifyList(int horizontal, int vertical);

@@ -1,0 +1,40 @@
+#pragma once
+// The host's JSON forms: values, colours and transparencies as the drawing file and the --json output write them.
+#include <nlohmann/json.hpp>
+#include <vector>
+
+#include "VnHost.h"
+
+namespace vnhost {
+
+// Keys keep the order they are written in.
+using Json = nlohmann::ordered_json;
+
+// A double; NaN and infinities as the strings "nan", "inf" and "-inf", which JSON numbers cannot hold.
+VN_HOST_API Json doubleToJson(double d);
+// Numbers and those three strings; false for anything else.
+VN_HOST_API bool doubleFromJson(const Json& j, double& out);
+
+// "ByLayer", "ByBlock", "None", an index number or [r,g,b].
+VN_HOST_API Json colorToJson(const OdCmColor& color);
+VN_HOST_API bool colorFromJson(const Json& j, OdCmColor& out);
+// "ByLayer", "ByBlock" or the alpha number.
+VN_HOST_API Json transparencyToJson(const OdCmTransparency& t);
+VN_HOST_API bool transparencyFromJson(const Json& j, OdCmTransparency& out);
+
+// null for the empty variant, otherwise {"type":N, ...}.
+VN_HOST_API Json variantToJson(const CVnVariant& v);
+VN_HOST_API Json sdkErrorToJson(const SdkErrorInfo& e);
+VN_HOST_API Json rowToJson(const PaletteRow& row);
+VN_HOST_API Json paletteObjectToJson(const PaletteObject& object);
+// The value one print operation received.
+VN_HOST_API Json printValueToJson(const CVnPrintLine& line);
+
+// The documents of the commands.
+VN_HOST_API Json paletteToJson(const std::vector<PaletteObject>& objects);
+VN_HOST_API Json setOutcomeToJson(const SetOutcome& outcome);
+VN_HOST_API Json actionOutcomeToJson(const ActionOutcome& outcome);
+VN_HOST_API Json listingToJson(const std::vector<ListedObject>& objects);
+VN_HOST_API Json matchpropToJson(const std::vector<MatchTarget>& targets);
+
+}  // namespace vnhost

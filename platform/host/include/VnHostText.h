@@ -1,0 +1,25 @@
+#pragma once
+// The host's texts for a person: values in the drawing's units, and command lines split into words.
+#include <string>
+#include <vector>
+
+#include "VnHost.h"
+
+namespace vnhost {
+
+// A distance in the drawing's linear units and precision (LUNITS, LUPREC).
+VN_HOST_API std::string formatDistance(const OdDbDatabase* db, double d);
+// An angle given in radians, in the drawing's angular units and precision (AUNITS, AUPREC).
+VN_HOST_API std::string formatAngle(const OdDbDatabase* db, double radians);
+// A number with the precision given, independent of the C locale.
+VN_HOST_API std::string formatFixed(double d, int precision);
+// A palette value, as a short text.
+VN_HOST_API std::string formatVariant(const CVnVariant& v);
+// The value of one listing line in the drawing's units.
+VN_HOST_API std::string formatPrintValue(const OdDbDatabase* db, const CVnPrintLine& line);
+
+// Splits a line into words as a POSIX shell does: blanks separate words, quotes group them, a backslash escapes,
+// and a word starting with # begins a comment. BadInput for an unterminated quote.
+VN_HOST_API std::vector<std::string> splitShellWords(const std::string& line);
+
+}  // namespace vnhost

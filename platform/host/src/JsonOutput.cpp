@@ -1,0 +1,261 @@
+#include <cmath>
+
+#include "VnHostJson.h"
+
+namespace vnhost {
+
+Json doubleToJson(double d) {
+  if (std::isnan(d)) return "nan";
+  if (std::isinf(d)) return d > 0 ? "inf" : "-inf";
+  return d;
+}
+
+bool doubleFromJson(const Json& j, double& out) {
+  if (j.is_number()) {
+    out = j.get<double>();
+    return true;
+  }
+  if (!j.is_string()) return false;
+  const std::string& s = j.get_ref<const std::string&>();
+  if (s == "nan")
+    out = std::nan("");
+  else if (s == "inf")
+    out = HUGE_VAL;
+  else if (s == "-inf")
+    out = -HUGE_VAL;
+  else
+    return false;
+  return true;
+}
+
+Json colorToJson(const OdCmColor& c) {
+  switch (c.colorMethod()) {
+    case OdCmEntityColor::kByLayer:
+      return "ByLayer";
+    case OdCmEntityColor::kByBlock:
+      return "ByBlock";
+    case OdCmEntityColor::kNone:
+      return "None";
+    case OdCmEntityColor::kByColor:
+      return Json::array({c.red(), c.green(), c.blue()});
+    default:
+      return c.colorIndex();
+  }
+}
+
+bool colorFromJson(const Json& j, OdCmColor& out) {
+  if (j.is_string()) {
+    OdString s = OdString::fromUtf8(j.get<std::string>());
+    if (s.iCompare(L"ByLayer") == 0)
+      out = OdCmColor(OdCmEntityColor::kByLayer);
+    else if (s.iCompare(L"ByBlock") == 0)
+      out = OdCmColor(OdCmEntityColor::kByBlock);
+    else if (s.iCompare(L"None") == 0)
+      out = OdCmColor(OdCmEntityColor::kNone);
+    else
+      return false;
+    return true;
+  }
+  if (j.is_number_integer()) {
+    long long i = j.get<long long>();
+    if (i < 0 || i > 256) return false;
+    out = OdCmColor::fromIndex(static_cast<int>(i));
+    return true;
+  }
+  if (j.is_array() && j.size() == 3) {
+    int rgb[3];
+    for (int k = 0; k < 3; ++k) {
+      if (!j[k].is_number_integer() || j[k].get<long long>() < 0 || j[k].get<long long>() > 255) return false;
+      rgb[k] = j[k].get<int>();
+    }
+    out = OdCmColor::fromRgb(static_cast<std::uint8_t>(rgb[0]), static_cast<std::uint8_t>(rgb[1]),
+                             static_cast<std::uint8_t>(rgb[2]));
+    return true;
+  }
+  return false;
+}
+
+Json transparencyToJson(const OdCmTransparency& t) {
+  if (t.isByLayer()) return "ByLayer";
+  if (t.isByBlock()) return "ByBlock";
+  return t.alpha();
+}
+
+bool transparencyFromJson(const Json& j, OdCmTransparency& out) {
+  if (j.is_string()) {
+    OdString s = OdString::fromUtf8(j.get<std::string>());
+    if (s.iCompare(L"ByLayer") == 0)
+      out = OdCmTransparency(OdCmTransparency::kByLayer);
+    else if (s.iCompare(L"ByBlock") == 0)
+      out = OdCmTransparency(OdCmTransparency::kByBlock);
+    else
+      return false;
+    return true;
+  }
+  if (!j.is_number_integer() || j.get<long long>() < 0 || j.get<long long>() > 255) return false;
+  out = OdCmTransparency(static_cast<std::uint8_t>(j.get<int>()));
+  return true;
+}
+
+namespace {
+Json point(const OdGePoint3d& p) {
+  return Json::array({doubleToJson(p.x), doubleToJson(p.y), doubleToJson(p.z)});
+}
+Json point(const OdGePoint2d& p) {
+  return Json::array({doubleToJson(p.x), doubleToJson(p.y)});
+}
+
+Json messagesToJson(const std::vector<VnMessageRecord>& messages) {
+  Json out = Json::array();
+  for (const auto& m : messages) out.push_back(Json{{"caption", m.caption.toUtf8()}, {"text", m.text.toUtf8()}});
+  return out;
+}
+
+Json linesToJson(const std::vector<CVnString>& lines) {
+  Json out = Json::array();
+  for (const auto& l : lines) out.push_back(l.toUtf8());
+  return out;
+}
+
+void addSdkError(Json& j, const SdkErrorInfo& e) {
+  if (e.raised) j["sdkError"] = sdkErrorToJson(e);
+}
+}  // namespace
+
+Json variantToJson(const CVnVariant& v) {
+  Json j;
+  switch (v.GetType()) {
+    case CVnVariant::kUnspecified:
+      return nullptr;
+    case CVnVariant::kDouble:
+      return Json{{"type", 2}, {"value", doubleToJson(v.GetDouble())}, {"flag", v.GetDoubleFlag()}};
+    case CVnVariant::kString:
+      return Json{{"type", 3}, {"value", v.GetString().toUtf8()}};
+    case CVnVariant::kInt32:
+      return Json{{"type", 4}, {"value", v.GetInt32()}};
+    case CVnVariant::kColor:
+      return Json{{"type", 5}, {"value", colorToJson(v.GetColor())}};
+    case CVnVariant::kCollection: {
+      CVnVariantCollection c = v.GetCollection();
+      Json items = Json::array();
+      for (int i = 0; i < c.GetCount(); ++i)
+        items.push_back(
+            Json{{"value", variantToJson(c.GetAt(i).GetValue())}, {"tag", variantToJson(c.GetAt(i).GetTag())}});
+      return Json{{"type", 6}, {"current", c.GetCurrentIndex()}, {"items", items}};
+    }
+    case CVnVariant::kCollectionElement: {
+      CVnVariantCollectionElement e = v.GetCollectionElement();
+      return Json{{"type", 7}, {"value", variantToJson(e.GetValue())}, {"tag", variantToJson(e.GetTag())}};
+    }
+    case CVnVariant::kObjectId:
+      return Json{{"type", 8}, {"value", handleText(v.GetObjectId())}};
+    case CVnVariant::kTransparency:
+      return Json{{"type", 11}, {"value", transparencyToJson(v.GetTransparency())}};
+    case CVnVariant::kPoint3d:
+      return Json{{"type", 12}, {"value", point(v.GetPoint3d())}};
+    case CVnVariant::kPoint2d:
+      return Json{{"type", 13}, {"value", point(v.GetPoint2d())}};
+  }
+  return Json{{"type", static_cast<int>(v.GetType())}};
+}
+
+Json sdkErrorToJson(const SdkErrorInfo& e) {
+  return Json{{"code", e.code}, {"text", e.text}};
+}
+
+Json rowToJson(const PaletteRow& r) {
+  return Json{{"category", r.category.toUtf8()},
+              {"name", r.name.toUtf8()},
+              {"type", r.type},
+              {"editor", r.editor.toUtf8()},
+              {"description", r.description.toUtf8()},
+              {"dynamic", r.dynamic},
+              {"readOnly", r.readOnly},
+              {"visibility", r.visibility},
+              {"icon", r.icon.toUtf8()},
+              {"darkIcon", r.darkIcon.toUtf8()},
+              {"hasGroupAction", r.hasGroupAction},
+              {"value", variantToJson(r.value)}};
+}
+
+Json paletteObjectToJson(const PaletteObject& o) {
+  Json rows = Json::array();
+  for (const auto& r : o.rows) rows.push_back(rowToJson(r));
+  Json j{{"handle", handleText(o.id)},
+         {"class", o.sdkClass.toUtf8()},
+         {"displayClass", o.displayClass.toUtf8()},
+         {"rows", rows}};
+  addSdkError(j, o.sdkError);
+  return j;
+}
+
+Json printValueToJson(const CVnPrintLine& line) {
+  return std::visit(
+      [](const auto& v) -> Json {
+        using V = std::decay_t<decltype(v)>;
+        if constexpr (std::is_same_v<V, std::monostate>)
+          return nullptr;
+        else if constexpr (std::is_same_v<V, OdGePoint3d> || std::is_same_v<V, OdGePoint2d>)
+          return point(v);
+        else if constexpr (std::is_same_v<V, OdGeVector3d>)
+          return Json::array({doubleToJson(v.x), doubleToJson(v.y), doubleToJson(v.z)});
+        else if constexpr (std::is_same_v<V, double>)
+          return doubleToJson(v);
+        else if constexpr (std::is_same_v<V, CVnString>)
+          return v.toUtf8();
+        else
+          return v;
+      },
+      line.value);
+}
+
+Json paletteToJson(const std::vector<PaletteObject>& objects) {
+  Json out = Json::array();
+  for (const auto& o : objects) out.push_back(paletteObjectToJson(o));
+  return Json{{"objects", out}};
+}
+
+Json setOutcomeToJson(const SetOutcome& s) {
+  Json j{{"result", s.result},
+         {"messages", messagesToJson(s.messages)},
+         {"commandLine", linesToJson(s.commandLine)},
+         {"row", s.hasRow ? rowToJson(s.row) : Json()}};
+  addSdkError(j, s.sdkError);
+  return j;
+}
+
+Json actionOutcomeToJson(const ActionOutcome& a) {
+  Json j{{"result", variantToJson(a.result)},
+         {"messages", messagesToJson(a.messages)},
+         {"commandLine", linesToJson(a.commandLine)}};
+  addSdkError(j, a.sdkError);
+  return j;
+}
+
+Json listingToJson(const std::vector<ListedObject>& objects) {
+  Json out = Json::array();
+  for (const auto& o : objects) {
+    Json lines = Json::array();
+    for (const auto& l : o.lines)
+      lines.push_back(
+          Json{{"op", CVnPrintLine::opName(l.op)}, {"label", l.label.toUtf8()}, {"value", printValueToJson(l)}});
+    Json j{{"handle", handleText(o.id)}, {"lines", lines}};
+    addSdkError(j, o.sdkError);
+    out.push_back(j);
+  }
+  return Json{{"objects", out}};
+}
+
+Json matchpropToJson(const std::vector<MatchTarget>& targets) {
+  Json out = Json::array();
+  for (const auto& t : targets) {
+    Json rows = Json::array();
+    for (const auto& r : t.rows) rows.push_back(Json{{"name", r.name.toUtf8()}, {"result", r.result}});
+    Json j{{"handle", handleText(t.id)}, {"rows", rows}};
+    addSdkError(j, t.sdkError);
+    out.push_back(j);
+  }
+  return Json{{"targets", out}};
+}
+
+}  // namespace vnhost

@@ -1,0 +1,116 @@
+// The header: the working plane, units, annotation scales and plot-style settings.
+#include <cmath>
+
+#include "JsonBinding.h"
+
+namespace vnhost::json {
+namespace {
+
+void checkKeys(const Json& j, std::initializer_list<const char*> known, LoadContext& ctx, const std::string& what) {
+  for (const auto& item : j.items()) {
+    bool ok = false;
+    for (const char* k : known) ok = ok || item.key() == k;
+    if (!ok) ctx.fail("unknown key \"" + item.key() + "\" in " + what);
+  }
+}
+
+Json saveUcs(const OdRxObject& o, SaveContext& ctx) {
+  const auto& db = static_cast<const OdDbDatabase&>(o);
+  return Json{{"origin", Point3dCodec().save(db.getUCSORG(), ctx)},
+              {"xAxis", Vector3dCodec().save(db.getUCSXDIR(), ctx)},
+              {"yAxis", Vector3dCodec().save(db.getUCSYDIR(), ctx)}};
+}
+
+void loadUcs(OdRxObject& o, const Json& j, LoadContext& ctx) {
+  auto& db = static_cast<OdDbDatabase&>(o);
+  if (!j.is_object()) ctx.expected("an object with origin, xAxis and yAxis", j);
+  checkKeys(j, {"origin", "xAxis", "yAxis"}, ctx, "the working plane");
+  OdGePoint3d origin = db.getUCSORG();
+  OdGeVector3d x = db.getUCSXDIR(), y = db.getUCSYDIR();
+  auto part = [&](const char* k) -> const Json& {
+    ctx.setKey(std::string("ucs.") + k);
+    return j.at(k);
+  };
+  if (j.contains("origin")) origin = Point3dCodec().load(part("origin"), ctx);
+  if (j.contains("xAxis")) x = Vector3dCodec().load(part("xAxis"), ctx);
+  if (j.contains("yAxis")) y = Vector3dCodec().load(part("yAxis"), ctx);
+  ctx.setKey("ucs");
+  applySetter(ctx, [&] { db.setUCS(origin, x, y); });
+}
+
+Json saveScales(const OdRxObject& o, SaveContext&) {
+  Json out = Json::array();
+  for (const auto& s : static_cast<const OdDbDatabase&>(o).scales())
+    out.push_back(Json{{"name", s.name.toUtf8()},
+                       {"paperUnits", doubleToJson(s.paperUnits)},
+                       {"drawingUnits", doubleToJson(s.drawingUnits)}});
+  return out;
+}
+
+// A scale the file gives replaces the drawing's scale of that name; the others stay.
+void loadScales(OdRxObject& o, const Json& j, LoadContext& ctx) {
+  auto& db = static_cast<OdDbDatabase&>(o);
+  if (!j.is_array()) ctx.expected("an array of scales", j);
+  std::vector<OdDbScaleEntry> scales = db.scales();
+  std::vector<OdString> given;
+  for (size_t i = 0; i < j.size(); ++i) {
+    const Json& e = j[i];
+    std::string at = "scale " + std::to_string(i);
+    if (!e.is_object()) ctx.fail(at + ": expected an object with name, paperUnits and drawingUnits");
+    checkKeys(e, {"name", "paperUnits", "drawingUnits"}, ctx, at);
+    OdDbScaleEntry s;
+    if (!e.contains("name") || !e.at("name").is_string() || e.at("name").get<std::string>().empty())
+      ctx.fail(at + ": needs a name");
+    s.name = OdString::fromUtf8(e.at("name").get<std::string>());
+    auto units = [&](const char* k) {
+      double d = 1.0;
+      if (e.contains(k) && (!doubleFromJson(e.at(k), d) || !std::isfinite(d) || d <= 0.0))
+        ctx.fail(at + ": " + k + " must be a positive number");
+      return d;
+    };
+    s.paperUnits = units("paperUnits");
+    s.drawingUnits = units("drawingUnits");
+    for (const auto& g : given)
+      if (g == s.name) ctx.fail(at + ": another scale is named \"" + s.name.toUtf8() + "\"");
+    given.push_back(s.name);
+    bool replaced = false;
+    for (auto& existing : scales)
+      if (existing.name == s.name) {
+        existing = s;
+        replaced = true;
+      }
+    if (!replaced) scales.push_back(s);
+  }
+  db.setScales(scales);
+}
+
+void loadCannoscale(OdRxObject& o, const Json& j, LoadContext& ctx) {
+  auto& db = static_cast<OdDbDatabase&>(o);
+  OdString name = StringCodec().load(j, ctx);
+  if (!db.findScale(name)) ctx.fail("\"" + name.toUtf8() + "\" names no scale of the drawing");
+  db.setCANNOSCALE(name);
+}
+
+// Scales before cannoscale, which must name one of them.
+const HeaderRegistration kHeader{{
+    FieldBinding{"ucs", Stage::kFields, saveUcs, loadUcs},
+    integer<OdDbDatabase>("lunits", &OdDbDatabase::getLUNITS, &OdDbDatabase::setLUNITS, 1, 5),
+    integer<OdDbDatabase>("luprec", &OdDbDatabase::getLUPREC, &OdDbDatabase::setLUPREC, 0, 8),
+    integer<OdDbDatabase>("aunits", &OdDbDatabase::getAUNITS, &OdDbDatabase::setAUNITS, 0, 4),
+    integer<OdDbDatabase>("auprec", &OdDbDatabase::getAUPREC, &OdDbDatabase::setAUPREC, 0, 8),
+    integer<OdDbDatabase>("measurement", &OdDbDatabase::getMEASUREMENT, &OdDbDatabase::setMEASUREMENT, 0, 1),
+    FieldBinding{"scales", Stage::kFields, saveScales, loadScales},
+    FieldBinding{"cannoscale", Stage::kFields,
+                 [](const OdRxObject& o, SaveContext&) -> Json {
+                   return static_cast<const OdDbDatabase&>(o).getCANNOSCALE().toUtf8();
+                 },
+                 loadCannoscale},
+    bind<OdDbDatabase>("plotStyleMode", &OdDbDatabase::getPSTYLEMODE, &OdDbDatabase::setPSTYLEMODE,
+                       ChoiceCodec<bool>{{{"ctb", true}, {"stb", false}}}),
+    bind<OdDbDatabase>("plotStyleNames", &OdDbDatabase::plotStyleNames, &OdDbDatabase::setPlotStyleNames,
+                       StringListCodec{}),
+    bind<OdDbDatabase>("tilemode", &OdDbDatabase::getTILEMODE, &OdDbDatabase::setTILEMODE, FlagCodec{}),
+}};
+
+}  // namespace
+}  // namespace vnhost::json

@@ -1,0 +1,254 @@
+#include "JsonBinding.h"
+
+#include <cmath>
+#include <map>
+
+namespace vnhost::json {
+
+namespace {
+
+struct Registry {
+  std::map<std::string, ClassBinding> classes;
+  std::vector<std::string> order;
+  std::vector<FieldBinding> header;
+};
+
+// Built on first use: the registrations run from static initialisers in any order.
+Registry& registry() {
+  static Registry r;
+  return r;
+}
+
+// What was found instead, as a message says it.
+std::string jsonTypeName(const Json& j) {
+  switch (j.type()) {
+    case Json::value_t::null:
+      return "null";
+    case Json::value_t::boolean:
+      return "a boolean";
+    case Json::value_t::number_integer:
+    case Json::value_t::number_unsigned:
+      return "an integer";
+    case Json::value_t::number_float:
+      return "a number";
+    case Json::value_t::string: {
+      std::string s = j.get<std::string>();
+      return "the string \"" + (s.size() > 40 ? s.substr(0, 40) + "..." : s) + "\"";
+    }
+    case Json::value_t::array:
+      return "an array of " + std::to_string(j.size());
+    case Json::value_t::object:
+      return "an object";
+    default:
+      return "another JSON value";
+  }
+}
+
+OdDbSymbolTable* tableFor(OdDbDatabase* db, const OdRxClass* cls) {
+  if (!db || !cls) return nullptr;
+  OdDbObjectId tableId = db->tableIdForRecordClass(cls);
+  return static_cast<OdDbSymbolTable*>(tableId.objectUnopened());
+}
+
+}  // namespace
+
+ClassRegistration::ClassRegistration(ClassBinding binding) {
+  Registry& r = registry();
+  std::string name = binding.className;
+  if (!r.classes.count(name)) r.order.push_back(name);
+  r.classes[name] = std::move(binding);
+}
+
+HeaderRegistration::HeaderRegistration(std::vector<FieldBinding> fields) {
+  for (auto& f : fields) registry().header.push_back(std::move(f));
+}
+
+const ClassBinding* findClass(const std::string& name) {
+  const auto& c = registry().classes;
+  auto it = c.find(name);
+  return it == c.end() ? nullptr : &it->second;
+}
+
+std::vector<const ClassBinding*> chainOf(const OdRxClass* cls) {
+  std::vector<const ClassBinding*> chain;
+  for (const OdRxClass* c = cls; c; c = c->myParent())
+    if (const ClassBinding* b = findClass(c->name().toUtf8())) chain.insert(chain.begin(), b);
+  return chain;
+}
+
+Section sectionOf(const std::vector<const ClassBinding*>& chain) {
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+    if ((*it)->section != Section::kInherit) return (*it)->section;
+  return Section::kInherit;
+}
+
+PlaceFn placeOf(const std::vector<const ClassBinding*>& chain) {
+  for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+    if ((*it)->place) return (*it)->place;
+  return PlaceFn();
+}
+
+const std::vector<FieldBinding>& headerFields() {
+  return registry().header;
+}
+
+std::vector<const ClassBinding*> allClasses() {
+  std::vector<const ClassBinding*> out;
+  for (const auto& name : registry().order) {
+    const ClassBinding& b = registry().classes.at(name);
+    if (!b.abstract) out.push_back(&b);
+  }
+  return out;
+}
+
+void LoadContext::fail(const std::string& what) const {
+  std::string msg = m_source + ": " + m_object;
+  if (!m_key.empty()) msg += ", key \"" + m_key + "\"";
+  throw BadInput(msg + ": " + what);
+}
+
+void LoadContext::expected(const char* what, const Json& got) const {
+  fail(std::string("expected ") + what + ", got " + jsonTypeName(got));
+}
+
+OdDbObjectId LoadContext::reference(const Json& v, const OdRxClass* cls) const {
+  if (v.is_null()) return OdDbObjectId();
+  OdDbSymbolTable* table = tableFor(m_db, cls);
+  if (!v.is_string()) expected(table ? "a handle or a record name" : "a handle", v);
+  std::string text = v.get<std::string>();
+  // Names first: the layer "0" is not the null id.
+  if (table) {
+    OdDbObjectId id = table->getAt(OdString::fromUtf8(text));
+    if (!id.isNull()) return id;
+  }
+  if (text == "0") return OdDbObjectId();
+  OdDbHandle h;
+  if (!OdDbHandle::fromAscii(OdString::fromUtf8(text), h)) {
+    if (table) fail("no " + cls->name().toUtf8() + " is named \"" + text + "\"");
+    fail("\"" + text + "\" is not a hexadecimal handle");
+  }
+  OdDbObjectId id = m_db->getOdDbObjectId(h);
+  if (id.isNull()) fail("refers to handle " + text + ", which no object has");
+  OdDbObject* o = id.objectUnopened();
+  if (cls && (!o || !o->isKindOf(cls)))
+    fail("refers to handle " + text + ", which is of class " + (o && o->isA() ? o->isA()->name().toUtf8() : "?") +
+         ", not " + cls->name().toUtf8());
+  return id;
+}
+
+void LoadContext::registerApp(const OdString& name) {
+  auto* table = static_cast<OdDbSymbolTable*>(m_db->getRegAppTableId().objectUnopened());
+  if (table->has(name)) return;
+  auto record = OdDbRegAppTableRecord::createObject();
+  if (record->setName(name) != eOk) fail("an application needs a name");
+  table->add(record.get());
+}
+
+Json SaveContext::reference(const OdDbObjectId& id) const {
+  if (id.isNull()) return nullptr;
+  OdDbObject* o = id.objectUnopened();
+  if (o && !id.isErased() && o->isKindOf(OdDbSymbolTableRecord::desc())) {
+    OdString name = static_cast<OdDbSymbolTableRecord*>(o)->getName();
+    OdDbSymbolTable* table = tableFor(m_db, o->isA());
+    if (table && table->getAt(name) == id) return name.toUtf8();
+  }
+  return handleText(id);
+}
+
+double DoubleCodec::load(const Json& j, LoadContext& ctx) const {
+  double d = 0;
+  if (!doubleFromJson(j, d)) ctx.expected("a number", j);
+  return d;
+}
+
+int IntCodec::load(const Json& j, LoadContext& ctx) const {
+  if (!j.is_number_integer()) ctx.expected("an integer", j);
+  long long v = j.is_number_unsigned() && j.get<unsigned long long>() > INT64_MAX ? INT64_MAX : j.get<long long>();
+  if (v < min || v > max)
+    ctx.fail("the value " + std::to_string(v) + " is outside " + std::to_string(min) + ".." + std::to_string(max));
+  return static_cast<int>(v);
+}
+
+bool BoolCodec::load(const Json& j, LoadContext& ctx) const {
+  if (!j.is_boolean()) ctx.expected("true or false", j);
+  return j.get<bool>();
+}
+
+bool FlagCodec::load(const Json& j, LoadContext& ctx) const {
+  if (j.is_boolean()) return j.get<bool>();
+  if (j.is_number_integer() && (j.get<long long>() == 0 || j.get<long long>() == 1)) return j.get<long long>() == 1;
+  ctx.expected("0 or 1", j);
+}
+
+OdString StringCodec::load(const Json& j, LoadContext& ctx) const {
+  if (!j.is_string()) ctx.expected("a string", j);
+  return OdString::fromUtf8(j.get<std::string>());
+}
+
+Json StringListCodec::save(const OdArray<OdString>& list, SaveContext&) const {
+  Json a = Json::array();
+  for (const auto& s : list) a.push_back(s.toUtf8());
+  return a;
+}
+
+OdArray<OdString> StringListCodec::load(const Json& j, LoadContext& ctx) const {
+  if (!j.is_array()) ctx.expected("an array of strings", j);
+  OdArray<OdString> out;
+  for (const auto& e : j) {
+    if (!e.is_string()) ctx.expected("an array of strings", e);
+    out.append(OdString::fromUtf8(e.get<std::string>()));
+  }
+  return out;
+}
+
+namespace {
+// Three numbers; a point may leave out z.
+void loadTriple(const Json& j, LoadContext& ctx, bool allowTwo, double out[3]) {
+  const char* what = allowTwo ? "an array of 2 or 3 numbers" : "an array of 3 numbers";
+  if (!j.is_array() || j.size() > 3 || j.size() < (allowTwo ? 2u : 3u)) ctx.expected(what, j);
+  out[2] = 0.0;
+  for (size_t i = 0; i < j.size(); ++i)
+    if (!doubleFromJson(j[i], out[i])) ctx.expected(what, j[i]);
+}
+}  // namespace
+
+Json Point3dCodec::save(const OdGePoint3d& p, SaveContext&) const {
+  return Json::array({doubleToJson(p.x), doubleToJson(p.y), doubleToJson(p.z)});
+}
+
+OdGePoint3d Point3dCodec::load(const Json& j, LoadContext& ctx) const {
+  double v[3];
+  loadTriple(j, ctx, true, v);
+  return OdGePoint3d(v[0], v[1], v[2]);
+}
+
+Json Vector3dCodec::save(const OdGeVector3d& v, SaveContext&) const {
+  return Json::array({doubleToJson(v.x), doubleToJson(v.y), doubleToJson(v.z)});
+}
+
+OdGeVector3d Vector3dCodec::load(const Json& j, LoadContext& ctx) const {
+  double v[3];
+  loadTriple(j, ctx, false, v);
+  return OdGeVector3d(v[0], v[1], v[2]);
+}
+
+OdCmColor ColorCodec::load(const Json& j, LoadContext& ctx) const {
+  OdCmColor c;
+  if (!colorFromJson(j, c))
+    ctx.expected("a colour (\"ByLayer\", \"ByBlock\", \"None\", an index 0..256 or [r,g,b])", j);
+  return c;
+}
+
+OdCmTransparency TransparencyCodec::load(const Json& j, LoadContext& ctx) const {
+  OdCmTransparency t;
+  if (!transparencyFromJson(j, t)) ctx.expected("a transparency (\"ByLayer\", \"ByBlock\" or an alpha 0..255)", j);
+  return t;
+}
+
+OdDb::LineWeight LineWeightCodec::load(const Json& j, LoadContext& ctx) const {
+  int v = IntCodec{}.load(j, ctx);
+  if (!OdDb::isValidLineWeight(v)) ctx.fail(std::to_string(v) + " is not a lineweight code");
+  return static_cast<OdDb::LineWeight>(v);
+}
+
+}  // namespace vnhost::json

@@ -1,0 +1,285 @@
+#pragma once
+// The drawing file's keys, class by class. Each SDK class binds its own keys in one small table in a file of its
+// own (LineJson.cpp and the like); a class inherits the keys of every bound class above it in the SDK class tree,
+// so the entity keys apply to every entity and the object keys to everything. A key is one line:
+//
+//   point3d<OdDbLine>("startPoint", &OdDbLine::startPoint, &OdDbLine::setStartPoint),
+//
+// The typed helpers at the end of this file turn a getter and a setter into a binding; a key that needs more
+// (a nested object, an array of sub-objects) is a FieldBinding with save and load functions of its own.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "DbDatabase.h"
+#include "DbEntity.h"
+#include "VnHost.h"
+#include "VnHostJson.h"
+
+namespace vnhost::json {
+
+// Where the loader is, for messages: "objects[1] (OdDbLine, handle 2A)" and a key.
+class LoadContext {
+ public:
+  LoadContext(OdDbDatabase* db, std::string source) : m_db(db), m_source(std::move(source)) {}
+  OdDbDatabase* db() const { return m_db; }
+  void setObject(std::string object) {
+    m_object = std::move(object);
+    m_key.clear();
+  }
+  void setKey(std::string key) { m_key = std::move(key); }
+  const std::string& key() const { return m_key; }
+
+  // BadInput naming the file, the object and the key.
+  [[noreturn]] void fail(const std::string& what) const;
+  // "expected a number, got a string".
+  [[noreturn]] void expected(const char* what, const Json& got) const;
+
+  // A reference to an object of cls (any class when null): its handle, or, for a symbol-table record, its name.
+  // null and "0" are the null id.
+  OdDbObjectId reference(const Json& v, const OdRxClass* cls) const;
+  // Registers an application for XData, creating its record when the drawing has none.
+  void registerApp(const OdString& name);
+
+ private:
+  OdDbDatabase* m_db;
+  std::string m_source, m_object, m_key;
+};
+
+class SaveContext {
+ public:
+  explicit SaveContext(OdDbDatabase* db) : m_db(db) {}
+  OdDbDatabase* db() const { return m_db; }
+  // A symbol-table record by name where the name finds it again, anything else by handle; null for the null id.
+  Json reference(const OdDbObjectId& id) const;
+
+ private:
+  OdDbDatabase* m_db;
+};
+
+// When a key is loaded. Identity keys (a record's name) are set before the object joins the database; late keys
+// after every object has its other keys, so references by name still find what they name.
+enum class Stage { kIdentity, kFields, kLate };
+
+struct FieldBinding {
+  std::string key;
+  Stage stage = Stage::kFields;
+  std::function<Json(const OdRxObject& object, SaveContext& ctx)> save;
+  std::function<void(OdRxObject& object, const Json& value, LoadContext& ctx)> load;
+  // For a key of owned sub-objects that are database objects (vertices, attributes): the handles the file
+  // gives them, which the loader reserves before it hands out free ones. Null for every other key.
+  std::function<std::vector<OdDbHandle>(const Json& value, LoadContext& ctx)> handles{};
+};
+
+enum class Section { kInherit, kRecords, kObjects };
+
+// Adds a new object to the database under the handle planned for it.
+using PlaceFn = std::function<OdDbObjectId(OdDbObject* object, const OdDbHandle& handle, LoadContext& ctx)>;
+
+struct ClassBinding {
+  std::string className;  // the SDK class name
+  std::vector<FieldBinding> fields{};
+  // Which array of the file holds the class, and how an object joins the database; inherited when left out.
+  Section section = Section::kInherit;
+  PlaceFn place{};
+  // Only its keys are inherited: no object in a file is of exactly this class.
+  bool abstract = false;
+  // Its keys are written after those of the classes below it (the keys every object has).
+  bool savedLast = false;
+};
+
+// A static object of this type in a class's file registers the class's keys when the library loads.
+class ClassRegistration {
+ public:
+  explicit ClassRegistration(ClassBinding binding);
+};
+// Header keys, bound on OdDbDatabase; loaded and saved in registration order.
+class HeaderRegistration {
+ public:
+  explicit HeaderRegistration(std::vector<FieldBinding> fields);
+};
+
+const ClassBinding* findClass(const std::string& name);
+// The bound classes from cls up to the root, root first.
+std::vector<const ClassBinding*> chainOf(const OdRxClass* cls);
+Section sectionOf(const std::vector<const ClassBinding*>& chain);
+PlaceFn placeOf(const std::vector<const ClassBinding*>& chain);
+const std::vector<FieldBinding>& headerFields();
+// Every concrete class, in registration order.
+std::vector<const ClassBinding*> allClasses();
+
+// Value codecs: each saves one C++ value as JSON and loads it back, failing through the context.
+
+struct DoubleCodec {
+  Json save(double d, SaveContext&) const { return doubleToJson(d); }
+  double load(const Json& j, LoadContext& ctx) const;
+};
+
+struct IntCodec {
+  int min = INT32_MIN, max = INT32_MAX;
+  Json save(int v, SaveContext&) const { return v; }
+  int load(const Json& j, LoadContext& ctx) const;
+};
+
+// An enumeration stored as its integer code.
+template <class E>
+struct EnumCodec {
+  int min, max;
+  Json save(E v, SaveContext&) const { return static_cast<int>(v); }
+  E load(const Json& j, LoadContext& ctx) const { return static_cast<E>(IntCodec{min, max}.load(j, ctx)); }
+};
+
+struct BoolCodec {
+  Json save(bool v, SaveContext&) const { return v; }
+  bool load(const Json& j, LoadContext& ctx) const;
+};
+
+// A 0/1 flag that files write as an integer; true and false are taken too.
+struct FlagCodec {
+  Json save(bool v, SaveContext&) const { return v ? 1 : 0; }
+  bool load(const Json& j, LoadContext& ctx) const;
+};
+
+struct StringCodec {
+  Json save(const OdString& s, SaveContext&) const { return s.toUtf8(); }
+  OdString load(const Json& j, LoadContext& ctx) const;
+};
+
+struct StringListCodec {
+  Json save(const OdArray<OdString>& list, SaveContext&) const;
+  OdArray<OdString> load(const Json& j, LoadContext& ctx) const;
+};
+
+// A value written as one of a few fixed words.
+template <class V>
+struct ChoiceCodec {
+  std::vector<std::pair<const char*, V>> choices;
+  Json save(const V& v, SaveContext&) const {
+    for (const auto& c : choices)
+      if (c.second == v) return c.first;
+    return choices.front().first;
+  }
+  V load(const Json& j, LoadContext& ctx) const {
+    if (j.is_string())
+      for (const auto& c : choices)
+        if (j.get<std::string>() == c.first) return c.second;
+    std::string words;
+    for (const auto& c : choices) words += std::string(words.empty() ? "" : " or ") + "\"" + c.first + "\"";
+    ctx.expected(words.c_str(), j);
+  }
+};
+
+struct Point3dCodec {
+  Json save(const OdGePoint3d& p, SaveContext&) const;
+  OdGePoint3d load(const Json& j, LoadContext& ctx) const;
+};
+
+struct Vector3dCodec {
+  Json save(const OdGeVector3d& v, SaveContext&) const;
+  OdGeVector3d load(const Json& j, LoadContext& ctx) const;
+};
+
+struct ColorCodec {
+  Json save(const OdCmColor& c, SaveContext&) const { return colorToJson(c); }
+  OdCmColor load(const Json& j, LoadContext& ctx) const;
+};
+
+struct TransparencyCodec {
+  Json save(const OdCmTransparency& t, SaveContext&) const { return transparencyToJson(t); }
+  OdCmTransparency load(const Json& j, LoadContext& ctx) const;
+};
+
+struct LineWeightCodec {
+  Json save(OdDb::LineWeight w, SaveContext&) const { return static_cast<int>(w); }
+  OdDb::LineWeight load(const Json& j, LoadContext& ctx) const;
+};
+
+// A reference to an object of the class that cls answers (any class when cls is null).
+struct RefCodec {
+  OdRxClass* (*cls)() = nullptr;
+  Json save(const OdDbObjectId& id, SaveContext& ctx) const { return ctx.reference(id); }
+  OdDbObjectId load(const Json& j, LoadContext& ctx) const { return ctx.reference(j, cls ? cls() : nullptr); }
+};
+
+// Calls a setter; a refusal (an OdResult other than eOk, or an OdError) is bad input at the current key.
+template <class F>
+void applySetter(LoadContext& ctx, F&& f) {
+  try {
+    using R = std::invoke_result_t<F>;
+    if constexpr (std::is_same_v<R, OdResult>) {
+      OdResult r = f();
+      if (r != eOk) ctx.fail("the drawing refuses the value (" + odResultText(r).toUtf8() + ")");
+    } else {
+      f();
+    }
+  } catch (const OdError& e) {
+    ctx.fail(std::string("the drawing refuses the value (") + e.what() + ")");
+  }
+}
+
+// A key of class T read by get and written by set (member functions or callables taking T&), in codec's form.
+template <class T, class Get, class Set, class Codec>
+FieldBinding bind(const char* key, Get get, Set set, Codec codec, Stage stage = Stage::kFields) {
+  FieldBinding f;
+  f.key = key;
+  f.stage = stage;
+  f.save = [get, codec](const OdRxObject& o, SaveContext& ctx) {
+    return codec.save(std::invoke(get, static_cast<const T&>(o)), ctx);
+  };
+  f.load = [set, codec](OdRxObject& o, const Json& j, LoadContext& ctx) {
+    auto value = codec.load(j, ctx);
+    applySetter(ctx, [&] { return std::invoke(set, static_cast<T&>(o), value); });
+  };
+  return f;
+}
+
+// The typed helpers: one key, one line.
+template <class T, class G, class S>
+FieldBinding point3d(const char* key, G g, S s) {
+  return bind<T>(key, g, s, Point3dCodec{});
+}
+template <class T, class G, class S>
+FieldBinding vector3d(const char* key, G g, S s) {
+  return bind<T>(key, g, s, Vector3dCodec{});
+}
+template <class T, class G, class S>
+FieldBinding real(const char* key, G g, S s) {
+  return bind<T>(key, g, s, DoubleCodec{});
+}
+template <class T, class G, class S>
+FieldBinding integer(const char* key, G g, S s, int min = INT32_MIN, int max = INT32_MAX) {
+  return bind<T>(key, g, s, IntCodec{min, max});
+}
+template <class T, class G, class S>
+FieldBinding boolean(const char* key, G g, S s, Stage stage = Stage::kFields) {
+  return bind<T>(key, g, s, BoolCodec{}, stage);
+}
+template <class T, class G, class S>
+FieldBinding text(const char* key, G g, S s, Stage stage = Stage::kFields) {
+  return bind<T>(key, g, s, StringCodec{}, stage);
+}
+template <class T, class G, class S>
+FieldBinding color(const char* key, G g, S s) {
+  return bind<T>(key, g, s, ColorCodec{});
+}
+template <class T, class G, class S>
+FieldBinding transparency(const char* key, G g, S s) {
+  return bind<T>(key, g, s, TransparencyCodec{});
+}
+template <class T, class G, class S>
+FieldBinding lineWeight(const char* key, G g, S s) {
+  return bind<T>(key, g, s, LineWeightCodec{});
+}
+template <class T, class G, class S>
+FieldBinding reference(const char* key, G g, S s, OdRxClass* (*cls)() = nullptr) {
+  return bind<T>(key, g, s, RefCodec{cls});
+}
+template <class T, class E, class G, class S>
+FieldBinding enumeration(const char* key, G g, S s, int min, int max) {
+  return bind<T>(key, g, s, EnumCodec<E>{min, max});
+}
+
+}  // namespace vnhost::json

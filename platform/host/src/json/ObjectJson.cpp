@@ -1,0 +1,149 @@
+// Keys every object has: erased state, XData, the annotative flag and the extension dictionary.
+#include "JsonBinding.h"
+
+namespace vnhost::json {
+namespace {
+
+Json resbufToJson(const OdResBuf& rb) {
+  Json value;
+  switch (OdResBuf::kindOf(rb.restype())) {
+    case OdResBuf::kString:
+    case OdResBuf::kHandle:
+      value = rb.getString().toUtf8();
+      break;
+    case OdResBuf::kPoint: {
+      const OdGePoint3d& p = rb.getPoint3d();
+      value = Json::array({doubleToJson(p.x), doubleToJson(p.y), doubleToJson(p.z)});
+      break;
+    }
+    case OdResBuf::kDouble:
+      value = doubleToJson(rb.getDouble());
+      break;
+    case OdResBuf::kInt16:
+    case OdResBuf::kInt32:
+      value = rb.getInt32();
+      break;
+    case OdResBuf::kNone:
+      break;
+  }
+  return Json::array({rb.restype(), value});
+}
+
+OdResBufPtr resbufFromJson(int code, const Json& v, LoadContext& ctx, const std::string& where) {
+  auto bad = [&](const char* what) {
+    ctx.fail(where + ": expected " + what + " for group code " + std::to_string(code));
+  };
+  switch (OdResBuf::kindOf(code)) {
+    case OdResBuf::kString:
+      if (!v.is_string()) bad("a string");
+      return OdResBuf::newRb(code, OdString::fromUtf8(v.get<std::string>()));
+    case OdResBuf::kHandle: {
+      OdDbHandle h;
+      if (!v.is_string() || !OdDbHandle::fromAscii(OdString::fromUtf8(v.get<std::string>()), h))
+        bad("a hexadecimal handle");
+      return OdResBuf::newRb(code, OdString::fromUtf8(v.get<std::string>()));
+    }
+    case OdResBuf::kPoint: {
+      double c[3] = {0, 0, 0};
+      if (!v.is_array() || v.size() < 2 || v.size() > 3) bad("an array of 3 numbers");
+      for (size_t i = 0; i < v.size(); ++i)
+        if (!doubleFromJson(v[i], c[i])) bad("an array of 3 numbers");
+      return OdResBuf::newRb(code, OdGePoint3d(c[0], c[1], c[2]));
+    }
+    case OdResBuf::kDouble: {
+      double d = 0;
+      if (!doubleFromJson(v, d)) bad("a number");
+      return OdResBuf::newRb(code, d);
+    }
+    case OdResBuf::kInt16:
+      if (!v.is_number_integer() || v.get<long long>() < -32768 || v.get<long long>() > 32767) bad("a 16-bit integer");
+      return OdResBuf::newRb(code, static_cast<int>(v.get<long long>()));
+    case OdResBuf::kInt32:
+      if (!v.is_number_integer() || v.get<long long>() < INT32_MIN || v.get<long long>() > INT32_MAX)
+        bad("a 32-bit integer");
+      return OdResBuf::newRb(code, static_cast<int>(v.get<long long>()));
+    case OdResBuf::kNone:
+      break;
+  }
+  ctx.fail(where + ": " + std::to_string(code) + " is not a group code XData can hold");
+}
+
+Json saveXData(const OdRxObject& o, SaveContext&) {
+  const auto& object = static_cast<const OdDbObject&>(o);
+  Json out = Json::object();
+  for (const OdString& app : object.xDataApps()) {
+    Json chain = Json::array();
+    for (OdResBufPtr rb = object.xData(app); !rb.isNull(); rb = rb->next()) chain.push_back(resbufToJson(*rb));
+    out[app.toUtf8()] = chain;
+  }
+  return out;
+}
+
+void loadXData(OdRxObject& o, const Json& j, LoadContext& ctx) {
+  auto& object = static_cast<OdDbObject&>(o);
+  if (!j.is_object()) ctx.expected("an object mapping application names to lists of [group code, value]", j);
+  for (const auto& [app, chain] : j.items()) {
+    std::string where = "application \"" + app + "\"";
+    if (!chain.is_array() || chain.empty()) ctx.fail(where + ": expected a list of [group code, value] pairs");
+    OdResBufPtr head, tail;
+    for (size_t i = 0; i < chain.size(); ++i) {
+      const Json& pair = chain[i];
+      std::string at = where + ", pair " + std::to_string(i);
+      if (!pair.is_array() || pair.size() != 2 || !pair[0].is_number_integer())
+        ctx.fail(at + ": expected [group code, value]");
+      int code = pair[0].get<int>();
+      if (i == 0 && (code != OdResBuf::kDxfRegAppName || pair[1] != app))
+        ctx.fail(where + ": the chain must start with [1001, \"" + app + "\"]");
+      if (i > 0 && code == OdResBuf::kDxfRegAppName)
+        ctx.fail(at + ": a chain holds one application; give another one under its own name");
+      OdResBufPtr rb = resbufFromJson(code, pair[1], ctx, at);
+      tail = tail.isNull() ? (head = rb) : tail->setNext(rb);
+    }
+    ctx.registerApp(OdString::fromUtf8(app));
+    // A chain of the name alone holds nothing; the SDK takes it as a removal.
+    if (head->next().isNull()) continue;
+    applySetter(ctx, [&] { return object.setXData(head); });
+  }
+}
+
+Json saveExtensionDictionary(const OdRxObject& o, SaveContext&) {
+  OdDbObjectId id = static_cast<const OdDbObject&>(o).extensionDictionary();
+  OdSmartPtr<OdDbDictionary> dict = OdDbDictionary::cast(id.objectUnopened());
+  if (dict.isNull()) return nullptr;
+  Json out = Json::object();
+  for (unsigned i = 0; i < dict->numEntries(); ++i) out[dict->nameAt(i).toUtf8()] = handleText(dict->idAt(i));
+  return out;
+}
+
+void loadExtensionDictionary(OdRxObject& o, const Json& j, LoadContext& ctx) {
+  auto& object = static_cast<OdDbObject&>(o);
+  if (j.is_null()) return;
+  if (!j.is_object()) ctx.expected("an object mapping entry names to handles", j);
+  std::vector<std::pair<OdString, OdDbObjectId>> entries;
+  for (const auto& [name, value] : j.items()) {
+    OdDbObjectId id = ctx.reference(value, nullptr);
+    if (id.isNull()) ctx.fail("entry \"" + name + "\" needs the handle of an object");
+    entries.emplace_back(OdString::fromUtf8(name), id);
+  }
+  applySetter(ctx, [&] { return object.createExtensionDictionary(); });
+  OdSmartPtr<OdDbDictionary> dict = OdDbDictionary::cast(object.extensionDictionary().objectUnopened());
+  for (const auto& e : entries) dict->setAt(e.first, e.second);
+}
+
+const ClassRegistration kObject{{
+    "OdDbObject",
+    {
+        boolean<OdDbObject>(
+            "isErased", &OdDbObject::isErased, [](OdDbObject& o, bool on) { return o.erase(on); }, Stage::kLate),
+        boolean<OdDbObject>("annotative", &OdDbObject::isAnnotative, &OdDbObject::setAnnotative),
+        FieldBinding{"xData", Stage::kFields, saveXData, loadXData},
+        FieldBinding{"extensionDictionary", Stage::kFields, saveExtensionDictionary, loadExtensionDictionary},
+    },
+    Section::kInherit,
+    nullptr,
+    /*abstract=*/true,
+    /*savedLast=*/true,
+}};
+
+}  // namespace
+}  // namespace vnhost::json

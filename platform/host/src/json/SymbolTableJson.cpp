@@ -1,0 +1,57 @@
+// Symbol-table records: layers, linetypes and registered applications. They go in "records", in their table.
+#include "JsonBinding.h"
+
+namespace vnhost::json {
+namespace {
+
+OdDbObjectId placeInTable(OdDbObject* object, const OdDbHandle& handle, LoadContext& ctx) {
+  auto* record = static_cast<OdDbSymbolTableRecord*>(object);
+  auto* table = static_cast<OdDbSymbolTable*>(ctx.db()->tableIdForRecordClass(object->isA()).objectUnopened());
+  if (!table) ctx.fail("the drawing has no table for " + object->isA()->name().toUtf8());
+  ctx.setKey("name");
+  if (record->getName().isEmpty()) ctx.fail("a record needs a name");
+  if (table->has(record->getName())) ctx.fail("another record is named \"" + record->getName().toUtf8() + "\"");
+  return table->add(record, handle);
+}
+
+const ClassRegistration kRecord{{
+    "OdDbSymbolTableRecord",
+    {
+        text<OdDbSymbolTableRecord>("name", &OdDbSymbolTableRecord::getName, &OdDbSymbolTableRecord::setName,
+                                    Stage::kIdentity),
+        boolean<OdDbSymbolTableRecord>("isDependent", &OdDbSymbolTableRecord::isDependent,
+                                       &OdDbSymbolTableRecord::setIsDependent),
+    },
+    Section::kRecords,
+    placeInTable,
+    /*abstract=*/true,
+}};
+
+const ClassRegistration kLayer{{
+    "OdDbLayerTableRecord",
+    {
+        color<OdDbLayerTableRecord>("color", &OdDbLayerTableRecord::color, &OdDbLayerTableRecord::setColor),
+        boolean<OdDbLayerTableRecord>("isOff", &OdDbLayerTableRecord::isOff, &OdDbLayerTableRecord::setIsOff),
+        boolean<OdDbLayerTableRecord>("isFrozen", &OdDbLayerTableRecord::isFrozen, &OdDbLayerTableRecord::setIsFrozen),
+        boolean<OdDbLayerTableRecord>("isLocked", &OdDbLayerTableRecord::isLocked, &OdDbLayerTableRecord::setIsLocked),
+        lineWeight<OdDbLayerTableRecord>("lineWeight", &OdDbLayerTableRecord::lineWeight,
+                                         &OdDbLayerTableRecord::setLineWeight),
+        reference<OdDbLayerTableRecord>("linetypeObjectId", &OdDbLayerTableRecord::linetypeObjectId,
+                                        &OdDbLayerTableRecord::setLinetypeObjectId, &OdDbLinetypeTableRecord::desc),
+    },
+}};
+
+const ClassRegistration kLinetype{{
+    "OdDbLinetypeTableRecord",
+    {
+        text<OdDbLinetypeTableRecord>("comments", &OdDbLinetypeTableRecord::comments,
+                                      &OdDbLinetypeTableRecord::setComments),
+        real<OdDbLinetypeTableRecord>("patternLength", &OdDbLinetypeTableRecord::patternLength,
+                                      &OdDbLinetypeTableRecord::setPatternLength),
+    },
+}};
+
+const ClassRegistration kRegApp{{"OdDbRegAppTableRecord", {}}};
+
+}  // namespace
+}  // namespace vnhost::json

@@ -1,0 +1,107 @@
+#include "DbPolyline.h"
+
+#include <cmath>
+
+OD_DB_DEFINE_MEMBERS(OdDbPolyline, OdDbCurve)
+
+void OdDbPolyline::addVertexAt(unsigned int index, const OdGePoint2d& pt, double bulge, double startWidth,
+                               double endWidth) {
+  assertWriteEnabled();
+  if (!std::isfinite(pt.x) || !std::isfinite(pt.y)) throw OdError(eInvalidInput, "non-finite point");
+  traceCall("addVertexAt", std::to_string(index));
+  const double constant = getConstantWidth();
+  m_verts.insertAt(index, {pt, bulge, startWidth < 0 ? constant : startWidth, endWidth < 0 ? constant : endWidth});
+}
+
+void OdDbPolyline::removeVertexAt(unsigned int index) {
+  assertWriteEnabled();
+  traceCall("removeVertexAt", std::to_string(index));
+  m_verts.removeAt(index);
+}
+
+void OdDbPolyline::getPointAt(unsigned int index, OdGePoint2d& pt) const {
+  pt = m_verts[index].point;
+}
+
+void OdDbPolyline::getPointAt(unsigned int index, OdGePoint3d& pt) const {
+  const OdGePoint2d p = m_verts[index].point;
+  OdGeVector3d ax, ay;
+  odGeArbitraryAxes(m_normal, ax, ay);
+  pt = OdGePoint3d::kOrigin + ax * p.x + ay * p.y + m_normal * m_elevation;
+}
+
+void OdDbPolyline::setPointAt(unsigned int index, const OdGePoint2d& pt) {
+  assertWriteEnabled();
+  if (!std::isfinite(pt.x) || !std::isfinite(pt.y)) throw OdError(eInvalidInput, "non-finite point");
+  traceCall("setPointAt", std::to_string(index));
+  m_verts[index].point = pt;
+}
+
+double OdDbPolyline::getBulgeAt(unsigned int index) const {
+  return m_verts[index].bulge;
+}
+
+void OdDbPolyline::setBulgeAt(unsigned int index, double bulge) {
+  assertWriteEnabled();
+  traceCall("setBulgeAt", std::to_string(index));
+  m_verts[index].bulge = bulge;
+}
+
+void OdDbPolyline::getWidthsAt(unsigned int index, double& startWidth, double& endWidth) const {
+  const Vertex& v = m_verts[index];
+  startWidth = v.startWidth;
+  endWidth = v.endWidth;
+}
+
+void OdDbPolyline::setWidthsAt(unsigned int index, double startWidth, double endWidth) {
+  assertWriteEnabled();
+  traceCall("setWidthsAt", std::to_string(index));
+  Vertex& v = m_verts[index];
+  v.startWidth = startWidth;
+  v.endWidth = endWidth;
+}
+
+double OdDbPolyline::getConstantWidth() const {
+  if (m_verts.isEmpty()) return 0.0;
+  const double w = m_verts[0].startWidth;
+  for (const Vertex& v : m_verts)
+    if (v.startWidth != w || v.endWidth != w) return 0.0;
+  return w;
+}
+
+void OdDbPolyline::setConstantWidth(double width) {
+  assertWriteEnabled();
+  traceCall("setConstantWidth");
+  for (Vertex& v : m_verts) v.startWidth = v.endWidth = width;
+}
+
+#define OD_DB_PLAIN_SETTER(Name, Type, member) \
+  void OdDbPolyline::Name(Type v) {            \
+    assertWriteEnabled();                      \
+    traceCall(#Name);                          \
+    member = v;                                \
+  }
+OD_DB_PLAIN_SETTER(setClosed, bool, m_closed)
+OD_DB_PLAIN_SETTER(setPlinegen, bool, m_plinegen)
+OD_DB_PLAIN_SETTER(setElevation, double, m_elevation)
+OD_DB_PLAIN_SETTER(setThickness, double, m_thickness)
+#undef OD_DB_PLAIN_SETTER
+
+void OdDbPolyline::setNormal(const OdGeVector3d& n) {
+  assertWriteEnabled();
+  if (n.isZeroLength()) throw OdError(eInvalidInput, "zero normal");
+  traceCall("setNormal");
+  m_normal = n.normal();
+}
+
+OdResult OdDbPolyline::getStartPoint(OdGePoint3d& p) const {
+  if (m_verts.isEmpty()) return eInvalidIndex;
+  getPointAt(0, p);
+  return eOk;
+}
+
+OdResult OdDbPolyline::getEndPoint(OdGePoint3d& p) const {
+  if (m_verts.isEmpty()) return eInvalidIndex;
+  getPointAt(m_closed ? 0 : numVerts() - 1, p);
+  return eOk;
+}

@@ -1,0 +1,296 @@
+// The drawing file: what loads, what saves, and how bad input is named.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <cmath>
+
+#include "DbEntity.h"
+#include "VnHost.h"
+#include "VnHostJson.h"
+
+namespace {
+
+using vnhost::BadInput;
+using vnhost::Drawing;
+using vnhost::Json;
+
+// Every key of every class, none left at its default.
+const char* const kFullDrawing = R"({
+  "header": {"ucs": {"origin": [100, 50, 0], "xAxis": [0, 1, 0], "yAxis": [-1, 0, 0]},
+             "lunits": 4, "luprec": 3, "aunits": 1, "auprec": 2, "measurement": 1,
+             "scales": [{"name": "1:3", "paperUnits": 1, "drawingUnits": 3},
+                        {"name": "1:2", "paperUnits": 2, "drawingUnits": 5}],
+             "cannoscale": "1:3", "plotStyleMode": "stb", "plotStyleNames": ["Heavy", "Light"], "tilemode": 0},
+  "records": [
+    {"class": "OdDbLinetypeTableRecord", "handle": "30", "name": "Dashed", "comments": "- - -",
+     "patternLength": 0.75, "isDependent": true},
+    {"class": "OdDbLayerTableRecord", "handle": "31", "name": "Walls", "color": [10, 20, 30], "isOff": true,
+     "isFrozen": true, "lineWeight": 50, "linetypeObjectId": "Dashed"},
+    {"class": "OdDbLayerTableRecord", "handle": "32", "name": "Locked", "isLocked": true, "color": "None"},
+    {"class": "OdDbRegAppTableRecord", "handle": "33", "name": "MYAPP"},
+    {"class": "OdDbLayerTableRecord", "handle": "34", "name": "Old", "isErased": true}
+  ],
+  "objects": [
+    {"class": "OdDbLine", "handle": "40", "layer": "Walls", "color": 5, "linetype": "Dashed",
+     "linetypeScale": 0.5, "plotStyleName": "Heavy", "lineWeight": 35, "transparency": 77,
+     "hyperlink": "http://x/y", "startPoint": [1, 2, 3], "endPoint": [4, 5, 6], "thickness": "nan",
+     "normal": [0, 0, -1], "annotative": true,
+     "xData": {"MYAPP": [[1001, "MYAPP"], [1000, "text"], [1005, "40"], [1010, [1, 2, 3]], [1040, 1.5],
+                         [1070, 7], [1071, 70000]],
+               "OTHER": [[1001, "OTHER"], [1041, -2.25]]},
+     "extensionDictionary": {"ACAD_DIMASSOC": "33"}},
+    {"class": "OdDbLine", "handle": "41", "layer": "Locked", "color": "ByBlock", "transparency": "ByBlock"},
+    {"class": "OdDbCamera", "handle": "42", "layer": "34", "isErased": true},
+    {"class": "OdDbPolyFaceMesh", "handle": "43", "transparency": "ByLayer"},
+    {"class": "OdDbDimension", "handle": "44", "isConstraintDynamic": true}
+  ],
+  "host": {"tableEditor": {"table": "44", "cells": [[1, 2], [0, 0]]}, "paletteTileForm": true}
+})";
+
+template <class T>
+OdSmartPtr<T> open(const Drawing& d, const char* handle) {
+  return OdSmartPtr<T>(vnhost::findObject(d, handle).openObject(OdDb::kForRead, true));
+}
+
+TEST(DrawingJson, SavedDrawingLoadsBackTheSame) {
+  Drawing first = vnhost::loadDrawingJson(kFullDrawing);
+  std::string saved = vnhost::saveDrawingJson(first);
+  Drawing second = vnhost::loadDrawingJson(saved, "saved");
+  EXPECT_EQ(vnhost::saveDrawingJson(second), saved);
+
+  // What the second load holds, read through the SDK.
+  OdDbDatabase* db = second.db.get();
+  EXPECT_EQ(db->getUCSORG(), OdGePoint3d(100, 50, 0));
+  EXPECT_TRUE(db->getUCSXDIR().isEqualTo(OdGeVector3d(0, 1, 0)));
+  EXPECT_EQ(db->getLUNITS(), 4);
+  EXPECT_EQ(db->getAUPREC(), 2);
+  EXPECT_FALSE(db->getPSTYLEMODE());
+  EXPECT_FALSE(db->getTILEMODE());
+  EXPECT_EQ(db->getCANNOSCALE(), OdString(L"1:3"));
+  ASSERT_NE(db->findScale(L"1:2"), nullptr);
+  EXPECT_DOUBLE_EQ(db->findScale(L"1:2")->factor(), 0.4);
+  EXPECT_NE(db->findScale(L"1:100"), nullptr) << "the usual scales stay";
+
+  auto line = open<OdDbLine>(second, "40");
+  EXPECT_EQ(line->layer(), OdString(L"Walls"));
+  EXPECT_EQ(line->endPoint(), OdGePoint3d(4, 5, 6));
+  EXPECT_TRUE(std::isnan(line->thickness()));
+  EXPECT_EQ(line->plotStyleName(), OdString(L"Heavy"));
+  EXPECT_EQ(line->transparency(), OdCmTransparency(std::uint8_t(77)));
+  EXPECT_TRUE(line->isAnnotative());
+  OdResBufPtr x = line->xData(L"MYAPP");
+  ASSERT_FALSE(x.isNull());
+  EXPECT_EQ(x->next()->next()->getString(), OdString(L"40"));
+  EXPECT_EQ(x->next()->next()->next()->getPoint3d(), OdGePoint3d(1, 2, 3));
+  OdSmartPtr<OdDbDictionary> ext(line->extensionDictionary().openObject());
+  EXPECT_EQ(ext->getAt(L"ACAD_DIMASSOC").getHandle(), OdDbHandle(0x33));
+
+  auto layer = open<OdDbLayerTableRecord>(second, "31");
+  EXPECT_TRUE(layer->isFrozen());
+  EXPECT_EQ(layer->linetypeObjectId().getHandle(), OdDbHandle(0x30));
+  EXPECT_TRUE(open<OdDbLayerTableRecord>(second, "32")->isLocked());
+  EXPECT_TRUE(vnhost::findObject(second, "42").isErased());
+  EXPECT_EQ(open<OdDbEntity>(second, "42")->layerId().getHandle(), OdDbHandle(0x34));
+  EXPECT_TRUE(open<OdDbDimension>(second, "44")->isConstraintDynamic());
+
+  EXPECT_EQ(second.host.tableEditorTable.getHandle(), OdDbHandle(0x44));
+  EXPECT_EQ(second.host.tableEditorCells, (std::vector<std::pair<int, int>>{{1, 2}, {0, 0}}));
+  EXPECT_TRUE(second.host.paletteTileForm);
+}
+
+TEST(DrawingJson, SavingWritesEveryKey) {
+  Drawing d = vnhost::loadDrawingJson(R"({"objects": [{"class": "OdDbLine"}]})");
+  Json saved = Json::parse(vnhost::saveDrawingJson(d));
+  std::vector<std::string> keys;
+  for (const auto& item : saved["objects"][0].items()) keys.push_back(item.key());
+  EXPECT_EQ(keys,
+            (std::vector<std::string>{"class", "handle", "color", "layer", "linetype", "linetypeScale", "plotStyleName",
+                                      "lineWeight", "transparency", "hyperlink", "startPoint", "endPoint", "thickness",
+                                      "normal", "isErased", "annotative", "xData", "extensionDictionary"}));
+  std::vector<std::string> header;
+  for (const auto& item : saved["header"].items()) header.push_back(item.key());
+  EXPECT_EQ(header, (std::vector<std::string>{"ucs", "lunits", "luprec", "aunits", "auprec", "measurement", "scales",
+                                              "cannoscale", "plotStyleMode", "plotStyleNames", "tilemode"}));
+}
+
+// A later class gets this test for free: one object of it, with its keys at the SDK's defaults.
+TEST(DrawingJson, EveryClassOfTheFileRoundTrips) {
+  std::vector<vnhost::DrawingClass> classes = vnhost::drawingClasses();
+  ASSERT_FALSE(classes.empty());
+  for (const auto& c : classes) {
+    SCOPED_TRACE(c.name);
+    Json doc;
+    if (c.record)
+      doc["records"] = Json::array({Json{{"class", c.name}, {"name", "R1"}}});
+    else
+      doc["objects"] = Json::array({Json{{"class", c.name}}});
+    std::string saved = vnhost::saveDrawingJson(vnhost::loadDrawingJson(doc.dump()));
+    EXPECT_EQ(vnhost::saveDrawingJson(vnhost::loadDrawingJson(saved)), saved);
+    EXPECT_NE(saved.find("\"class\": \"" + c.name + "\""), std::string::npos);
+  }
+}
+
+TEST(DrawingJson, DefaultRecordsExistUnlessTheFileGivesThem) {
+  Drawing d = vnhost::loadDrawingJson(R"({"records": [
+      {"class": "OdDbLayerTableRecord", "handle": "50", "name": "0", "color": 3},
+      {"class": "OdDbLinetypeTableRecord", "handle": "51", "name": "continuous"}]})");
+  EXPECT_EQ(d.db->getLayerZeroId().getHandle(), OdDbHandle(0x50));
+  EXPECT_EQ(d.db->getLinetypeContinuousId().getHandle(), OdDbHandle(0x51));
+  // The missing ones come after everything the file names.
+  EXPECT_GT(static_cast<std::uint64_t>(d.db->getLinetypeByLayerId().getHandle()), 0x51u);
+  EXPECT_FALSE(d.db->getLinetypeByBlockId().isNull());
+  OdSmartPtr<OdDbSymbolTable> apps(d.db->getRegAppTableId().openObject());
+  EXPECT_TRUE(apps->has(L"ACAD"));
+  EXPECT_EQ(vnhost::drawingObjectIds(d).size(), 5u) << "the records, the file's and the defaults";
+}
+
+TEST(DrawingJson, HandlesLeftOutAreAssignedInFileOrder) {
+  Drawing d = vnhost::loadDrawingJson(R"({
+      "records": [{"class": "OdDbLayerTableRecord", "name": "A"},
+                  {"class": "OdDbLayerTableRecord", "name": "B", "handle": "21"}],
+      "objects": [{"class": "OdDbLine", "layer": "a"}, {"class": "OdDbLine", "layer": "20"}]})");
+  std::vector<std::string> handles;
+  for (const auto& id : vnhost::drawingObjectIds(d)) handles.push_back(vnhost::handleText(id));
+  ASSERT_GE(handles.size(), 4u);
+  EXPECT_EQ(std::vector<std::string>(handles.begin(), handles.begin() + 2), (std::vector<std::string>{"20", "21"}));
+  EXPECT_EQ(std::vector<std::string>(handles.end() - 2, handles.end()), (std::vector<std::string>{"22", "23"}));
+  // A record is found by its name, in any case, or by its handle.
+  EXPECT_EQ(open<OdDbEntity>(d, "22")->layer(), OdString(L"A"));
+  EXPECT_EQ(open<OdDbEntity>(d, "23")->layer(), OdString(L"A"));
+}
+
+struct BadCase {
+  const char* what;
+  const char* json;
+  const char* object;  // how the message names the object
+  const char* key;     // and the key ("" when the file as a whole is bad)
+};
+
+void PrintTo(const BadCase& c, std::ostream* os) {
+  *os << c.what;
+}
+
+class DrawingJsonBadInput : public ::testing::TestWithParam<BadCase> {};
+
+TEST_P(DrawingJsonBadInput, NamesTheObjectAndTheKey) {
+  const BadCase& c = GetParam();
+  try {
+    vnhost::loadDrawingJson(c.json, "bad.json");
+    FAIL() << "loaded";
+  } catch (const BadInput& e) {
+    std::string msg = e.what();
+    EXPECT_EQ(msg.rfind("bad.json: ", 0), 0u) << msg;
+    EXPECT_NE(msg.find(c.object), std::string::npos) << msg;
+    if (*c.key) {
+      EXPECT_NE(msg.find(std::string("key \"") + c.key + "\""), std::string::npos) << msg;
+    }
+  }
+}
+
+const BadCase kBadCases[] = {
+    {"wrong type", R"({"objects": [{"class": "OdDbLine", "thickness": "thick"}]})", "objects[0] (OdDbLine)",
+     "thickness"},
+    {"wrong type of point", R"({"objects": [{"class": "OdDbLine", "handle": "2A", "startPoint": [1]}]})",
+     "objects[0] (OdDbLine, handle 2A)", "startPoint"},
+    {"unknown class", R"({"objects": [{"class": "OdDbBanana"}]})", "objects[0] (OdDbBanana)", "class"},
+    {"abstract class", R"({"objects": [{"class": "OdDbEntity"}]})", "objects[0] (OdDbEntity)", "class"},
+    {"no class", R"({"records": [{"name": "x"}]})", "records[0]", "class"},
+    {"record among objects", R"({"objects": [{"class": "OdDbLayerTableRecord", "name": "L"}]})",
+     "objects[0] (OdDbLayerTableRecord)", "class"},
+    {"unknown key", R"({"objects": [{"class": "OdDbLine", "thicknes": 1}]})", "objects[0] (OdDbLine)", "thicknes"},
+    {"key of another class", R"({"objects": [{"class": "OdDbCamera", "thickness": 1}]})", "objects[0] (OdDbCamera)",
+     "thickness"},
+    {"dangling name", R"({"objects": [{"class": "OdDbLine", "layer": "Nowhere"}]})", "objects[0] (OdDbLine)", "layer"},
+    {"dangling handle", R"({"objects": [{"class": "OdDbLine", "handle": "2A", "linetype": "99"}]})",
+     "objects[0] (OdDbLine, handle 2A)", "linetype"},
+    {"reference to another class", R"({"objects": [{"class": "OdDbLine", "handle": "2A", "layer": "2A"}]})",
+     "objects[0] (OdDbLine, handle 2A)", "layer"},
+    {"dangling extension dictionary entry",
+     R"({"objects": [{"class": "OdDbLine", "extensionDictionary": {"X": "77"}}]})", "objects[0] (OdDbLine)",
+     "extensionDictionary"},
+    {"duplicate handle",
+     R"({"objects": [{"class": "OdDbLine", "handle": "2A"}, {"class": "OdDbCamera", "handle": "2a"}]})",
+     "objects[1] (OdDbCamera)", "handle"},
+    {"table's own handle", R"({"records": [{"class": "OdDbLayerTableRecord", "handle": "2", "name": "L"}]})",
+     "records[0] (OdDbLayerTableRecord)", "handle"},
+    {"handle not hexadecimal", R"({"objects": [{"class": "OdDbLine", "handle": "XYZ"}]})", "objects[0] (OdDbLine)",
+     "handle"},
+    {"duplicate record name",
+     R"({"records": [{"class": "OdDbLayerTableRecord", "name": "A"}, {"class": "OdDbLayerTableRecord", "name": "a"}]})",
+     "records[1] (OdDbLayerTableRecord)", "name"},
+    {"record without a name", R"({"records": [{"class": "OdDbLayerTableRecord"}]})",
+     "records[0] (OdDbLayerTableRecord)", "name"},
+    {"lineweight code", R"({"objects": [{"class": "OdDbLine", "lineWeight": 7}]})", "objects[0] (OdDbLine)",
+     "lineWeight"},
+    {"colour out of range", R"({"objects": [{"class": "OdDbLine", "color": [300, 0, 0]}]})", "objects[0] (OdDbLine)",
+     "color"},
+    {"plot style the drawing does not know", R"({"objects": [{"class": "OdDbLine", "plotStyleName": "Heavy"}]})",
+     "objects[0] (OdDbLine)", "plotStyleName"},
+    {"XData without its name first", R"({"objects": [{"class": "OdDbLine", "xData": {"APP": [[1000, "x"]]}}]})",
+     "objects[0] (OdDbLine)", "xData"},
+    {"XData value of the wrong kind",
+     R"({"objects": [{"class": "OdDbLine", "xData": {"APP": [[1001, "APP"], [1070, "seven"]]}}]})",
+     "objects[0] (OdDbLine)", "xData"},
+    {"invalid working plane", R"({"header": {"ucs": {"xAxis": [1, 0, 0], "yAxis": [2, 0, 0]}}})", "header", "ucs"},
+    {"working plane part of the wrong type", R"({"header": {"ucs": {"origin": "here"}}})", "header", "ucs.origin"},
+    {"header value out of range", R"({"header": {"lunits": 9}})", "header", "lunits"},
+    {"unknown header key", R"({"header": {"lunitz": 2}})", "header", "lunitz"},
+    {"plot style mode word", R"({"header": {"plotStyleMode": "named"}})", "header", "plotStyleMode"},
+    {"annotation scale the drawing lacks", R"({"header": {"cannoscale": "1:7"}})", "header", "cannoscale"},
+    {"objects not an array", R"({"objects": {"class": "OdDbLine"}})", "top level", "objects"},
+    {"unknown top-level key", R"({"object": []})", "top level", "object"},
+    {"host state reference", R"({"host": {"tableEditor": {"table": "77"}}})", "host", "tableEditor"},
+    {"truncated file", R"({"objects": [{"class": "OdDbLine", "thick)", "not a readable drawing", ""},
+    {"not an object", R"([1, 2])", "expected a JSON object", ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, DrawingJsonBadInput, ::testing::ValuesIn(kBadCases),
+                         [](const ::testing::TestParamInfo<BadCase>& info) {
+                           std::string name;
+                           for (const char* p = info.param.what; *p; ++p)
+                             name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+                           return name;
+                         });
+
+TEST(DrawingJson, FilesAreWrittenAndReadBack) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  std::string path = dir.filePath("d.json").toStdString();
+  Drawing demo = vnhost::makeDemoDrawing();
+  vnhost::saveDrawingFile(demo, path);
+  EXPECT_EQ(vnhost::saveDrawingJson(vnhost::loadDrawingFile(path)), vnhost::saveDrawingJson(demo));
+  EXPECT_THROW(vnhost::loadDrawingFile(dir.filePath("missing.json").toStdString()), BadInput);
+  EXPECT_THROW(vnhost::saveDrawingFile(demo, dir.filePath("no/such/dir.json").toStdString()), BadInput);
+}
+
+TEST(DrawingJson, DemoHasATurnedAndMovedWorkingPlane) {
+  Drawing demo = vnhost::makeDemoDrawing();
+  OdDbDatabase* db = demo.db.get();
+  EXPECT_EQ(db->getUCSORG(), OdGePoint3d(100, 50, 0));
+  EXPECT_NEAR(db->getUCSXDIR().angleTo(OdGeVector3d::kXAxis), OdaPI / 6.0, 1e-12);
+  auto locked = OdSmartPtr<OdDbLayerTableRecord>(vnhost::findObject(demo, "22").openObject());
+  EXPECT_EQ(locked->getName(), OdString(L"Locked"));
+  EXPECT_TRUE(locked->isLocked());
+  auto line = OdDbLine::cast(vnhost::findObject(demo, "2A").openObject().get());
+  ASSERT_FALSE(line.isNull());
+  EXPECT_EQ(line->layer(), OdString(L"Walls"));
+  EXPECT_TRUE(vnhost::findObject(demo, "2B").objectUnopened()->isKindOf(OdDbCamera::desc()));
+  EXPECT_THROW(vnhost::findObject(demo, "FFFF"), BadInput);
+}
+
+}  // namespace
+
+// The drawing file of the host tool's contract, as its page gives it.
+TEST(DrawingJson, HostCliExampleLoads) {
+  vnhost::Drawing d = vnhost::loadDrawingJson(R"({
+      "header": { "ucs": {"origin":[0,0,0], "xAxis":[1,0,0], "yAxis":[0,1,0]},
+                  "lunits": 2, "luprec": 4, "aunits": 0, "auprec": 0, "measurement": 0,
+                  "cannoscale": "1:1", "plotStyleMode": "ctb", "tilemode": 1 },
+      "records": [ {"class":"OdDbLayerTableRecord", "handle":"10", "name":"Walls", "color":1} ],
+      "objects": [ {"class":"OdDbLine", "handle":"2A", "layer":"Walls",
+                    "startPoint":[0,0,0], "endPoint":[10,5,0], "thickness":0} ]
+    })");
+  OdDbObjectId layer = d.db->getOdDbObjectId(OdDbHandle(0x10));
+  ASSERT_FALSE(layer.isNull());
+  EXPECT_EQ(OdDbEntity::cast(d.db->getOdDbObjectId(OdDbHandle(0x2A)).objectUnopened())->layerId(), layer);
+}

@@ -1,0 +1,127 @@
+// Values for a person, the --json encoding of variants, and the splitting of batch lines.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "VnHost.h"
+#include "VnHostJson.h"
+#include "VnHostText.h"
+
+namespace {
+
+using vnhost::Json;
+
+OdDbDatabasePtr drawingWithUnits(int lunits, int luprec, int aunits, int auprec) {
+  vnhost::Drawing d = vnhost::loadDrawingJson(
+      Json{{"header", {{"lunits", lunits}, {"luprec", luprec}, {"aunits", aunits}, {"auprec", auprec}}}}.dump());
+  return d.db;
+}
+
+TEST(Text, DistancesFollowTheDrawingsLinearUnits) {
+  struct Case {
+    int units, precision;
+    double value;
+    const char* text;
+  };
+  const Case cases[] = {
+      {2, 4, 1.5, "1.5000"},         {2, 0, 2.6, "3"},          {2, 2, -1.25, "-1.25"},    {2, 2, -0.0001, "0.00"},
+      {1, 2, 1234.5, "1.23E+03"},    {3, 2, 30.5, "2'-6.50\""}, {3, 1, 23.99, "2'-0.0\""}, {4, 4, 30.5, "2'-6 1/2\""},
+      {4, 2, -13.25, "-1'-1 1/4\""}, {5, 3, 2.375, "2 3/8"},    {5, 1, 0.1, "0"},          {2, 4, std::nan(""), "nan"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    OdDbDatabasePtr db = drawingWithUnits(c.units, c.precision, 0, 0);
+    EXPECT_EQ(vnhost::formatDistance(db.get(), c.value), c.text);
+  }
+}
+
+TEST(Text, AnglesFollowTheDrawingsAngularUnits) {
+  struct Case {
+    int units, precision;
+    double degrees;
+    const char* text;
+  };
+  const Case cases[] = {
+      {0, 2, 45, "45.00"},         {0, 0, 36.87, "37"},
+      {1, 0, 10.6, "11d"},         {1, 2, 10.25, "10d15'"},
+      {1, 4, 45.5, "45d30'0\""},   {1, 6, 1.0 / 7200.0, "0d0'0.50\""},
+      {2, 1, 90, "100.0g"},        {3, 3, 57.29577951308232, "1.000r"},
+      {4, 0, 45, "N 45d E"},       {4, 2, 180, "W"},
+      {4, 2, 247.5, "S 22d30' W"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    OdDbDatabasePtr db = drawingWithUnits(2, 4, c.units, c.precision);
+    EXPECT_EQ(vnhost::formatAngle(db.get(), c.degrees * OdaPI / 180.0), c.text);
+  }
+}
+
+TEST(Text, ListingValuesUseTheOperation) {
+  OdDbDatabasePtr db = drawingWithUnits(2, 2, 0, 1);
+  const std::pair<CVnPrintLine, const char*> cases[] = {
+      {{CVnPrintLine::kPoint, L"p", OdGePoint3d(1, 2, 3)}, "X = 1.00  Y = 2.00  Z = 3.00"},
+      {{CVnPrintLine::kPoint2d, L"p", OdGePoint2d(1, 2)}, "X = 1.00  Y = 2.00"},
+      {{CVnPrintLine::kDist, L"d", 2.345}, "2.35"},
+      {{CVnPrintLine::kAngle, L"a", OdaPI}, "180.0"},
+      {{CVnPrintLine::kScale, L"s", 0.5}, "0.5"},
+      {{CVnPrintLine::kBool, L"b", true}, "Yes"},
+      {{CVnPrintLine::kInt, L"i", 12}, "12"},
+      {{CVnPrintLine::kString, L"s", CVnString(L"x")}, "x"},
+      {{CVnPrintLine::kVector3d, L"v", OdGeVector3d(0, 0, 1)}, "X = 0.00  Y = 0.00  Z = 1.00"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(vnhost::formatPrintValue(db.get(), c.first), c.second);
+}
+
+TEST(Text, VariantsInJson) {
+  CVnVariantCollection list;
+  list.Add(CVnVariant(L"Thin"), CVnVariant(0));
+  list.SetCurrentIndex(-1);
+  vnhost::Drawing d = vnhost::loadDrawingJson(R"({"objects": [{"class": "OdDbLine", "handle": "2A"}]})");
+  const std::pair<CVnVariant, const char*> cases[] = {
+      {CVnVariant(), "null"},
+      {CVnVariant(1.5, false), R"({"type":2,"value":1.5,"flag":false})"},
+      {CVnVariant(std::nan(""), true), R"({"type":2,"value":"nan","flag":true})"},
+      {CVnVariant(-HUGE_VAL, true), R"({"type":2,"value":"-inf","flag":true})"},
+      {CVnVariant(L"text"), R"({"type":3,"value":"text"})"},
+      {CVnVariant(7), R"({"type":4,"value":7})"},
+      {CVnVariant(OdCmColor(OdCmEntityColor::kByLayer)), R"({"type":5,"value":"ByLayer"})"},
+      {CVnVariant(OdCmColor(OdCmEntityColor::kByBlock)), R"({"type":5,"value":"ByBlock"})"},
+      {CVnVariant(OdCmColor(OdCmEntityColor::kNone)), R"({"type":5,"value":"None"})"},
+      {CVnVariant(OdCmColor::fromIndex(3)), R"({"type":5,"value":3})"},
+      {CVnVariant(OdCmColor::fromRgb(1, 2, 3)), R"({"type":5,"value":[1,2,3]})"},
+      {CVnVariant(list),
+       R"({"type":6,"current":-1,"items":[{"value":{"type":3,"value":"Thin"},"tag":{"type":4,"value":0}}]})"},
+      {CVnVariant(list.GetAt(0)), R"({"type":7,"value":{"type":3,"value":"Thin"},"tag":{"type":4,"value":0}})"},
+      {CVnVariant(vnhost::findObject(d, "2A")), R"({"type":8,"value":"2A"})"},
+      {CVnVariant(OdDbObjectId()), R"({"type":8,"value":"0"})"},
+      {CVnVariant(OdCmTransparency(OdCmTransparency::kByBlock)), R"({"type":11,"value":"ByBlock"})"},
+      {CVnVariant(OdCmTransparency(std::uint8_t(9))), R"({"type":11,"value":9})"},
+      {CVnVariant(OdGePoint3d(1, 2, 3)), R"({"type":12,"value":[1.0,2.0,3.0]})"},
+      {CVnVariant(OdGePoint2d(1, 2)), R"({"type":13,"value":[1.0,2.0]})"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(vnhost::variantToJson(c.first).dump(), c.second);
+}
+
+TEST(Text, BatchLinesSplitAsAShellSplitsThem) {
+  const std::pair<const char*, std::vector<std::string>> cases[] = {
+      {"props 2A --extra int:1", {"props", "2A", "--extra", "int:1"}},
+      {"  set\t2A \"Start X\" double:1  ", {"set", "2A", "Start X", "double:1"}},
+      {"set 2A 'a b'\\ c", {"set", "2A", "a b c"}},
+      {R"(a "x\"y\\z\n")", {"a", "x\"y\\z\\n"}},
+      {"a '' \"\"", {"a", "", ""}},
+      {"a 'it\"s'", {"a", "it\"s"}},
+      {"a\\ b", {"a b"}},
+      {"# a comment", {}},
+      {"list 2A # the line", {"list", "2A"}},
+      {"string:a#b", {"string:a#b"}},
+      {"", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.first);
+    EXPECT_EQ(vnhost::splitShellWords(c.first), c.second);
+  }
+  EXPECT_THROW(vnhost::splitShellWords("set 2A \"Start X"), vnhost::BadInput);
+  EXPECT_THROW(vnhost::splitShellWords("set 2A 'Start X"), vnhost::BadInput);
+}
+
+}  // namespace

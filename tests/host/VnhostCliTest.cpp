@@ -1,0 +1,205 @@
+// vnhost run as a program: the real module where it is built, the stub module for what the real one lacks.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "DbEntity.h"
+#include "VnHost.h"
+#include "VnHostJson.h"
+
+namespace {
+
+using vnhost::Json;
+
+struct ProcessResult {
+  int code = -1;
+  std::string out, err;
+};
+
+ProcessResult vnhost(const std::string& module, const QStringList& args, const std::string& input = std::string()) {
+  QProcess p;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("VN_MODULE", QString::fromStdString(module));
+  p.setProcessEnvironment(env);
+  p.start(VNHOST_EXE, args);
+  if (!p.waitForStarted()) return ProcessResult();
+  p.write(input.data(), static_cast<qint64>(input.size()));
+  p.closeWriteChannel();
+  p.waitForFinished(60000);
+  return ProcessResult{p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+                       p.readAllStandardOutput().toStdString(), p.readAllStandardError().toStdString()};
+}
+
+std::string realModule() {
+#ifdef VN_REAL_MODULE
+  return VN_REAL_MODULE;
+#else
+  return std::string();
+#endif
+}
+
+const char* const kDrawing = R"({
+  "header": {"lunits": 4, "luprec": 4},
+  "records": [{"class": "OdDbLayerTableRecord", "handle": "21", "name": "Walls"}],
+  "objects": [{"class": "OdDbLine", "handle": "2A", "layer": "Walls", "thickness": 2.5,
+               "startPoint": [0, 0, 0], "endPoint": [30.5, 0, 0]},
+              {"class": "OdDbCamera", "handle": "2B"}]
+})";
+
+class VnhostCli : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir.isValid());
+    QFile f(file("in.json"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(kDrawing);
+  }
+  QString file(const char* name) const { return dir.filePath(name); }
+  QStringList withDrawing(QStringList args) const { return QStringList{"-d", file("in.json")} + args; }
+
+  QTemporaryDir dir;
+};
+
+class VnhostCliReal : public VnhostCli {
+ protected:
+  void SetUp() override {
+    if (realModule().empty()) GTEST_SKIP() << "the module is not built";
+    VnhostCli::SetUp();
+  }
+};
+
+const Json& rowNamed(const Json& rows, const std::string& name) {
+  for (const Json& r : rows)
+    if (r["name"] == name) return r;
+  throw std::runtime_error("no row " + name);
+}
+
+TEST_F(VnhostCliReal, PropsOfALineAsJson) {
+  ProcessResult r = vnhost(realModule(), withDrawing({"--json", "props", "2A"}));
+  ASSERT_EQ(r.code, 0) << r.err;
+  Json doc = Json::parse(r.out);
+  const Json& o = doc["objects"][0];
+  EXPECT_EQ(o["handle"], "2A");
+  EXPECT_EQ(o["class"], "OdDbLine");
+  EXPECT_EQ(o["displayClass"], "Line");
+  const Json& thickness = rowNamed(o["rows"], "Thickness");
+  EXPECT_EQ(thickness["value"], Json::parse(R"({"type":2,"value":2.5,"flag":true})"));
+  std::vector<std::string> keys;
+  for (const auto& item : thickness.items()) keys.push_back(item.key());
+  EXPECT_EQ(keys, (std::vector<std::string>{"category", "name", "type", "editor", "description", "dynamic", "readOnly",
+                                            "visibility", "icon", "darkIcon", "hasGroupAction", "value"}));
+}
+
+TEST_F(VnhostCliReal, SetWithOutputWritesTheChangedDrawing) {
+  ProcessResult r =
+      vnhost(realModule(), withDrawing({"-o", file("out.json"), "--json", "set", "2A", "Thickness", "double:-4"}));
+  ASSERT_EQ(r.code, 0) << r.err;
+  Json doc = Json::parse(r.out);
+  EXPECT_EQ(doc["result"], kVnSetOk);
+  EXPECT_EQ(doc["row"]["value"]["value"], -4.0);
+  vnhost::Drawing saved = vnhost::loadDrawingFile(file("out.json").toStdString());
+  auto line = OdDbLine::cast(vnhost::findObject(saved, "2A").openObject().get());
+  ASSERT_FALSE(line.isNull());
+  EXPECT_EQ(line->thickness(), -4.0);
+  EXPECT_EQ(line->layer(), OdString(L"Walls"));
+}
+
+TEST_F(VnhostCliReal, AnUnknownHandleExitsWith2AndWritesNothing) {
+  ProcessResult r = vnhost(realModule(), withDrawing({"-o", file("out.json"), "props", "99"}));
+  EXPECT_EQ(r.code, 2);
+  EXPECT_NE(r.err.find("\"99\""), std::string::npos) << r.err;
+  EXPECT_TRUE(r.out.empty());
+  EXPECT_FALSE(QFile::exists(file("out.json")));
+}
+
+TEST_F(VnhostCliReal, TheDemoRunsWithoutADrawing) {
+  ProcessResult r = vnhost(realModule(), {});
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_NE(r.out.find("2A  OdDbLine  Line"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("2B  OdDbCamera  Entity"), std::string::npos) << r.out;
+}
+
+TEST_F(VnhostCli, ABadDrawingExitsWith2NamingObjectAndKey) {
+  QFile f(file("bad.json"));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(R"({"objects": [{"class": "OdDbLine", "handle": "2A", "thickness": true}]})");
+  f.close();
+  ProcessResult r = vnhost(VN_STUB_MODULE, {"-d", file("bad.json"), "objects"});
+  EXPECT_EQ(r.code, 2);
+  EXPECT_NE(r.err.find("objects[0] (OdDbLine, handle 2A), key \"thickness\""), std::string::npos) << r.err;
+  EXPECT_TRUE(r.out.empty());
+}
+
+TEST_F(VnhostCli, BadValuesCommandsAndOptionsExitWith2) {
+  const QStringList cases[] = {
+      {"set", "2A", "Thickness", "double:x", "--category", "Geometry"},
+      {"set", "2A", "Thickness", "double:1"},
+      {"set", "2A", "Nope", "int:1"},
+      {"props", "2A", "--extra", "bogus"},
+      {"props", "2A", "--frobnicate"},
+      {"frobnicate"},
+      {"action", "2A", "Color"},
+      {"matchprop", "2A"},
+      {"--translations", "/nonexistent/vn.qm", "objects"},
+  };
+  for (const QStringList& args : cases) {
+    SCOPED_TRACE(args.join(' ').toStdString());
+    ProcessResult r = vnhost(VN_STUB_MODULE, withDrawing(QStringList{"-o", file("out.json")} + args));
+    EXPECT_EQ(r.code, 2) << r.err;
+    EXPECT_FALSE(r.err.empty());
+    EXPECT_TRUE(r.out.empty()) << r.out;
+    EXPECT_FALSE(QFile::exists(file("out.json")));
+  }
+}
+
+TEST_F(VnhostCli, AListItemIsPickedByItsTextAndTheDrawingWritten) {
+  ProcessResult r = vnhost(VN_STUB_MODULE, withDrawing({"set", "2A", "Weight", "item:Thin", "-o", file("out.json")}));
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_NE(r.out.find("result: 5100\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("row: Misc / Weight = Thin (1 of 2)\n"), std::string::npos) << r.out;
+  vnhost::Drawing saved = vnhost::loadDrawingFile(file("out.json").toStdString());
+  EXPECT_EQ(OdDbLine::cast(vnhost::findObject(saved, "2A").openObject().get())->thickness(), 0.5);
+}
+
+TEST_F(VnhostCli, BatchRunsLineByLineInOneProcess) {
+  std::string input =
+      "set 2A \"Thickness\" double:1 --category Geometry\n"
+      "\n"
+      "set 2A Weight 'item:Thick'   # the list's text\n"
+      "props 2A\n"
+      "bogus\n"
+      "list 2B\n";
+  ProcessResult r = vnhost(VN_STUB_MODULE, withDrawing({"--json", "-o", file("out.json"), "batch"}), input);
+  EXPECT_EQ(r.code, 2) << "a bad line fails the run";
+  EXPECT_FALSE(QFile::exists(file("out.json")));
+  std::vector<Json> docs;
+  size_t start = 0;
+  for (size_t nl; (nl = r.out.find('\n', start)) != std::string::npos; start = nl + 1)
+    docs.push_back(Json::parse(r.out.substr(start, nl - start)));
+  ASSERT_EQ(docs.size(), 5u) << r.out;
+  EXPECT_EQ(docs[0]["row"]["value"]["value"], 1.0);
+  EXPECT_EQ(docs[1]["row"]["value"]["current"], 1);
+  EXPECT_EQ(rowNamed(docs[2]["objects"][0]["rows"], "Length")["value"]["value"], 30.5);
+  EXPECT_EQ(docs[2]["objects"][0]["rows"][5]["value"]["value"], 2.0) << "the second set carried over";
+  EXPECT_TRUE(docs[3].contains("error"));
+  EXPECT_NE(r.err.find("line 5"), std::string::npos) << r.err;
+  EXPECT_EQ(docs[4]["objects"][0]["sdkError"]["code"], eInvalidInput) << "an SDK error is reported, the run goes on";
+}
+
+TEST_F(VnhostCli, TheListingIsInTheDrawingsUnits) {
+  ProcessResult r = vnhost(VN_STUB_MODULE, withDrawing({"list", "2A"}));
+  ASSERT_EQ(r.code, 0) << r.err;
+  EXPECT_NE(r.out.find("LINE  Handle = 2A"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("  Length      2'-6 1/2\"\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("  from point  X = 0'-0\"  Y = 0'-0\"  Z = 0'-0\"\n"), std::string::npos) << r.out;
+}
+
+TEST_F(VnhostCli, TheModuleThatCannotLoadExitsWith1) {
+  ProcessResult r = vnhost(file("missing.so").toStdString(), withDrawing({"objects"}));
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.err.find("missing.so"), std::string::npos) << r.err;
+}
+
+}  // namespace

@@ -1,0 +1,182 @@
+// Polylines: the lightweight polyline's widths and vertex indexes, the 2D polyline's vertex objects and the
+// iterator over them.
+#include "Db2dPolyline.h"
+#include "DbPolyline.h"
+#include "PlatformTestUtil.h"
+#include "VnTestSupport.h"
+
+namespace {
+
+using vnplat::errorCodeOf;
+
+struct Widths {
+  double start, end;
+};
+
+OdDbPolylinePtr lightweight(const std::vector<Widths>& widths) {
+  auto p = OdDbPolyline::createObject();
+  for (unsigned i = 0; i < widths.size(); ++i)
+    p->addVertexAt(i, OdGePoint2d(i, 0), 0.0, widths[i].start, widths[i].end);
+  return p;
+}
+
+TEST(DbPolyline, ConstantWidthIsTheOneWidthOfEveryVertex) {
+  struct Case {
+    const char* name;
+    std::vector<Widths> widths;
+    double constant;
+  } cases[] = {
+      {"no vertex", {}, 0.0},
+      {"every width 0.5", {{0.5, 0.5}, {0.5, 0.5}}, 0.5},
+      {"one end width differs", {{0.5, 0.5}, {0.5, 0.4}}, 0.0},
+      {"a single tapering vertex", {{0.2, 0.3}}, 0.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(lightweight(c.widths)->getConstantWidth(), c.constant);
+  }
+
+  OdDbPolylinePtr p = lightweight({{0.1, 0.2}, {0.3, 0.4}});
+  p->setConstantWidth(0.75);
+  for (unsigned i = 0; i < 2; ++i) {
+    double s, e;
+    p->getWidthsAt(i, s, e);
+    EXPECT_EQ(s, 0.75);
+    EXPECT_EQ(e, 0.75);
+  }
+  // A vertex added without widths takes the constant width.
+  p->addVertexAt(1, OdGePoint2d(5, 5));
+  EXPECT_EQ(p->getConstantWidth(), 0.75);
+  p->setWidthsAt(0, 0.0, 0.75);
+  p->addVertexAt(3, OdGePoint2d(6, 6));
+  double s, e;
+  p->getWidthsAt(3, s, e);
+  EXPECT_EQ(s, 0.0);
+  EXPECT_EQ(e, 0.0);
+}
+
+TEST(DbPolyline, AnIndexOutsideTheVerticesIsRefused) {
+  OdDbPolylinePtr p = lightweight({{0, 0}, {0, 0}});
+  double s = 0, e = 0;
+  OdGePoint2d pt;
+  EXPECT_EQ(errorCodeOf([&] { p->getWidthsAt(2, s, e); }), eInvalidIndex);
+  EXPECT_EQ(errorCodeOf([&] { p->setWidthsAt(2, 1, 1); }), eInvalidIndex);
+  EXPECT_EQ(errorCodeOf([&] { p->getPointAt(5, pt); }), eInvalidIndex);
+  EXPECT_EQ(errorCodeOf([&] { p->addVertexAt(3, OdGePoint2d(1, 1)); }), eInvalidIndex);
+  EXPECT_EQ(errorCodeOf([&] { lightweight({})->getWidthsAt(0, s, e); }), eInvalidIndex);
+  EXPECT_EQ(p->numVerts(), 2u);
+}
+
+TEST(DbPolyline, WorldPointsLieAtTheElevationInThePlaneOfTheNormal) {
+  OdDbPolylinePtr p = lightweight({{0, 0}, {0, 0}});
+  p->setPointAt(1, OdGePoint2d(1, 2));
+  p->setElevation(3);
+  OdGePoint3d w;
+  p->getPointAt(1, w);
+  EXPECT_EQ(w, OdGePoint3d(1, 2, 3));
+  // The plane of normal -Z has its X axis along -X.
+  p->setNormal(OdGeVector3d(0, 0, -1));
+  p->getPointAt(1, w);
+  EXPECT_TRUE(w.isEqualTo(OdGePoint3d(-1, 2, -3))) << w.x << " " << w.y << " " << w.z;
+  OdGePoint3d end;
+  p->setClosed(true);
+  EXPECT_EQ(p->getEndPoint(end), eOk);
+  EXPECT_TRUE(end.isEqualTo(OdGePoint3d(0, 0, -3)));
+  EXPECT_EQ(lightweight({})->getStartPoint(end), eInvalidIndex);
+}
+
+// A 2D polyline in a drawing, open for write, with four vertices.
+class Db2dPolylineTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    pline = OdDb2dPolyline::createObject();
+    plineId = vntest::addEntity(db.get(), pline.get());
+    for (int i = 0; i < 4; ++i) {
+      auto v = OdDb2dVertex::createObject();
+      v->setPosition(OdGePoint3d(i, 0, 0));
+      vertices.push_back(pline->appendVertex(v.get()));
+    }
+  }
+  std::vector<OdDbObjectId> walk(OdDbObjectIterator* it, bool forward = true, bool skipErased = true) {
+    std::vector<OdDbObjectId> out;
+    for (; !it->done(); it->step(forward, skipErased)) out.push_back(it->objectId());
+    return out;
+  }
+  void erase(int i) { vertices[i].openObject(OdDb::kForWrite)->erase(); }
+
+  OdDbDatabasePtr db = vntest::newDrawing();
+  OdDb2dPolylinePtr pline;
+  OdDbObjectId plineId;
+  std::vector<OdDbObjectId> vertices;
+};
+
+TEST_F(Db2dPolylineTest, VerticesAreObjectsOfThePolylinesDatabase) {
+  for (const OdDbObjectId& v : vertices) {
+    EXPECT_EQ(v.database(), db.get());
+    EXPECT_EQ(v.objectUnopened()->ownerId(), plineId);
+    EXPECT_FALSE(v.objectUnopened()->isReadEnabled());
+  }
+  EXPECT_EQ(pline->vertexIds().size(), 4u);
+
+  // A vertex already in the drawing is taken as it is, under its own handle.
+  auto given = OdDb2dVertex::createObject();
+  OdDbObjectId givenId = db->addOdDbObject(given.get(), OdDbObjectId(), OdDbHandle(0x400));
+  EXPECT_EQ(pline->appendVertex(given.get()), givenId);
+  EXPECT_EQ(given->ownerId(), plineId);
+
+  auto outside = OdDb2dPolyline::createObject();
+  auto v = OdDb2dVertex::createObject();
+  EXPECT_EQ(errorCodeOf([&] { outside->appendVertex(v.get()); }), eNullObjectId);
+  OdDbDatabasePtr other = vntest::newDrawing();
+  auto foreign = OdDb2dVertex::createObject();
+  other->addOdDbObject(foreign.get());
+  EXPECT_EQ(errorCodeOf([&] { pline->appendVertex(foreign.get()); }), eInvalidInput);
+  EXPECT_EQ(errorCodeOf([&] { pline->appendVertex(nullptr); }), eNullPtr);
+}
+
+TEST_F(Db2dPolylineTest, TheIteratorPassesOverErasedVerticesWhenStartingAndStepping) {
+  erase(0);
+  erase(2);
+  OdDbObjectIteratorPtr it = pline->vertexIterator();
+  EXPECT_EQ(walk(it.get()), (std::vector<OdDbObjectId>{vertices[1], vertices[3]}));
+  EXPECT_TRUE(it->done());
+  EXPECT_TRUE(it->objectId().isNull());
+  EXPECT_TRUE(it->entity().isNull());
+  it->step();
+  EXPECT_TRUE(it->done());
+
+  it->start(false);
+  EXPECT_EQ(walk(it.get(), false), (std::vector<OdDbObjectId>{vertices[3], vertices[1]}));
+  it->start(true, false);
+  EXPECT_EQ(walk(it.get(), true, false), vertices);
+
+  erase(1);
+  erase(3);
+  EXPECT_TRUE(pline->vertexIterator()->done());
+}
+
+TEST_F(Db2dPolylineTest, TheIteratorOpensEachVertexInTheModeAskedFor) {
+  OdDbObjectIteratorPtr it = pline->vertexIterator();
+  {
+    OdDb2dVertexPtr v = OdDb2dVertex::cast(it->entity().get());
+    ASSERT_FALSE(v.isNull());
+    EXPECT_TRUE(v->isReadEnabled());
+    EXPECT_EQ(errorCodeOf([&] { v->setStartWidth(1); }), eNotOpenForWrite);
+  }
+  EXPECT_FALSE(vertices[0].objectUnopened()->isReadEnabled());
+  OdDb2dVertexPtr w = OdDb2dVertex::cast(it->entity(OdDb::kForWrite).get());
+  w->setStartWidth(1);
+  EXPECT_EQ(w->startWidth(), 1.0);
+}
+
+TEST_F(Db2dPolylineTest, TypesOutsideTheirRangesAreRefused) {
+  EXPECT_EQ(errorCodeOf([&] { pline->setPolyType(static_cast<OdDb::Poly2dType>(4)); }), eInvalidInput);
+  EXPECT_EQ(errorCodeOf([&] { pline->setPolyType(static_cast<OdDb::Poly2dType>(-1)); }), eInvalidInput);
+  EXPECT_EQ(pline->polyType(), OdDb::k2dSimplePoly);
+  pline->setPolyType(OdDb::k2dCubicSplinePoly);
+  EXPECT_EQ(pline->polyType(), OdDb::k2dCubicSplinePoly);
+  OdDb2dVertexPtr v = OdDb2dVertex::cast(vertices[0].openObject(OdDb::kForWrite).get());
+  EXPECT_EQ(errorCodeOf([&] { v->setVertexType(static_cast<OdDb::Vertex2dType>(4)); }), eInvalidInput);
+}
+
+}  // namespace

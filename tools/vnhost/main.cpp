@@ -1,0 +1,151 @@
+// vnhost: loads the module as the host application does and plays its palette, listing and match-properties
+// commands against a drawing. Exit status 0 when the command ran, 2 for bad input (nothing written), 1 when the
+// module cannot be loaded.
+#include <QCoreApplication>
+#include <QTranslator>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "Cli.h"
+#include "VnHostJson.h"
+#include "VnHostText.h"
+
+namespace {
+
+using vnhost::BadInput;
+
+const char* const kUsage =
+    "usage: vnhost [OPTIONS] [COMMAND [ARGS...]]\n"
+    "options: -d, --drawing FILE   -o, --output FILE   --json   --ucs-output   --translations FILE\n"
+    "commands: demo | objects | props HANDLE... [--extra VALUE]\n"
+    "          set HANDLE NAME VALUE [--category CAT] [--extra VALUE] | action HANDLE... NAME [--category CAT]\n"
+    "          list HANDLE... | matchprop SOURCE TARGET... | batch\n";
+
+struct Options {
+  std::string drawing, output, translations;
+  vnhostcli::OutputOptions show;
+  std::vector<std::string> command;
+  bool help = false;
+};
+
+// Takes the global options from anywhere on the line; the rest is the command and its arguments.
+Options parseOptions(const std::vector<std::string>& args) {
+  Options o;
+  bool ended = false;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&]() -> std::string {
+      if (i + 1 >= args.size()) throw BadInput(a + " needs a value");
+      return args[++i];
+    };
+    if (ended) {
+      o.command.push_back(a);
+    } else if (a == "--") {
+      // The command sees it too, as the end of its own options.
+      ended = true;
+      if (!o.command.empty()) o.command.push_back(a);
+    } else if (a == "-d" || a == "--drawing") {
+      o.drawing = value();
+    } else if (a == "-o" || a == "--output") {
+      o.output = value();
+    } else if (a == "--translations") {
+      o.translations = value();
+    } else if (a == "--json") {
+      o.show.json = true;
+    } else if (a == "--ucs-output") {
+      o.show.ucsOutput = true;
+    } else if (a == "-h" || a == "--help") {
+      o.help = true;
+    } else {
+      o.command.push_back(a);
+    }
+  }
+  return o;
+}
+
+// One command a line from standard input; a bad line is reported and the next one runs.
+bool runBatch(vnhostcli::Cli& cli, const vnhostcli::OutputOptions& defaults) {
+  bool allGood = true;
+  std::string text;
+  for (int lineNo = 1; std::getline(std::cin, text); ++lineNo) {
+    try {
+      std::vector<std::string> words = vnhost::splitShellWords(text);
+      if (words.empty()) continue;
+      vnhostcli::OutputOptions o = defaults;
+      std::vector<std::string> command;
+      for (const auto& w : words) {
+        if (w == "--json")
+          o.json = true;
+        else if (w == "--ucs-output")
+          o.ucsOutput = true;
+        else if (w == "-d" || w == "--drawing" || w == "-o" || w == "--output" || w == "--translations")
+          throw BadInput(w + " applies to the whole run, not to one line");
+        else
+          command.push_back(w);
+      }
+      if (!command.empty() && command[0] == "batch") throw BadInput("batch cannot run inside batch");
+      cli.run(command, o);
+    } catch (const BadInput& e) {
+      allGood = false;
+      std::cerr << "vnhost: line " << lineNo << ": " << e.what() << std::endl;
+      if (defaults.json) std::cout << vnhost::Json{{"error", e.what()}}.dump() << std::endl;
+    }
+  }
+  return allGood;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  std::vector<std::string> args;
+  for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+
+  Options options;
+  QTranslator translator;
+  vnhost::Drawing drawing;
+  try {
+    options = parseOptions(args);
+    if (options.help) {
+      std::cout << kUsage;
+      return 0;
+    }
+    // Before the module loads, so that the texts it builds on first use are translated.
+    if (!options.translations.empty()) {
+      if (!translator.load(QString::fromStdString(options.translations)))
+        throw BadInput(options.translations + ": cannot load the translations");
+      QCoreApplication::installTranslator(&translator);
+    }
+    drawing = options.drawing.empty() ? vnhost::makeDemoDrawing() : vnhost::loadDrawingFile(options.drawing);
+  } catch (const BadInput& e) {
+    std::cerr << "vnhost: " << e.what() << "\n" << kUsage;
+    return 2;
+  }
+
+  vnhost::Host host;
+  try {
+    host.loadModule(vnhost::Host::defaultModulePath());
+  } catch (const std::exception& e) {
+    std::cerr << "vnhost: " << e.what() << std::endl;
+    return 1;
+  }
+  host.setDrawing(&drawing);
+  vnhostcli::Cli cli(host, drawing, std::cout);
+
+  try {
+    bool ok = true;
+    if (!options.command.empty() && options.command[0] == "batch") {
+      if (options.command.size() > 1) throw BadInput("batch takes its commands from standard input");
+      ok = runBatch(cli, options.show);
+    } else {
+      cli.run(options.command, options.show);
+    }
+    if (!ok) return 2;
+    if (!options.output.empty()) vnhost::saveDrawingFile(drawing, options.output);
+  } catch (const BadInput& e) {
+    std::cerr << "vnhost: " << e.what() << std::endl;
+    return 2;
+  }
+  return 0;
+}
