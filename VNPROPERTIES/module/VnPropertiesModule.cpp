@@ -9,19 +9,24 @@ OdRxModule* g_pSingletonModule = nullptr;
 std::vector<VnWiring> CVnPropertiesModule::wiring() {
   // row, SDK class, extension, printer position, printer
   return {
+      {7, OdDbArcAlignedText::desc(), &m_ArcAlignedTextPE, 0, nullptr},
       {18, OdDbEntity::desc(), &m_EntityPE, 16, &m_PrintObjectInfoPE},
       {26, OdDbLine::desc(), &m_LinePE, 22, &m_LineInfo},
+      {29, OdDbMText::desc(), &m_MTextPE, 24, &m_MTextInfo},
       {35, OdDbPoint::desc(), &m_PointPE, 30, &m_PointInfo},
       {40, OdDbProxyEntity::desc(), &m_ProxyEntityPE, 35, &m_ProxyEntityInfo},
       {54, OdDbText::desc(), &m_TextPE, 49, &m_TextInfo},
+      {64, OdDbTextStyleTableRecord::desc(), &m_TextStylePE, 0, nullptr},
   };
 }
 
 const std::vector<VnRxClass>& CVnPropertiesModule::rxClasses() {
   static const std::vector<VnRxClass> classes = {
       {"CVnEntityPE", VnRxClass::kBase, 6, &CVnEntityPE::rxInit, &CVnEntityPE::rxUninit},
+      {"CVnArcAlignedTextPE", VnRxClass::kConcrete, 0, &CVnArcAlignedTextPE::rxInit, &CVnArcAlignedTextPE::rxUninit},
       {"CVnGroupPE", VnRxClass::kConcrete, 0, &CVnGroupPE::rxInit, &CVnGroupPE::rxUninit},
       {"CVnLinePE", VnRxClass::kConcrete, 0, &CVnLinePE::rxInit, &CVnLinePE::rxUninit},
+      {"CVnMTextPE", VnRxClass::kConcrete, 0, &CVnMTextPE::rxInit, &CVnMTextPE::rxUninit},
       {"CVnPointPE", VnRxClass::kConcrete, 0, &CVnPointPE::rxInit, &CVnPointPE::rxUninit},
       {"CVnProxyEntityPE", VnRxClass::kConcrete, 0, &CVnProxyEntityPE::rxInit, &CVnProxyEntityPE::rxUninit},
       {"CVnTextPE", VnRxClass::kConcrete, 0, &CVnTextPE::rxInit, &CVnTextPE::rxUninit},

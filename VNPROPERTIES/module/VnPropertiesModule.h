@@ -3,12 +3,15 @@
 #include <vector>
 
 #include "RxModule.h"
+#include "VnArcAlignedTextPE.h"
 #include "VnEntityPE.h"
 #include "VnGroupPE.h"
 #include "VnLinePE.h"
+#include "VnMTextPE.h"
 #include "VnPointPE.h"
 #include "VnProxyEntityPE.h"
 #include "VnTextPE.h"
+#include "VnTextStylePE.h"
 
 // One row of the wiring table: where an extension and its printer are attached.
 struct VnWiring {
@@ -40,14 +43,18 @@ class CVnPropertiesModule : public OdRxModule {
 
  private:
   // Extensions, in member order.
+  OdStaticRxObject<CVnArcAlignedTextPE> m_ArcAlignedTextPE;
   OdStaticRxObject<CVnEntityPE> m_EntityPE;
   OdStaticRxObject<CVnLinePE> m_LinePE;
+  OdStaticRxObject<CVnMTextPE> m_MTextPE;
   OdStaticRxObject<CVnPointPE> m_PointPE;
   OdStaticRxObject<CVnProxyEntityPE> m_ProxyEntityPE;
   OdStaticRxObject<CVnTextPE> m_TextPE;
+  OdStaticRxObject<CVnTextStylePE> m_TextStylePE;
   // Printers, in member order.
   OdStaticRxObject<CVnPrintObjectInfoPE> m_PrintObjectInfoPE;
   OdStaticRxObject<CVnLineInfo> m_LineInfo;
+  OdStaticRxObject<CVnMTextInfo> m_MTextInfo;
   OdStaticRxObject<CVnPointInfo> m_PointInfo;
   OdStaticRxObject<CVnProxyEntityInfo> m_ProxyEntityInfo;
   OdStaticRxObject<CVnTextInfo> m_TextInfo;

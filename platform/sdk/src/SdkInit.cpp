@@ -4,6 +4,7 @@
 #include "DbDatabase.h"
 #include "DbDimStyleTableRecord.h"
 #include "DbDimension.h"
+#include "DbArcAlignedText.h"
 #include "DbEntity.h"
 #include "DbFcf.h"
 #include "DbField.h"
@@ -54,6 +55,7 @@ const ClassEntry kClasses[] = {
     {&OdDbPoint::rxInit, &OdDbPoint::rxUninit},
     {&OdDbProxyEntity::rxInit, &OdDbProxyEntity::rxUninit},
     {&OdDbGroup::rxInit, &OdDbGroup::rxUninit},
+    {&OdDbArcAlignedText::rxInit, &OdDbArcAlignedText::rxUninit},
     {&OdDbTextStyleTable::rxInit, &OdDbTextStyleTable::rxUninit},
     {&OdDbDimStyleTable::rxInit, &OdDbDimStyleTable::rxUninit},
     {&OdDbTextStyleTableRecord::rxInit, &OdDbTextStyleTableRecord::rxUninit},
