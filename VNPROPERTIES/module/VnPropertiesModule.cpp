@@ -10,6 +10,8 @@ std::vector<VnWiring> CVnPropertiesModule::wiring() {
   // row, SDK class, extension, printer position, printer
   return {
       {7, OdDbArcAlignedText::desc(), &m_ArcAlignedTextPE, 0, nullptr},
+      {10, OdDbAttributeDefinition::desc(), &m_AttributeDefinitionPE, 9, &m_AttributeDefinitionInfo},
+      {11, OdDbAttribute::desc(), &m_AttributePE, 10, &m_BlockAttributeInfo},
       {18, OdDbEntity::desc(), &m_EntityPE, 16, &m_PrintObjectInfoPE},
       {26, OdDbLine::desc(), &m_LinePE, 22, &m_LineInfo},
       {29, OdDbMText::desc(), &m_MTextPE, 24, &m_MTextInfo},
@@ -24,6 +26,9 @@ const std::vector<VnRxClass>& CVnPropertiesModule::rxClasses() {
   static const std::vector<VnRxClass> classes = {
       {"CVnEntityPE", VnRxClass::kBase, 6, &CVnEntityPE::rxInit, &CVnEntityPE::rxUninit},
       {"CVnArcAlignedTextPE", VnRxClass::kConcrete, 0, &CVnArcAlignedTextPE::rxInit, &CVnArcAlignedTextPE::rxUninit},
+      {"CVnAttributeDefinitionPE", VnRxClass::kConcrete, 0, &CVnAttributeDefinitionPE::rxInit,
+       &CVnAttributeDefinitionPE::rxUninit},
+      {"CVnAttributePE", VnRxClass::kConcrete, 0, &CVnAttributePE::rxInit, &CVnAttributePE::rxUninit},
       {"CVnGroupPE", VnRxClass::kConcrete, 0, &CVnGroupPE::rxInit, &CVnGroupPE::rxUninit},
       {"CVnLinePE", VnRxClass::kConcrete, 0, &CVnLinePE::rxInit, &CVnLinePE::rxUninit},
       {"CVnMTextPE", VnRxClass::kConcrete, 0, &CVnMTextPE::rxInit, &CVnMTextPE::rxUninit},

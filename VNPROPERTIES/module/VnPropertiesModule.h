@@ -4,6 +4,8 @@
 
 #include "RxModule.h"
 #include "VnArcAlignedTextPE.h"
+#include "VnAttributeDefinitionPE.h"
+#include "VnAttributePE.h"
 #include "VnEntityPE.h"
 #include "VnGroupPE.h"
 #include "VnLinePE.h"
@@ -44,6 +46,8 @@ class CVnPropertiesModule : public OdRxModule {
  private:
   // Extensions, in member order.
   OdStaticRxObject<CVnArcAlignedTextPE> m_ArcAlignedTextPE;
+  OdStaticRxObject<CVnAttributeDefinitionPE> m_AttributeDefinitionPE;
+  OdStaticRxObject<CVnAttributePE> m_AttributePE;
   OdStaticRxObject<CVnEntityPE> m_EntityPE;
   OdStaticRxObject<CVnLinePE> m_LinePE;
   OdStaticRxObject<CVnMTextPE> m_MTextPE;
@@ -52,6 +56,8 @@ class CVnPropertiesModule : public OdRxModule {
   OdStaticRxObject<CVnTextPE> m_TextPE;
   OdStaticRxObject<CVnTextStylePE> m_TextStylePE;
   // Printers, in member order.
+  OdStaticRxObject<CVnAttributeDefinitionInfo> m_AttributeDefinitionInfo;
+  OdStaticRxObject<CVnBlockAttributeInfo> m_BlockAttributeInfo;
   OdStaticRxObject<CVnPrintObjectInfoPE> m_PrintObjectInfoPE;
   OdStaticRxObject<CVnLineInfo> m_LineInfo;
   OdStaticRxObject<CVnMTextInfo> m_MTextInfo;

@@ -1,6 +1,7 @@
 #pragma once
 // The frame every property extension and printer of the module shares. An extension's source needs
 // only this include: a class is its row table and its accessors.
+#include <cmath>
 #include <cstddef>
 
 #include "DbEntity.h"
@@ -119,6 +120,11 @@ class VnPrintOut {
 // Printer frame, after the base has written the header: body(T*, out) when the object is a T.
 template <class T, class F>
 void vnPrintBody(OdDbObject* object, CVnPrintInfoContext& context, F body);
+
+// An angle as the palette shows it: 2pi added once to a negative one.
+inline double vnPositiveAngle(double a) { return a < 0.0 ? a + 6.283185307179586 : a; }
+// A size the user typed that means "keep the current one": within 1e-10 of zero, or NaN.
+inline bool vnNearZeroOrNaN(double v) { return std::isnan(v) || (v >= -1e-10 && v <= 1e-10); }
 
 // The direction of (dx, dy) from the X axis in [0, 2pi); 0 for a vector within 1e-10 of zero.
 double vnPlanarAngle(double dx, double dy);

@@ -18,9 +18,8 @@ constexpr RowSpec kSheetWidth{"Sheet defined width", CVnVariant::kUnspecified, f
                               L":/Text/Text_sheet_defined_width.png", false};
 constexpr RowSpec kMatchOrientation{"Match orientation to sheet", CVnVariant::kCollection, false,
                                     L":/Misc/Misc_match_orientation.png", false};
-// Sizes and factors within this of zero count as none.
-constexpr double kTiny = 1e-10;
-inline bool usable(double v) { return !std::isnan(v) && !(v >= -kTiny && v <= kTiny); }
+// Sizes and factors within 1e-10 of zero count as none.
+inline bool usable(double v) { return !vnNearZeroOrNaN(v); }
 
 void renameStatic(CVnPropertiesContainer* c, const char* category, const VnAnnotativeRename& r, bool annotative);
 void addRow(CVnPropertiesContainer* c, const char* category, const char* actionContext, const RowSpec& spec,

@@ -47,7 +47,6 @@ const VnRow kRows[] = {
 };
 
 using T = OdDbArcAlignedText;
-double positiveAngle(double a) { return a < 0.0 ? a + 6.283185307179586 : a; }
 
 CVnVariant readDouble(OdDbObject* o, double (T::*get)() const, bool flag = true) {
   return vnGet<T>(o, [&](T* t) { return CVnVariant((t->*get)(), flag); });
@@ -131,7 +130,7 @@ CVnVariant CVnArcAlignedTextPE::GetRadius(OdDbObject* o, CVnPropertyDescription*
 }
 
 CVnVariant CVnArcAlignedTextPE::GetStartAngle(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
-  return vnGet<T>(o, [](T* t) { return CVnVariant(positiveAngle(t->startAngle()), true); });
+  return vnGet<T>(o, [](T* t) { return CVnVariant(vnPositiveAngle(t->startAngle()), true); });
 }
 int CVnArcAlignedTextPE::SetStartAngle(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v,
                                        const CVnVariant&) {
@@ -139,7 +138,7 @@ int CVnArcAlignedTextPE::SetStartAngle(OdDbObject* o, CVnPropertyDescription*, c
 }
 
 CVnVariant CVnArcAlignedTextPE::GetEndAngle(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
-  return vnGet<T>(o, [](T* t) { return CVnVariant(positiveAngle(t->endAngle()), true); });
+  return vnGet<T>(o, [](T* t) { return CVnVariant(vnPositiveAngle(t->endAngle()), true); });
 }
 int CVnArcAlignedTextPE::SetEndAngle(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
   return writeDouble(o, v, &T::setEndAngle, Range::kAny);

@@ -86,13 +86,9 @@ bool listHolds(const VnListEntry (&entries)[N], int tag) {
 
 int tagOf(const CVnVariant& v) { return v.GetCollectionElement().GetTag().GetInt32(); }
 
-constexpr double kTiny = 1e-10;
-constexpr double kTwoPi = 6.283185307179586;
 // The line-space distance is the text height times the factor times 5/3.
 constexpr double kLineSpacing = 1.6666666666666667;
 constexpr double kMinFactor = 0.25, kMaxFactor = 4.0;
-
-bool nearZeroOrNaN(double v) { return std::isnan(v) || (v >= -kTiny && v <= kTiny); }
 
 // The rotation of an annotative text whose orientation follows the sheet is fixed.
 bool rotationLocked(const OdDbObject* o) {
@@ -238,7 +234,7 @@ CVnVariant CVnMTextPE::GetTextHeight(OdDbObject* o, CVnPropertyDescription*, con
 int CVnMTextPE::SetTextHeight(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
   return vnSet<OdDbMText>(o, v, CVnVariant::kDouble, [&](OdDbMText*) {
     double h = v.GetDouble();
-    if (!vnIsFinite(v) || nearZeroOrNaN(h)) return kVnRefused;
+    if (!vnIsFinite(v) || vnNearZeroOrNaN(h)) return kVnRefused;
     return updatePropertiesForHeightChange(o, h) ? kVnApplied : kVnRefused;
   });
 }
@@ -246,10 +242,8 @@ int CVnMTextPE::SetTextHeight(OdDbObject* o, CVnPropertyDescription*, const CVnV
 CVnVariant CVnMTextPE::GetRotation(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
   return vnGet<OdDbMText>(o, [&](OdDbMText* t) {
     if (rotationLocked(t)) return CVnVariant(0.0, true);
-    double r = t->rotation();
-    if (r < 0.0) r += kTwoPi;
     // Not brought back into [0, 2pi): the palette shows the difference as it is.
-    return CVnVariant(r - workingPlaneAngle(t), true);
+    return CVnVariant(vnPositiveAngle(t->rotation()) - workingPlaneAngle(t), true);
   });
 }
 

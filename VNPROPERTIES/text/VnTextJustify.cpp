@@ -1,5 +1,8 @@
 #include "VnTextJustify.h"
 
+#include "DbText.h"
+#include "VnAnnotationContext.h"
+
 const VnTextJustify kVnTextJustify[15] = {
     {"Left", 0, 0},          {"Center", 1, 0},        {"Right", 2, 0},          {"Aligned", 3, 0},
     {"Middle", 4, 0},        {"Fit", 5, 0},           {"Top Left", 0, 3},       {"Top Center", 1, 3},
@@ -18,4 +21,42 @@ CVnVariant vnJustifyList(int horizontal, int vertical) {
   for (int t = 0; t < 15; ++t) list.Add(CVnVariant(vnTr("property_values", kVnTextJustify[t].key)), CVnVariant(t));
   list.SetCurrentIndex(vnJustifyTag(horizontal, vertical));
   return CVnVariant(list);
+}
+
+int vnWriteJustify(OdDbText* t, int tag, OdDbDatabase* db) {
+  if (tag < 0 || tag > 14) return kVnRefused;
+  const VnTextJustify& row = kVnTextJustify[tag];
+  CVnVariantCollection current = vnJustifyList(t->horizontalMode(), t->verticalMode()).GetCollection();
+  CVnString currentText = current.GetAt(current.GetCurrentIndex()).GetValue().GetString();
+  CVnString chosenText = vnTr("property_values", row.key);
+  auto is = [](const CVnString& text, const char* key) { return text == vnTr("property_values", key); };
+  if (t->horizontalMode() == row.horizontal && t->verticalMode() == row.vertical) return kVnApplied;
+  bool stretched = is(chosenText, "Aligned") || is(chosenText, "Fit");
+  // Decided before anything is written, so a refusal leaves the text as it was.
+  if (stretched && CVnObjectAnnotationContext::IsAnnotative(t->objectId(), nullptr)) return kVnRefused;
+
+  bool fromAligned = is(currentText, "Aligned"), fromFit = is(currentText, "Fit");
+  if (fromAligned) {
+    // The text keeps the height it has.
+    t->setRotation(0.0);
+  } else if (fromFit) {
+    t->setRotation(0.0);
+    t->setWidthFactor(1.0);
+  }
+  if (is(chosenText, "Left") && !fromAligned && !fromFit) t->setPosition(t->alignmentPoint());
+  if (stretched) {
+    OdGePoint3dArray corners;
+    t->getBoundingPoints(corners);
+    OdGePoint3d end = t->position();
+    if (corners.size() > 1) end.x = corners[1].x;
+    t->setAlignmentPoint(end);
+    t->setHorizontalMode(static_cast<OdDb::TextHorzMode>(row.horizontal));
+    t->setVerticalMode(OdDb::kTextBase);
+    t->adjustAlignment(db);
+    return kVnApplied;
+  }
+  if (is(currentText, "Left")) t->setAlignmentPoint(t->position());
+  t->setHorizontalMode(static_cast<OdDb::TextHorzMode>(row.horizontal));
+  t->setVerticalMode(static_cast<OdDb::TextVertMode>(row.vertical));
+  return kVnApplied;
 }

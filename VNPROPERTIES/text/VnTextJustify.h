@@ -14,3 +14,9 @@ constexpr int kVnJustifyLeft = 0, kVnJustifyAligned = 3, kVnJustifyFit = 5;
 int vnJustifyTag(int horizontal, int vertical);
 // The list of the fifteen entries with the current index at the modes' tag.
 CVnVariant vnJustifyList(int horizontal, int vertical);
+
+class OdDbText;
+// Writes the justification of row tag into a single-line text open for write, keeping its anchor in place;
+// db, when given, goes to adjustAlignment. Choosing the current justification writes nothing; every
+// refusal comes before the first write.
+int vnWriteJustify(OdDbText* text, int tag, OdDbDatabase* db);

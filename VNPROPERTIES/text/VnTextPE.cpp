@@ -56,9 +56,6 @@ const VnAnnotativeRename kRenames[] = {
     {"Height", "Model text height", L":/Text/Text_Height.png", L":/Text/Text_model_text_height.png"},
 };
 
-constexpr double kTiny = 1e-10;
-bool nearZeroOrNaN(double v) { return std::isnan(v) || (v >= -kTiny && v <= kTiny); }
-double positiveAngle(double a) { return a < 0.0 ? a + 6.283185307179586 : a; }
 
 // The rotation of an annotative text whose orientation follows the sheet is fixed.
 bool rotationLocked(const OdDbText* t) {
@@ -166,14 +163,14 @@ int CVnTextPE::SetHeight(OdDbObject* o, CVnPropertyDescription*, const CVnVarian
   return vnSet<OdDbText>(o, v, CVnVariant::kDouble, [&](OdDbText* t) {
     double h = v.GetDouble();
     if (std::isinf(h)) return kVnRefused;
-    if (nearZeroOrNaN(h)) h = t->height();
+    if (vnNearZeroOrNaN(h)) h = t->height();
     return updatePropertiesForHeightChange(o, h) ? kVnApplied : kVnRefused;
   });
 }
 
 CVnVariant CVnTextPE::GetRotation(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
   return vnGet<OdDbText>(o, [](OdDbText* t) {
-    return CVnVariant(rotationLocked(t) ? 0.0 : positiveAngle(t->rotation()), true);
+    return CVnVariant(rotationLocked(t) ? 0.0 : vnPositiveAngle(t->rotation()), true);
   });
 }
 
@@ -192,7 +189,7 @@ CVnVariant CVnTextPE::GetWidthFactor(OdDbObject* o, CVnPropertyDescription*, con
 int CVnTextPE::SetWidthFactor(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
   return vnSet<OdDbText>(o, v, CVnVariant::kDouble, [&](OdDbText* t) {
     double f = v.GetDouble();
-    if (nearZeroOrNaN(f)) f = t->widthFactor();
+    if (vnNearZeroOrNaN(f)) f = t->widthFactor();
     // A text cannot be squeezed below nothing or stretched without end.
     if (f < 0.0 || std::isinf(f)) return kVnRefused;
     t->setWidthFactor(f);
@@ -201,7 +198,7 @@ int CVnTextPE::SetWidthFactor(OdDbObject* o, CVnPropertyDescription*, const CVnV
 }
 
 CVnVariant CVnTextPE::GetObliquing(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
-  return vnGet<OdDbText>(o, [](OdDbText* t) { return CVnVariant(positiveAngle(t->oblique()), true); });
+  return vnGet<OdDbText>(o, [](OdDbText* t) { return CVnVariant(vnPositiveAngle(t->oblique()), true); });
 }
 
 int CVnTextPE::SetObliquing(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
@@ -299,44 +296,9 @@ CVnVariant CVnTextPE::GetJustify(OdDbObject* o, CVnPropertyDescription*, const C
   return vnGet<OdDbText>(o, [](OdDbText* t) { return vnJustifyList(t->horizontalMode(), t->verticalMode()); });
 }
 
-int CVnTextPE::SetJustify(OdDbObject* o, CVnPropertyDescription* d, const CVnVariant& v, const CVnVariant& x) {
+int CVnTextPE::SetJustify(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
   return vnSet<OdDbText>(o, v, CVnVariant::kCollectionElement, [&](OdDbText* t) {
-    int tag = v.GetCollectionElement().GetTag().GetInt32();
-    if (tag < 0 || tag > 14) return kVnRefused;
-    const VnTextJustify& row = kVnTextJustify[tag];
-    CVnVariantCollection current = GetJustify(o, d, x).GetCollection();
-    CVnString currentText = current.GetAt(current.GetCurrentIndex()).GetValue().GetString();
-    CVnString chosenText = vnTr("property_values", row.key);
-    auto is = [](const CVnString& text, const char* key) { return text == vnTr("property_values", key); };
-    if (t->horizontalMode() == row.horizontal && t->verticalMode() == row.vertical) return kVnApplied;
-    bool stretched = is(chosenText, "Aligned") || is(chosenText, "Fit");
-    // Decided before anything is written, so a refusal leaves the text as it was.
-    if (stretched && CVnObjectAnnotationContext::IsAnnotative(t->objectId(), nullptr)) return kVnRefused;
-
-    bool fromAligned = is(currentText, "Aligned"), fromFit = is(currentText, "Fit");
-    if (fromAligned) {
-      // The text keeps the height it has.
-      t->setRotation(0.0);
-    } else if (fromFit) {
-      t->setRotation(0.0);
-      t->setWidthFactor(1.0);
-    }
-    if (is(chosenText, "Left") && !fromAligned && !fromFit) t->setPosition(t->alignmentPoint());
-    if (stretched) {
-      OdGePoint3dArray corners;
-      t->getBoundingPoints(corners);
-      OdGePoint3d end = t->position();
-      if (corners.size() > 1) end.x = corners[1].x;
-      t->setAlignmentPoint(end);
-      t->setHorizontalMode(static_cast<OdDb::TextHorzMode>(row.horizontal));
-      t->setVerticalMode(OdDb::kTextBase);
-      t->adjustAlignment();
-      return kVnApplied;
-    }
-    if (is(currentText, "Left")) t->setAlignmentPoint(t->position());
-    t->setHorizontalMode(static_cast<OdDb::TextHorzMode>(row.horizontal));
-    t->setVerticalMode(static_cast<OdDb::TextVertMode>(row.vertical));
-    return kVnApplied;
+    return vnWriteJustify(t, v.GetCollectionElement().GetTag().GetInt32(), nullptr);
   });
 }
 

@@ -106,7 +106,7 @@ TEST(DrawingJson, SavingWritesEveryKey) {
   EXPECT_EQ(keys,
             (std::vector<std::string>{"class", "handle", "color", "layer", "linetype", "linetypeScale", "plotStyleName",
                                       "lineWeight", "transparency", "hyperlink", "startPoint", "endPoint", "thickness",
-                                      "normal", "isErased", "annotative", "xData", "extensionDictionary"}));
+                                      "normal", "isErased", "annotative", "xData", "extensionDictionary", "fields"}));
   std::vector<std::string> header;
   for (const auto& item : saved["header"].items()) header.push_back(item.key());
   EXPECT_EQ(header, (std::vector<std::string>{"ucs", "lunits", "luprec", "aunits", "auprec", "measurement", "scales",
@@ -141,7 +141,11 @@ TEST(DrawingJson, DefaultRecordsExistUnlessTheFileGivesThem) {
   EXPECT_FALSE(d.db->getLinetypeByBlockId().isNull());
   OdSmartPtr<OdDbSymbolTable> apps(d.db->getRegAppTableId().openObject());
   EXPECT_TRUE(apps->has(L"ACAD"));
-  EXPECT_EQ(vnhost::drawingObjectIds(d).size(), 5u) << "the records, the file's and the defaults";
+  // The file's two, ByBlock, ByLayer, ACAD and the Standard text and dimension styles.
+  OdDbObjectIdArray listed = vnhost::drawingObjectIds(d);
+  EXPECT_EQ(listed.size(), 7u) << "the records, the file's and the defaults";
+  EXPECT_TRUE(listed.contains(d.db->getTextStyleStandardId()));
+  EXPECT_TRUE(listed.contains(d.db->getDimStyleStandardId()));
 }
 
 TEST(DrawingJson, HandlesLeftOutAreAssignedInFileOrder) {

@@ -1,50 +1,57 @@
-// The built-in drawing: one object of every class the module serves, with its records, in a working plane
-// turned 30 degrees about Z and moved off the origin. A class served later adds its object to demoObjects.
-#include <cmath>
+// The built-in drawing, made from the sample drawing: its header and records, and of every class the module
+// serves the first sample object, with the objects it refers to. A class served later adds its name to
+// kServedClasses.
+#include <set>
 
 #include "VnHost.h"
 #include "VnHostJson.h"
+#include "VnSamples.h"
 
 namespace vnhost {
 
 namespace {
 
-Json demoHeader() {
-  const double c = std::cos(OdaPI / 6.0), s = std::sin(OdaPI / 6.0);
-  return Json{{"ucs", {{"origin", {100.0, 50.0, 0.0}}, {"xAxis", {c, s, 0.0}}, {"yAxis", {-s, c, 0.0}}}}};
-}
+// The classes with an extension of their own, and one entity class without: the palette shows "Entity" and
+// the "General" rows for it.
+const char* const kServedClasses[] = {
+    "OdDbLine",      "OdDbPoint",          "OdDbProxyEntity", "OdDbGroup", "OdDbText", "OdDbAttributeDefinition",
+    "OdDbAttribute", "OdDbArcAlignedText", "OdDbCamera",
+};
 
-Json demoRecords() {
-  return Json::array({
-      Json{{"class", "OdDbLayerTableRecord"}, {"handle", "20"}, {"name", "0"}},
-      Json{{"class", "OdDbLayerTableRecord"}, {"handle", "21"}, {"name", "Walls"}, {"color", 1}},
-      Json{{"class", "OdDbLayerTableRecord"}, {"handle", "22"}, {"name", "Locked"}, {"isLocked", true}},
-  });
-}
-
-Json demoObjects() {
-  return Json::array({
-      Json{{"class", "OdDbLine"},
-           {"handle", "2A"},
-           {"layer", "Walls"},
-           {"color", 3},
-           {"linetypeScale", 2.0},
-           {"lineWeight", 35},
-           {"transparency", 200},
-           {"hyperlink", "walls.html"},
-           {"startPoint", {110.0, 60.0, 0.0}},
-           {"endPoint", {150.0, 90.0, 5.0}},
-           {"thickness", 2.5}},
-      // An entity class without an extension of its own: the palette shows "Entity" and the "General" rows.
-      Json{{"class", "OdDbCamera"}, {"handle", "2B"}, {"layer", "0"}},
-  });
+// The handles of other objects that j names: any string of j that is one (sample texts are never a handle).
+void referencedHandles(const Json& j, const std::set<std::string>& handles, std::set<std::string>& out) {
+  if (j.is_string() && handles.count(j.get<std::string>())) out.insert(j.get<std::string>());
+  if (j.is_structured())
+    for (const Json& v : j) referencedHandles(v, handles, out);
 }
 
 }  // namespace
 
 Drawing makeDemoDrawing() {
-  Json doc{{"header", demoHeader()}, {"records", demoRecords()}, {"objects", demoObjects()}};
-  return loadDrawingJson(doc.dump(), "demo drawing");
+  Json samples = sampleDrawingDocument();
+  const Json& objects = samples["objects"];
+  std::set<std::string> handles, chosen;
+  for (const Json& o : objects) handles.insert(o.at("handle").get<std::string>());
+  for (const char* cls : kServedClasses)
+    for (const Json& o : objects)
+      if (o.at("class") == cls) {
+        chosen.insert(o.at("handle").get<std::string>());
+        break;
+      }
+  // What the chosen objects refer to comes along, and so on.
+  for (size_t before = 0; before != chosen.size();) {
+    before = chosen.size();
+    for (const Json& o : objects)
+      if (chosen.count(o.at("handle").get<std::string>())) {
+        Json keys = o;
+        keys.erase("handle");
+        referencedHandles(keys, handles, chosen);
+      }
+  }
+  Json demo{{"header", samples["header"]}, {"records", samples["records"]}, {"objects", Json::array()}};
+  for (const Json& o : objects)
+    if (chosen.count(o.at("handle").get<std::string>())) demo["objects"].push_back(o);
+  return loadDrawingJson(demo.dump(), "demo drawing");
 }
 
 }  // namespace vnhost

@@ -60,6 +60,8 @@ class Loader {
   std::string m_source;
   OdDbDatabasePtr m_db;
   std::vector<Entry> m_entries;
+  // The highest handle the file gives or plans, its objects' and their sub-objects'.
+  std::uint64_t m_lastHandle = 0;
 };
 
 Drawing Loader::run() {
@@ -77,12 +79,11 @@ Drawing Loader::run() {
   header(ctx);
   plan(ctx);
 
-  std::uint64_t last = 0;
-  for (const Entry& e : m_entries) last = std::max<std::uint64_t>(last, e.handle);
+  // What the drawing makes itself (default records, dictionaries, fields, vertices the file gives no handle)
+  // comes after everything the file names, so it takes none of its handles.
+  m_db->setHandseed(OdDbHandle(std::max<std::uint64_t>({m_db->handseed(), m_lastHandle + 1, kFirstFileHandle})));
   for (Entry& e : m_entries)
     if (e.section == Section::kRecords) create(e, ctx);
-  // The default records come after everything the file names, so they take none of its handles.
-  m_db->setHandseed(OdDbHandle(std::max<std::uint64_t>({m_db->handseed(), last + 1, kFirstFileHandle})));
   m_db->ensureDefaultRecords();
   for (Entry& e : m_entries)
     if (e.section == Section::kObjects) create(e, ctx);
@@ -196,6 +197,8 @@ void Loader::plan(LoadContext& ctx) {
     while (given.count(next)) ++next;
     e.handle = OdDbHandle(next++);
   }
+  if (!given.empty()) m_lastHandle = given.rbegin()->first;
+  for (const Entry& e : m_entries) m_lastHandle = std::max<std::uint64_t>(m_lastHandle, e.handle);
 }
 
 void Loader::create(Entry& e, LoadContext& ctx) {
@@ -259,11 +262,7 @@ Json saveObject(const OdDbObjectId& id, SaveContext& ctx) {
   Json j;
   j["class"] = o->isA()->name().toUtf8();
   j["handle"] = handleText(id);
-  auto chain = json::chainOf(o->isA());
-  for (bool last : {false, true})
-    for (const ClassBinding* b : chain)
-      if (b->savedLast == last)
-        for (const auto& f : b->fields) j[f.key] = f.save(*o, ctx);
+  j.update(json::saveKeys(*o, json::chainOf(o->isA()), ctx));
   return j;
 }
 

@@ -107,6 +107,12 @@ class OD_SDK_API OdDbObject : public OdRxObject {
   // Adds the field to the object's database, owned by the object.
   OdDbObjectId setField(const OdString& propName, OdDbObject* field);
   OdResult removeField(const OdString& propName);
+  // The property names that have fields, in name order (host and tests only).
+  OdArray<OdString> fieldNames() const {
+    OdArray<OdString> names;
+    for (const auto& f : m_fields) names.append(f.first);
+    return names;
+  }
   // Called when a field of the object re-evaluates; text classes show the new text.
   virtual void fieldTextChanged(const OdString& propName, const OdString& text);
 

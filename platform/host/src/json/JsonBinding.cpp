@@ -101,6 +101,51 @@ std::vector<const ClassBinding*> allClasses() {
   return out;
 }
 
+Json saveKeys(const OdRxObject& object, const std::vector<const ClassBinding*>& chain, SaveContext& ctx) {
+  Json j = Json::object();
+  for (bool last : {false, true})
+    for (const ClassBinding* b : chain)
+      if (b->savedLast == last)
+        for (const auto& f : b->fields)
+          if (!f.present || f.present(object)) j[f.key] = f.save(object, ctx);
+  return j;
+}
+
+void loadKeys(OdRxObject& object, const Json& j, const std::vector<const ClassBinding*>& chain, LoadContext& ctx,
+              const std::string& prefix, const std::vector<std::string>& ownKeys) {
+  ctx.setKey(prefix);
+  if (!j.is_object()) ctx.expected("an object", j);
+  for (const auto& item : j.items()) {
+    bool known = false;
+    for (const auto& k : ownKeys) known = known || k == item.key();
+    for (const ClassBinding* b : chain)
+      for (const auto& f : b->fields) known = known || f.key == item.key();
+    ctx.setKey(prefix + "." + item.key());
+    if (!known) ctx.fail("unknown key");
+  }
+  for (Stage stage : {Stage::kIdentity, Stage::kFields, Stage::kLate})
+    for (const ClassBinding* b : chain)
+      for (const auto& f : b->fields) {
+        if (f.stage != stage || !j.contains(f.key)) continue;
+        ctx.setKey(prefix + "." + f.key);
+        f.load(object, j.at(f.key), ctx);
+      }
+  ctx.setKey(prefix);
+}
+
+OdDbHandle nestedHandle(const Json& j, LoadContext& ctx, const std::string& prefix) {
+  ctx.setKey(prefix);
+  if (!j.is_object()) ctx.expected("an object", j);
+  if (!j.contains("handle")) return OdDbHandle();
+  ctx.setKey(prefix + ".handle");
+  const Json& hj = j.at("handle");
+  OdDbHandle h;
+  if (!hj.is_string() || !OdDbHandle::fromAscii(OdString::fromUtf8(hj.get<std::string>()), h) || h.isNull())
+    ctx.expected("a hexadecimal handle other than 0", hj);
+  ctx.setKey(prefix);
+  return h;
+}
+
 void LoadContext::fail(const std::string& what) const {
   std::string msg = m_source + ": " + m_object;
   if (!m_key.empty()) msg += ", key \"" + m_key + "\"";
@@ -220,6 +265,19 @@ OdGePoint3d Point3dCodec::load(const Json& j, LoadContext& ctx) const {
   double v[3];
   loadTriple(j, ctx, true, v);
   return OdGePoint3d(v[0], v[1], v[2]);
+}
+
+Json Point2dCodec::save(const OdGePoint2d& p, SaveContext&) const {
+  return Json::array({doubleToJson(p.x), doubleToJson(p.y)});
+}
+
+OdGePoint2d Point2dCodec::load(const Json& j, LoadContext& ctx) const {
+  const char* what = "an array of 2 numbers";
+  double v[2];
+  if (!j.is_array() || j.size() != 2) ctx.expected(what, j);
+  for (size_t i = 0; i < 2; ++i)
+    if (!doubleFromJson(j[i], v[i])) ctx.expected(what, j[i]);
+  return OdGePoint2d(v[0], v[1]);
 }
 
 Json Vector3dCodec::save(const OdGeVector3d& v, SaveContext&) const {

@@ -72,6 +72,8 @@ struct FieldBinding {
   // For a key of owned sub-objects that are database objects (vertices, attributes): the handles the file
   // gives them, which the loader reserves before it hands out free ones. Null for every other key.
   std::function<std::vector<OdDbHandle>(const Json& value, LoadContext& ctx)> handles{};
+  // When set, the key is saved only where it answers true: a dimension's overrides of its style.
+  std::function<bool(const OdRxObject& object)> present{};
 };
 
 enum class Section { kInherit, kRecords, kObjects };
@@ -110,6 +112,19 @@ PlaceFn placeOf(const std::vector<const ClassBinding*>& chain);
 const std::vector<FieldBinding>& headerFields();
 // Every concrete class, in registration order.
 std::vector<const ClassBinding*> allClasses();
+
+// The keys of an object along its chain, as the file writes them: the chain's classes root first, the
+// savedLast ones after the others; a key with present() false is left out.
+Json saveKeys(const OdRxObject& object, const std::vector<const ClassBinding*>& chain, SaveContext& ctx);
+// Loads the keys of a nested object (a vertex, a multileader's text) at every stage in turn. Messages name a
+// key as "prefix.key"; a key outside the chain and the caller's own keys is bad input.
+void loadKeys(OdRxObject& object, const Json& j, const std::vector<const ClassBinding*>& chain, LoadContext& ctx,
+              const std::string& prefix, const std::vector<std::string>& ownKeys = {});
+// The "handle" of a nested database object; the null handle when the object gives none.
+OdDbHandle nestedHandle(const Json& j, LoadContext& ctx, const std::string& prefix);
+// The "fields" key of every object (FieldJson.cpp).
+Json saveFields(const OdRxObject& object, SaveContext& ctx);
+void loadFields(OdRxObject& object, const Json& j, LoadContext& ctx);
 
 // Value codecs: each saves one C++ value as JSON and loads it back, failing through the context.
 
@@ -175,6 +190,12 @@ struct ChoiceCodec {
 struct Point3dCodec {
   Json save(const OdGePoint3d& p, SaveContext&) const;
   OdGePoint3d load(const Json& j, LoadContext& ctx) const;
+};
+
+// Exactly two numbers.
+struct Point2dCodec {
+  Json save(const OdGePoint2d& p, SaveContext&) const;
+  OdGePoint2d load(const Json& j, LoadContext& ctx) const;
 };
 
 struct Vector3dCodec {

@@ -1,4 +1,4 @@
-// Keys every object has: erased state, XData, the annotative flag and the extension dictionary.
+// Keys every object has: erased state, XData, the annotative flag, the extension dictionary and fields.
 #include "JsonBinding.h"
 
 namespace vnhost::json {
@@ -138,6 +138,7 @@ const ClassRegistration kObject{{
         boolean<OdDbObject>("annotative", &OdDbObject::isAnnotative, &OdDbObject::setAnnotative),
         FieldBinding{"xData", Stage::kFields, saveXData, loadXData},
         FieldBinding{"extensionDictionary", Stage::kFields, saveExtensionDictionary, loadExtensionDictionary},
+        FieldBinding{"fields", Stage::kFields, saveFields, loadFields},
     },
     Section::kInherit,
     nullptr,

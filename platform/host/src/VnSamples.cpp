@@ -1,0 +1,201 @@
+// The sample drawing, written as a drawing file so that building it also reads the file form. Each class has one
+// or more objects; where the SDK derives a value from others (a justified text's position), it is computed here
+// by the SDK so that every sample is a state the SDK itself would reach.
+#include "VnSamples.h"
+
+#include <algorithm>
+
+#include "DbText.h"
+#include "HostInternal.h"
+#include "json/JsonBinding.h"
+
+namespace vnhost {
+
+namespace {
+
+const char* const kSampleDrawing = R"json({
+  "header": {
+    "ucs": {"origin": [100, 50, 0], "xAxis": [0.8660254037844387, 0.5, 0], "yAxis": [-0.5, 0.8660254037844387, 0]},
+    "luprec": 3, "cannoscale": "1:2"
+  },
+  "records": [
+    {"class": "OdDbLayerTableRecord", "handle": "20", "name": "0"},
+    {"class": "OdDbLayerTableRecord", "handle": "21", "name": "Walls", "color": 1, "lineWeight": 35,
+     "linetypeObjectId": "Dashed"},
+    {"class": "OdDbLayerTableRecord", "handle": "22", "name": "Locked", "isLocked": true, "color": 8},
+    {"class": "OdDbLayerTableRecord", "handle": "23", "name": "Annotation", "color": [0, 128, 255], "lineWeight": 18},
+    {"class": "OdDbLayerTableRecord", "handle": "24", "name": "Hidden", "isOff": true},
+    {"class": "OdDbLinetypeTableRecord", "handle": "25", "name": "Dashed", "comments": "__ __ __ __",
+     "patternLength": 0.75},
+    {"class": "OdDbRegAppTableRecord", "handle": "26", "name": "VNSAMPLE"},
+    {"class": "OdDbTextStyleTableRecord", "handle": "27", "name": "Notes", "fileName": "simplex", "xScale": 0.8,
+     "obliquingAngle": 0.17453292519943295, "priorSize": 2.5},
+    {"class": "OdDbTextStyleTableRecord", "handle": "28", "name": "Titles", "fileName": "", "typeface": "Sans",
+     "bold": true, "italic": true, "pitchAndFamily": 34, "textSize": 5, "isBackwards": true},
+    {"class": "OdDbDimStyleTableRecord", "handle": "29", "name": "Architectural", "dimasz": 0.125, "dimscale": 2,
+     "dimtxsty": "Notes", "dimclrd": 3, "dimclre": 3, "dimclrt": 2, "dimlwd": 25, "dimzin": 8, "dimpost": "<> mm",
+     "dimtih": false, "dimtoh": false, "dimdsep": 44, "dimltype": "Dashed", "dimdec": 2, "dimlunit": 4,
+     "dimgap": 0.05, "dimtad": 1, "dimtfill": 2, "dimtfillclr": 7, "dimalt": true, "dimaltf": 0.03937007874015748},
+    {"class": "OdDbDimStyleTableRecord", "handle": "60", "name": "Metric", "dimasz": 2.5, "dimtxt": 2.5,
+     "dimexe": 1.25, "dimexo": 0.625, "dimdec": 1, "dimlfac": 10},
+    {"class": "OdDbMLeaderStyle", "handle": "61", "name": "Callouts", "description": "Round callouts",
+     "contentType": 2, "blockColor": 5}
+  ],
+  "objects": [
+    {"class": "OdDbLine", "handle": "2A", "layer": "Walls", "color": 3, "linetypeScale": 2, "lineWeight": 35,
+     "transparency": 200, "hyperlink": "walls.html", "startPoint": [110, 60, 0], "endPoint": [150, 90, 5],
+     "thickness": 2.5},
+    {"class": "OdDbCamera", "handle": "2B", "layer": "0"},
+    {"class": "OdDbLine", "handle": "2C", "layer": "Locked", "color": "ByBlock", "linetype": "Dashed",
+     "linetypeScale": 0.5, "startPoint": [90, 40, 0], "endPoint": [90, 80, 0], "normal": [0, 0, -1],
+     "xData": {"VNSAMPLE": [[1001, "VNSAMPLE"], [1000, "sample"], [1070, 3], [1040, 0.5], [1010, [1, 2, 3]],
+                            [1005, "2A"]]}},
+    {"class": "OdDbPoint", "handle": "2D", "layer": "Annotation", "color": [200, 40, 40],
+     "hyperlink": "https://example.com/lamp", "position": [120, 70, 3], "thickness": 1.5, "normal": [0, 1, 0]},
+    {"class": "OdDbProxyEntity", "handle": "2E", "layer": "Walls", "originalClassName": "VnWidgetEntity"},
+    {"class": "OdDbGroup", "handle": "2F", "name": "Fixtures", "description": "The wall and its lamp",
+     "isSelectable": false, "allEntityIds": ["2A", "2D"]},
+    {"class": "OdDbText", "handle": "30", "layer": "Annotation", "color": 4, "annotative": true,
+     "textString": "Room 101", "textStyle": "Notes", "height": 2.5, "rotation": 0.5235987755982988,
+     "widthFactor": 0.8, "oblique": 0.17453292519943295, "thickness": 0.5, "horizontalMode": 1, "verticalMode": 2,
+     "alignmentPoint": [130, 80, 0]},
+    {"class": "OdDbText", "handle": "31", "layer": "Annotation", "textString": "Issued 2026-03-14",
+     "textStyle": "Titles", "height": 1.5, "horizontalMode": 2, "alignmentPoint": [160, 40, 0],
+     "fields": {"TEXT": {"code": "Issued %<\\_FldIdx 0>%",
+                         "children": [{"code": "%<\\VnVar Date>%", "value": "2026-03-14"}]}}},
+    {"class": "OdDbText", "handle": "32", "layer": "Locked", "textString": "Fitted", "height": 2,
+     "horizontalMode": 5, "position": [100, 30, 0], "alignmentPoint": [124, 36, 0], "isMirroredInX": true},
+    {"class": "OdDbAttributeDefinition", "handle": "33", "layer": "Annotation", "tag": "ROOM",
+     "prompt": "Room number", "textString": "101", "height": 1.8, "position": [105, 95, 0], "isVerifiable": true,
+     "isPreset": true, "lockPositionInBlock": true, "textStyle": "Notes"},
+    {"class": "OdDbAttribute", "handle": "34", "layer": "Annotation", "tag": "ROOM", "textString": "204",
+     "height": 1.8, "rotation": 1.5707963267948966, "horizontalMode": 4, "alignmentPoint": [108, 100, 0],
+     "isInvisible": true, "lockPositionInBlock": true},
+    {"class": "OdDbMText", "handle": "35", "layer": "Annotation", "annotative": true, "transparency": "ByBlock",
+     "contents": "First line\\PSecond line", "textStyle": "Titles", "textHeight": 2, "width": 40, "attachment": 5,
+     "location": [150, 60, 0], "rotation": 0.2617993877991494, "lineSpacingFactor": 1.5, "lineSpacingStyle": 2,
+     "backgroundFillOn": true, "backgroundFillColor": 2, "backgroundScaleFactor": 1.25, "columnType": 1,
+     "columnWidth": 18, "columnGutterWidth": 4, "columnCount": 2},
+    {"class": "OdDbMText", "handle": "36", "layer": "Walls", "contents": "Drawn by J. Doe", "textHeight": 1.2,
+     "location": [170, 20, 0], "flowDirection": 5, "backgroundFillOn": true, "useBackgroundColorOn": true,
+     "columnType": 2, "columnWidth": 12, "columnGutterWidth": 1.5,
+     "fields": {"TEXT": {"code": "Drawn by %<\\VnVar Author>%", "value": "Drawn by J. Doe"}}},
+    {"class": "OdDbArcAlignedText", "handle": "37", "layer": "Annotation", "color": 6, "textString": "Curved label",
+     "textSize": 1.5, "xScale": 0.9, "charSpacing": 0.2, "alignment": 4, "center": [160, 90, 0], "radius": 12,
+     "startAngle": 0.3, "endAngle": 2.2, "offsetFromArc": 0.5, "leftOffset": 0.25, "rightOffset": 0.25},
+    {"class": "OdDbPolyline", "handle": "38", "layer": "Walls", "linetype": "Dashed", "lineWeight": 50,
+     "vertices": [{"point": [100, 100], "bulge": 0, "startWidth": 0.5, "endWidth": 1},
+                  {"point": [120, 100], "bulge": 0.414213562373095, "startWidth": 1, "endWidth": 1},
+                  {"point": [130, 110], "bulge": -0.5, "startWidth": 0, "endWidth": 0.25},
+                  {"point": [110, 120]}],
+     "isClosed": true, "hasPlinegen": true, "elevation": 2, "thickness": 0.75},
+    {"class": "OdDbPolyline", "handle": "39", "layer": "0", "color": 2,
+     "vertices": [{"point": [60, 10], "startWidth": 0.5, "endWidth": 0.5},
+                  {"point": [70, 15], "startWidth": 0.5, "endWidth": 0.5},
+                  {"point": [80, 10], "startWidth": 0.5, "endWidth": 0.5}],
+     "elevation": -1, "normal": [0, 0, -1]},
+    {"class": "OdDb2dPolyline", "handle": "3A", "layer": "Walls", "linetypeScale": 3,
+     "vertices": [{"handle": "100", "layer": "Walls", "position": [0, 0, 1.5], "startWidth": 0.2, "endWidth": 0.4},
+                  {"handle": "101", "layer": "Walls", "position": [10, 0, 1.5], "bulge": 0.5},
+                  {"handle": "102", "layer": "Walls", "position": [15, 8, 1.5], "startWidth": 0.4,
+                   "endWidth": 0.1},
+                  {"handle": "103", "layer": "Walls", "position": [5, 12, 1.5]}],
+     "isLinetypeGenerationOn": true, "defaultStartWidth": 0.2, "defaultEndWidth": 0.4, "elevation": 1.5},
+    {"class": "OdDb2dPolyline", "handle": "3B", "layer": "0", "color": 30,
+     "vertices": [{"handle": "104", "position": [40, 0, 0], "vertexType": 1},
+                  {"handle": "105", "position": [50, 10, 0], "vertexType": 1},
+                  {"handle": "106", "position": [60, 0, 0], "vertexType": 1},
+                  {"handle": "107", "position": [50, 5, 0], "vertexType": 2, "color": 1}],
+     "polyType": 3, "isClosed": true, "thickness": 2},
+    {"class": "OdDbDimension", "handle": "3C", "layer": "Annotation", "textPosition": [115, 55, 0],
+     "dimensionText": "<> typ.", "textRotation": 0.2, "dimensionStyle": "Architectural"},
+    {"class": "OdDbAlignedDimension", "handle": "3D", "layer": "Annotation", "annotative": true,
+     "xLine1Point": [100, 50, 0], "xLine2Point": [140, 70, 0], "dimLinePoint": [96, 58, 0], "oblique": 0.1,
+     "textPosition": [116, 64, 0], "dimensionStyle": "Architectural", "dimasz": 0.25, "dimclrt": 1,
+     "dimtxsty": "Titles", "dimpost": "<>\"", "dimtih": true, "dimlwe": 35, "dimdsep": 46, "dimtfillclr": [10, 20, 30]},
+    {"class": "OdDbRotatedDimension", "handle": "3E", "layer": "Walls", "xLine1Point": [150, 20, 0],
+     "xLine2Point": [150, 45, 0], "dimLinePoint": [160, 30, 0], "rotation": 1.5707963267948966,
+     "textPosition": [162, 32.5, 0], "dimensionStyle": "Metric", "dimdec": 0, "dimscale": 4, "dimse1": true},
+    {"class": "OdDbLeader", "handle": "3F", "layer": "Annotation",
+     "vertices": [[140, 50, 0], [146, 56, 0], [150, 58, 0]], "hasArrowHead": true, "isSplined": true,
+     "hasHookLine": true, "annotationObjId": "35", "dimensionStyle": "Architectural", "dimasz": 0.3, "dimclrd": 5},
+    {"class": "OdDbFcf", "handle": "40", "layer": "Annotation", "text": "POS|0.05|A^JFLAT|0.02",
+     "location": [125, 35, 0], "normal": [0, 0, 1], "direction": [0, 1, 0], "dimensionStyle": "Architectural",
+     "dimgap": 0.1, "dimclrt": 6, "dimtxt": 0.2},
+    {"class": "OdDbMLeader", "handle": "41", "layer": "Annotation", "annotative": true, "MLeaderStyle": "61",
+     "scale": 2, "arrowSize": 0.25, "leaderLineColor": 1, "leaderLineTypeId": "Dashed", "leaderLineType": 2,
+     "leaderLineWeight": 25, "doglegLength": 0.5, "extendLeaderToText": true, "landingGap": 0.12,
+     "textHeight": 0.25, "textAlignmentType": 1, "textAttachmentTypes": [1, 3, 9, 10], "enableFrameText": true,
+     "mtext": {"contents": "Check\\Pclearance", "textStyle": "Notes", "textHeight": 0.25, "attachment": 4,
+               "location": [170, 70, 0], "width": 6},
+     "contentType": 2},
+    {"class": "OdDbMLeader", "handle": "42", "layer": "Walls", "color": 5, "MLeaderStyle": "61",
+     "leaderLineType": 1, "enableDogleg": false, "enableLanding": false, "textAttachmentDirection": 1,
+     "contentType": 1, "blockScale": [2, 2, 1], "blockColor": 3, "normal": [0, 0, -1]},
+    {"class": "OdDbPolyFaceMesh", "handle": "43", "layer": "Hidden", "color": 9}
+  ]
+})json";
+
+Json pointJson(const OdGePoint3d& p) {
+  return Json::array({doubleToJson(p.x), doubleToJson(p.y), doubleToJson(p.z)});
+}
+
+OdGePoint3d pointOf(const Json& j, const char* key) {
+  if (!j.contains(key)) return OdGePoint3d();
+  const Json& a = j.at(key);
+  return OdGePoint3d(a.at(0).get<double>(), a.at(1).get<double>(), a.size() > 2 ? a.at(2).get<double>() : 0.0);
+}
+
+double numberOf(const Json& j, const char* key, double fallback) {
+  return j.contains(key) ? j.at(key).get<double>() : fallback;
+}
+
+// A justified text holds its alignment point; the SDK places the rest (position, and for aligned and fitted
+// text the rotation, height or width factor) as it would after an edit.
+void placeText(Json& j) {
+  OdDbTextPtr t = OdDbText::createObject();
+  t->setTextString(OdString::fromUtf8(j.value("textString", std::string())));
+  t->setHeight(numberOf(j, "height", t->height()));
+  t->setRotation(numberOf(j, "rotation", t->rotation()));
+  t->setWidthFactor(numberOf(j, "widthFactor", t->widthFactor()));
+  t->setHorizontalMode(static_cast<OdDb::TextHorzMode>(j.value("horizontalMode", 0)));
+  t->setVerticalMode(static_cast<OdDb::TextVertMode>(j.value("verticalMode", 0)));
+  t->setPosition(pointOf(j, "position"));
+  t->setAlignmentPoint(pointOf(j, "alignmentPoint"));
+  if (t->isDefaultAlignment()) return;
+  t->adjustAlignment();
+  j["position"] = pointJson(t->position());
+  j["rotation"] = doubleToJson(t->rotation());
+  j["height"] = doubleToJson(t->height());
+  j["widthFactor"] = doubleToJson(t->widthFactor());
+}
+
+}  // namespace
+
+Json sampleDrawingDocument() {
+  ensureSdk();
+  Json doc = Json::parse(kSampleDrawing);
+  for (Json& o : doc["objects"]) {
+    OdRxClass* cls = odrxClassDictionary().getAt(OdString::fromUtf8(o.at("class").get<std::string>()));
+    if (cls && cls->isDerivedFrom(OdDbText::desc())) placeText(o);
+  }
+  return doc;
+}
+
+Drawing makeSampleDrawing() {
+  return loadDrawingJson(sampleDrawingDocument().dump(), "sample drawing");
+}
+
+std::vector<std::string> sampleClasses() {
+  Drawing d = makeSampleDrawing();
+  std::vector<std::string> out;
+  for (const OdDbObjectId& id : d.db->allObjectIds()) {
+    const OdDbObject* o = id.objectUnopened();
+    if (!o || !o->isA()) continue;
+    std::string name = o->isA()->name().toUtf8();
+    if (json::findClass(name) && std::find(out.begin(), out.end(), name) == out.end()) out.push_back(name);
+  }
+  return out;
+}
+
+}  // namespace vnhost

@@ -1,0 +1,63 @@
+#pragma once
+// Dimension variables as keys, each under its lower-case name and typed by its kind in the variable table:
+// booleans for the on/off ones, integers (in the range of the variable's type), numbers, texts, colours,
+// lineweights and references. On a dimension-style record they are the style's values; on an object drawn in
+// a style (dimension, leader, tolerance frame) they are its overrides, and only those are saved.
+#include <limits>
+#include <type_traits>
+
+#include "DbDimStyleTableRecord.h"
+#include "JsonBinding.h"
+
+namespace vnhost::json {
+
+using ClassFn = OdRxClass* (*)();
+// The record class a reference-valued variable names; null for the arrowhead blocks, found by handle.
+ClassFn dimVarTarget(const char* name);
+
+template <class Obj, OdDb::DimVarKind K, class V, class G, class S>
+FieldBinding dimVarKey(const char* name, G get, S set) {
+  if constexpr (K == OdDb::kDimVarInt) {
+    // The decimal separator is a character code.
+    constexpr long long lo = std::is_same_v<V, wchar_t> ? 0 : std::numeric_limits<V>::min();
+    constexpr long long hi = std::is_same_v<V, wchar_t> ? 0x10FFFF : std::numeric_limits<V>::max();
+    return bind<Obj>(name, get, set, IntCodec{static_cast<int>(lo), static_cast<int>(hi)});
+  } else if constexpr (K == OdDb::kDimVarReal) {
+    return bind<Obj>(name, get, set, DoubleCodec{});
+  } else if constexpr (K == OdDb::kDimVarFlag) {
+    return bind<Obj>(name, get, set, BoolCodec{});
+  } else if constexpr (K == OdDb::kDimVarText) {
+    return bind<Obj>(name, get, set, StringCodec{});
+  } else if constexpr (K == OdDb::kDimVarColor) {
+    return bind<Obj>(name, get, set, ColorCodec{});
+  } else if constexpr (K == OdDb::kDimVarId) {
+    return bind<Obj>(name, get, set, RefCodec{dimVarTarget(name)});
+  } else {
+    return bind<Obj>(name, get, set, LineWeightCodec{});
+  }
+}
+
+// Every variable, in the table's order.
+template <class Obj>
+std::vector<FieldBinding> dimVarKeys() {
+  return {
+#define VN_DIMVAR_KEY(s, K, T, D) dimVarKey<Obj, OdDb::kDimVar##K, T>("dim" #s, &Obj::dim##s, &Obj::setDim##s),
+      OD_DB_DIMVARS(VN_DIMVAR_KEY)
+#undef VN_DIMVAR_KEY
+  };
+}
+
+// An object drawn in a style: its own keys, then the style and the overrides.
+template <class Obj>
+std::vector<FieldBinding> withDimStyle(std::vector<FieldBinding> own) {
+  own.push_back(
+      reference<Obj>("dimensionStyle", &Obj::dimensionStyle, &Obj::setDimensionStyle, &OdDbDimStyleTableRecord::desc));
+  for (FieldBinding& f : dimVarKeys<Obj>()) {
+    OdString name = OdString::fromUtf8(f.key);
+    f.present = [name](const OdRxObject& o) { return static_cast<const Obj&>(o).isDimVarOverridden(name); };
+    own.push_back(std::move(f));
+  }
+  return own;
+}
+
+}  // namespace vnhost::json

@@ -1,0 +1,82 @@
+// The "fields" key: each property name with a field maps to {"code", "value"} for a field of its own, or
+// {"code", "children"} for one whose code places its children's values.
+#include "DbField.h"
+#include "JsonBinding.h"
+
+namespace vnhost::json {
+namespace {
+
+Json saveField(const OdDbField& field) {
+  Json j{{"code", field.getFieldCode(OdDbField::kFieldCode).toUtf8()}};
+  if (field.childCount() == 0) {
+    j["value"] = field.getFieldCode(OdDbField::kEvaluatedText).toUtf8();
+    return j;
+  }
+  Json children = Json::array();
+  for (const OdDbObjectId& id : field.childIds()) {
+    OdSmartPtr<OdDbField> child = OdDbField::cast(id.objectUnopened());
+    if (!child.isNull()) children.push_back(saveField(*child));
+  }
+  j["children"] = children;
+  return j;
+}
+
+// The field is in the database already, so that its children join it with it as their owner.
+void loadField(OdDbField& field, const Json& j, LoadContext& ctx, const std::string& at) {
+  ctx.setKey(at);
+  if (!j.is_object()) ctx.expected("an object with code and value or children", j);
+  for (const auto& item : j.items())
+    if (item.key() != "code" && item.key() != "value" && item.key() != "children") {
+      ctx.setKey(at + "." + item.key());
+      ctx.fail("unknown key");
+    }
+  if (j.contains("value") && j.contains("children"))
+    ctx.fail("a field with children shows their values, not one of its own");
+  ctx.setKey(at + ".code");
+  OdString code = j.contains("code") ? StringCodec().load(j.at("code"), ctx) : OdString();
+  OdArray<OdDbFieldPtr> children;
+  if (j.contains("children")) {
+    ctx.setKey(at + ".children");
+    const Json& list = j.at("children");
+    if (!list.is_array() || list.empty()) ctx.expected("a non-empty array of fields", list);
+    for (size_t i = 0; i < list.size(); ++i) children.append(OdDbField::createObject());
+  }
+  // Not a text field: the owner keeps the text the file gives it.
+  applySetter(
+      ctx, [&] { return field.setFieldCode(code, OdDbField::kFieldCode, children.isEmpty() ? nullptr : &children); });
+  if (j.contains("value")) {
+    ctx.setKey(at + ".value");
+    OdString value = StringCodec().load(j.at("value"), ctx);
+    field.setEvaluatedText(value);
+  }
+  for (unsigned i = 0; i < children.size(); ++i)
+    loadField(*children[i], j.at("children")[i], ctx, at + ".children[" + std::to_string(i) + "]");
+}
+
+}  // namespace
+
+Json saveFields(const OdRxObject& o, SaveContext&) {
+  const auto& object = static_cast<const OdDbObject&>(o);
+  Json out = Json::object();
+  for (const OdString& name : object.fieldNames()) {
+    OdSmartPtr<OdDbField> field = OdDbField::cast(object.getField(name).objectUnopened());
+    if (!field.isNull()) out[name.toUtf8()] = saveField(*field);
+  }
+  return out;
+}
+
+void loadFields(OdRxObject& o, const Json& j, LoadContext& ctx) {
+  auto& object = static_cast<OdDbObject&>(o);
+  if (!j.is_object()) ctx.expected("an object mapping property names to fields", j);
+  const std::string key = ctx.key();
+  for (const auto& [name, value] : j.items()) {
+    ctx.setKey(key);
+    if (name.empty()) ctx.fail("a field needs the name of the property it stands in");
+    OdDbFieldPtr field = OdDbField::createObject();
+    applySetter(ctx, [&] { object.setField(OdString::fromUtf8(name), field.get()); });
+    loadField(*field, value, ctx, key + "." + name);
+  }
+  ctx.setKey(key);
+}
+
+}  // namespace vnhost::json

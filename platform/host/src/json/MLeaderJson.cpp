@@ -1,0 +1,136 @@
+// Multileader styles and multileaders. A style is kept in the named-objects dictionary's "ACAD_MLEADERSTYLE"
+// dictionary under its name, and goes in "records"; a multileader refers to it by handle. The content text
+// is a nested object with the keys of a multiline text's own.
+#include "DbMLeader.h"
+#include "DbSymbolTable.h"
+#include "JsonBinding.h"
+
+namespace vnhost::json {
+namespace {
+
+using S = OdDbMLeaderStyle;
+using L = OdDbMLeader;
+
+const wchar_t* const kStyleDictionary = L"ACAD_MLEADERSTYLE";
+
+OdDbObjectId placeStyle(OdDbObject* object, const OdDbHandle& handle, LoadContext& ctx) {
+  OdDbDatabase* db = ctx.db();
+  auto* nod = static_cast<OdDbDictionary*>(db->getNamedObjectsDictionaryId().objectUnopened());
+  OdDbObjectId dictId = nod->getAt(kStyleDictionary);
+  if (dictId.isNull()) {
+    OdDbDictionaryPtr dict = OdDbDictionary::createObject();
+    dictId = nod->setAt(kStyleDictionary, db->addOdDbObject(dict.get(), nod->objectId()));
+  }
+  auto* dict = static_cast<OdDbDictionary*>(dictId.objectUnopened());
+  const OdString name = static_cast<S*>(object)->getName();
+  ctx.setKey("name");
+  if (name.isEmpty()) ctx.fail("a multileader style needs a name");
+  if (dict->has(name)) ctx.fail("another multileader style is named \"" + name.toUtf8() + "\"");
+  return dict->setAt(name, db->addOdDbObject(object, dictId, handle));
+}
+
+const ClassRegistration kMLeaderStyle{{
+    "OdDbMLeaderStyle",
+    {
+        text<S>("name", &S::getName, &S::setName, Stage::kIdentity),
+        text<S>("description", &S::description, &S::setDescription),
+        enumeration<S, S::ContentType>("contentType", &S::contentType, &S::setContentType, S::kNoneContent,
+                                       S::kToleranceContent),
+        color<S>("blockColor", &S::blockColor, &S::setBlockColor),
+    },
+    Section::kRecords,
+    placeStyle,
+}};
+
+// The keys of the multiline text class's own table, not those every entity has.
+std::vector<const ClassBinding*> mtextChain() {
+  const ClassBinding* b = findClass("OdDbMText");
+  return b ? std::vector<const ClassBinding*>{b} : std::vector<const ClassBinding*>{};
+}
+
+Json saveMText(const OdRxObject& o, SaveContext& ctx) {
+  OdDbMTextPtr text = static_cast<const L&>(o).mtext();
+  return text.isNull() ? Json(nullptr) : saveKeys(*text, mtextChain(), ctx);
+}
+
+// null leaves the content as it is; a text makes it text content.
+void loadMText(OdRxObject& o, const Json& j, LoadContext& ctx) {
+  if (j.is_null()) return;
+  auto& leader = static_cast<L&>(o);
+  OdDbMTextPtr text = leader.mtext();
+  if (text.isNull()) text = OdDbMText::createObject();
+  const std::string key = ctx.key();
+  loadKeys(*text, j, mtextChain(), ctx, key);
+  applySetter(ctx, [&] { leader.setMText(text.get()); });
+}
+
+// Left, right, top and bottom leaders, in the SDK's order of directions.
+Json saveAttachments(const OdRxObject& o, SaveContext&) {
+  Json out = Json::array();
+  for (int d = S::kLeftLeader; d <= S::kBottomLeader; ++d)
+    out.push_back(
+        static_cast<int>(static_cast<const L&>(o).textAttachmentType(static_cast<S::LeaderDirectionType>(d))));
+  return out;
+}
+
+void loadAttachments(OdRxObject& o, const Json& j, LoadContext& ctx) {
+  if (!j.is_array() || j.size() != 4) ctx.expected("an array of 4 attachments (left, right, top, bottom)", j);
+  const std::string key = ctx.key();
+  for (int i = 0; i < 4; ++i) {
+    ctx.setKey(key + "[" + std::to_string(i) + "]");
+    auto t = EnumCodec<S::TextAttachmentType>{S::kAttachmentTopOfTop, S::kAttachmentLinedCenter}.load(j[i], ctx);
+    applySetter(ctx, [&] {
+      static_cast<L&>(o).setTextAttachmentType(t, static_cast<S::LeaderDirectionType>(S::kLeftLeader + i));
+    });
+  }
+  ctx.setKey(key);
+}
+
+Json saveScale(const OdRxObject& o, SaveContext&) {
+  OdGeScale3d s = static_cast<const L&>(o).blockScale();
+  return Json::array({doubleToJson(s.sx), doubleToJson(s.sy), doubleToJson(s.sz)});
+}
+
+void loadScale(OdRxObject& o, const Json& j, LoadContext& ctx) {
+  OdGeVector3d v = Vector3dCodec().load(j, ctx);
+  applySetter(ctx, [&] { static_cast<L&>(o).setBlockScale(OdGeScale3d(v.x, v.y, v.z)); });
+}
+
+// The content text before the content type, which setting a text turns to text content.
+const ClassRegistration kMLeader{{
+    "OdDbMLeader",
+    {
+        reference<L>("MLeaderStyle", &L::MLeaderStyle, &L::setMLeaderStyle, &S::desc),
+        real<L>("scale", &L::scale, &L::setScale),
+        reference<L>("arrowSymbolId", &L::arrowSymbolId, &L::setArrowSymbolId),
+        real<L>("arrowSize", &L::arrowSize, &L::setArrowSize),
+        color<L>("leaderLineColor", &L::leaderLineColor, &L::setLeaderLineColor),
+        reference<L>("leaderLineTypeId", &L::leaderLineTypeId, &L::setLeaderLineTypeId, &OdDbLinetypeTableRecord::desc),
+        enumeration<L, S::LeaderType>("leaderLineType", &L::leaderLineType, &L::setLeaderLineType, S::kInVisibleLeader,
+                                      S::kSplineLeader),
+        lineWeight<L>("leaderLineWeight", &L::leaderLineWeight, &L::setLeaderLineWeight),
+        boolean<L>("enableDogleg", &L::enableDogleg, &L::setEnableDogleg),
+        real<L>("doglegLength", &L::doglegLength, &L::setDoglegLength),
+        boolean<L>("extendLeaderToText", &L::extendLeaderToText, &L::setExtendLeaderToText),
+        boolean<L>("enableLanding", &L::enableLanding, &L::setEnableLanding),
+        real<L>("landingGap", &L::landingGap, &L::setLandingGap),
+        enumeration<L, S::TextAttachmentDirection>("textAttachmentDirection", &L::textAttachmentDirection,
+                                                   &L::setTextAttachmentDirection, S::kAttachmentHorizontal,
+                                                   S::kAttachmentVertical),
+        real<L>("textHeight", &L::textHeight, &L::setTextHeight),
+        enumeration<L, S::TextAlignmentType>("textAlignmentType", &L::textAlignmentType, &L::setTextAlignmentType,
+                                             S::kLeftAlignment, S::kRightAlignment),
+        FieldBinding{"textAttachmentTypes", Stage::kFields, saveAttachments, loadAttachments},
+        boolean<L>("enableFrameText", &L::enableFrameText, &L::setEnableFrameText),
+        FieldBinding{"mtext", Stage::kFields, saveMText, loadMText},
+        enumeration<L, S::ContentType>("contentType", &L::contentType, &L::setContentType, S::kNoneContent,
+                                       S::kToleranceContent),
+        reference<L>("blockContentId", &L::blockContentId, &L::setBlockContentId),
+        FieldBinding{"blockScale", Stage::kFields, saveScale, loadScale},
+        color<L>("blockColor", &L::blockColor, &L::setBlockColor),
+        vector3d<L>("normal", &L::normal, &L::setNormal),
+    },
+}};
+
+}  // namespace
+}  // namespace vnhost::json

@@ -1,0 +1,63 @@
+// Points, proxy entities and groups. Groups go in "objects" with the entities, as model space holds them.
+#include "DbPoint.h"
+#include "JsonBinding.h"
+
+namespace vnhost::json {
+namespace {
+
+const ClassRegistration kPoint{{
+    "OdDbPoint",
+    {
+        point3d<OdDbPoint>("position", &OdDbPoint::position, &OdDbPoint::setPosition),
+        real<OdDbPoint>("thickness", &OdDbPoint::thickness, &OdDbPoint::setThickness),
+        vector3d<OdDbPoint>("normal", &OdDbPoint::normal, &OdDbPoint::setNormal),
+    },
+}};
+
+const ClassRegistration kProxyEntity{{
+    "OdDbProxyEntity",
+    {
+        text<OdDbProxyEntity>("originalClassName", &OdDbProxyEntity::originalClassName,
+                              &OdDbProxyEntity::setOriginalClassName),
+    },
+}};
+
+Json saveMembers(const OdRxObject& o, SaveContext& ctx) {
+  Json out = Json::array();
+  for (const OdDbObjectId& id : static_cast<const OdDbGroup&>(o).allEntityIds()) out.push_back(ctx.reference(id));
+  return out;
+}
+
+void loadMembers(OdRxObject& o, const Json& j, LoadContext& ctx) {
+  if (!j.is_array()) ctx.expected("an array of entity handles", j);
+  OdDbObjectIdArray ids;
+  const std::string key = ctx.key();
+  for (size_t i = 0; i < j.size(); ++i) {
+    ctx.setKey(key + "[" + std::to_string(i) + "]");
+    OdDbObjectId id = ctx.reference(j[i], OdDbEntity::desc());
+    if (id.isNull()) ctx.fail("a member needs the handle of an entity");
+    ids.append(id);
+  }
+  ctx.setKey(key);
+  applySetter(ctx, [&] { static_cast<OdDbGroup&>(o).setEntityIds(ids); });
+}
+
+OdDbObjectId placeGroup(OdDbObject* object, const OdDbHandle& handle, LoadContext& ctx) {
+  return ctx.db()->appendToModelSpace(object, handle);
+}
+
+// Members are set late, when the sub-objects of every entity (vertices) exist too.
+const ClassRegistration kGroup{{
+    "OdDbGroup",
+    {
+        text<OdDbGroup>("name", &OdDbGroup::name, &OdDbGroup::setName),
+        text<OdDbGroup>("description", &OdDbGroup::description, &OdDbGroup::setDescription),
+        boolean<OdDbGroup>("isSelectable", &OdDbGroup::isSelectable, &OdDbGroup::setSelectable),
+        FieldBinding{"allEntityIds", Stage::kLate, saveMembers, loadMembers},
+    },
+    Section::kObjects,
+    placeGroup,
+}};
+
+}  // namespace
+}  // namespace vnhost::json

@@ -1,0 +1,65 @@
+// Single-line text, attribute definitions and attributes. The justification is stored as it stands: loading
+// sets the position and the alignment point as given and recomputes nothing.
+#include "DbText.h"
+#include "DbTextStyleTableRecord.h"
+#include "JsonBinding.h"
+
+namespace vnhost::json {
+namespace {
+
+const ClassRegistration kText{{
+    "OdDbText",
+    {
+        text<OdDbText>("textString", &OdDbText::textString, &OdDbText::setTextString),
+        reference<OdDbText>("textStyle", &OdDbText::textStyle, &OdDbText::setTextStyle,
+                            &OdDbTextStyleTableRecord::desc),
+        real<OdDbText>("height", &OdDbText::height, &OdDbText::setHeight),
+        real<OdDbText>("rotation", &OdDbText::rotation, &OdDbText::setRotation),
+        real<OdDbText>("widthFactor", &OdDbText::widthFactor, &OdDbText::setWidthFactor),
+        real<OdDbText>("oblique", &OdDbText::oblique, &OdDbText::setOblique),
+        real<OdDbText>("thickness", &OdDbText::thickness, &OdDbText::setThickness),
+        vector3d<OdDbText>("normal", &OdDbText::normal, &OdDbText::setNormal),
+        point3d<OdDbText>("position", &OdDbText::position, &OdDbText::setPosition),
+        point3d<OdDbText>("alignmentPoint", &OdDbText::alignmentPoint, &OdDbText::setAlignmentPoint),
+        enumeration<OdDbText, OdDb::TextHorzMode>("horizontalMode", &OdDbText::horizontalMode,
+                                                  &OdDbText::setHorizontalMode, OdDb::kTextLeft, OdDb::kTextFit),
+        enumeration<OdDbText, OdDb::TextVertMode>("verticalMode", &OdDbText::verticalMode, &OdDbText::setVerticalMode,
+                                                  OdDb::kTextBase, OdDb::kTextTop),
+        boolean<OdDbText>("isMirroredInX", &OdDbText::isMirroredInX, &OdDbText::mirrorInX),
+        boolean<OdDbText>("isMirroredInY", &OdDbText::isMirroredInY, &OdDbText::mirrorInY),
+    },
+}};
+
+const ClassRegistration kAttributeDefinition{{
+    "OdDbAttributeDefinition",
+    {
+        text<OdDbAttributeDefinition>("tag", &OdDbAttributeDefinition::tag, &OdDbAttributeDefinition::setTag),
+        text<OdDbAttributeDefinition>("prompt", &OdDbAttributeDefinition::prompt, &OdDbAttributeDefinition::setPrompt),
+        boolean<OdDbAttributeDefinition>("isInvisible", &OdDbAttributeDefinition::isInvisible,
+                                         &OdDbAttributeDefinition::setInvisible),
+        boolean<OdDbAttributeDefinition>("isConstant", &OdDbAttributeDefinition::isConstant,
+                                         &OdDbAttributeDefinition::setConstant),
+        boolean<OdDbAttributeDefinition>("isVerifiable", &OdDbAttributeDefinition::isVerifiable,
+                                         &OdDbAttributeDefinition::setVerifiable),
+        boolean<OdDbAttributeDefinition>("isPreset", &OdDbAttributeDefinition::isPreset,
+                                         &OdDbAttributeDefinition::setPreset),
+        boolean<OdDbAttributeDefinition>("lockPositionInBlock", &OdDbAttributeDefinition::lockPositionInBlock,
+                                         &OdDbAttributeDefinition::setLockPositionInBlock),
+    },
+}};
+
+const ClassRegistration kAttribute{{
+    "OdDbAttribute",
+    {
+        text<OdDbAttribute>("tag", &OdDbAttribute::tag, &OdDbAttribute::setTag),
+        boolean<OdDbAttribute>("isInvisible", &OdDbAttribute::isInvisible, &OdDbAttribute::setInvisible),
+        boolean<OdDbAttribute>("isConstant", &OdDbAttribute::isConstant, &OdDbAttribute::setConstant),
+        boolean<OdDbAttribute>("isVerifiable", &OdDbAttribute::isVerifiable, &OdDbAttribute::setVerifiable),
+        boolean<OdDbAttribute>("isPreset", &OdDbAttribute::isPreset, &OdDbAttribute::setPreset),
+        boolean<OdDbAttribute>("lockPositionInBlock", &OdDbAttribute::lockPositionInBlock,
+                               &OdDbAttribute::setLockPositionInBlock),
+    },
+}};
+
+}  // namespace
+}  // namespace vnhost::json

@@ -1,0 +1,20 @@
+#include "VnDbExtension.h"
+
+#include <cmath>
+
+double DbExtension::GetMTextAttributeWidth(const OdDbAttributeDefinition* attdef) const {
+  return attdef ? attdef->mtextAttributeWidth() : 0.0;
+}
+
+OdResult DbExtension::SetMTextAttributeWidth(OdDbAttributeDefinition* attdef, double width) {
+  if (!attdef) return eNullPtr;
+  if (!attdef->isWriteEnabled()) return eNotOpenForWrite;
+  if (!std::isfinite(width) || width < 0.0) return eInvalidInput;
+  attdef->setMTextAttributeWidth(width);
+  return eOk;
+}
+
+DbExtension* GetVnDbExtension() {
+  static DbExtension extension;
+  return &extension;
+}
