@@ -2,9 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <set>
 
+#include "Db2dPolyline.h"
 #include "DbEntity.h"
+#include "DbField.h"
+#include "DbText.h"
 #include "VnHost.h"
 #include "VnHostJson.h"
 
@@ -130,6 +136,68 @@ TEST(DrawingJson, EveryClassOfTheFileRoundTrips) {
   }
 }
 
+// Vertices the file gives no handle take free ones after every handle the file names, vertices' included.
+TEST(DrawingJson, VerticesWithoutHandlesComeAfterTheFilesHandles) {
+  Drawing d = vnhost::loadDrawingJson(R"({"objects": [
+      {"class": "OdDb2dPolyline", "handle": "40", "vertices": [{}, {"handle": "90"}, {"position": [1, 2, 0]}]},
+      {"class": "OdDbLine", "handle": "50"}]})");
+  auto pl = open<OdDb2dPolyline>(d, "40");
+  ASSERT_EQ(pl->vertexIds().size(), 3u);
+  std::set<std::uint64_t> handles;
+  for (const auto& id : pl->vertexIds()) handles.insert(id.getHandle());
+  EXPECT_EQ(handles.size(), 3u);
+  EXPECT_EQ(pl->vertexIds()[1].getHandle(), OdDbHandle(0x90));
+  EXPECT_GT(static_cast<std::uint64_t>(pl->vertexIds()[0].getHandle()), 0x90u);
+  EXPECT_GT(static_cast<std::uint64_t>(pl->vertexIds()[2].getHandle()), 0x90u);
+  EXPECT_EQ(OdDb2dVertex::cast(pl->vertexIds()[2].openObject().get())->position(), OdGePoint3d(1, 2, 0));
+  std::string saved = vnhost::saveDrawingJson(d);
+  EXPECT_EQ(vnhost::saveDrawingJson(vnhost::loadDrawingJson(saved)), saved);
+}
+
+// A field is loaded as it stands: the text keeps what the file gives, even where the field shows another value.
+TEST(DrawingJson, FieldsLoadWithoutRewritingTheText) {
+  Drawing d = vnhost::loadDrawingJson(R"({"objects": [{"class": "OdDbText", "handle": "40", "textString": "Old",
+      "fields": {"TEXT": {"code": "A %<\\_FldIdx 0>% B %<\\_FldIdx 1>%",
+                          "children": [{"code": "c0", "value": "new"}, {"code": "c1", "value": "two"}]}}}]})");
+  auto text = open<OdDbText>(d, "40");
+  EXPECT_EQ(text->textString(), OdString(L"Old"));
+  OdSmartPtr<OdDbField> field(text->getField(L"TEXT").openObject());
+  ASSERT_FALSE(field.isNull());
+  EXPECT_EQ(field->getFieldCode(OdDbField::kEvaluatedText), OdString(L"A new B two"));
+  Json saved = Json::parse(vnhost::saveDrawingJson(d));
+  EXPECT_EQ(saved["objects"][0]["fields"], Json::parse(R"({"TEXT": {"code": "A %<\\_FldIdx 0>% B %<\\_FldIdx 1>%",
+      "children": [{"code": "c0", "value": "new"}, {"code": "c1", "value": "two"}]}})"));
+}
+
+// On a record every variable is a key; on a styled object only its overrides are.
+TEST(DrawingJson, DimensionVariablesAreOverridesOnStyledObjects) {
+  Drawing d = vnhost::loadDrawingJson(R"({
+      "records": [{"class": "OdDbDimStyleTableRecord", "handle": "30", "name": "S", "dimasz": 0.5}],
+      "objects": [{"class": "OdDbAlignedDimension", "handle": "40", "dimensionStyle": "S", "dimtxt": 0.18},
+                  {"class": "OdDbLeader", "handle": "41", "dimensionStyle": "S"}]})");
+  Json saved = Json::parse(vnhost::saveDrawingJson(d));
+  auto dimKeys = [](const Json& o) {
+    std::vector<std::string> out;
+    for (const auto& item : o.items())
+      if (item.key().rfind("dim", 0) == 0 && item.key() != "dimensionStyle" &&
+          std::none_of(item.key().begin(), item.key().end(),
+                       [](char c) { return std::isupper(static_cast<unsigned char>(c)) != 0; }))
+        out.push_back(item.key());
+    return out;
+  };
+  const Json& record = saved["records"][0];
+  ASSERT_EQ(record["name"], "S");
+  EXPECT_EQ(dimKeys(record).size(), static_cast<size_t>(OdDb::kDimVarCount));
+  EXPECT_EQ(record["dimasz"], 0.5);
+  EXPECT_EQ(record["dimtxsty"], nullptr);
+  EXPECT_EQ(dimKeys(saved["objects"][0]), std::vector<std::string>{"dimtxt"}) << "an override equal to the style's";
+  EXPECT_TRUE(dimKeys(saved["objects"][1]).empty());
+  EXPECT_EQ(saved["objects"][1]["dimensionStyle"], "S");
+  auto dim = open<OdDbAlignedDimension>(d, "40");
+  EXPECT_EQ(dim->dimasz(), 0.5) << "the style's value";
+  EXPECT_TRUE(dim->isDimVarOverridden(L"dimtxt"));
+}
+
 TEST(DrawingJson, DefaultRecordsExistUnlessTheFileGivesThem) {
   Drawing d = vnhost::loadDrawingJson(R"({"records": [
       {"class": "OdDbLayerTableRecord", "handle": "50", "name": "0", "color": 3},
@@ -244,6 +312,108 @@ const BadCase kBadCases[] = {
     {"objects not an array", R"({"objects": {"class": "OdDbLine"}})", "top level", "objects"},
     {"unknown top-level key", R"({"object": []})", "top level", "object"},
     {"host state reference", R"({"host": {"tableEditor": {"table": "77"}}})", "host", "tableEditor"},
+    // The keys of the text, polyline, dimension and multileader families.
+    {"text of the wrong type", R"({"objects": [{"class": "OdDbText", "textString": 5}]})", "objects[0] (OdDbText)",
+     "textString"},
+    {"justification out of range", R"({"objects": [{"class": "OdDbText", "horizontalMode": 6}]})",
+     "objects[0] (OdDbText)", "horizontalMode"},
+    {"text style that names a linetype", R"({"objects": [{"class": "OdDbAttribute", "textStyle": "ByLayer"}]})",
+     "objects[0] (OdDbAttribute)", "textStyle"},
+    {"attachment out of range", R"({"objects": [{"class": "OdDbMText", "attachment": 0}]})", "objects[0] (OdDbMText)",
+     "attachment"},
+    {"font part of the wrong type",
+     R"({"records": [{"class": "OdDbTextStyleTableRecord", "name": "S", "bold": "yes"}]})",
+     "records[0] (OdDbTextStyleTableRecord)", "bold"},
+    {"point not a number", R"({"objects": [{"class": "OdDbPoint", "position": [1, "y", 0]}]})",
+     "objects[0] (OdDbPoint)", "position"},
+    {"lightweight vertex of the wrong type",
+     R"({"objects": [{"class": "OdDbPolyline", "vertices": [{"point": [0, 0]}, {"point": [1, 2, 3]}]}]})",
+     "objects[0] (OdDbPolyline)", "vertices[1].point"},
+    {"unknown key of a lightweight vertex", R"({"objects": [{"class": "OdDbPolyline", "vertices": [{"pt": [0, 0]}]}]})",
+     "objects[0] (OdDbPolyline)", "vertices[0].pt"},
+    {"vertices not an array", R"({"objects": [{"class": "OdDb2dPolyline", "vertices": {"position": [0, 0]}}]})",
+     "objects[0] (OdDb2dPolyline)", "vertices"},
+    {"dangling reference of a vertex",
+     R"({"objects": [{"class": "OdDb2dPolyline", "vertices": [{"position": [0, 0]}, {"layer": "Nowhere"}]}]})",
+     "objects[0] (OdDb2dPolyline)", "vertices[1].layer"},
+    {"vertex key of the wrong type", R"({"objects": [{"class": "OdDb2dPolyline", "vertices": [{"vertexType": 9}]}]})",
+     "objects[0] (OdDb2dPolyline)", "vertices[0].vertexType"},
+    {"unknown key of a vertex",
+     R"({"objects": [{"class": "OdDb2dPolyline", "vertices": [{"class": "OdDb2dVertex"}]}]})",
+     "objects[0] (OdDb2dPolyline)", "vertices[0].class"},
+    {"duplicate vertex handle",
+     R"({"objects": [{"class": "OdDb2dPolyline", "handle": "30",
+                      "vertices": [{"handle": "100"}, {"handle": "100"}]}]})",
+     "objects[0] (OdDb2dPolyline, handle 30)", "vertices[1].handle"},
+    {"vertex handle of another object",
+     R"({"objects": [{"class": "OdDbLine", "handle": "31"},
+                     {"class": "OdDb2dPolyline", "vertices": [{"handle": "31"}]}]})",
+     "objects[1] (OdDb2dPolyline)", "vertices"},
+    {"vertex handle not hexadecimal", R"({"objects": [{"class": "OdDb2dPolyline", "vertices": [{"handle": "V1"}]}]})",
+     "objects[0] (OdDb2dPolyline)", "vertices[0].handle"},
+    {"vertex among the top-level objects", R"({"objects": [{"class": "OdDb2dVertex"}]})", "objects[0] (OdDb2dVertex)",
+     "class"},
+    {"dangling group member",
+     R"({"objects": [{"class": "OdDbLine", "handle": "30"}, {"class": "OdDbGroup", "allEntityIds": ["30", "77"]}]})",
+     "objects[1] (OdDbGroup)", "allEntityIds[1]"},
+    {"group member that is no entity",
+     R"({"records": [{"class": "OdDbLayerTableRecord", "handle": "30", "name": "L"}],
+         "objects": [{"class": "OdDbGroup", "allEntityIds": ["30"]}]})",
+     "objects[0] (OdDbGroup)", "allEntityIds[0]"},
+    {"null group member", R"({"objects": [{"class": "OdDbGroup", "allEntityIds": [null]}]})", "objects[0] (OdDbGroup)",
+     "allEntityIds[0]"},
+    {"group members not an array", R"({"objects": [{"class": "OdDbGroup", "allEntityIds": "30"}]})",
+     "objects[0] (OdDbGroup)", "allEntityIds"},
+    {"dimension variable of the wrong type",
+     R"({"records": [{"class": "OdDbDimStyleTableRecord", "name": "D", "dimasz": "big"}]})",
+     "records[0] (OdDbDimStyleTableRecord)", "dimasz"},
+    {"dimension variable outside its type",
+     R"({"records": [{"class": "OdDbDimStyleTableRecord", "name": "D", "dimzin": 300}]})",
+     "records[0] (OdDbDimStyleTableRecord)", "dimzin"},
+    {"on/off variable as a number", R"({"objects": [{"class": "OdDbAlignedDimension", "dimtih": 1}]})",
+     "objects[0] (OdDbAlignedDimension)", "dimtih"},
+    {"unknown dimension variable", R"({"objects": [{"class": "OdDbLeader", "dimfoo": 1}]})", "objects[0] (OdDbLeader)",
+     "dimfoo"},
+    {"text style variable naming a linetype", R"({"objects": [{"class": "OdDbFcf", "dimtxsty": "Continuous"}]})",
+     "objects[0] (OdDbFcf)", "dimtxsty"},
+    {"dimension style that is a text style",
+     R"({"records": [{"class": "OdDbTextStyleTableRecord", "handle": "30", "name": "T"}],
+         "objects": [{"class": "OdDbRotatedDimension", "dimensionStyle": "30"}]})",
+     "objects[0] (OdDbRotatedDimension)", "dimensionStyle"},
+    {"leader vertex not a point", R"({"objects": [{"class": "OdDbLeader", "vertices": [[0, 0, 0], 5]}]})",
+     "objects[0] (OdDbLeader)", "vertices[1]"},
+    {"frame direction along its normal", R"({"objects": [{"class": "OdDbFcf", "direction": [0, 0, 2]}]})",
+     "objects[0] (OdDbFcf)", "direction"},
+    {"duplicate multileader style name",
+     R"({"records": [{"class": "OdDbMLeaderStyle", "name": "A"}, {"class": "OdDbMLeaderStyle", "name": "A"}]})",
+     "records[1] (OdDbMLeaderStyle)", "name"},
+    {"multileader style without a name", R"({"records": [{"class": "OdDbMLeaderStyle"}]})",
+     "records[0] (OdDbMLeaderStyle)", "name"},
+    {"multileader style that is a layer",
+     R"({"records": [{"class": "OdDbLayerTableRecord", "handle": "30", "name": "L"}],
+         "objects": [{"class": "OdDbMLeader", "MLeaderStyle": "30"}]})",
+     "objects[0] (OdDbMLeader)", "MLeaderStyle"},
+    {"three text attachments", R"({"objects": [{"class": "OdDbMLeader", "textAttachmentTypes": [1, 2, 9]}]})",
+     "objects[0] (OdDbMLeader)", "textAttachmentTypes"},
+    {"text attachment out of range", R"({"objects": [{"class": "OdDbMLeader", "textAttachmentTypes": [1, 2, 9, 11]}]})",
+     "objects[0] (OdDbMLeader)", "textAttachmentTypes[3]"},
+    {"unknown key of the content text", R"({"objects": [{"class": "OdDbMLeader", "mtext": {"layer": "0"}}]})",
+     "objects[0] (OdDbMLeader)", "mtext.layer"},
+    {"content text of the wrong type", R"({"objects": [{"class": "OdDbMLeader", "mtext": {"attachment": "top"}}]})",
+     "objects[0] (OdDbMLeader)", "mtext.attachment"},
+    {"block scale of two numbers", R"({"objects": [{"class": "OdDbMLeader", "blockScale": [2, 2]}]})",
+     "objects[0] (OdDbMLeader)", "blockScale"},
+    {"field with a value and children",
+     R"({"objects": [{"class": "OdDbText", "fields": {"TEXT": {"code": "p", "value": "x",
+                                                             "children": [{"code": "c", "value": "x"}]}}}]})",
+     "objects[0] (OdDbText)", "fields.TEXT"},
+    {"field code of the wrong type", R"({"objects": [{"class": "OdDbMText", "fields": {"TEXT": {"code": 7}}}]})",
+     "objects[0] (OdDbMText)", "fields.TEXT.code"},
+    {"unknown key of a child field",
+     R"({"objects": [{"class": "OdDbText", "fields": {"TEXT": {"code": "a", "children": [{"valu": "x"}]}}}]})",
+     "objects[0] (OdDbText)", "fields.TEXT.children[0].valu"},
+    {"fields not an object", R"({"objects": [{"class": "OdDbText", "fields": ["TEXT"]}]})", "objects[0] (OdDbText)",
+     "fields"},
     {"truncated file", R"({"objects": [{"class": "OdDbLine", "thick)", "not a readable drawing", ""},
     {"not an object", R"([1, 2])", "expected a JSON object", ""},
 };

@@ -243,7 +243,12 @@ TEST(DemoDrawing, IsMadeOfSampleObjects) {
   Json demo = Json::parse(vnhost::saveDrawingJson(vnhost::makeDemoDrawing()));
   Json samples = Json::parse(vnhost::saveDrawingJson(vnhost::makeSampleDrawing()));
   EXPECT_EQ(demo["header"], samples["header"]);
-  EXPECT_EQ(demo["records"], samples["records"]);
+  // The default records take the handles after the highest one each file gives.
+  const Json doc = vnhost::sampleDrawingDocument();
+  for (const Json& r : doc["records"]) {
+    SCOPED_TRACE(r.at("handle").get<std::string>());
+    EXPECT_EQ(byHandle(demo["records"], r.at("handle")), byHandle(samples["records"], r.at("handle")));
+  }
   std::set<std::string> classes;
   for (const Json& o : demo["objects"]) {
     SCOPED_TRACE(o.at("handle").get<std::string>());

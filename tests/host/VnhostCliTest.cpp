@@ -4,10 +4,13 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <map>
+#include <set>
 
 #include "DbEntity.h"
 #include "VnHost.h"
 #include "VnHostJson.h"
+#include "VnSamples.h"
 
 namespace {
 
@@ -119,6 +122,30 @@ TEST_F(VnhostCliReal, TheDemoRunsWithoutADrawing) {
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_NE(r.out.find("2A  OdDbLine  Line"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("2B  OdDbCamera  Entity"), std::string::npos) << r.out;
+}
+
+// A class is served when its objects show a display class of their own, not the entity's.
+TEST_F(VnhostCliReal, TheDemoListsAnObjectOfEveryServedClass) {
+  vnhost::saveDrawingFile(vnhost::makeSampleDrawing(), file("samples.json").toStdString());
+  ProcessResult samples = vnhost(realModule(), {"-d", file("samples.json"), "--json", "objects"});
+  ASSERT_EQ(samples.code, 0) << samples.err;
+  std::set<std::string> served{"OdDbCamera"}, sampleClasses;
+  const Json sampleDoc = Json::parse(samples.out);
+  for (const Json& o : sampleDoc["objects"]) {
+    sampleClasses.insert(o["class"].get<std::string>());
+    if (o["displayClass"] != "" && o["displayClass"] != "Entity") served.insert(o["class"].get<std::string>());
+  }
+  EXPECT_GT(served.size(), 5u);
+
+  ProcessResult demo = vnhost(realModule(), {"--json", "objects"});
+  ASSERT_EQ(demo.code, 0) << demo.err;
+  std::map<std::string, std::string> demoClasses;
+  const Json demoDoc = Json::parse(demo.out);
+  for (const Json& o : demoDoc["objects"])
+    demoClasses[o["class"].get<std::string>()] = o["displayClass"].get<std::string>();
+  for (const std::string& c : served) EXPECT_TRUE(demoClasses.count(c)) << c << " is served but not in the demo";
+  for (const auto& [c, display] : demoClasses) EXPECT_TRUE(sampleClasses.count(c)) << c << " is no sample class";
+  EXPECT_EQ(demoClasses["OdDbCamera"], "Entity");
 }
 
 TEST_F(VnhostCli, ABadDrawingExitsWith2NamingObjectAndKey) {

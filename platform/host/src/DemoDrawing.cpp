@@ -14,8 +14,8 @@ namespace {
 // The classes with an extension of their own, and one entity class without: the palette shows "Entity" and
 // the "General" rows for it.
 const char* const kServedClasses[] = {
-    "OdDbLine",      "OdDbPoint",          "OdDbProxyEntity", "OdDbGroup", "OdDbText", "OdDbAttributeDefinition",
-    "OdDbAttribute", "OdDbArcAlignedText", "OdDbCamera",
+    "OdDbLine",      "OdDbPoint", "OdDbProxyEntity",    "OdDbGroup",  "OdDbText", "OdDbAttributeDefinition",
+    "OdDbAttribute", "OdDbMText", "OdDbArcAlignedText", "OdDbCamera",
 };
 
 // The handles of other objects that j names: any string of j that is one (sample texts are never a handle).

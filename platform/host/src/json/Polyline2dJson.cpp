@@ -1,5 +1,7 @@
 // The 2D polyline. Its vertices are database objects it owns: nested under "vertices", each with its handle
 // and the keys of a vertex (the entity's and the object's keys among them). They are not listed apart.
+#include <map>
+
 #include "Db2dPolyline.h"
 #include "JsonBinding.h"
 
@@ -49,9 +51,16 @@ std::vector<OdDbHandle> vertexHandles(const Json& j, LoadContext& ctx) {
   if (!j.is_array()) ctx.expected("an array of vertices", j);
   const std::string key = ctx.key();
   std::vector<OdDbHandle> out;
+  std::map<std::uint64_t, size_t> seen;
   for (size_t i = 0; i < j.size(); ++i) {
     OdDbHandle h = nestedHandle(j[i], ctx, at(key, i));
-    if (!h.isNull()) out.push_back(h);
+    if (h.isNull()) continue;
+    auto [it, fresh] = seen.emplace(h, i);
+    if (!fresh) {
+      ctx.setKey(at(key, i) + ".handle");
+      ctx.fail("handle " + h.ascii().toUtf8() + " is also given to " + at(key, it->second));
+    }
+    out.push_back(h);
   }
   ctx.setKey(key);
   return out;
