@@ -219,6 +219,10 @@ std::string Host::defaultModulePath() {
 CVnPropertyPEImpl* Host::extensionOf(const OdDbObject* object) {
   if (!object || !object->isA() || !CVnPropertyBase::desc()) return nullptr;
   OdRxObjectPtr x = object->isA()->getX(CVnPropertyBase::desc());
+  // Groups carry their extension under the group extension's own class as key.
+  if (x.isNull()) {
+    if (OdRxClass* groupKey = odrxClassDictionary().getAt(L"CVnGroupPE")) x = object->isA()->getX(groupKey);
+  }
   return dynamic_cast<CVnPropertyPEImpl*>(x.get());
 }
 
