@@ -512,6 +512,8 @@ void CVnAttributeDefinitionInfo::PrintAnnotationInfo(OdDbObject* object, CVnPrin
 
 void CVnAttributeDefinitionInfo::PrintObjectInfo(OdDbObject* object, CVnPrintInfoContext& context) {
   CVnPrintObjectInfoPE::PrintObjectInfo(object, context);
+  // An object of another class gets the header only.
+  if (OdDbAttributeDefinition::cast(object).isNull()) return;
   PrintAnnotationInfo(object, context);
   vnPrintBody<Att>(object, context, [object](Att* a, VnPrintOut& out) {
     // A style that cannot be opened is the drawing's error, and the host reports it.

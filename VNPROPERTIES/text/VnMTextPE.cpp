@@ -356,6 +356,8 @@ void CVnMTextInfo::PrintAnnotationInfo(OdDbObject* object, CVnPrintInfoContext& 
 
 void CVnMTextInfo::PrintObjectInfo(OdDbObject* object, CVnPrintInfoContext& context) {
   CVnPrintObjectInfoPE::PrintObjectInfo(object, context);
+  // An object of another class gets the header only.
+  if (OdDbMText::cast(object).isNull()) return;
   PrintAnnotationInfo(object, context);
   vnPrintBody<OdDbMText>(object, context, [object](OdDbMText* t, VnPrintOut& out) {
     out.point("Position", t->location());

@@ -322,6 +322,8 @@ void CVnTextInfo::PrintAnnotationInfo(OdDbObject* object, CVnPrintInfoContext& c
 
 void CVnTextInfo::PrintObjectInfo(OdDbObject* object, CVnPrintInfoContext& context) {
   CVnPrintObjectInfoPE::PrintObjectInfo(object, context);
+  // An object of another class gets the header only.
+  if (OdDbText::cast(object).isNull()) return;
   PrintAnnotationInfo(object, context);
   vnPrintBody<OdDbText>(object, context, [object](OdDbText* t, VnPrintOut& out) {
     OdDbObjectPtr record = t->textStyle().openObject(OdDb::kForRead, false);
