@@ -2,7 +2,7 @@
 PRESET ?= default
 BUILD := build/$(PRESET)
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps configure build run test bench fuzz clean
 
 all: build
 
@@ -23,6 +23,9 @@ test: build
 
 bench: build
 	@$(BUILD)/bin/vn_bench
+
+fuzz: deps
+	@scripts/fuzz.sh
 
 clean:
 	rm -rf build

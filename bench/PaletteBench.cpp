@@ -1,6 +1,6 @@
 // Per served class: the palette of one object (the host's request, then every getter), selections of 1, 100
-// and 10,000 objects, the listing of one object, and, where written, a baseline that reads the same values
-// straight from the stand-in object.
+// and 10,000 objects, the listing of one object, and a baseline that reads the same values straight from the
+// stand-in object.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -9,6 +9,8 @@
 #include <map>
 #include <memory>
 
+#include "DbArcAlignedText.h"
+#include "DbMText.h"
 #include "DbPoint.h"
 #include "DbText.h"
 #include "SdkInit.h"
@@ -149,8 +151,73 @@ void baselineText(OdDbObject* o) {
   readPoint3(t->position(), wp);
 }
 
+void baselineEntity(OdDbObject* o) {
+  readCommon(OdDbEntity::cast(o).get());
+}
+
+void baselineGroup(OdDbObject* o) {
+  OdDbGroupPtr g = OdDbGroup::cast(o);
+  benchmark::DoNotOptimize(CVnVariant(CVnString(g->name())));
+  benchmark::DoNotOptimize(CVnVariant(CVnString(g->description())));
+  benchmark::DoNotOptimize(CVnVariant(CVnString(g->isSelectable() ? L"Yes" : L"No")));
+  CVnVariantCollection members;
+  for (const OdDbObjectId& id : g->allEntityIds())
+    members.Add(CVnVariant(CVnString(g->name())), CVnVariant(CVnString(id.getHandle().ascii())));
+  benchmark::DoNotOptimize(CVnVariant(members));
+}
+
+void baselineAttributeDefinition(OdDbObject* o) {
+  OdDbAttributeDefinitionPtr a = OdDbAttributeDefinition::cast(o);
+  baselineText(o);
+  benchmark::DoNotOptimize(CVnVariant(CVnString(a->tag())));
+  benchmark::DoNotOptimize(CVnVariant(CVnString(a->prompt())));
+  for (bool flag : {a->isInvisible(), a->isConstant(), a->isVerifiable(), a->isPreset(), a->lockPositionInBlock(),
+                    a->isMirroredInY(), a->isMirroredInX(), a->isMTextAttributeDefinition()})
+    benchmark::DoNotOptimize(CVnVariant(flag ? 0 : 1));
+}
+
+void baselineMText(OdDbObject* o) {
+  OdDbMTextPtr t = OdDbMText::cast(o);
+  WorkingPlaneConverter wp(t->database());
+  readCommon(t.get());
+  benchmark::DoNotOptimize(CVnVariant(CVnString(t->contents())));
+  benchmark::DoNotOptimize(CVnVariant(t->textStyle()));
+  benchmark::DoNotOptimize(CVnVariant(static_cast<int>(t->attachment())));
+  benchmark::DoNotOptimize(CVnVariant(static_cast<int>(t->flowDirection())));
+  benchmark::DoNotOptimize(CVnVariant(t->width(), true));
+  benchmark::DoNotOptimize(CVnVariant(t->textHeight(), true));
+  benchmark::DoNotOptimize(CVnVariant(t->rotation(), true));
+  benchmark::DoNotOptimize(CVnVariant(t->backgroundFillOn() ? 1 : 0));
+  benchmark::DoNotOptimize(CVnVariant(t->lineSpacingFactor(), true));
+  benchmark::DoNotOptimize(CVnVariant(t->textHeight() * t->lineSpacingFactor() * 5.0 / 3.0, true));
+  benchmark::DoNotOptimize(CVnVariant(static_cast<int>(t->lineSpacingStyle())));
+  readPoint3(t->location(), wp);
+}
+
+void baselineArcAlignedText(OdDbObject* o) {
+  OdDbArcAlignedTextPtr t = OdDbArcAlignedText::cast(o);
+  WorkingPlaneConverter wp(t->database());
+  readCommon(t.get());
+  benchmark::DoNotOptimize(CVnVariant(CVnString(t->textString())));
+  for (double d : {t->textSize(), t->xScale(), t->charSpacing(), t->radius(), t->startAngle(), t->endAngle(),
+                   t->offsetFromArc(), t->leftOffset(), t->rightOffset()})
+    benchmark::DoNotOptimize(CVnVariant(d, true));
+  readPoint3(t->center(), wp);
+  OdGeVector3d n = t->normal();
+  wp.ToWorkingPlane(n);
+  for (int a = 0; a < 3; ++a) benchmark::DoNotOptimize(CVnVariant(n[a], true));
+}
+
 const std::map<std::string, void (*)(OdDbObject*)> kBaselines = {
-    {"OdDbLine", baselineLine}, {"OdDbPoint", baselinePoint}, {"OdDbText", baselineText}};
+    {"OdDbLine", baselineLine},
+    {"OdDbPoint", baselinePoint},
+    {"OdDbProxyEntity", baselineEntity},
+    {"OdDbGroup", baselineGroup},
+    {"OdDbText", baselineText},
+    {"OdDbAttributeDefinition", baselineAttributeDefinition},
+    {"OdDbAttribute", baselineEntity},
+    {"OdDbMText", baselineMText},
+    {"OdDbArcAlignedText", baselineArcAlignedText}};
 
 void BM_Baseline(benchmark::State& state, std::string cls) {
   Selection& s = *g_drawings[cls].bySize[1];
@@ -183,8 +250,8 @@ class Summary : public benchmark::ConsoleReporter {
         std::snprintf(buf, sizeof buf, "%12.0f", v);
       return std::string(buf);
     };
-    std::printf("\nns per object%25s%12s%12s%12s%12s%12s%12s\n", "palette", "sel 1", "sel 100", "sel 10000",
-                "listing", "baseline", "ratio");
+    std::printf("\nns per object%25s%12s%12s%12s%12s%12s%12s\n", "palette", "sel 1", "sel 100", "sel 10000", "listing",
+                "baseline", "ratio");
     for (const auto& c : classes) {
       double palette = at("palette/" + c), base = at("baseline/" + c);
       std::string ratio = cell(-1);
@@ -193,9 +260,10 @@ class Summary : public benchmark::ConsoleReporter {
         std::snprintf(buf, sizeof buf, "%12.1f", palette / base);
         ratio = buf;
       }
-      std::printf("%-26s%12s%s%s%s%s%s%s\n", c.c_str(), cell(palette).c_str(), cell(at("selection/" + c + "/1")).c_str(),
-                  cell(at("selection/" + c + "/100")).c_str(), cell(at("selection/" + c + "/10000")).c_str(),
-                  cell(at("listing/" + c)).c_str(), cell(base).c_str(), ratio.c_str());
+      std::printf("%-26s%12s%s%s%s%s%s%s\n", c.c_str(), cell(palette).c_str(),
+                  cell(at("selection/" + c + "/1")).c_str(), cell(at("selection/" + c + "/100")).c_str(),
+                  cell(at("selection/" + c + "/10000")).c_str(), cell(at("listing/" + c)).c_str(), cell(base).c_str(),
+                  ratio.c_str());
     }
   }
 

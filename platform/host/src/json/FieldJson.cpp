@@ -69,7 +69,9 @@ void loadFields(OdRxObject& o, const Json& j, LoadContext& ctx) {
   auto& object = static_cast<OdDbObject&>(o);
   if (!j.is_object()) ctx.expected("an object mapping property names to fields", j);
   const std::string key = ctx.key();
-  for (const auto& [name, value] : j.items()) {
+  for (const auto& item : j.items()) {
+    const std::string name = item.key();
+    const Json& value = item.value();
     ctx.setKey(key);
     if (name.empty()) ctx.fail("a field needs the name of the property it stands in");
     OdDbFieldPtr field = OdDbField::createObject();

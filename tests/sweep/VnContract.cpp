@@ -1,0 +1,784 @@
+#include "VnContract.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <set>
+#include <sstream>
+
+#include "DbEntity.h"
+#include "DbPoint.h"
+#include "DbSymbolTable.h"
+#include "VnDocument.h"
+#include "VnPropertyBase.h"
+#include "VnSamples.h"
+#include "WorkingPlaneConverter.h"
+
+namespace vncontract {
+
+namespace {
+
+constexpr int kApplied = kVnSetOk;
+constexpr int kRefused = kVnSetRefused;
+
+CVnString tr(const char* context, const char* key) {
+  return CVnString(QCoreApplication::translate(context, key));
+}
+
+const std::vector<Exemption> kExemptions = {
+    // The palette always shows the link field, so the entity's link is an empty string where there is none to read.
+    {"General", "Hyperlink", Rule::kGetterMissing, Instead::kEmptyString},
+    {"General", "Hyperlink", Rule::kGetterForeign, Instead::kEmptyString},
+    {"General", "Hyperlink", Rule::kGetterUnopened, Instead::kEmptyString},
+    // Annotativity belongs to the annotation services, which read it without the object being open.
+    {nullptr, "Annotative", Rule::kGetterUnopened, Instead::kAnswersWithoutOpen},
+    {nullptr, "Match orientation to sheet", Rule::kGetterUnopened, Instead::kAnswersWithoutOpen},
+    // The scale row shows the drawing's current scale and makes no class or open test; its scales are edited
+    // through the group action only, so its setter answers 5100 and writes nothing.
+    {nullptr, "Annotative Scale", Rule::kGetterMissing, Instead::kEmptyString},
+    {nullptr, "Annotative Scale", Rule::kGetterForeign, Instead::kAnswersWithoutOpen},
+    {nullptr, "Annotative Scale", Rule::kGetterUnopened, Instead::kAnswersWithoutOpen},
+    {nullptr, "Annotative Scale", Rule::kSetterMissing, Instead::kAnswersAndKeeps},
+    {nullptr, "Annotative Scale", Rule::kSetterForeign, Instead::kAnswersAndKeeps},
+    {nullptr, "Annotative Scale", Rule::kSetterReadOnly, Instead::kAnswersAndKeeps},
+    {nullptr, "Annotative Scale", Rule::kSetterUnopened, Instead::kAnswersAndKeeps},
+    {nullptr, "Annotative Scale", Rule::kSetterWrongType, Instead::kAnswersAndKeeps},
+    // The sheet width of a multiline text is always read-only; a set answers 5100 and writes nothing.
+    {nullptr, "Sheet defined width", Rule::kSetterMissing, Instead::kAnswersAndKeeps},
+    {nullptr, "Sheet defined width", Rule::kSetterForeign, Instead::kAnswersAndKeeps},
+    {nullptr, "Sheet defined width", Rule::kSetterReadOnly, Instead::kAnswersAndKeeps},
+    {nullptr, "Sheet defined width", Rule::kSetterUnopened, Instead::kAnswersAndKeeps},
+    {nullptr, "Sheet defined width", Rule::kSetterWrongType, Instead::kAnswersAndKeeps},
+};
+
+const char* stateName(State s) {
+  switch (s) {
+    case State::kMissing:
+      return "no object";
+    case State::kUnopened:
+      return "not open";
+    case State::kRead:
+      return "open for read";
+    case State::kWrite:
+      return "open for write";
+  }
+  return "?";
+}
+
+std::string str(const CVnString& s) {
+  return s.toUtf8();
+}
+
+std::string className(const OdDbObject* o) {
+  return o && o->isA() ? str(o->isA()->name()) : std::string("?");
+}
+
+// Holds the object in the state a call wants and lets go of it afterwards.
+class Held {
+ public:
+  Held(const OdDbObjectId& id, State state, std::vector<std::string>& violations) {
+    switch (state) {
+      case State::kMissing:
+        break;
+      case State::kUnopened:
+        m_raw = id.objectUnopened();
+        if (m_raw && m_raw->isReadEnabled())
+          violations.push_back(describe(id) + ": the sweep could not close the object before a call");
+        break;
+      case State::kRead:
+        m_ptr = id.openObject(OdDb::kForRead);
+        break;
+      case State::kWrite:
+        m_ptr = id.openObject(OdDb::kForWrite);
+        break;
+    }
+    if (state == State::kRead && !m_ptr.isNull() && m_ptr->isWriteEnabled())
+      violations.push_back(describe(id) + ": the sweep could not open the object for read only");
+  }
+  OdDbObject* get() const { return m_ptr.isNull() ? m_raw : m_ptr.get(); }
+
+ private:
+  OdDbObjectPtr m_ptr;
+  OdDbObject* m_raw = nullptr;
+};
+
+int countJsonNonFinite(const std::string& json) {
+  int n = 0;
+  for (const char* token : {"\"nan\"", "\"inf\"", "\"-inf\""})
+    for (size_t at = json.find(token); at != std::string::npos; at = json.find(token, at + 1)) ++n;
+  return n;
+}
+
+// The answers of every row of the object; nonFinite counts the NaN and infinite doubles among the rows that can be
+// written (a computed row may overflow from values the drawing holds).
+std::vector<std::pair<std::string, CVnVariant>> paletteValues(const OdDbObjectId& id, int& nonFinite) {
+  std::vector<std::pair<std::string, CVnVariant>> out;
+  OdDbObjectPtr o = id.openObject(OdDb::kForRead);
+  if (o.isNull()) return out;
+  HostExtension ext(o.get());
+  if (!ext.get()) return out;
+  CVnPropertiesContainer* c = nullptr;
+  try {
+    ext.get()->GetPropertyNames(o.get(), c, o->isA(), nullptr, false);
+  } catch (const OdError& e) {
+    out.emplace_back("(rows)", CVnVariant(CVnString(QString::fromUtf8(e.what()))));
+  }
+  std::unique_ptr<CVnPropertiesContainer> owner(c);
+  for (int i = 0; c && i < c->GetCount(); ++i) {
+    CVnPropertyDescription* d = c->GetAt(i);
+    CVnVariant v;
+    try {
+      if (d->GetGetMethod()) v = d->GetGetMethod()(o.get(), d, CVnVariant());
+    } catch (const OdError& e) {
+      v = CVnVariant(CVnString(QString::fromUtf8(e.what())));
+    }
+    if (d->GetSetMethod() && v.GetType() == CVnVariant::kDouble && !std::isfinite(v.GetDouble())) ++nonFinite;
+    out.emplace_back(str(d->GetCategory()) + "/" + str(d->GetName()), v);
+  }
+  return out;
+}
+
+// Where two snapshots part, for a message.
+std::string difference(const Snapshot& a, const Snapshot& b) {
+  if (a.json != b.json) {
+    size_t i = 0;
+    while (i < a.json.size() && i < b.json.size() && a.json[i] == b.json[i]) ++i;
+    size_t from = i > 80 ? i - 80 : 0;
+    auto cut = [&](const std::string& s) {
+      std::string part = s.substr(from, 160);
+      std::replace(part.begin(), part.end(), '\n', ' ');
+      return part;
+    };
+    return "saved drawing differs: before \"" + cut(a.json) + "\" after \"" + cut(b.json) + "\"";
+  }
+  for (const auto& [stub, before] : a.values) {
+    auto it = b.values.find(stub);
+    if (it == b.values.end()) continue;
+    const auto& after = it->second;
+    if (before.size() != after.size())
+      return describe(OdDbObjectId(stub)) + " shows " + std::to_string(before.size()) + " rows before and " +
+             std::to_string(after.size()) + " after";
+    for (size_t i = 0; i < before.size(); ++i)
+      if (before[i].first != after[i].first || before[i].second != after[i].second)
+        return describe(OdDbObjectId(stub)) + " row " + before[i].first + " was " + describe(before[i].second) +
+               ", now " + after[i].first + " " + describe(after[i].second);
+  }
+  return std::string();
+}
+
+bool sameSnapshot(const Snapshot& a, const Snapshot& b) {
+  return a.json == b.json && a.values == b.values;
+}
+
+OdDbObjectId firstOfClass(const SweepDrawing& d, const OdRxClass* cls, const OdDbObjectId& not_) {
+  for (const OdDbObjectId& id : d.objects) {
+    OdDbObject* o = id.objectUnopened();
+    if (o && id != not_ && !id.isErased() && o->isKindOf(cls)) return id;
+  }
+  return OdDbObjectId();
+}
+
+}  // namespace
+
+const char* ruleName(Rule rule) {
+  switch (rule) {
+    case Rule::kGetterMissing:
+      return "getter without an object answers nothing";
+    case Rule::kGetterForeign:
+      return "getter on another class answers nothing";
+    case Rule::kGetterUnopened:
+      return "getter on an object not open answers nothing";
+    case Rule::kSetterMissing:
+      return "setter without an object refuses";
+    case Rule::kSetterForeign:
+      return "setter on another class refuses";
+    case Rule::kSetterReadOnly:
+      return "setter on an object open for read refuses";
+    case Rule::kSetterUnopened:
+      return "setter on an object not open refuses";
+    case Rule::kSetterWrongType:
+      return "setter given another type refuses";
+  }
+  return "?";
+}
+
+const std::vector<Exemption>& exemptions() {
+  return kExemptions;
+}
+
+const Exemption* findExemption(const CVnPropertyDescription* d, Rule rule) {
+  if (!d) return nullptr;
+  for (const Exemption& e : kExemptions) {
+    if (e.rule != rule || d->GetName() != tr("property_types", e.name)) continue;
+    if (e.category && d->GetCategory() != tr("property_groups", e.category)) continue;
+    return &e;
+  }
+  return nullptr;
+}
+
+bool sdkErrorAllowed(const CVnPropertyDescription* d, const CVnVariant& value) {
+  if (!d || value.GetType() != CVnVariant::kObjectId) return false;
+  const OdDbObject* target = value.GetObjectId().objectUnopened();
+  if (!target) return false;
+  if (d->GetName() == tr("property_types", "Layer") && d->GetCategory() == tr("property_groups", "General"))
+    return !target->isKindOf(OdDbLayerTableRecord::desc());
+  if (d->GetName().str().rfind(L"MATCHPROP_", 0) == 0) return !target->isKindOf(OdDbEntity::desc());
+  return false;
+}
+
+vnhost::Drawing sampleDrawing() {
+  return vnhost::makeSampleDrawing();
+}
+
+CVnPropertyPEImpl* attachedExtension(const OdDbObject* object, OdRxClass** key) {
+  if (!object || !object->isA()) return nullptr;
+  OdRxClass* keys[] = {CVnPropertyBase::desc(), odrxClassDictionary().getAt(L"CVnGroupPE")};
+  for (OdRxClass* k : keys) {
+    if (!k) continue;
+    OdRxObjectPtr x = object->isA()->getX(k);
+    if (auto* pe = dynamic_cast<CVnPropertyPEImpl*>(x.get())) {
+      if (key) *key = k;
+      return pe;
+    }
+  }
+  return nullptr;
+}
+
+namespace {
+// The extension attached to cls itself under key, not inherited from a parent.
+OdRxObject* directExtension(const OdRxClass* cls, const OdRxClass* key) {
+  if (!cls || !key) return nullptr;
+  OdRxObjectPtr x = cls->getX(key);
+  OdRxObjectPtr inherited = cls->myParent() ? cls->myParent()->getX(key) : OdRxObjectPtr();
+  return x.get() != inherited.get() ? x.get() : nullptr;
+}
+
+std::vector<OdRxClass*> objectClasses() {
+  std::vector<OdRxClass*> out;
+  for (const OdString& name : odrxClassDictionary().names()) {
+    OdRxClass* cls = odrxClassDictionary().getAt(name);
+    if (cls && OdDbObject::desc() && cls->isDerivedFrom(OdDbObject::desc())) out.push_back(cls);
+  }
+  return out;
+}
+}  // namespace
+
+std::vector<OdRxClass*> servedClasses() {
+  std::vector<OdRxClass*> out;
+  OdRxClass* keys[] = {CVnPropertyBase::desc(), odrxClassDictionary().getAt(L"CVnGroupPE")};
+  for (OdRxClass* cls : objectClasses())
+    for (OdRxClass* k : keys)
+      if (dynamic_cast<CVnPropertyPEImpl*>(directExtension(cls, k))) {
+        out.push_back(cls);
+        break;
+      }
+  return out;
+}
+
+SweepDrawing makeSweepDrawing() {
+  return sweepDrawingOf(sampleDrawing());
+}
+
+SweepDrawing sweepDrawingOf(vnhost::Drawing drawing) {
+  SweepDrawing s;
+  s.drawing = std::move(drawing);
+  OdDbDatabase* db = s.drawing.db.get();
+  std::set<const OdRxClass*> present;
+  for (const OdDbObjectId& id : db->allObjectIds())
+    if (OdDbObject* o = id.objectUnopened()) present.insert(o->isA());
+  for (OdRxClass* cls : servedClasses()) {
+    if (present.count(cls) || !cls->constructor()) continue;
+    bool entity = cls->isDerivedFrom(OdDbEntity::desc());
+    if (!entity && !cls->isDerivedFrom(OdDbGroup::desc())) continue;
+    OdRxObjectPtr made = cls->create();
+    OdDbObjectPtr o = OdDbObject::cast(made.get());
+    if (o.isNull()) continue;
+    if (entity) OdDbEntity::cast(o.get())->setDatabaseDefaults(db);
+    db->appendToModelSpace(o.get());
+    s.added.push_back(str(cls->name()));
+  }
+  s.objects = db->allObjectIds();
+  return s;
+}
+
+HostExtension::HostExtension(OdDbObject* object) {
+  m_attached = attachedExtension(object, &m_key);
+  if (!m_attached) return;
+  try {
+    m_override = m_attached->GetPropertyPEOverride(object);
+  } catch (const OdError&) {
+    m_override = nullptr;
+  }
+}
+
+HostExtension::~HostExtension() {
+  if (m_override) m_override->release();
+}
+
+ObjectRows::~ObjectRows() = default;
+
+ObjectRows::ObjectRows(const OdDbObjectId& id) {
+  OdDbObjectPtr o = id.openObject(OdDb::kForRead);
+  if (o.isNull()) return;
+  HostExtension ext(o.get());
+  CVnPropertyPEImpl* pe = ext.get();
+  if (!pe) return;
+  std::string object = describe(id);
+  auto ask = [&](const OdRxClass* requested) {
+    CVnPropertiesContainer* c = nullptr;
+    try {
+      pe->GetPropertyNames(o.get(), c, o->isA(), requested, false);
+    } catch (const OdError& e) {
+      violations.push_back(object + ": GetPropertyNames raised " + e.what());
+    }
+    return std::unique_ptr<CVnPropertiesContainer>(c);
+  };
+  m_container = ask(nullptr);
+  if (!m_container) return;
+
+  // The extension's levels from the base up, each with the SDK class whose extension it is.
+  std::vector<std::pair<const OdRxClass*, const OdRxClass*>> levels;
+  std::vector<OdRxClass*> served = servedClasses();
+  for (const OdRxClass* c = pe->isA(); c && CVnPropertyBase::desc() && c->isDerivedFrom(CVnPropertyBase::desc());
+       c = c->myParent()) {
+    const OdRxClass* sdk = nullptr;
+    for (OdRxClass* s : served) {
+      OdRxObject* x = directExtension(s, ext.key());
+      if (x && x->isA() == c && o->isKindOf(s) && (!sdk || s->isDerivedFrom(sdk))) sdk = s;
+    }
+    levels.insert(levels.begin(), {c, sdk ? sdk : o->isA()});
+  }
+  std::vector<std::vector<CVnPropertyDescription*>> levelRows;
+  for (const auto& level : levels) {
+    m_levels.push_back(ask(level.first));
+    std::vector<CVnPropertyDescription*> list;
+    for (int i = 0; m_levels.back() && i < m_levels.back()->GetCount(); ++i) list.push_back(m_levels.back()->GetAt(i));
+    levelRows.push_back(list);
+  }
+
+  for (int i = 0; i < m_container->GetCount(); ++i) {
+    Row row;
+    row.desc = m_container->GetAt(i);
+    row.object = id;
+    row.served = levels.empty() ? o->isA() : levels.back().second;
+    for (size_t l = 0; l < levels.size(); ++l)
+      if (std::find(levelRows[l].begin(), levelRows[l].end(), row.desc) != levelRows[l].end()) {
+        row.served = levels[l].second;
+        break;
+      }
+    row.where = object + " row " + str(row.desc->GetCategory()) + "/" + str(row.desc->GetName());
+    if (!row.desc->GetGetMethod()) {
+      violations.push_back(row.where + ": no getter");
+      continue;
+    }
+    try {
+      row.answer = row.desc->GetGetMethod()(o.get(), row.desc, CVnVariant());
+    } catch (const OdError& e) {
+      violations.push_back(row.where + ": getter on the object open for read raised " + e.what());
+    }
+    row.acceptedType = acceptedType(row.answer, row.desc);
+    rows.push_back(row);
+  }
+  // The override is released with ext; the descriptions it added stay in the containers.
+}
+
+int acceptedType(const CVnVariant& answer, const CVnPropertyDescription* d) {
+  if (answer.GetType() == CVnVariant::kCollection) return CVnVariant::kCollectionElement;
+  if (!answer.IsEmpty()) return answer.GetType();
+  int declared = d ? d->GetType().GetTypeCode() : 0;
+  if (declared == CVnVariant::kCollection) return CVnVariant::kCollectionElement;
+  return declared != 0 ? declared : -1;
+}
+
+std::string describe(const OdDbObjectId& id) {
+  OdDbObject* o = id.objectUnopened();
+  return className(o) + " " + vnhost::handleText(id);
+}
+
+std::string describe(const CVnVariant& v) {
+  std::ostringstream out;
+  switch (v.GetType()) {
+    case CVnVariant::kUnspecified:
+      return "empty";
+    case CVnVariant::kDouble:
+      out << "double " << v.GetDouble();
+      break;
+    case CVnVariant::kString:
+      out << "string \"" << str(v.GetString()).substr(0, 40) << "\"";
+      break;
+    case CVnVariant::kInt32:
+      out << "int " << v.GetInt32();
+      break;
+    case CVnVariant::kColor:
+      out << "colour method " << v.GetColor().colorMethod();
+      break;
+    case CVnVariant::kCollection:
+      out << "list of " << v.GetCollection().GetCount();
+      break;
+    case CVnVariant::kCollectionElement:
+      out << "element tag " << describe(v.GetCollectionElement().GetTag());
+      break;
+    case CVnVariant::kObjectId:
+      out << "id " << describe(v.GetObjectId());
+      break;
+    case CVnVariant::kTransparency:
+      out << "transparency";
+      break;
+    case CVnVariant::kPoint3d:
+      out << "point3d";
+      break;
+    case CVnVariant::kPoint2d:
+      out << "point2d";
+      break;
+  }
+  return out.str();
+}
+
+std::vector<Probe> oneOfEachType(const SweepDrawing& d, const OdDbObjectId& self) {
+  std::vector<Probe> out;
+  for (int type : {CVnVariant::kDouble, CVnVariant::kString, CVnVariant::kInt32, CVnVariant::kColor,
+                   CVnVariant::kCollection, CVnVariant::kCollectionElement, CVnVariant::kObjectId,
+                   CVnVariant::kTransparency, CVnVariant::kPoint3d, CVnVariant::kPoint2d, CVnVariant::kUnspecified}) {
+    std::vector<Probe> all = valuesOfType(type, d, self);
+    if (!all.empty()) out.push_back(all.front());
+  }
+  return out;
+}
+
+std::vector<Probe> valuesOfType(int type, const SweepDrawing& d, const OdDbObjectId& self) {
+  const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+  auto element = [](const CVnVariant& value, const CVnVariant& tag) {
+    return CVnVariant(CVnVariantCollectionElement(value, tag));
+  };
+  switch (type) {
+    case CVnVariant::kDouble:
+      return {
+          {"1.5", CVnVariant(1.5, true)},     {"0", CVnVariant(0.0, true)},         {"-2", CVnVariant(-2.0, true)},
+          {"1e300", CVnVariant(1e300, true)}, {"1e-300", CVnVariant(1e-300, true)}, {"scale 2", CVnVariant(2.0, false)},
+          {"NaN", CVnVariant(nan, true)},     {"+inf", CVnVariant(inf, true)},      {"-inf", CVnVariant(-inf, true)}};
+    case CVnVariant::kString:
+      return {{"string", CVnVariant(L"probe")},
+              {"empty string", CVnVariant(CVnString())},
+              {"long string", CVnVariant(CVnString(std::wstring(2000, L'x')))},
+              {"field-like string", CVnVariant(L"%<\\AcVar Date>% {\\fArial;x} \\P")}};
+    case CVnVariant::kInt32:
+      return {{"int 1", CVnVariant(1)}, {"int 0", CVnVariant(0)},         {"int -1", CVnVariant(-1)},
+              {"int 7", CVnVariant(7)}, {"int max", CVnVariant(INT_MAX)}, {"int min", CVnVariant(INT_MIN)}};
+    case CVnVariant::kColor:
+      return {{"colour 5", CVnVariant(OdCmColor::fromIndex(5))},
+              {"colour by layer", CVnVariant(OdCmColor())},
+              {"colour rgb", CVnVariant(OdCmColor::fromRgb(1, 2, 3))}};
+    case CVnVariant::kCollection: {
+      CVnVariantCollection yesNo;
+      yesNo.Add(CVnVariant(L"Yes"), CVnVariant(1));
+      yesNo.Add(CVnVariant(L"No"), CVnVariant(0));
+      CVnVariantCollection outOfRange = yesNo;
+      outOfRange.SetCurrentIndex(5);
+      return {{"list", CVnVariant(yesNo)},
+              {"empty list", CVnVariant(CVnVariantCollection())},
+              {"list with its index outside", CVnVariant(outOfRange)}};
+    }
+    case CVnVariant::kCollectionElement:
+      return {{"element tag 1", element(CVnVariant(L"Yes"), CVnVariant(1))},
+              {"element tag 0", element(CVnVariant(L"No"), CVnVariant(0))},
+              {"element tag -1", element(CVnVariant(L"?"), CVnVariant(-1))},
+              {"element tag 99", element(CVnVariant(L"?"), CVnVariant(99))},
+              {"element tag int max", element(CVnVariant(L"?"), CVnVariant(INT_MAX))},
+              {"element string tag", element(CVnVariant(L"?"), CVnVariant(L"1"))},
+              {"element empty tag", element(CVnVariant(), CVnVariant())}};
+    case CVnVariant::kObjectId: {
+      OdDbDatabase* db = d.drawing.db.get();
+      std::vector<Probe> out = {{"id of the dictionary", CVnVariant(db->getNamedObjectsDictionaryId())},
+                                {"null id", CVnVariant(OdDbObjectId())},
+                                {"its own id", CVnVariant(self)},
+                                {"id of layer 0", CVnVariant(db->getLayerZeroId())},
+                                {"id of the Standard text style", CVnVariant(db->getTextStyleStandardId())},
+                                {"id of the Continuous linetype", CVnVariant(db->getLinetypeContinuousId())},
+                                {"id of the layer table", CVnVariant(db->getLayerTableId())}};
+      OdDbObjectId entity = firstOfClass(d, OdDbEntity::desc(), self);
+      if (!entity.isNull()) out.push_back({"id of another entity", CVnVariant(entity)});
+      return out;
+    }
+    case CVnVariant::kTransparency:
+      return {{"transparency 127", CVnVariant(OdCmTransparency(std::uint8_t(127)))},
+              {"transparency by layer", CVnVariant(OdCmTransparency())}};
+    case CVnVariant::kPoint3d:
+      return {{"point3d", CVnVariant(OdGePoint3d(1, 2, 3))}};
+    case CVnVariant::kPoint2d:
+      return {{"point2d", CVnVariant(OdGePoint2d(1, 2))}};
+    case CVnVariant::kUnspecified:
+      return {{"empty", CVnVariant()}};
+  }
+  return {};
+}
+
+Snapshot snapshot(const SweepDrawing& d, const std::vector<OdDbObjectId>& ids, bool countJson,
+                  const std::string* saved) {
+  Snapshot s;
+  s.json = saved ? *saved : vnhost::saveDrawingJson(d.drawing);
+  for (const OdDbObjectId& id : ids) {
+    if (id.isNull() || s.values.count(id.stub())) continue;
+    s.values[id.stub()] = paletteValues(id, s.nonFinite);
+  }
+  if (countJson) s.nonFinite += countJsonNonFinite(s.json);
+  return s;
+}
+
+void Checker::violation(const std::string& what) {
+  violations.push_back(what);
+}
+
+CVnVariant Checker::get(const Row& row, const OdDbObjectId& id, State state, std::optional<Rule> rule) {
+  std::string at = row.where + " get(" + stateName(state) +
+                   (id != row.object && state != State::kMissing ? " " + describe(id) : std::string()) + ")";
+  CVnVariant v;
+  ++gets;
+  {
+    Held held(id, state, violations);
+    try {
+      v = row.desc->GetGetMethod()(held.get(), row.desc, CVnVariant());
+    } catch (const OdError& e) {
+      violation(at + ": raised " + e.what());
+      return v;
+    }
+  }
+  if (!rule || v.IsEmpty()) return v;
+  const Exemption* ex = findExemption(row.desc, *rule);
+  bool ok = false;
+  if (ex) {
+    ++exemptionsUsed[ex];
+    if (ex->instead == Instead::kEmptyString)
+      ok = v.GetType() == CVnVariant::kString && v.GetString().isEmpty();
+    else
+      ok = ex->instead == Instead::kAnswersWithoutOpen;
+  }
+  if (!ok) violation(at + ": answered " + describe(v) + " (" + ruleName(*rule) + ")");
+  return v;
+}
+
+int Checker::set(const Row& row, const OdDbObjectId& id, State state, const Probe& probe, std::optional<Rule> rule) {
+  VnSetMethod setter = row.desc->GetSetMethod();
+  if (!setter) return kRefused;
+  std::string at = row.where + " set(" + stateName(state) +
+                   (id != row.object && state != State::kMissing ? " " + describe(id) : std::string()) + ", " +
+                   probe.name + ")";
+  // A string may spell "nan" itself; only the values then tell whether a double became one.
+  bool countJson = probe.value.GetType() != CVnVariant::kString;
+  std::vector<OdDbObjectId> involved{row.object};
+  if (state != State::kMissing && id != row.object) involved.push_back(id);
+  // Getters write nothing, so the drawing saved after the last set is the drawing now.
+  Snapshot before = snapshot(m_d, involved, countJson, m_saved ? &*m_saved : nullptr);
+  int r = 0;
+  std::string raised;
+  ++sets;
+  {
+    Held held(id, state, violations);
+    try {
+      r = setter(held.get(), row.desc, probe.value, CVnVariant());
+    } catch (const OdError& e) {
+      raised = e.what();
+    }
+  }
+  Snapshot after = snapshot(m_d, involved, countJson);
+  m_saved = after.json;
+  bool changed = !sameSnapshot(before, after);
+  if (!raised.empty()) {
+    if (sdkErrorAllowed(row.desc, probe.value))
+      ++notes[row.where + " set: the SDK's error reaches the host: " + raised];
+    else
+      violation(at + ": raised " + raised);
+    if (changed) violation(at + ": raised after changing the drawing: " + difference(before, after));
+    return 0;
+  }
+  if (r != kApplied && r != kRefused) violation(at + ": answered " + std::to_string(r));
+  if (rule && r != kRefused) {
+    const Exemption* ex = findExemption(row.desc, *rule);
+    if (ex) ++exemptionsUsed[ex];
+    if (!(ex && ex->instead == Instead::kAnswersAndKeeps && r == kApplied))
+      violation(at + ": answered " + std::to_string(r) + " (" + ruleName(*rule) + ")");
+    else if (changed)
+      violation(at + ": answered 5100 without a change, yet changed: " + difference(before, after));
+  }
+  if (r == kRefused && changed) violation(at + ": refused, yet changed: " + difference(before, after));
+  if (r == kApplied && after.nonFinite > before.nonFinite) violation(at + ": wrote a NaN or an infinity");
+  return r;
+}
+
+std::vector<Printer> printers() {
+  std::vector<Printer> out;
+  if (!CVnPrintObjectInfoPE::desc()) return out;
+  for (OdRxClass* cls : objectClasses())
+    if (auto* p = dynamic_cast<CVnPrintObjectInfoPE*>(directExtension(cls, CVnPrintObjectInfoPE::desc())))
+      out.push_back({p, cls});
+  return out;
+}
+
+void Checker::print(const OdDbObjectId& id) {
+  OdDbObjectPtr o = id.openObject(OdDb::kForRead);
+  if (o.isNull()) return;
+  OdDbEntityPtr entity = OdDbEntity::cast(o.get());
+  for (const Printer& p : printers()) {
+    bool own = o->isKindOf(p.served);
+    for (bool inUcs : {false, true}) {
+      std::string at = "printer of " + str(p.served->name()) + " on " + describe(id) +
+                       (inUcs ? " in the working plane" : " in world coordinates");
+      CVnPrintInfoContext ctx(inUcs, vnWorldToWorkingPlane(o->database()));
+      ++listings;
+      try {
+        p.printer->PrintObjectInfo(o.get(), ctx);
+      } catch (const OdError& e) {
+        if (own)
+          ++notes[at + ": the SDK's error reaches the host: " + e.what()];
+        else
+          violation(at + ": raised " + e.what());
+        continue;
+      }
+      if (own) continue;
+      const auto& lines = ctx.lines();
+      bool header = !lines.empty() && lines[0].op == CVnPrintLine::kHeader &&
+                    std::holds_alternative<CVnString>(lines[0].value) &&
+                    std::get<CVnString>(lines[0].value) == CVnString(o->getDbHandle().ascii());
+      bool layer = entity.isNull() ||
+                   (lines.size() > 1 && lines[1].op == CVnPrintLine::kString && lines[1].label == CVnString(L"Layer") &&
+                    std::holds_alternative<CVnString>(lines[1].value) &&
+                    std::get<CVnString>(lines[1].value) == CVnString(entity->layer()));
+      size_t expected = entity.isNull() ? 1 : 2;
+      if (!header || !layer || lines.size() != expected) {
+        std::string got;
+        for (const auto& l : lines) got += std::string(" ") + CVnPrintLine::opName(l.op) + " \"" + str(l.label) + "\"";
+        violation(at + ": an object of another class gets the header only, got" + got);
+      }
+    }
+  }
+  o.release();
+  // A printer given nothing writes nothing of it, and does not fall over.
+  for (const Printer& p : printers()) {
+    CVnPrintInfoContext ctx(false, OdGeMatrix3d());
+    try {
+      p.printer->PrintObjectInfo(nullptr, ctx);
+    } catch (const OdError& e) {
+      violation("printer of " + str(p.served->name()) + " on no object: raised " + e.what());
+    }
+  }
+}
+
+namespace {
+// One object of every class.
+std::vector<OdDbObjectId> oneOfEachClass(const SweepDrawing& d) {
+  std::vector<OdDbObjectId> out;
+  std::set<const OdRxClass*> seen;
+  for (const OdDbObjectId& id : d.objects) {
+    OdDbObject* o = id.objectUnopened();
+    if (o && !id.isErased() && seen.insert(o->isA()).second) out.push_back(id);
+  }
+  return out;
+}
+
+// The drawing is the active document while the host asks, as during a palette request.
+class ActiveDocument {
+ public:
+  explicit ActiveDocument(const SweepDrawing& d) : m_doc(d.drawing.db.get()), m_previous(vnActiveDocument()) {
+    m_doc.SetTileForm(d.drawing.host.paletteTileForm);
+    vnSetActiveDocument(&m_doc);
+  }
+  ~ActiveDocument() { vnSetActiveDocument(m_previous); }
+  ActiveDocument(const ActiveDocument&) = delete;
+  ActiveDocument& operator=(const ActiveDocument&) = delete;
+
+ private:
+  CVnDocument m_doc;
+  CVnDocument* m_previous;
+};
+}  // namespace
+
+void sweepRows(Checker& c, const SweepDrawing& d, const std::function<bool(const OdDbObject*)>& which) {
+  ActiveDocument doc(d);
+  std::vector<OdDbObjectId> others = oneOfEachClass(d);
+  for (const OdDbObjectId& id : d.objects) {
+    OdDbObject* object = id.objectUnopened();
+    if (id.isErased() || !attachedExtension(object) || (which && !which(object))) continue;
+    c.forget();
+    ObjectRows rows(id);
+    c.violations.insert(c.violations.end(), rows.violations.begin(), rows.violations.end());
+    auto foreign = [&](const Row& row) {
+      std::vector<OdDbObjectId> out;
+      for (const OdDbObjectId& other : others)
+        if (!other.objectUnopened()->isKindOf(row.served)) out.push_back(other);
+      return out;
+    };
+    // A setter's class test does not tell one foreign class from another, and each check saves the drawing
+    // twice: an entity and an object that is none, each with and without an extension, stand for them all.
+    auto foreignTargets = [&](const Row& row) {
+      std::vector<OdDbObjectId> out;
+      bool taken[2][2] = {};
+      for (const OdDbObjectId& other : foreign(row)) {
+        OdDbObject* o = other.objectUnopened();
+        bool& t = taken[o->isKindOf(OdDbEntity::desc())][attachedExtension(o) != nullptr];
+        if (!t) out.push_back(other);
+        t = true;
+      }
+      return out;
+    };
+    // Everything that must refuse or answer nothing first, while the object is as the drawing has it.
+    for (const Row& row : rows.rows) {
+      c.get(row, id, State::kRead);
+      c.get(row, id, State::kUnopened, Rule::kGetterUnopened);
+      c.get(row, id, State::kMissing, Rule::kGetterMissing);
+      for (const OdDbObjectId& other : foreign(row)) c.get(row, other, State::kRead, Rule::kGetterForeign);
+      if (!row.desc->GetSetMethod()) continue;
+      std::vector<Probe> right;
+      if (row.acceptedType >= 0) {
+        CVnVariant back = row.answer;
+        if (back.GetType() == CVnVariant::kCollection) {
+          CVnVariantCollection list = back.GetCollection();
+          int i = list.GetCurrentIndex();
+          back = i >= 0 && i < list.GetCount() ? CVnVariant(list.GetAt(i)) : CVnVariant();
+        }
+        if (back.GetType() == row.acceptedType)
+          right.push_back({"its own value", back});
+        else
+          right = {valuesOfType(row.acceptedType, d, id).front()};
+      } else {
+        // Nothing tells the type: every type must be refused where the object is wrong.
+        right = oneOfEachType(d, id);
+      }
+      for (const Probe& p : right) {
+        c.set(row, id, State::kMissing, p, Rule::kSetterMissing);
+        c.set(row, id, State::kRead, p, Rule::kSetterReadOnly);
+        c.set(row, id, State::kUnopened, p, Rule::kSetterUnopened);
+        for (const OdDbObjectId& other : foreignTargets(row)) c.set(row, other, State::kWrite, p, Rule::kSetterForeign);
+      }
+      if (row.acceptedType < 0) continue;
+      std::vector<Probe> wrong = oneOfEachType(d, id);
+      if (row.acceptedType != CVnVariant::kDouble)
+        for (const Probe& p : valuesOfType(CVnVariant::kDouble, d, id))
+          if (!std::isfinite(p.value.GetDouble())) wrong.push_back(p);
+      for (const Probe& p : wrong)
+        if (p.value.GetType() != row.acceptedType) c.set(row, id, State::kWrite, p, Rule::kSetterWrongType);
+    }
+    // Then each row given back what it answers now, every element of its list, and values of its type, any of
+    // which may change the object.
+    for (const Row& row : rows.rows) {
+      if (!row.desc->GetSetMethod() || row.acceptedType < 0) continue;
+      CVnVariant now = c.get(row, id, State::kRead);
+      if (!now.IsEmpty()) c.set(row, id, State::kWrite, {"what the getter answers", now});
+      if (now.GetType() == CVnVariant::kCollection) {
+        CVnVariantCollection list = now.GetCollection();
+        for (int i = 0; i < list.GetCount(); ++i)
+          c.set(row, id, State::kWrite, {"list element " + std::to_string(i), CVnVariant(list.GetAt(i))});
+      }
+      for (const Probe& p : valuesOfType(row.acceptedType, d, id)) c.set(row, id, State::kWrite, p);
+    }
+  }
+}
+
+void sweepPrinters(Checker& c, const SweepDrawing& d) {
+  ActiveDocument doc(d);
+  for (const OdDbObjectId& id : d.objects)
+    if (!id.isErased()) c.print(id);
+}
+
+}  // namespace vncontract
