@@ -328,7 +328,7 @@ bool CVnAttributeDefinitionPE::IsRotationReadOnly(OdDbObject* o, CVnPropertyDesc
 
 bool CVnAttributeDefinitionPE::IsTextAligmentXReadOnly(OdDbObject* o, CVnPropertyDescription*) {
   OdDbAttributeDefinitionPtr a = Att::cast(o);
-  return !a.isNull() && a->horizontalMode() == 0 && a->verticalMode() == 0;
+  return !a.isNull() && vnAlignmentPointUnused(a.get());
 }
 bool CVnAttributeDefinitionPE::IsTextAligmentYReadOnly(OdDbObject* o, CVnPropertyDescription* d) {
   return IsTextAligmentXReadOnly(o, d);
@@ -339,10 +339,7 @@ bool CVnAttributeDefinitionPE::IsTextAligmentZReadOnly(OdDbObject* o, CVnPropert
 
 bool CVnAttributeDefinitionPE::IsPositionXReadOnly(OdDbObject* o, CVnPropertyDescription*) {
   OdDbAttributeDefinitionPtr a = Att::cast(o);
-  if (a.isNull()) return false;
-  int h = a->horizontalMode(), vm = a->verticalMode();
-  bool editable = h == 3 || h == 5 || (h == 0 && vm == 0);
-  return !editable;
+  return !a.isNull() && vnPositionAnchored(a.get());
 }
 bool CVnAttributeDefinitionPE::IsPositionYReadOnly(OdDbObject* o, CVnPropertyDescription* d) {
   return IsPositionXReadOnly(o, d);

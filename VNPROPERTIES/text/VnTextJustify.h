@@ -1,5 +1,6 @@
 #pragma once
 // The fifteen single-line justifications: display key and the two SDK modes, indexed by tag.
+#include "DbText.h"
 #include "VnPropertyPE.h"
 
 struct VnTextJustify {
@@ -20,3 +21,11 @@ class OdDbText;
 // db, when given, goes to adjustAlignment. Choosing the current justification writes nothing; every
 // refusal comes before the first write.
 int vnWriteJustify(OdDbText* text, int tag, OdDbDatabase* db);
+
+// Left on the baseline: the alignment point has no role.
+inline bool vnAlignmentPointUnused(const OdDbText* t) { return t->horizontalMode() == 0 && t->verticalMode() == 0; }
+// Every justification but left-on-baseline, aligned and fit anchors the text at its alignment point.
+inline bool vnPositionAnchored(const OdDbText* t) {
+  int h = t->horizontalMode();
+  return !(h == 3 || h == 5 || vnAlignmentPointUnused(t));
+}

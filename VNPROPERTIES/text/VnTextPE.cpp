@@ -264,7 +264,7 @@ bool CVnTextPE::IsRotationReadOnly(OdDbObject* o, CVnPropertyDescription* d) {
 
 bool CVnTextPE::IsTextAligmentXReadOnly(OdDbObject* o, CVnPropertyDescription*) {
   OdDbTextPtr t = OdDbText::cast(o);
-  return !t.isNull() && t->horizontalMode() == 0 && t->verticalMode() == 0;
+  return !t.isNull() && vnAlignmentPointUnused(t.get());
 }
 bool CVnTextPE::IsTextAligmentYReadOnly(OdDbObject* o, CVnPropertyDescription* d) {
   return IsTextAligmentXReadOnly(o, d);
@@ -275,10 +275,7 @@ bool CVnTextPE::IsTextAligmentZReadOnly(OdDbObject* o, CVnPropertyDescription* d
 
 bool CVnTextPE::IsPositionXReadOnly(OdDbObject* o, CVnPropertyDescription*) {
   OdDbTextPtr t = OdDbText::cast(o);
-  if (t.isNull()) return false;
-  int h = t->horizontalMode(), vm = t->verticalMode();
-  bool editable = h == 3 || h == 5 || (h == 0 && vm == 0);
-  return !editable;
+  return !t.isNull() && vnPositionAnchored(t.get());
 }
 bool CVnTextPE::IsPositionYReadOnly(OdDbObject* o, CVnPropertyDescription* d) { return IsPositionXReadOnly(o, d); }
 bool CVnTextPE::IsPositionZReadOnly(OdDbObject* o, CVnPropertyDescription* d) { return IsPositionXReadOnly(o, d); }
