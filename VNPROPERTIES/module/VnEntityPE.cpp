@@ -20,20 +20,23 @@ const VnRow kRows[] = {
      P::IsLinetypeScaleReadOnly, L":/General/General_LinetypeScale.png", nullptr, kGeneral},
     {"General", "PrintStyle", CVnVariant::kString, CVnPropertyType::kPlotStyleGUID, P::GetPlotStyle, P::SetPlotStyle,
      P::IsPlotStyleReadOnly, L":/General/General_PlotStyle.png", nullptr, kGeneral},
-    {"General", "LineWeight", CVnVariant::kInt32, CVnPropertyType::kLineweightGUID, P::GetLineweight,
-     P::SetLineweight, CVnPropertyPEImpl::IsReadOnlyFalse, L":/General/General_Lineweight.png", nullptr, kGeneral},
+    {"General", "LineWeight", CVnVariant::kInt32, CVnPropertyType::kLineweightGUID, P::GetLineweight, P::SetLineweight,
+     CVnPropertyPEImpl::IsReadOnlyFalse, L":/General/General_Lineweight.png", nullptr, kGeneral},
     {"General", "Hyperlink", CVnVariant::kString, CVnPropertyType::kHyperlinkGUID, P::GetHyperlink, P::SetHyperlink,
      CVnPropertyPEImpl::IsReadOnlyFalse, L":/General/General_Hyperlink.png", nullptr, kGeneral},
     {"General", "Transparency", CVnVariant::kString, CVnPropertyType::kTransparencyGUID, P::GetTransparency,
-     P::SetTransparency, CVnPropertyPEImpl::IsReadOnlyFalse, L":/General/General_Transparency.png", nullptr,
-     kGeneral},
+     P::SetTransparency, CVnPropertyPEImpl::IsReadOnlyFalse, L":/General/General_Transparency.png", nullptr, kGeneral},
 };
 
 // Curves pass writes on to their sub-entities; so do polyface meshes for the colour.
-bool isCurve(const OdDbEntity* e) { return e->isKindOf(OdDbCurve::desc()); }
+bool isCurve(const OdDbEntity* e) {
+  return e->isKindOf(OdDbCurve::desc());
+}
 }  // namespace
 
-VnRowTable CVnEntityPE::rows() { return vnRows(kRows); }
+VnRowTable CVnEntityPE::rows() {
+  return vnRows(kRows);
+}
 
 CVnVariant CVnEntityPE::GetColor(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
   return vnGet<OdDbEntity>(o, [](OdDbEntity* e) { return CVnVariant(e->color()); });
@@ -92,7 +95,9 @@ int CVnEntityPE::SetLinetypeScale(OdDbObject* o, CVnPropertyDescription*, const 
   });
 }
 
-bool CVnEntityPE::IsLinetypeScaleReadOnly(OdDbObject*, CVnPropertyDescription*) { return false; }
+bool CVnEntityPE::IsLinetypeScaleReadOnly(OdDbObject*, CVnPropertyDescription*) {
+  return false;
+}
 
 CVnVariant CVnEntityPE::GetPlotStyle(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
   return vnGet<OdDbEntity>(o, [](OdDbEntity* e) { return CVnVariant(CVnString(e->plotStyleName())); });

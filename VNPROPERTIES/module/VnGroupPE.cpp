@@ -19,7 +19,9 @@ const VnRow kRows[] = {
 };
 }  // namespace
 
-VnRowTable CVnGroupPE::rows() { return vnRows(kRows); }
+VnRowTable CVnGroupPE::rows() {
+  return vnRows(kRows);
+}
 
 CVnVariant CVnGroupPE::GetName(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
   return vnGet<OdDbGroup>(o, [](OdDbGroup* g) { return CVnVariant(CVnString(g->name())); });

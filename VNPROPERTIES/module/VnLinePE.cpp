@@ -30,8 +30,8 @@ const VnRow kRows[] = {
      RO::IsReadOnlyTrue, L":/Geometry/Geometry_DeltaZ.png", nullptr, 0},
     {"Geometry", "Length", CVnVariant::kUnspecified, nullptr, P::GetLength, nullptr, RO::IsReadOnlyTrue,
      L":/Geometry/Geometry_Length.png", nullptr, 0},
-    {"Geometry", "Angle", CVnVariant::kDouble, CVnPropertyType::kOrientGUID, P::GetAngle, nullptr,
-     RO::IsReadOnlyTrue, L":/Geometry/Geometry_Angle.png", nullptr, 0},
+    {"Geometry", "Angle", CVnVariant::kDouble, CVnPropertyType::kOrientGUID, P::GetAngle, nullptr, RO::IsReadOnlyTrue,
+     L":/Geometry/Geometry_Angle.png", nullptr, 0},
 };
 
 enum Axis { kX = 0, kY = 1, kZ = 2 };
@@ -46,7 +46,9 @@ OdGeVector3d planeDelta(const OdDbLine* line) {
 }
 }  // namespace
 
-VnRowTable CVnLinePE::rows() { return vnRows(kRows); }
+VnRowTable CVnLinePE::rows() {
+  return vnRows(kRows);
+}
 
 CVnVariant CVnLinePE::GetThickness(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
   return vnGet<OdDbLine>(o, [](OdDbLine* l) { return CVnVariant(l->thickness(), true); });
@@ -60,12 +62,12 @@ int CVnLinePE::SetThickness(OdDbObject* o, CVnPropertyDescription*, const CVnVar
   });
 }
 
-#define VN_LINE_POINT_ACCESSORS(Name, Getter, Setter, Ax)                                                   \
-  CVnVariant CVnLinePE::Get##Name(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {             \
-    return vnGet<OdDbLine>(o, [&](OdDbLine* l) { return vnWorkingPlaneOrdinate(l, l->Getter(), Ax); });    \
-  }                                                                                                         \
+#define VN_LINE_POINT_ACCESSORS(Name, Getter, Setter, Ax)                                                    \
+  CVnVariant CVnLinePE::Get##Name(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {               \
+    return vnGet<OdDbLine>(o, [&](OdDbLine* l) { return vnWorkingPlaneOrdinate(l, l->Getter(), Ax); });      \
+  }                                                                                                          \
   int CVnLinePE::Set##Name(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) { \
-    return vnSetWorkingPlaneOrdinate<OdDbLine>(o, v, Ax, &OdDbLine::Getter, &OdDbLine::Setter);            \
+    return vnSetWorkingPlaneOrdinate<OdDbLine>(o, v, Ax, &OdDbLine::Getter, &OdDbLine::Setter);              \
   }
 VN_LINE_POINT_ACCESSORS(StartX, startPoint, setStartPoint, kX)
 VN_LINE_POINT_ACCESSORS(StartY, startPoint, setStartPoint, kY)

@@ -11,9 +11,9 @@ class CVnLinePE : public VnPropertyPE<CVnLinePE, CVnEntityPE, OdDbLine> {
   static VnDescriptionArray s_Names;
   static VnRowTable rows();
 
-#define VN_LINE_ACCESSORS(Name)                                                                      \
+#define VN_LINE_ACCESSORS(Name)                                                                           \
   static CVnVariant Get##Name(OdDbObject* object, CVnPropertyDescription* desc, const CVnVariant& extra); \
-  static int Set##Name(OdDbObject* object, CVnPropertyDescription* desc, const CVnVariant& value,       \
+  static int Set##Name(OdDbObject* object, CVnPropertyDescription* desc, const CVnVariant& value,         \
                        const CVnVariant& extra);
   VN_LINE_ACCESSORS(Thickness)
   VN_LINE_ACCESSORS(StartX)

@@ -12,9 +12,9 @@ class CVnPointPE : public VnPropertyPE<CVnPointPE, CVnEntityPE, OdDbPoint> {
   static VnDescriptionArray s_Names;
   static VnRowTable rows();
 
-#define VN_POINT_ACCESSORS(Name)                                                                              \
+#define VN_POINT_ACCESSORS(Name)                                                                          \
   static CVnVariant Get##Name(OdDbObject* object, CVnPropertyDescription* desc, const CVnVariant& extra); \
-  static int Set##Name(OdDbObject* object, CVnPropertyDescription* desc, const CVnVariant& value,       \
+  static int Set##Name(OdDbObject* object, CVnPropertyDescription* desc, const CVnVariant& value,         \
                        const CVnVariant& extra);
   VN_POINT_ACCESSORS(Thickness)
   VN_POINT_ACCESSORS(PositionX)

@@ -54,7 +54,9 @@ void registerWhere(Pred pred) {
 }
 
 // Detaching order: the first pass without the multileader, the multileader, the rest.
-double detachRank(int row) { return row == 63 ? 44.5 : row; }
+double detachRank(int row) {
+  return row == 63 ? 44.5 : row;
+}
 }  // namespace
 
 void CVnPropertiesModule::initApp() {
@@ -129,4 +131,6 @@ VN_EXPORT void odrxGetAPIVersion(int* major, int* minor, int* build, int* revisi
   *revision = 0;
 }
 
-VN_EXPORT void deleteModuleObject() { g_pSingletonModule = nullptr; }
+VN_EXPORT void deleteModuleObject() {
+  g_pSingletonModule = nullptr;
+}

@@ -2,8 +2,9 @@
 
 #include <QCoreApplication>
 
-
-CVnString vnTr(const char* context, const char* key) { return CVnString(QCoreApplication::translate(context, key)); }
+CVnString vnTr(const char* context, const char* key) {
+  return CVnString(QCoreApplication::translate(context, key));
+}
 
 CVnString vnSvgIconPath(const wchar_t* pngPath) {
   QString png = QString::fromWCharArray(pngPath);
@@ -65,7 +66,9 @@ bool vnAddStaticNames(const OdRxClass* selfClass, const OdRxClass* sdkClass, VnD
   return matches;
 }
 
-bool vnIsFinite(const CVnVariant& value) { return std::isfinite(value.GetDouble()); }
+bool vnIsFinite(const CVnVariant& value) {
+  return std::isfinite(value.GetDouble());
+}
 
 CVnVariant vnWorkingPlaneOrdinate(const OdDbObject* object, const OdGePoint3d& world, int axis) {
   OdGePoint3d p = world;

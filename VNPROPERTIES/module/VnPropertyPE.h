@@ -83,15 +83,17 @@ int vnSet(OdDbObject* object, const CVnVariant& value, CVnVariant::Type type, F 
 // A double that geometry, sizes and scales can hold.
 bool vnIsFinite(const CVnVariant& value);
 // 5100 when the SDK accepted a write, -5001 when it refused.
-inline int vnResult(OdResult r) { return r == eOk ? kVnApplied : kVnRefused; }
+inline int vnResult(OdResult r) {
+  return r == eOk ? kVnApplied : kVnRefused;
+}
 
 // One ordinate (0 X, 1 Y, 2 Z) of a world point shown in the working plane of the object's database.
 CVnVariant vnWorkingPlaneOrdinate(const OdDbObject* object, const OdGePoint3d& world, int axis);
 // Writes one ordinate in the working plane; writes nothing when the value is the current one.
 // Non-finite values are refused.
 template <class T>
-int vnSetWorkingPlaneOrdinate(OdDbObject* object, const CVnVariant& value, int axis,
-                              OdGePoint3d (T::*getPoint)() const, void (T::*setPoint)(const OdGePoint3d&));
+int vnSetWorkingPlaneOrdinate(OdDbObject* object, const CVnVariant& value, int axis, OdGePoint3d (T::*getPoint)() const,
+                              void (T::*setPoint)(const OdGePoint3d&));
 
 // What a printer writes, labels translated in context "info_items".
 class VnPrintOut {
@@ -122,9 +124,13 @@ template <class T, class F>
 void vnPrintBody(OdDbObject* object, CVnPrintInfoContext& context, F body);
 
 // An angle as the palette shows it: 2pi added once to a negative one.
-inline double vnPositiveAngle(double a) { return a < 0.0 ? a + 6.283185307179586 : a; }
+inline double vnPositiveAngle(double a) {
+  return a < 0.0 ? a + 6.283185307179586 : a;
+}
 // A size the user typed that means "keep the current one": within 1e-10 of zero, or NaN.
-inline bool vnNearZeroOrNaN(double v) { return std::isnan(v) || (v >= -1e-10 && v <= 1e-10); }
+inline bool vnNearZeroOrNaN(double v) {
+  return std::isnan(v) || (v >= -1e-10 && v <= 1e-10);
+}
 
 // The direction of (dx, dy) from the X axis in [0, 2pi); 0 for a vector within 1e-10 of zero.
 double vnPlanarAngle(double dx, double dy);

@@ -24,8 +24,7 @@ CVnVariant vnYesNoList(bool yes) {
   return CVnVariant(list);
 }
 
-CVnPropertyDescriptionImpl* vnFindRow(CVnPropertiesContainer* container, const char* nameKey,
-                                      const char* categoryKey) {
+CVnPropertyDescriptionImpl* vnFindRow(CVnPropertiesContainer* container, const char* nameKey, const char* categoryKey) {
   if (!container) return nullptr;
   CVnString name = vnTr("property_types", nameKey), category = vnTr("property_groups", categoryKey);
   for (int i = 0; i < container->GetCount(); ++i) {
@@ -53,7 +52,8 @@ void addRow(CVnPropertiesContainer* c, const char* category, const char* actionC
             VnGetMethod get, VnSetMethod set, VnIsReadOnlyMethod readOnly, VnGroupActionMethod action) {
   auto* d = new CVnPropertyDescriptionImpl();
   d->SetName(vnTr("property_types", spec.key));
-  d->SetType(CVnPropertyTypeImpl(spec.type, CVnString(spec.toolButton ? CVnPropertyType::kLineEditToolButtonGUID : L"")));
+  d->SetType(
+      CVnPropertyTypeImpl(spec.type, CVnString(spec.toolButton ? CVnPropertyType::kLineEditToolButtonGUID : L"")));
   d->SetIcon(CVnString(spec.icon));
   d->SetDarkIcon(vnSvgIconPath(spec.icon));
   d->SetLightIcon(CVnString());

@@ -13,8 +13,7 @@ double vnSheetSize(const OdDbObject* object, double stored);
 // The Yes/No list: "Yes" tag 1, "No" tag 0; current index 0 for yes.
 CVnVariant vnYesNoList(bool yes);
 // The row of the container with this translated name and category, or null.
-CVnPropertyDescriptionImpl* vnFindRow(CVnPropertiesContainer* container, const char* nameKey,
-                                      const char* categoryKey);
+CVnPropertyDescriptionImpl* vnFindRow(CVnPropertiesContainer* container, const char* nameKey, const char* categoryKey);
 
 // A static row that takes another name, read-only test and icons while the object is annotative.
 struct VnAnnotativeRename {
@@ -47,8 +46,8 @@ class VnAnnotativeFamily {
   static int SetDynamicPropertyValue(OdDbObject* object, CVnPropertyDescription* desc, const CVnVariant& value,
                                      const CVnVariant& extra);
   static bool IsDynamicPropertyReadOnly(OdDbObject* object, CVnPropertyDescription* desc);
-  static CVnVariant PerformGroupAction(const OdDbObjectIdArray& ids, CVnPropertyDescription* desc,
-                                       const CVnVariant& a, const CVnVariant& b);
+  static CVnVariant PerformGroupAction(const OdDbObjectIdArray& ids, CVnPropertyDescription* desc, const CVnVariant& a,
+                                       const CVnVariant& b);
 
   static CVnVariant GetDynamicPropertyAnnotative(OdDbObject* object, CVnPropertyDescription* desc,
                                                  const CVnVariant& extra);

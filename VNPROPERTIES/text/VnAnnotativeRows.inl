@@ -10,8 +10,7 @@ struct RowSpec {
   bool groupAction;
 };
 constexpr RowSpec kAnnotative{"Annotative", CVnVariant::kCollection, false, L":/Misc/Misc_annotative.png", false};
-constexpr RowSpec kScale{"Annotative Scale", CVnVariant::kUnspecified, true,
-                         L":/Misc/Misc_annotative_scale.png", true};
+constexpr RowSpec kScale{"Annotative Scale", CVnVariant::kUnspecified, true, L":/Misc/Misc_annotative_scale.png", true};
 constexpr RowSpec kSheetHeight{"Sheet text height", CVnVariant::kUnspecified, false,
                                L":/Text/Text_sheet_text_height.png", false};
 constexpr RowSpec kSheetWidth{"Sheet defined width", CVnVariant::kUnspecified, false,
@@ -19,7 +18,9 @@ constexpr RowSpec kSheetWidth{"Sheet defined width", CVnVariant::kUnspecified, f
 constexpr RowSpec kMatchOrientation{"Match orientation to sheet", CVnVariant::kCollection, false,
                                     L":/Misc/Misc_match_orientation.png", false};
 // Sizes and factors within 1e-10 of zero count as none.
-inline bool usable(double v) { return !vnNearZeroOrNaN(v); }
+inline bool usable(double v) {
+  return !vnNearZeroOrNaN(v);
+}
 
 void renameStatic(CVnPropertiesContainer* c, const char* category, const VnAnnotativeRename& r, bool annotative);
 void addRow(CVnPropertiesContainer* c, const char* category, const char* actionContext, const RowSpec& spec,
@@ -38,8 +39,9 @@ void VnAnnotativeFamily<Traits>::addAnnotativeRows(OdDbObject* object, CVnProper
   size_t n = 0;
   const VnAnnotativeRename* renames = Traits::renames(n);
   auto add = [&](const vnannotative::RowSpec& spec) {
-    vnannotative::addRow(container, Traits::kCategory, Traits::kContext, spec, GetDynamicPropertyValue, SetDynamicPropertyValue,
-           IsDynamicPropertyReadOnly, spec.groupAction ? PerformGroupAction : nullptr);
+    vnannotative::addRow(container, Traits::kCategory, Traits::kContext, spec, GetDynamicPropertyValue,
+                         SetDynamicPropertyValue, IsDynamicPropertyReadOnly,
+                         spec.groupAction ? PerformGroupAction : nullptr);
   };
   add(vnannotative::kAnnotative);
   if (!annotative) {
@@ -74,26 +76,37 @@ template <class Traits>
 CVnVariant VnAnnotativeFamily<Traits>::GetDynamicPropertyValue(OdDbObject* o, CVnPropertyDescription* d,
                                                                const CVnVariant& x) {
   switch (rowOf(d)) {
-    case Row::kAnnotative: return GetDynamicPropertyAnnotative(o, d, x);
-    case Row::kScale: return GetDynamicPropertyAnnotativeScale(o, d, x);
-    case Row::kSheetHeight: return GetDynamicPropertySheetTextHeight(o, d, x);
-    case Row::kSheetWidth: return GetDynamicPropertySheetWidth(o, d, x);
-    case Row::kMatchOrientation: return GetDynamicPropertyMatchOrientation(o, d, x);
-    case Row::kNone: break;
+    case Row::kAnnotative:
+      return GetDynamicPropertyAnnotative(o, d, x);
+    case Row::kScale:
+      return GetDynamicPropertyAnnotativeScale(o, d, x);
+    case Row::kSheetHeight:
+      return GetDynamicPropertySheetTextHeight(o, d, x);
+    case Row::kSheetWidth:
+      return GetDynamicPropertySheetWidth(o, d, x);
+    case Row::kMatchOrientation:
+      return GetDynamicPropertyMatchOrientation(o, d, x);
+    case Row::kNone:
+      break;
   }
   return CVnVariant();
 }
 
 template <class Traits>
-int VnAnnotativeFamily<Traits>::SetDynamicPropertyValue(OdDbObject* o, CVnPropertyDescription* d,
-                                                        const CVnVariant& v, const CVnVariant& x) {
+int VnAnnotativeFamily<Traits>::SetDynamicPropertyValue(OdDbObject* o, CVnPropertyDescription* d, const CVnVariant& v,
+                                                        const CVnVariant& x) {
   switch (rowOf(d)) {
-    case Row::kAnnotative: return SetDynamicPropertyAnnotative(o, d, v, x);
-    case Row::kScale: return SetDynamicPropertyAnnotativeScale(o, d, v, x);
-    case Row::kSheetHeight: return SetDynamicPropertySheetTextHeight(o, d, v, x);
-    case Row::kMatchOrientation: return SetDynamicPropertyMatchOrientation(o, d, v, x);
+    case Row::kAnnotative:
+      return SetDynamicPropertyAnnotative(o, d, v, x);
+    case Row::kScale:
+      return SetDynamicPropertyAnnotativeScale(o, d, v, x);
+    case Row::kSheetHeight:
+      return SetDynamicPropertySheetTextHeight(o, d, v, x);
+    case Row::kMatchOrientation:
+      return SetDynamicPropertyMatchOrientation(o, d, v, x);
     case Row::kSheetWidth:
-    case Row::kNone: break;
+    case Row::kNone:
+      break;
   }
   return kVnApplied;
 }
@@ -101,9 +114,12 @@ int VnAnnotativeFamily<Traits>::SetDynamicPropertyValue(OdDbObject* o, CVnProper
 template <class Traits>
 bool VnAnnotativeFamily<Traits>::IsDynamicPropertyReadOnly(OdDbObject* o, CVnPropertyDescription* d) {
   switch (rowOf(d)) {
-    case Row::kScale: return !vnIsAnnotative(o);
-    case Row::kSheetWidth: return true;
-    default: return false;
+    case Row::kScale:
+      return !vnIsAnnotative(o);
+    case Row::kSheetWidth:
+      return true;
+    default:
+      return false;
   }
 }
 

@@ -75,7 +75,9 @@ CVnVariant normalComponent(OdDbObject* o, int axis) {
 }
 }  // namespace
 
-VnRowTable CVnArcAlignedTextPE::rows() { return vnRows(kRows); }
+VnRowTable CVnArcAlignedTextPE::rows() {
+  return vnRows(kRows);
+}
 
 CVnVariant CVnArcAlignedTextPE::GetContents(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
   return vnGet<T>(o, [](T* t) { return CVnVariant(CVnString(t->textString())); });
@@ -88,12 +90,12 @@ int CVnArcAlignedTextPE::SetContents(OdDbObject* o, CVnPropertyDescription*, con
   });
 }
 
-#define VN_AAT_DOUBLE(Name, Getter, Setter, Flag, R)                                                             \
-  CVnVariant CVnArcAlignedTextPE::Get##Name(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {         \
-    return readDouble(o, &T::Getter, Flag);                                                                       \
-  }                                                                                                               \
+#define VN_AAT_DOUBLE(Name, Getter, Setter, Flag, R)                                                                   \
+  CVnVariant CVnArcAlignedTextPE::Get##Name(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {               \
+    return readDouble(o, &T::Getter, Flag);                                                                            \
+  }                                                                                                                    \
   int CVnArcAlignedTextPE::Set##Name(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) { \
-    return writeDouble(o, v, &T::Setter, R);                                                                      \
+    return writeDouble(o, v, &T::Setter, R);                                                                           \
   }
 VN_AAT_DOUBLE(Height, textSize, setTextSize, true, Range::kPositive)
 VN_AAT_DOUBLE(WidthFactor, xScale, setXScale, false, Range::kNonNegative)
@@ -103,12 +105,12 @@ VN_AAT_DOUBLE(LeftOffset, leftOffset, setLeftOffset, true, Range::kNonNegative)
 VN_AAT_DOUBLE(RightOffset, rightOffset, setRightOffset, true, Range::kNonNegative)
 #undef VN_AAT_DOUBLE
 
-#define VN_AAT_CENTER(Name, Ax)                                                                                  \
-  CVnVariant CVnArcAlignedTextPE::Get##Name(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {         \
-    return vnGet<T>(o, [](T* t) { return vnWorkingPlaneOrdinate(t, t->center(), Ax); });                         \
-  }                                                                                                               \
+#define VN_AAT_CENTER(Name, Ax)                                                                                        \
+  CVnVariant CVnArcAlignedTextPE::Get##Name(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {               \
+    return vnGet<T>(o, [](T* t) { return vnWorkingPlaneOrdinate(t, t->center(), Ax); });                               \
+  }                                                                                                                    \
   int CVnArcAlignedTextPE::Set##Name(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) { \
-    return vnSetWorkingPlaneOrdinate<T>(o, v, Ax, &T::center, &T::setCenter);                                    \
+    return vnSetWorkingPlaneOrdinate<T>(o, v, Ax, &T::center, &T::setCenter);                                          \
   }
 VN_AAT_CENTER(CenterX, 0)
 VN_AAT_CENTER(CenterY, 1)
@@ -132,8 +134,7 @@ CVnVariant CVnArcAlignedTextPE::GetRadius(OdDbObject* o, CVnPropertyDescription*
 CVnVariant CVnArcAlignedTextPE::GetStartAngle(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
   return vnGet<T>(o, [](T* t) { return CVnVariant(vnPositiveAngle(t->startAngle()), true); });
 }
-int CVnArcAlignedTextPE::SetStartAngle(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v,
-                                       const CVnVariant&) {
+int CVnArcAlignedTextPE::SetStartAngle(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
   return writeDouble(o, v, &T::setStartAngle, Range::kAny);
 }
 

@@ -14,9 +14,10 @@ class CVnArcAlignedTextPE : public VnPropertyPE<CVnArcAlignedTextPE, CVnEntityPE
 
 #define VN_AAT_GET(Name) \
   static CVnVariant Get##Name(OdDbObject* object, CVnPropertyDescription* desc, const CVnVariant& extra);
-#define VN_AAT_GETSET(Name) \
-  VN_AAT_GET(Name)          \
-  static int Set##Name(OdDbObject* object, CVnPropertyDescription* desc, const CVnVariant& value, const CVnVariant& extra);
+#define VN_AAT_GETSET(Name)                                                                       \
+  VN_AAT_GET(Name)                                                                                \
+  static int Set##Name(OdDbObject* object, CVnPropertyDescription* desc, const CVnVariant& value, \
+                       const CVnVariant& extra);
   VN_AAT_GETSET(Contents)
   VN_AAT_GETSET(Height)
   VN_AAT_GETSET(WidthFactor)

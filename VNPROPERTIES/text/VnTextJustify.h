@@ -23,7 +23,9 @@ class OdDbText;
 int vnWriteJustify(OdDbText* text, int tag, OdDbDatabase* db);
 
 // Left on the baseline: the alignment point has no role.
-inline bool vnAlignmentPointUnused(const OdDbText* t) { return t->horizontalMode() == 0 && t->verticalMode() == 0; }
+inline bool vnAlignmentPointUnused(const OdDbText* t) {
+  return t->horizontalMode() == 0 && t->verticalMode() == 0;
+}
 // Every justification but left-on-baseline, aligned and fit anchors the text at its alignment point.
 inline bool vnPositionAnchored(const OdDbText* t) {
   int h = t->horizontalMode();

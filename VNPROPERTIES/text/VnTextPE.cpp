@@ -25,8 +25,8 @@ const VnRow kRows[] = {
      nullptr, 0},
     {"Text", "Justify", kU, nullptr, P::GetJustify, P::SetJustify, RO::IsReadOnlyFalse, L":/Text/Text_Justify.png",
      nullptr, 0},
-    {"Text", "Height", kU, nullptr, P::GetHeight, P::SetHeight, RO::IsReadOnlyFalse, L":/Text/Text_Height.png",
-     nullptr, 0},
+    {"Text", "Height", kU, nullptr, P::GetHeight, P::SetHeight, RO::IsReadOnlyFalse, L":/Text/Text_Height.png", nullptr,
+     0},
     {"Text", "Rotation", kD, CVnPropertyType::kAngleGUID, P::GetRotation, P::SetRotation, P::IsRotationReadOnly,
      L":/Text/Text_Rotation.png", nullptr, 0},
     {"Text", "Spacing", kU, nullptr, P::GetWidthFactor, P::SetWidthFactor, RO::IsReadOnlyFalse,
@@ -55,7 +55,6 @@ const VnRow kRows[] = {
 const VnAnnotativeRename kRenames[] = {
     {"Height", "Model text height", L":/Text/Text_Height.png", L":/Text/Text_model_text_height.png"},
 };
-
 
 // The rotation of an annotative text whose orientation follows the sheet is fixed.
 bool rotationLocked(const OdDbText* t) {
@@ -104,7 +103,9 @@ const VnAnnotativeRename* CVnTextAnnotativeTraits::renames(size_t& n) {
   return kRenames;
 }
 
-VnRowTable CVnTextPE::rows() { return vnRows(kRows); }
+VnRowTable CVnTextPE::rows() {
+  return vnRows(kRows);
+}
 
 void CVnTextPE::GetPropertyNamesDynamic(OdDbObject* object, CVnPropertiesContainerImpl* container) {
   addAnnotativeRows(object, container);
@@ -169,9 +170,8 @@ int CVnTextPE::SetHeight(OdDbObject* o, CVnPropertyDescription*, const CVnVarian
 }
 
 CVnVariant CVnTextPE::GetRotation(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
-  return vnGet<OdDbText>(o, [](OdDbText* t) {
-    return CVnVariant(rotationLocked(t) ? 0.0 : vnPositiveAngle(t->rotation()), true);
-  });
+  return vnGet<OdDbText>(
+      o, [](OdDbText* t) { return CVnVariant(rotationLocked(t) ? 0.0 : vnPositiveAngle(t->rotation()), true); });
 }
 
 int CVnTextPE::SetRotation(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
@@ -209,12 +209,12 @@ int CVnTextPE::SetObliquing(OdDbObject* o, CVnPropertyDescription*, const CVnVar
   });
 }
 
-#define VN_TEXT_POINT_ACCESSORS(Name, Getter, Setter, Ax)                                                   \
-  CVnVariant CVnTextPE::Get##Name(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {             \
-    return vnGet<OdDbText>(o, [&](OdDbText* t) { return vnWorkingPlaneOrdinate(t, t->Getter(), Ax); });    \
-  }                                                                                                         \
+#define VN_TEXT_POINT_ACCESSORS(Name, Getter, Setter, Ax)                                                    \
+  CVnVariant CVnTextPE::Get##Name(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {               \
+    return vnGet<OdDbText>(o, [&](OdDbText* t) { return vnWorkingPlaneOrdinate(t, t->Getter(), Ax); });      \
+  }                                                                                                          \
   int CVnTextPE::Set##Name(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) { \
-    return vnSetWorkingPlaneOrdinate<OdDbText>(o, v, Ax, &OdDbText::Getter, &OdDbText::Setter);            \
+    return vnSetWorkingPlaneOrdinate<OdDbText>(o, v, Ax, &OdDbText::Getter, &OdDbText::Setter);              \
   }
 VN_TEXT_POINT_ACCESSORS(TextAligmentX, alignmentPoint, setAlignmentPoint, 0)
 VN_TEXT_POINT_ACCESSORS(TextAligmentY, alignmentPoint, setAlignmentPoint, 1)
@@ -277,8 +277,12 @@ bool CVnTextPE::IsPositionXReadOnly(OdDbObject* o, CVnPropertyDescription*) {
   OdDbTextPtr t = OdDbText::cast(o);
   return !t.isNull() && vnPositionAnchored(t.get());
 }
-bool CVnTextPE::IsPositionYReadOnly(OdDbObject* o, CVnPropertyDescription* d) { return IsPositionXReadOnly(o, d); }
-bool CVnTextPE::IsPositionZReadOnly(OdDbObject* o, CVnPropertyDescription* d) { return IsPositionXReadOnly(o, d); }
+bool CVnTextPE::IsPositionYReadOnly(OdDbObject* o, CVnPropertyDescription* d) {
+  return IsPositionXReadOnly(o, d);
+}
+bool CVnTextPE::IsPositionZReadOnly(OdDbObject* o, CVnPropertyDescription* d) {
+  return IsPositionXReadOnly(o, d);
+}
 
 bool CVnTextPE::IsUpsideDownReadOnly(OdDbObject* o, CVnPropertyDescription*) {
   return styleFlagReadOnly(o, &OdDbTextStyleTableRecord::isUpsideDown);
@@ -311,7 +315,9 @@ void vnPrintAnnotationInfo(OdDbObject* object, CVnPrintInfoContext& context) {
   }
 }
 
-CVnString CVnTextInfo::GetClassName(OdDbObject*) { return CVnString(L"SIMPLENOTE"); }
+CVnString CVnTextInfo::GetClassName(OdDbObject*) {
+  return CVnString(L"SIMPLENOTE");
+}
 
 void CVnTextInfo::PrintAnnotationInfo(OdDbObject* object, CVnPrintInfoContext& context) {
   vnPrintAnnotationInfo(object, context);

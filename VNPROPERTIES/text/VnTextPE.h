@@ -30,9 +30,9 @@ class CVnTextPE : public VnPropertyPE<CVnTextPE, CVnEntityPE, OdDbText>,
 
   void GetPropertyNamesDynamic(OdDbObject* object, CVnPropertiesContainerImpl* container) override;
 
-#define VN_TEXT_GETSET(Name)                                                                             \
+#define VN_TEXT_GETSET(Name)                                                                              \
   static CVnVariant Get##Name(OdDbObject* object, CVnPropertyDescription* desc, const CVnVariant& extra); \
-  static int Set##Name(OdDbObject* object, CVnPropertyDescription* desc, const CVnVariant& value,       \
+  static int Set##Name(OdDbObject* object, CVnPropertyDescription* desc, const CVnVariant& value,         \
                        const CVnVariant& extra);
 #define VN_TEXT_READONLY(Name) static bool Is##Name##ReadOnly(OdDbObject* object, CVnPropertyDescription* desc);
   VN_TEXT_GETSET(Thickness)

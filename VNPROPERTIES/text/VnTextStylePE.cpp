@@ -40,7 +40,9 @@ CVnVariant flag(OdDbObject* o, bool (R::*get)() const) {
 }
 }  // namespace
 
-VnRowTable CVnTextStylePE::rows() { return vnRows(kRows); }
+VnRowTable CVnTextStylePE::rows() {
+  return vnRows(kRows);
+}
 
 CVnVariant CVnTextStylePE::GetName(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
   return text(o, &R::getName);
