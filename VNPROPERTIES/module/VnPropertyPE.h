@@ -80,6 +80,13 @@ CVnVariant vnGet(OdDbObject* object, F read);
 // Setter frame: -5001 unless the object is a writable T and the value has the type; otherwise write(T*).
 template <class T, class F>
 int vnSet(OdDbObject* object, const CVnVariant& value, CVnVariant::Type type, F write);
+// The tag of the list entry the palette hands to a setter.
+inline int vnChosenTag(const CVnVariant& value) {
+  return value.GetCollectionElement().GetTag().GetInt32();
+}
+// A Yes/No row's setter: tag 1 writes true, tag 0 false, any other tag is refused.
+template <class T>
+int vnSetYesNo(OdDbObject* object, const CVnVariant& value, void (T::*write)(bool));
 // A double that geometry, sizes and scales can hold.
 bool vnIsFinite(const CVnVariant& value);
 // 5100 when the SDK accepted a write, -5001 when it refused.

@@ -12,8 +12,8 @@ void VnPropertyPE<Self, Base, Sdk>::GetPropertyNames(OdDbObject* object, CVnProp
                                                      bool flag) {
   container = nullptr;
   Base::GetPropertyNames(object, container, objectClass, requestedClass, flag);
-  if (vnAddStaticNames(Self::desc(), Sdk::desc(), Self::s_Names, Self::rows(), container, objectClass,
-                       requestedClass, flag) &&
+  if (vnAddStaticNames(Self::desc(), Sdk::desc(), Self::s_Names, Self::rows(), container, objectClass, requestedClass,
+                       flag) &&
       Self::kHasDynamic)
     this->GetPropertyNamesDynamic(object, static_cast<CVnPropertiesContainerImpl*>(container));
 }
@@ -42,8 +42,18 @@ int vnSet(OdDbObject* object, const CVnVariant& value, CVnVariant::Type type, F 
 }
 
 template <class T>
-int vnSetWorkingPlaneOrdinate(OdDbObject* object, const CVnVariant& value, int axis,
-                              OdGePoint3d (T::*getPoint)() const, void (T::*setPoint)(const OdGePoint3d&)) {
+int vnSetYesNo(OdDbObject* object, const CVnVariant& value, void (T::*write)(bool)) {
+  return vnSet<T>(object, value, CVnVariant::kCollectionElement, [&](T* p) {
+    int tag = vnChosenTag(value);
+    if (tag != 0 && tag != 1) return kVnRefused;
+    (p->*write)(tag == 1);
+    return kVnApplied;
+  });
+}
+
+template <class T>
+int vnSetWorkingPlaneOrdinate(OdDbObject* object, const CVnVariant& value, int axis, OdGePoint3d (T::*getPoint)() const,
+                              void (T::*setPoint)(const OdGePoint3d&)) {
   return vnSet<T>(object, value, CVnVariant::kDouble, [&](T* p) {
     if (!vnIsFinite(value)) return kVnRefused;
     WorkingPlaneConverter wp(p->database());

@@ -142,7 +142,7 @@ template <class Traits>
 int VnAnnotativeFamily<Traits>::SetDynamicPropertyAnnotative(OdDbObject* o, CVnPropertyDescription*,
                                                              const CVnVariant& v, const CVnVariant&) {
   if (Sdk::cast(o).isNull() || v.GetType() != CVnVariant::kCollectionElement) return kVnRefused;
-  int tag = v.GetCollectionElement().GetTag().GetInt32();
+  int tag = vnChosenTag(v);
   return updatePropertiesForAnnotativeChange(o, tag == 1) ? kVnApplied : kVnRefused;
 }
 
@@ -193,9 +193,8 @@ template <class Traits>
 int VnAnnotativeFamily<Traits>::SetDynamicPropertyMatchOrientation(OdDbObject* o, CVnPropertyDescription*,
                                                                    const CVnVariant& v, const CVnVariant&) {
   // The host opens the object for write before a set; an object it opened for read is refused.
-  return vnSet<Sdk>(o, v, CVnVariant::kCollectionElement, [&](Sdk* t) {
-    return vnannotative::setMatchOrientation(t, v.GetCollectionElement().GetTag().GetInt32() == 1);
-  });
+  return vnSet<Sdk>(o, v, CVnVariant::kCollectionElement,
+                    [&](Sdk* t) { return vnannotative::setMatchOrientation(t, vnChosenTag(v) == 1); });
 }
 
 template <class Traits>

@@ -19,14 +19,13 @@ constexpr int kD = CVnVariant::kDouble;
 const VnRow kRows[] = {
     {"Text", "Contents", kU, nullptr, P::GetContents, P::SetContents, RO::IsReadOnlyFalse, L":/Text/Text_Contents.png",
      nullptr, 0},
-    {"Text", "Style", kU, nullptr, P::GetStyle, P::SetStyle, RO::IsReadOnlyFalse, L":/Text/Text_TextStyle.png",
-     nullptr, 0},
+    {"Text", "Style", kU, nullptr, P::GetStyle, P::SetStyle, RO::IsReadOnlyFalse, L":/Text/Text_TextStyle.png", nullptr,
+     0},
     {"Text", "Justify", kU, nullptr, P::GetJustify, P::SetJustify, RO::IsReadOnlyFalse, L":/Text/Text_Justify.png",
      nullptr, 0},
     {"Text", "Direction", kU, nullptr, P::GetDirection, P::SetDirection, RO::IsReadOnlyFalse,
      L":/Text/Text_Direction.png", nullptr, 0},
-    {"Text", "Width", kD, nullptr, P::GetWidth, P::SetWidth, RO::IsReadOnlyFalse, L":/Text/Text_Width.png", nullptr,
-     0},
+    {"Text", "Width", kD, nullptr, P::GetWidth, P::SetWidth, RO::IsReadOnlyFalse, L":/Text/Text_Width.png", nullptr, 0},
     {"Text", "Text Height", kD, nullptr, P::GetTextHeight, P::SetTextHeight, RO::IsReadOnlyFalse,
      L":/Text/Text_Height.png", nullptr, 0},
     {"Text", "Rotation", kD, CVnPropertyType::kAngleGUID, P::GetRotation, P::SetRotation, P::IsRotationReadOnly,
@@ -59,7 +58,7 @@ struct VnListEntry {
   int tag;
 };
 const VnListEntry kJustify[] = {
-    {"Top Left", 1},    {"Top Center", 2},    {"Top Right", 3},    {"Middle Left", 4},  {"Middle Center", 5},
+    {"Top Left", 1},     {"Top Center", 2},  {"Top Right", 3},     {"Middle Left", 4},  {"Middle Center", 5},
     {"Middle Right", 6}, {"Bottom Left", 7}, {"Bottom Center", 8}, {"Bottom Right", 9},
 };
 const VnListEntry kDirection[] = {{"Horizontal", 1}, {"Vertical", 3}, {"ByStyle", 5}};
@@ -83,8 +82,6 @@ bool listHolds(const VnListEntry (&entries)[N], int tag) {
     if (entries[i].tag == tag) return true;
   return false;
 }
-
-int tagOf(const CVnVariant& v) { return v.GetCollectionElement().GetTag().GetInt32(); }
 
 // The line-space distance is the text height times the factor times 5/3.
 constexpr double kLineSpacing = 1.6666666666666667;
@@ -130,7 +127,9 @@ const VnAnnotativeRename* CVnMTextAnnotativeTraits::renames(size_t& n) {
   return kRenames;
 }
 
-VnRowTable CVnMTextPE::rows() { return vnRows(kRows); }
+VnRowTable CVnMTextPE::rows() {
+  return vnRows(kRows);
+}
 
 void CVnMTextPE::GetPropertyNamesDynamic(OdDbObject* object, CVnPropertiesContainerImpl* container) {
   addAnnotativeRows(object, container);
@@ -168,7 +167,7 @@ CVnVariant CVnMTextPE::GetJustify(OdDbObject* o, CVnPropertyDescription*, const 
 
 int CVnMTextPE::SetJustify(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
   return vnSet<OdDbMText>(o, v, CVnVariant::kCollectionElement, [&](OdDbMText* t) {
-    int tag = tagOf(v);
+    int tag = vnChosenTag(v);
     // The list offers 1 to 9; the text cannot hold another attachment.
     if (!listHolds(kJustify, tag)) return kVnRefused;
     OdGePoint3dArray box;
@@ -180,15 +179,33 @@ int CVnMTextPE::SetJustify(OdDbObject* o, CVnPropertyDescription*, const CVnVari
     // The insertion point moves to the box point of the new attachment, so the text stays where it is.
     OdGePoint3d at;
     switch (tag) {
-      case 1: at = box[0]; break;
-      case 2: at = mid(0, 1); break;
-      case 3: at = box[1]; break;
-      case 4: at = mid(0, 2); break;
-      case 5: at = mid(0, 3); break;
-      case 6: at = mid(1, 3); break;
-      case 7: at = box[2]; break;
-      case 8: at = mid(2, 3); break;
-      default: at = box[3]; break;
+      case 1:
+        at = box[0];
+        break;
+      case 2:
+        at = mid(0, 1);
+        break;
+      case 3:
+        at = box[1];
+        break;
+      case 4:
+        at = mid(0, 2);
+        break;
+      case 5:
+        at = mid(0, 3);
+        break;
+      case 6:
+        at = mid(1, 3);
+        break;
+      case 7:
+        at = box[2];
+        break;
+      case 8:
+        at = mid(2, 3);
+        break;
+      default:
+        at = box[3];
+        break;
     }
     t->setLocation(at);
     t->setAttachment(static_cast<OdDbMText::AttachmentPoint>(tag));
@@ -202,7 +219,7 @@ CVnVariant CVnMTextPE::GetDirection(OdDbObject* o, CVnPropertyDescription*, cons
 
 int CVnMTextPE::SetDirection(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
   return vnSet<OdDbMText>(o, v, CVnVariant::kCollectionElement, [&](OdDbMText* t) {
-    int tag = tagOf(v);
+    int tag = vnChosenTag(v);
     if (!listHolds(kDirection, tag)) return kVnRefused;
     t->setFlowDirection(static_cast<OdDbMText::FlowDirection>(tag));
     return kVnApplied;
@@ -255,20 +272,17 @@ int CVnMTextPE::SetRotation(OdDbObject* o, CVnPropertyDescription*, const CVnVar
   });
 }
 
-bool CVnMTextPE::IsRotationReadOnly(OdDbObject* o, CVnPropertyDescription*) { return rotationLocked(o); }
+bool CVnMTextPE::IsRotationReadOnly(OdDbObject* o, CVnPropertyDescription*) {
+  return rotationLocked(o);
+}
 
 CVnVariant CVnMTextPE::GetBackgroundMask(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
   return vnGet<OdDbMText>(o, [](OdDbMText* t) { return vnYesNoList(t->backgroundFillOn()); });
 }
 
 int CVnMTextPE::SetBackgroundMask(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
-  return vnSet<OdDbMText>(o, v, CVnVariant::kCollectionElement, [&](OdDbMText* t) {
-    int tag = tagOf(v);
-    if (tag != 0 && tag != 1) return kVnRefused;
-    // The fill colour, the use of the background colour and the border stay as stored.
-    t->setBackgroundFill(tag == 1);
-    return kVnApplied;
-  });
+  // The fill colour, the use of the background colour and the border stay as stored.
+  return vnSetYesNo(o, v, &OdDbMText::setBackgroundFill);
 }
 
 CVnVariant CVnMTextPE::GetLineSpaceFactor(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
@@ -280,9 +294,8 @@ int CVnMTextPE::SetLineSpaceFactor(OdDbObject* o, CVnPropertyDescription*, const
 }
 
 CVnVariant CVnMTextPE::GetLineSpaceDist(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
-  return vnGet<OdDbMText>(o, [](OdDbMText* t) {
-    return CVnVariant(t->textHeight() * t->lineSpacingFactor() * kLineSpacing, true);
-  });
+  return vnGet<OdDbMText>(
+      o, [](OdDbMText* t) { return CVnVariant(t->textHeight() * t->lineSpacingFactor() * kLineSpacing, true); });
 }
 
 int CVnMTextPE::SetLineSpaceDist(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
@@ -299,7 +312,7 @@ CVnVariant CVnMTextPE::GetLineSpaceStyle(OdDbObject* o, CVnPropertyDescription*,
 
 int CVnMTextPE::SetLineSpaceStyle(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
   return vnSet<OdDbMText>(o, v, CVnVariant::kCollectionElement, [&](OdDbMText* t) {
-    int tag = tagOf(v);
+    int tag = vnChosenTag(v);
     if (!listHolds(kLineSpaceStyle, tag)) return kVnRefused;
     t->setLineSpacingStyle(static_cast<OdDb::LineSpacingStyle>(tag));
     return kVnApplied;
@@ -308,10 +321,10 @@ int CVnMTextPE::SetLineSpaceStyle(OdDbObject* o, CVnPropertyDescription*, const 
 
 #define VN_MTEXT_POINT_ACCESSORS(Name, Ax)                                                                    \
   CVnVariant CVnMTextPE::Get##Name(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {               \
-    return vnGet<OdDbMText>(o, [&](OdDbMText* t) { return vnWorkingPlaneOrdinate(t, t->location(), Ax); });  \
+    return vnGet<OdDbMText>(o, [&](OdDbMText* t) { return vnWorkingPlaneOrdinate(t, t->location(), Ax); });   \
   }                                                                                                           \
   int CVnMTextPE::Set##Name(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) { \
-    return vnSetWorkingPlaneOrdinate<OdDbMText>(o, v, Ax, &OdDbMText::location, &OdDbMText::setLocation);    \
+    return vnSetWorkingPlaneOrdinate<OdDbMText>(o, v, Ax, &OdDbMText::location, &OdDbMText::setLocation);     \
   }
 VN_MTEXT_POINT_ACCESSORS(PositionX, 0)
 VN_MTEXT_POINT_ACCESSORS(PositionY, 1)
@@ -337,7 +350,7 @@ int CVnMTextPE::SetMATCHPROP_Text(OdDbObject* o, CVnPropertyDescription*, const 
 
 namespace {
 const char* attachmentName(int a) {
-  static const char* const kNames[] = {"TopLeft",    "TopCenter",  "TopRight",     "MiddleLeft", "MiddleCenter",
+  static const char* const kNames[] = {"TopLeft",     "TopCenter",  "TopRight",     "MiddleLeft", "MiddleCenter",
                                        "MiddleRight", "BottomLeft", "BottomCenter", "BottomRight"};
   return a >= 1 && a <= 9 ? kNames[a - 1] : "Unknown";
 }
@@ -348,7 +361,9 @@ const char* flowName(int d) {
 }
 }  // namespace
 
-CVnString CVnMTextInfo::GetClassName(OdDbObject*) { return CVnString(L"NOTE"); }
+CVnString CVnMTextInfo::GetClassName(OdDbObject*) {
+  return CVnString(L"NOTE");
+}
 
 void CVnMTextInfo::PrintAnnotationInfo(OdDbObject* object, CVnPrintInfoContext& context) {
   vnPrintAnnotationInfo(object, context);

@@ -81,15 +81,6 @@ CVnVariant styleFlagList(OdDbObject* o, bool (OdDbTextStyleTableRecord::*styleFl
   });
 }
 
-int setMirror(OdDbObject* o, const CVnVariant& v, void (OdDbText::*mirror)(bool)) {
-  return vnSet<OdDbText>(o, v, CVnVariant::kCollectionElement, [&](OdDbText* t) {
-    int tag = v.GetCollectionElement().GetTag().GetInt32();
-    if (tag != 0 && tag != 1) return kVnRefused;
-    (t->*mirror)(tag == 1);
-    return kVnApplied;
-  });
-}
-
 bool styleFlagReadOnly(OdDbObject* o, bool (OdDbTextStyleTableRecord::*styleFlag)() const) {
   OdDbTextPtr t = OdDbText::cast(o);
   if (t.isNull()) return false;
@@ -229,7 +220,7 @@ CVnVariant CVnTextPE::GetUpsideDown(OdDbObject* o, CVnPropertyDescription*, cons
 }
 
 int CVnTextPE::SetUpsideDown(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
-  return setMirror(o, v, &OdDbText::mirrorInY);
+  return vnSetYesNo(o, v, &OdDbText::mirrorInY);
 }
 
 CVnVariant CVnTextPE::GetBackward(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
@@ -237,7 +228,7 @@ CVnVariant CVnTextPE::GetBackward(OdDbObject* o, CVnPropertyDescription*, const 
 }
 
 int CVnTextPE::SetBackward(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
-  return setMirror(o, v, &OdDbText::mirrorInX);
+  return vnSetYesNo(o, v, &OdDbText::mirrorInX);
 }
 
 CVnVariant CVnTextPE::GetMATCHPROP_Text(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
@@ -298,9 +289,8 @@ CVnVariant CVnTextPE::GetJustify(OdDbObject* o, CVnPropertyDescription*, const C
 }
 
 int CVnTextPE::SetJustify(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
-  return vnSet<OdDbText>(o, v, CVnVariant::kCollectionElement, [&](OdDbText* t) {
-    return vnWriteJustify(t, v.GetCollectionElement().GetTag().GetInt32(), nullptr);
-  });
+  return vnSet<OdDbText>(o, v, CVnVariant::kCollectionElement,
+                         [&](OdDbText* t) { return vnWriteJustify(t, vnChosenTag(v), nullptr); });
 }
 
 // Printer.
