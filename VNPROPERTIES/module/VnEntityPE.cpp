@@ -1,31 +1,32 @@
-#include "VnEntityPE.h"
+#include "module/VnEntityPE.h"
 
 #include "VnUtils.h"
 
 OD_RX_DEFINE_MEMBERS_NOCTOR(CVnEntityPE, CVnPropertyBase, "CVnEntityPE")
 
-VnDescriptionArray CVnEntityPE::s_Names;
-
 namespace {
-constexpr unsigned kGeneral = kVnRowVisibility4;
 using P = CVnEntityPE;
+using RO = CVnPropertyPEImpl;
+VnRow general(const char* name, VnGetMethod get, VnSetMethod set, int type, const wchar_t* editor, const wchar_t* icon,
+              VnIsReadOnlyMethod readOnly = RO::IsReadOnlyFalse) {
+  return vnRow("General", name, get, set, icon).typed(type, editor).readOnlyWhen(readOnly).flagged(kVnRowVisibility4);
+}
 const VnRow kRows[] = {
-    {"General", "LineColor", CVnVariant::kColor, nullptr, P::GetColor, P::SetColor, CVnPropertyPEImpl::IsReadOnlyFalse,
-     L":/General/General_Color.png", nullptr, kGeneral},
-    {"General", "Layer", CVnVariant::kObjectId, CVnPropertyType::kLayerGUID, P::GetLayer, P::SetLayer,
-     CVnPropertyPEImpl::IsReadOnlyFalse, L":/General/General_Layer.png", nullptr, kGeneral},
-    {"General", "LineStyle", CVnVariant::kObjectId, CVnPropertyType::kLinetypeGUID, P::GetLinetype, P::SetLinetype,
-     CVnPropertyPEImpl::IsReadOnlyFalse, L":/General/General_Linetype.png", nullptr, kGeneral},
-    {"General", "LineScale", CVnVariant::kDouble, nullptr, P::GetLinetypeScale, P::SetLinetypeScale,
-     P::IsLinetypeScaleReadOnly, L":/General/General_LinetypeScale.png", nullptr, kGeneral},
-    {"General", "PrintStyle", CVnVariant::kString, CVnPropertyType::kPlotStyleGUID, P::GetPlotStyle, P::SetPlotStyle,
-     P::IsPlotStyleReadOnly, L":/General/General_PlotStyle.png", nullptr, kGeneral},
-    {"General", "LineWeight", CVnVariant::kInt32, CVnPropertyType::kLineweightGUID, P::GetLineweight, P::SetLineweight,
-     CVnPropertyPEImpl::IsReadOnlyFalse, L":/General/General_Lineweight.png", nullptr, kGeneral},
-    {"General", "Hyperlink", CVnVariant::kString, CVnPropertyType::kHyperlinkGUID, P::GetHyperlink, P::SetHyperlink,
-     CVnPropertyPEImpl::IsReadOnlyFalse, L":/General/General_Hyperlink.png", nullptr, kGeneral},
-    {"General", "Transparency", CVnVariant::kString, CVnPropertyType::kTransparencyGUID, P::GetTransparency,
-     P::SetTransparency, CVnPropertyPEImpl::IsReadOnlyFalse, L":/General/General_Transparency.png", nullptr, kGeneral},
+    general("LineColor", P::GetColor, P::SetColor, CVnVariant::kColor, nullptr, L":/General/General_Color.png"),
+    general("Layer", P::GetLayer, P::SetLayer, CVnVariant::kObjectId, CVnPropertyType::kLayerGUID,
+            L":/General/General_Layer.png"),
+    general("LineStyle", P::GetLinetype, P::SetLinetype, CVnVariant::kObjectId, CVnPropertyType::kLinetypeGUID,
+            L":/General/General_Linetype.png"),
+    general("LineScale", P::GetLinetypeScale, P::SetLinetypeScale, CVnVariant::kDouble, nullptr,
+            L":/General/General_LinetypeScale.png", P::IsLinetypeScaleReadOnly),
+    general("PrintStyle", P::GetPlotStyle, P::SetPlotStyle, CVnVariant::kString, CVnPropertyType::kPlotStyleGUID,
+            L":/General/General_PlotStyle.png", P::IsPlotStyleReadOnly),
+    general("LineWeight", P::GetLineweight, P::SetLineweight, CVnVariant::kInt32, CVnPropertyType::kLineweightGUID,
+            L":/General/General_Lineweight.png"),
+    general("Hyperlink", P::GetHyperlink, P::SetHyperlink, CVnVariant::kString, CVnPropertyType::kHyperlinkGUID,
+            L":/General/General_Hyperlink.png"),
+    general("Transparency", P::GetTransparency, P::SetTransparency, CVnVariant::kString,
+            CVnPropertyType::kTransparencyGUID, L":/General/General_Transparency.png"),
 };
 
 // Curves pass writes on to their sub-entities; so do polyface meshes for the colour.

@@ -1,14 +1,12 @@
 #pragma once
 // The "General" rows of every entity; the extension of OdDbEntity and the base of the entity extensions.
-#include "VnPropertyPE.h"
+#include "module/VnPropertyPE.h"
 
 class CVnEntityPE : public VnPropertyPE<CVnEntityPE, CVnPropertyPEImpl, OdDbEntity> {
   OD_RX_DECLARE_MEMBERS(CVnEntityPE);
 
  public:
   static constexpr const char* kClassKey = "Entity";
-  static constexpr bool kHasDynamic = false;
-  static VnDescriptionArray s_Names;
   static VnRowTable rows();
 
   static CVnVariant GetColor(OdDbObject* object, CVnPropertyDescription* desc, const CVnVariant& extra);

@@ -1,4 +1,4 @@
-#include "VnMatchPropHelper.h"
+#include "module/VnMatchPropHelper.h"
 
 #include "Db2dPolyline.h"
 #include "DbDimension.h"

@@ -1,9 +1,71 @@
-#include "VnPropertyPE.h"
+#include "module/VnPropertyPE.h"
 
 #include <QCoreApplication>
+#include <QEvent>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+namespace {
+// Translations of the current catalogue. Keys are the callers' literals: a hit is checked against
+// the stored texts, so two keys at one address never share a translation. The palette runs on
+// one thread.
+struct Translation {
+  std::string context, key;
+  CVnString text;
+};
+struct PointerPairHash {
+  size_t operator()(const std::pair<const char*, const char*>& p) const {
+    return std::hash<const void*>()(p.first) * 31u ^ std::hash<const void*>()(p.second);
+  }
+};
+using TranslationCache = std::unordered_map<std::pair<const char*, const char*>, Translation, PointerPairHash>;
+
+// Lists built from translations, kept as long as the translations they were made from.
+struct ChoiceCache {
+  std::unordered_map<const VnChoiceList*, CVnVariantCollection> lists;
+};
+
+class LanguageWatch : public QObject {
+ public:
+  TranslationCache translations;
+  ChoiceCache choices;
+  void clear() {
+    translations.clear();
+    choices.lists.clear();
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::LanguageChange) clear();
+    return QObject::eventFilter(watched, event);
+  }
+};
+LanguageWatch* g_watch = nullptr;
+}  // namespace
+
+void vnStartTranslationCache() {
+  QCoreApplication* app = QCoreApplication::instance();
+  if (g_watch || !app) return;
+  g_watch = new LanguageWatch();
+  app->installEventFilter(g_watch);
+}
+
+void vnStopTranslationCache() {
+  if (!g_watch) return;
+  if (QCoreApplication* app = QCoreApplication::instance()) app->removeEventFilter(g_watch);
+  delete g_watch;
+  g_watch = nullptr;
+}
 
 CVnString vnTr(const char* context, const char* key) {
-  return CVnString(QCoreApplication::translate(context, key));
+  if (!g_watch) return CVnString(QCoreApplication::translate(context, key));
+  auto& entry = g_watch->translations[{context, key}];
+  if (entry.context != context || entry.key != key || entry.context.empty()) {
+    entry.context = context;
+    entry.key = key;
+    entry.text = CVnString(QCoreApplication::translate(context, key));
+  }
+  return entry.text;
 }
 
 CVnString vnSvgIconPath(const wchar_t* pngPath) {
@@ -17,38 +79,49 @@ CVnString vnSvgIconPath(const wchar_t* pngPath) {
                    QStringLiteral(".svg"));
 }
 
-namespace {
-CVnPropertyDescription* buildRow(const VnRow& row, VnDescriptionArray& names) {
-  CVnPropertyDescriptionImpl* d = vnNewClassWideDescription();
+VnRow vnRow(const char* category, const char* name, VnGetMethod get, VnSetMethod set, const wchar_t* icon) {
+  return VnRow{category,
+               name,
+               kVnU,
+               nullptr,
+               get,
+               set,
+               set ? CVnPropertyPEImpl::IsReadOnlyFalse : CVnPropertyPEImpl::IsReadOnlyTrue,
+               icon,
+               nullptr,
+               0};
+}
+
+VnRow VnRow::writtenBy(VnSetMethod s) const {
+  VnRow r = *this;
+  if (!r.set && r.readOnly == CVnPropertyPEImpl::IsReadOnlyTrue) r.readOnly = CVnPropertyPEImpl::IsReadOnlyFalse;
+  r.set = s;
+  return r;
+}
+
+void vnDescribe(const VnRow& row, CVnPropertyDescriptionImpl* d, bool dynamic) {
+  d->SetIsDynamic(dynamic);
+  d->PutGetMethod(row.get);
+  d->PutSetMethod(row.set);
   if (row.flags & kVnRowMatchProp) {
     d->SetCategory(CVnString(QString::fromLatin1(row.category)));
     d->SetName(CVnString(QString::fromLatin1(row.name)));
-    d->SetIsDynamic(false);
-    d->PutGetMethod(row.get);
-    d->PutSetMethod(row.set);
     d->SetVisibility(4);
-    names.append(d);
-    return d;
+    return;
   }
   bool plain = row.flags & kVnRowUntranslated;
   d->SetCategory(plain ? CVnString(QString::fromUtf8(row.category)) : vnTr("property_groups", row.category));
   d->SetName(plain ? CVnString(QString::fromUtf8(row.name)) : vnTr("property_types", row.name));
-  d->SetIsDynamic(false);
   d->SetType(CVnPropertyTypeImpl(row.type, CVnString(row.editor ? row.editor : L"")));
-  d->SetDescription(CVnString());
-  d->PutGetMethod(row.get);
-  d->PutSetMethod(row.set);
+  d->SetDescription(row.action ? vnTr(row.actionContext, "Edit annotation scales") : CVnString());
   d->PutIsReadOnlyMethod(row.readOnly);
+  if (row.action) d->PutGroupActionMethod(row.action);
   if (row.icon) {
     d->SetIcon(CVnString(row.icon));
     d->SetDarkIcon(row.darkIcon ? CVnString(row.darkIcon) : vnSvgIconPath(row.icon));
     d->SetLightIcon(CVnString());
   }
-  names.append(d);
-  if (row.flags & kVnRowVisibility4) d->SetVisibility(d->GetVisibility() | 4);
-  return d;
 }
-}  // namespace
 
 bool vnAddStaticNames(const OdRxClass* selfClass, const OdRxClass* sdkClass, VnDescriptionArray& names,
                       const VnRowTable& table, CVnPropertiesContainer* container, const OdRxClass* objectClass,
@@ -58,7 +131,13 @@ bool vnAddStaticNames(const OdRxClass* selfClass, const OdRxClass* sdkClass, VnD
   if (!container) return false;
   bool matches = !objectClass || objectClass->isDerivedFrom(sdkClass);
   if (names.isEmpty()) {
-    for (size_t i = 0; i < table.count; ++i) buildRow(table.rows[i], names);
+    for (const VnRow& row : table) {
+      CVnPropertyDescriptionImpl* d = vnNewClassWideDescription();
+      vnDescribe(row, d, false);
+      names.append(d);
+      // The visibility bit is given once the row is in the class's array.
+      if (row.flags & kVnRowVisibility4) d->SetVisibility(d->GetVisibility() | 4);
+    }
     if (matches) container->Add(names);
     return matches;
   }
@@ -66,14 +145,131 @@ bool vnAddStaticNames(const OdRxClass* selfClass, const OdRxClass* sdkClass, VnD
   return matches;
 }
 
+void vnAddDynamicRows(CVnPropertiesContainer* container, const VnRowTable& table, const VnRow* accessors) {
+  if (!container) return;
+  for (const VnRow& row : table) {
+    auto* d = new CVnPropertyDescriptionImpl();
+    VnRow r = row;
+    if (accessors) {
+      r.get = accessors->get;
+      r.set = accessors->set;
+      r.readOnly = accessors->readOnly;
+    }
+    vnDescribe(r, d, true);
+    container->AddDynamic(d);
+  }
+}
+
+const VnRow* vnRowNamed(const VnRowTable& table, const CVnPropertyDescription* desc) {
+  if (!desc) return nullptr;
+  CVnString name = desc->GetName();
+  for (const VnRow& row : table)
+    if (name == vnTr("property_types", row.name)) return &row;
+  return nullptr;
+}
+
+CVnPropertyDescriptionImpl* vnFindRow(CVnPropertiesContainer* container, const char* nameKey, const char* categoryKey) {
+  if (!container) return nullptr;
+  CVnString name = vnTr("property_types", nameKey), category = vnTr("property_groups", categoryKey);
+  for (int i = 0; i < container->GetCount(); ++i) {
+    CVnPropertyDescription* d = container->GetAt(i);
+    if (d->GetName() == name && d->GetCategory() == category) return dynamic_cast<CVnPropertyDescriptionImpl*>(d);
+  }
+  return nullptr;
+}
+
+bool vnChosenTag(const CVnVariant& value, int& tag) {
+  CVnVariant t = value.GetCollectionElement().GetTag();
+  tag = t.GetInt32();
+  return t.GetType() == CVnVariant::kInt32;
+}
+
 bool vnIsFinite(const CVnVariant& value) {
   return std::isfinite(value.GetDouble());
 }
 
+WorkingPlaneConverter vnWorkingPlane(const OdDbDatabase* db) {
+  return WorkingPlaneConverter(db);
+}
+
 CVnVariant vnWorkingPlaneOrdinate(const OdDbObject* object, const OdGePoint3d& world, int axis) {
   OdGePoint3d p = world;
-  WorkingPlaneConverter(object ? object->database() : nullptr).ToWorkingPlane(p);
+  vnWorkingPlane(object ? object->database() : nullptr).ToWorkingPlane(p);
   return CVnVariant(p[axis], true);
+}
+
+CVnVariant vnWorkingPlaneComponent(const OdDbObject* object, const OdGeVector3d& world, int axis) {
+  OdGeVector3d v = world;
+  vnWorkingPlane(object ? object->database() : nullptr).ToWorkingPlane(v);
+  return CVnVariant(v[axis], true);
+}
+
+bool VnChoiceList::holds(int tag) const {
+  for (size_t i = 0; i < count; ++i)
+    if (entries[i].tag == tag) return true;
+  return false;
+}
+
+namespace {
+CVnVariantCollection buildChoices(const VnChoiceList& list) {
+  CVnVariantCollection c;
+  for (size_t i = 0; i < list.count; ++i) {
+    const VnChoice& e = list.entries[i];
+    c.Add(CVnVariant(list.translated ? vnTr("property_values", e.key) : CVnString(QString::fromUtf8(e.key))),
+          CVnVariant(e.tag));
+  }
+  return c;
+}
+}  // namespace
+
+CVnVariant vnChoiceList(const VnChoiceList& list, int current) {
+  int index = 0;
+  for (size_t i = 0; i < list.count; ++i)
+    if (list.entries[i].tag == current) {
+      index = static_cast<int>(i);
+      break;
+    }
+  CVnVariantCollection c;
+  if (g_watch) {
+    auto it = g_watch->choices.lists.find(&list);
+    if (it == g_watch->choices.lists.end()) it = g_watch->choices.lists.emplace(&list, buildChoices(list)).first;
+    c = it->second;
+  } else {
+    c = buildChoices(list);
+  }
+  c.SetCurrentIndex(index);
+  return CVnVariant(c);
+}
+
+namespace {
+const VnChoice kYesNoEntries[] = {{"Yes", 1}, {"No", 0}};
+}
+const VnChoiceList kVnYesNo = vnChoices(kYesNoEntries);
+const VnChoiceList kVnPlainYesNo = vnChoices(kYesNoEntries, false);
+
+CVnVariant vnYesNoList(bool yes) {
+  return vnChoiceList(kVnYesNo, yes ? 1 : 0);
+}
+
+bool vnInRange(double v, VnRange range) {
+  switch (range) {
+    case VnRange::kAny:
+      return true;
+    case VnRange::kPositive:
+      return v > 0.0;
+    case VnRange::kNonNegative:
+      return v >= 0.0;
+    case VnRange::kNonZero:
+      return v != 0.0;
+  }
+  return false;
+}
+
+const VnRefusalText kVnInvalidInput{"Invalid input", "Error"};
+
+int vnRefuse(const VnRefusalText* text) {
+  if (text) GetVnSystemServices()->ShowMessageBox(vnTr("errors", text->text), vnTr("errors", text->caption), 0);
+  return kVnRefused;
 }
 
 OdGePoint3d VnPrintOut::toOutput(const OdGePoint3d& world) const {
@@ -94,4 +290,15 @@ double vnPlanarAngle(double dx, double dy) {
   double a = OdGeVector2d(dx, dy).angle();
   if (a < 0.0) a += Oda2PI;
   return a;
+}
+
+const wchar_t* vnframe::coordinateEditor(int axis) {
+  switch (axis) {
+    case kVnX:
+      return CVnPropertyType::kCoordinateXGUID;
+    case kVnY:
+      return CVnPropertyType::kCoordinateYGUID;
+    default:
+      return CVnPropertyType::kCoordinateZGUID;
+  }
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The frame every property extension and printer of the module shares. An extension's source needs
-// only this include: a class is its row table and its accessors.
+// only this include: a class is its row table and the accessors that hold real logic.
 #include <cmath>
 #include <cstddef>
 
@@ -12,8 +12,12 @@
 #include "VnVariant.h"
 #include "WorkingPlaneConverter.h"
 
-// Display texts through Qt's lookup under a fixed context.
+// Display texts through Qt's lookup under a fixed context; kept per (context, key) until the catalogue
+// changes or the module is unloaded.
 CVnString vnTr(const char* context, const char* key);
+// Starts and ends the translation cache with the module's life.
+void vnStartTranslationCache();
+void vnStopTranslationCache();
 
 enum VnRowFlags : unsigned {
   kVnRowVisibility4 = 1u,   // gets visibility bit 4 after it is appended
@@ -21,7 +25,14 @@ enum VnRowFlags : unsigned {
   kVnRowMatchProp = 4u,     // the hidden match-properties row: category "MATCHPROP", visibility 4 only
 };
 
-// One static row: written once, in the class's row order.
+// Setter results.
+constexpr int kVnApplied = 5100;
+constexpr int kVnRefused = -5001;
+constexpr int kVnU = CVnVariant::kUnspecified;
+constexpr int kVnD = CVnVariant::kDouble;
+
+// One row, static or dynamic: written once, in the class's row order. The modifiers answer a changed
+// copy, so that a table entry stays one expression.
 struct VnRow {
   const char* category;   // key in context "property_groups"
   const char* name;       // key in context "property_types"
@@ -33,46 +44,93 @@ struct VnRow {
   const wchar_t* icon;          // PNG path; null for a row without icons
   const wchar_t* darkIcon;      // SVG path; null: derived from the PNG path by the bundle's rule
   unsigned flags;
+  VnGroupActionMethod action = nullptr;  // a row edited through a dialog
+  const char* actionContext = nullptr;   // context of the action's label "Edit annotation scales"
+
+  constexpr VnRow typed(int t, const wchar_t* e = nullptr) const {
+    VnRow r = *this;
+    r.type = t;
+    r.editor = e;
+    return r;
+  }
+  constexpr VnRow readOnlyWhen(VnIsReadOnlyMethod m) const {
+    VnRow r = *this;
+    r.readOnly = m;
+    return r;
+  }
+  // Another getter or setter than the row kind's; a setter makes a read-only row writable.
+  constexpr VnRow readBy(VnGetMethod g) const {
+    VnRow r = *this;
+    r.get = g;
+    return r;
+  }
+  VnRow writtenBy(VnSetMethod s) const;
+  constexpr VnRow darkIconAt(const wchar_t* svg) const {
+    VnRow r = *this;
+    r.darkIcon = svg;
+    return r;
+  }
+  constexpr VnRow flagged(unsigned f) const {
+    VnRow r = *this;
+    r.flags |= f;
+    return r;
+  }
+  constexpr VnRow withAction(VnGroupActionMethod a, const char* context) const {
+    VnRow r = *this;
+    r.action = a;
+    r.actionContext = context;
+    return r;
+  }
 };
 
 struct VnRowTable {
   const VnRow* rows;
   size_t count;
+  const VnRow* begin() const { return rows; }
+  const VnRow* end() const { return rows + count; }
 };
 template <size_t N>
 constexpr VnRowTable vnRows(const VnRow (&rows)[N]) {
   return VnRowTable{rows, N};
 }
 
-// A hidden match-properties row: the last row of its class's table.
-constexpr VnRow vnMatchPropRow(const char* name, VnGetMethod get, VnSetMethod set) {
-  return VnRow{"MATCHPROP", name, 0, nullptr, get, set, nullptr, nullptr, nullptr, kVnRowMatchProp};
-}
+// A row with its own accessors. Without a setter it is read-only; the type defaults to unspecified.
+VnRow vnRow(const char* category, const char* name, VnGetMethod get, VnSetMethod set, const wchar_t* icon);
 
 // ":/F/F_Name.png" -> ":/F/svg_icons/F/F_Name.svg".
 CVnString vnSvgIconPath(const wchar_t* pngPath);
 
-// Steps 3 to 7 of the request for descriptions: builds the class's rows once and adds them when the
-// object matches. Answers whether the level was reached with a container and the object matches,
-// which is when a class adds its dynamic rows.
+// Fills a description from a row: class-wide for static rows, per call for dynamic ones.
+void vnDescribe(const VnRow& row, CVnPropertyDescriptionImpl* d, bool dynamic);
+// Builds the class's static rows once and adds them when the object matches the class. Answers whether
+// the class's level was reached with a container and the object matches: then a class adds its
+// dynamic rows.
 bool vnAddStaticNames(const OdRxClass* selfClass, const OdRxClass* sdkClass, VnDescriptionArray& names,
                       const VnRowTable& table, CVnPropertiesContainer* container, const OdRxClass* objectClass,
                       const OdRxClass* requestedClass, bool flag);
+// Adds fresh descriptions of dynamic rows; a given accessor row replaces each row's getter, setter and
+// read-only test (rows that share one dispatching trio).
+void vnAddDynamicRows(CVnPropertiesContainer* container, const VnRowTable& table, const VnRow* accessors = nullptr);
+// The row of the table whose translated name the description carries, or null.
+const VnRow* vnRowNamed(const VnRowTable& table, const CVnPropertyDescription* desc);
+// The row of the container with this translated name and category, or null.
+CVnPropertyDescriptionImpl* vnFindRow(CVnPropertiesContainer* container, const char* nameKey, const char* categoryKey);
 
-// An extension class: Self supplies kClassKey, kHasDynamic, s_Names and rows().
+// An extension class. Self supplies kClassKey and, when it has them, rows() and kHasDynamic with
+// GetPropertyNamesDynamic.
 template <class Self, class Base, class Sdk>
 class VnPropertyPE : public Base {
  public:
+  static constexpr bool kHasDynamic = false;
+  static inline VnDescriptionArray s_Names;
+  static VnRowTable rows() { return VnRowTable{nullptr, 0}; }
+
   CVnString GetClassName(OdDbObject* object) override;
   void GetPropertyNames(OdDbObject* object, CVnPropertiesContainer*& container, const OdRxClass* objectClass,
                         const OdRxClass* requestedClass, bool flag) override;
   bool HasDynamicProperties() override;
   void GetPropertyNamesDynamic(OdDbObject* object, CVnPropertiesContainerImpl* container) override;
 };
-
-// Setter results.
-constexpr int kVnApplied = 5100;
-constexpr int kVnRefused = -5001;
 
 // Getter frame: the empty variant unless the object is a readable T; otherwise read(T*).
 template <class T, class F>
@@ -84,9 +142,8 @@ int vnSet(OdDbObject* object, const CVnVariant& value, CVnVariant::Type type, F 
 inline int vnChosenTag(const CVnVariant& value) {
   return value.GetCollectionElement().GetTag().GetInt32();
 }
-// A Yes/No row's setter: tag 1 writes true, tag 0 false, any other tag is refused.
-template <class T>
-int vnSetYesNo(OdDbObject* object, const CVnVariant& value, void (T::*write)(bool));
+// The tag of a chosen entry; false when the value is no entry with a 32-bit integer tag.
+bool vnChosenTag(const CVnVariant& value, int& tag);
 // A double that geometry, sizes and scales can hold.
 bool vnIsFinite(const CVnVariant& value);
 // 5100 when the SDK accepted a write, -5001 when it refused.
@@ -94,13 +151,106 @@ inline int vnResult(OdResult r) {
   return r == eOk ? kVnApplied : kVnRefused;
 }
 
+// The converter to the working plane of a drawing.
+WorkingPlaneConverter vnWorkingPlane(const OdDbDatabase* db);
 // One ordinate (0 X, 1 Y, 2 Z) of a world point shown in the working plane of the object's database.
 CVnVariant vnWorkingPlaneOrdinate(const OdDbObject* object, const OdGePoint3d& world, int axis);
+// One component of a world direction shown in the working plane: turned, never moved.
+CVnVariant vnWorkingPlaneComponent(const OdDbObject* object, const OdGeVector3d& world, int axis);
 // Writes one ordinate in the working plane; writes nothing when the value is the current one.
 // Non-finite values are refused.
-template <class T>
-int vnSetWorkingPlaneOrdinate(OdDbObject* object, const CVnVariant& value, int axis, OdGePoint3d (T::*getPoint)() const,
-                              void (T::*setPoint)(const OdGePoint3d&));
+template <class T, class Get, class Set>
+int vnSetWorkingPlaneOrdinate(OdDbObject* object, const CVnVariant& value, int axis, Get getPoint, Set setPoint);
+
+// A value list entry: a display key in context "property_values" (or plain text) and its tag.
+struct VnChoice {
+  const char* key;
+  int tag;
+};
+struct VnChoiceList {
+  const VnChoice* entries;
+  size_t count;
+  bool translated;
+  bool holds(int tag) const;
+};
+template <size_t N>
+constexpr VnChoiceList vnChoices(const VnChoice (&entries)[N], bool translated = true) {
+  return VnChoiceList{entries, N, translated};
+}
+// The list with the current index at the entry of this tag (the first entry when none has it).
+CVnVariant vnChoiceList(const VnChoiceList& list, int current);
+// The Yes/No list: "Yes" tag 1, "No" tag 0; current index 0 for yes.
+extern const VnChoiceList kVnYesNo;
+// The record extensions' Yes/No list: the same entries, not translated.
+extern const VnChoiceList kVnPlainYesNo;
+CVnVariant vnYesNoList(bool yes);
+// A two-state row's setter: tag 1 writes true, tag 0 false, any other tag is refused.
+template <class T, class Set>
+int vnSetYesNo(OdDbObject* object, const CVnVariant& value, Set write);
+
+// How a double row limits what it takes; non-finite values are never taken.
+enum class VnRange { kAny, kPositive, kNonNegative, kNonZero };
+bool vnInRange(double v, VnRange range);
+// The message a row shows when it refuses a value: "Invalid input" under "Error" in context "errors".
+struct VnRefusalText {
+  const char* text;
+  const char* caption;
+};
+extern const VnRefusalText kVnInvalidInput;
+// Shows the text, when given, and answers -5001.
+int vnRefuse(const VnRefusalText* text);
+
+// An angle as the palette shows it: 2pi added once to a negative one.
+inline double vnPositiveAngle(double a) {
+  return a < 0.0 ? a + 6.283185307179586 : a;
+}
+// A size the user typed that means "keep the current one": within 1e-10 of zero, or NaN.
+inline bool vnNearZeroOrNaN(double v) {
+  return std::isnan(v) || (v >= -1e-10 && v <= 1e-10);
+}
+// The direction of (dx, dy) from the X axis in [0, 2pi); 0 for a vector within 1e-10 of zero.
+double vnPlanarAngle(double dx, double dy);
+
+// Row kinds: a trivial row is one table entry. T is the served class, named explicitly: a member
+// pointer carries its declaring class, which may be a base the extension must not take.
+enum VnAxis { kVnX = 0, kVnY = 1, kVnZ = 2 };
+enum class VnDouble { kDistance, kScale };  // what the palette's double shows
+
+// "Thickness" under "General", finite values.
+template <class T, auto Get, auto Set>
+VnRow vnThicknessRow(int type = kVnU);
+// One ordinate of a point in the working plane; the coordinate editor of its axis. Set may be nullptr.
+template <class T, auto Get, auto Set, VnAxis A>
+VnRow vnOrdinateRow(const char* category, const char* name, const wchar_t* icon);
+// One component of a direction in the working plane; read-only.
+template <class T, auto Get, VnAxis A>
+VnRow vnDirectionRow(const char* category, const char* name, const wchar_t* icon);
+// A double within a range; the refusal text, when given, is shown on a refusal.
+template <class T, auto Get, auto Set, VnRange R = VnRange::kAny, VnDouble K = VnDouble::kDistance,
+          const VnRefusalText* M = nullptr>
+VnRow vnDoubleRow(const char* category, const char* name, const wchar_t* icon);
+// An angle shown in [0, 2pi) when stored negative; the angle editor.
+template <class T, auto Get, auto Set>
+VnRow vnAngleRow(const char* category, const char* name, const wchar_t* icon);
+// A string.
+template <class T, auto Get, auto Set>
+VnRow vnStringRow(const char* category, const char* name, const wchar_t* icon);
+// A two-state list over a bool member: tag 1 true, tag 0 false.
+template <class T, auto Get, auto Set, const VnChoiceList* L = &kVnYesNo>
+VnRow vnYesNoRow(const char* category, const char* name, const wchar_t* icon);
+// A choice list over an enumeration member: only tags the list holds are written.
+template <class T, auto Get, auto Set, const VnChoiceList* L>
+VnRow vnChoiceRow(const char* category, const char* name, const wchar_t* icon);
+// A record id: only an id that opens as a Record is written.
+template <class T, auto Get, auto Set, class Record>
+VnRow vnRecordRow(const char* category, const char* name, const wchar_t* icon, const wchar_t* editor = nullptr);
+// A read-only value computed by a free function of the object.
+template <class T, CVnVariant (*F)(const T*)>
+VnRow vnComputedRow(const char* category, const char* name, const wchar_t* icon, int type = kVnU);
+// The hidden match-properties row: the getter answers the object's id; the setter copies from the entity
+// whose id it is given through the routine. Another kind of object raises the SDK's class error.
+template <class T, void (*Match)(OdSmartPtr<OdDbEntity>, OdSmartPtr<OdDbEntity>)>
+VnRow vnMatchPropRow(const char* name);
 
 // What a printer writes, labels translated in context "info_items".
 class VnPrintOut {
@@ -126,20 +276,12 @@ class VnPrintOut {
   CVnPrintInfoContext& m_c;
 };
 
-// Printer frame, after the base has written the header: body(T*, out) when the object is a T.
-template <class T, class F>
-void vnPrintBody(OdDbObject* object, CVnPrintInfoContext& context, F body);
+// A printer: the header, then, for a T, the body Self::printBody(T*, VnPrintOut&). An object of another
+// class gets the header only.
+template <class Self, class T>
+class VnPrinter : public CVnPrintObjectInfoPE {
+ public:
+  void PrintObjectInfo(OdDbObject* object, CVnPrintInfoContext& context) override;
+};
 
-// An angle as the palette shows it: 2pi added once to a negative one.
-inline double vnPositiveAngle(double a) {
-  return a < 0.0 ? a + 6.283185307179586 : a;
-}
-// A size the user typed that means "keep the current one": within 1e-10 of zero, or NaN.
-inline bool vnNearZeroOrNaN(double v) {
-  return std::isnan(v) || (v >= -1e-10 && v <= 1e-10);
-}
-
-// The direction of (dx, dy) from the X axis in [0, 2pi); 0 for a vector within 1e-10 of zero.
-double vnPlanarAngle(double dx, double dy);
-
-#include "VnPropertyPE.inl"
+#include "module/VnPropertyPE.inl"

@@ -1,5 +1,5 @@
 // Template bodies of the frame; included by VnPropertyPE.h only.
-#include <cmath>
+#include <type_traits>
 
 template <class Self, class Base, class Sdk>
 CVnString VnPropertyPE<Self, Base, Sdk>::GetClassName(OdDbObject*) {
@@ -28,49 +28,232 @@ void VnPropertyPE<Self, Base, Sdk>::GetPropertyNamesDynamic(OdDbObject*, CVnProp
 
 template <class T, class F>
 CVnVariant vnGet(OdDbObject* object, F read) {
-  OdSmartPtr<T> p = T::cast(object);
-  if (p.isNull() || !p->isReadEnabled()) return CVnVariant();
-  return read(p.get());
+  T* p = object && object->isKindOf(T::desc()) ? static_cast<T*>(object) : nullptr;
+  if (!p || !p->isReadEnabled()) return CVnVariant();
+  return read(p);
 }
 
 template <class T, class F>
 int vnSet(OdDbObject* object, const CVnVariant& value, CVnVariant::Type type, F write) {
-  if (!object) return kVnRefused;
-  OdSmartPtr<T> p = T::cast(object);
-  if (p.isNull() || !p->isWriteEnabled() || value.GetType() != type) return kVnRefused;
-  return write(p.get());
+  T* p = object && object->isKindOf(T::desc()) ? static_cast<T*>(object) : nullptr;
+  if (!p || !p->isWriteEnabled() || value.GetType() != type) return kVnRefused;
+  return write(p);
 }
 
+namespace vnframe {
+// Calls a setter member that answers nothing or an OdResult; answers the setter result.
+template <class T, class Set, class V>
+int apply(T* p, Set set, const V& v) {
+  if constexpr (std::is_same_v<decltype((p->*set)(v)), OdResult>)
+    return vnResult((p->*set)(v));
+  else {
+    (p->*set)(v);
+    return kVnApplied;
+  }
+}
+template <auto Set>
+constexpr bool kHasSetter = !std::is_same_v<decltype(Set), std::nullptr_t>;
+
+template <class T, auto Get, VnDouble K>
+CVnVariant getDouble(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
+  return vnGet<T>(o, [](T* p) { return CVnVariant(static_cast<double>((p->*Get)()), K == VnDouble::kDistance); });
+}
+template <class T, auto Set, VnRange R, const VnRefusalText* M>
+int setDouble(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
+  return vnSet<T>(o, v, CVnVariant::kDouble, [&](T* p) {
+    if (!vnIsFinite(v) || !vnInRange(v.GetDouble(), R)) return vnRefuse(M);
+    return apply(p, Set, v.GetDouble());
+  });
+}
+template <class T, auto Get>
+CVnVariant getAngle(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
+  return vnGet<T>(o, [](T* p) { return CVnVariant(vnPositiveAngle((p->*Get)()), true); });
+}
+template <class T, auto Get, int A>
+CVnVariant getOrdinate(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
+  return vnGet<T>(o, [](T* p) { return vnWorkingPlaneOrdinate(p, (p->*Get)(), A); });
+}
+template <class T, auto Get, auto Set, int A>
+int setOrdinate(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
+  return vnSetWorkingPlaneOrdinate<T>(o, v, A, Get, Set);
+}
+template <class T, auto Get, int A>
+CVnVariant getComponent(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
+  return vnGet<T>(o, [](T* p) { return vnWorkingPlaneComponent(p, (p->*Get)(), A); });
+}
+template <class T, auto Get>
+CVnVariant getString(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
+  return vnGet<T>(o, [](T* p) { return CVnVariant(CVnString((p->*Get)())); });
+}
+template <class T, auto Set>
+int setString(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
+  return vnSet<T>(o, v, CVnVariant::kString, [&](T* p) { return apply(p, Set, v.GetString().toOdString()); });
+}
+template <class T, auto Get, const VnChoiceList* L>
+CVnVariant getYesNo(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
+  return vnGet<T>(o, [](T* p) { return vnChoiceList(*L, (p->*Get)() ? 1 : 0); });
+}
+template <class T, auto Set>
+int setYesNo(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
+  return vnSetYesNo<T>(o, v, Set);
+}
+template <class T, auto Get, const VnChoiceList* L>
+CVnVariant getChoice(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
+  return vnGet<T>(o, [](T* p) { return vnChoiceList(*L, static_cast<int>((p->*Get)())); });
+}
+template <class S>
+struct ArgOf;
+template <class C, class R, class A>
+struct ArgOf<R (C::*)(A)> {
+  using type = std::decay_t<A>;
+};
+template <class T, auto Set, const VnChoiceList* L>
+int setChoice(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
+  return vnSet<T>(o, v, CVnVariant::kCollectionElement, [&](T* p) {
+    int tag = 0;
+    if (!vnChosenTag(v, tag) || !L->holds(tag)) return kVnRefused;
+    return apply(p, Set, static_cast<typename ArgOf<decltype(Set)>::type>(tag));
+  });
+}
+template <class T, auto Get>
+CVnVariant getId(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
+  return vnGet<T>(o, [](T* p) { return CVnVariant((p->*Get)()); });
+}
+// Whether the id opens as a Record.
+template <class Record>
+bool opensAs(const OdDbObjectId& id) {
+  OdDbObjectPtr o = id.openObject(OdDb::kForRead);
+  return !o.isNull() && o->isKindOf(Record::desc());
+}
+template <class T, auto Set, class Record>
+int setRecord(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
+  return vnSet<T>(o, v, CVnVariant::kObjectId, [&](T* p) {
+    if (!opensAs<Record>(v.GetObjectId())) return kVnRefused;
+    return apply(p, Set, v.GetObjectId());
+  });
+}
+template <class T, CVnVariant (*F)(const T*)>
+CVnVariant getComputed(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
+  return vnGet<T>(o, [](T* p) { return F(p); });
+}
 template <class T>
-int vnSetYesNo(OdDbObject* object, const CVnVariant& value, void (T::*write)(bool)) {
-  return vnSet<T>(object, value, CVnVariant::kCollectionElement, [&](T* p) {
-    int tag = vnChosenTag(value);
-    if (tag != 0 && tag != 1) return kVnRefused;
-    (p->*write)(tag == 1);
+CVnVariant getObjectId(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
+  return vnGet<T>(o, [](T* p) { return CVnVariant(p->objectId()); });
+}
+template <class T, void (*Match)(OdSmartPtr<OdDbEntity>, OdSmartPtr<OdDbEntity>)>
+int setMatched(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
+  return vnSet<T>(o, v, CVnVariant::kObjectId, [&](T* p) {
+    OdDbObjectPtr source = v.GetObjectId().openObject(OdDb::kForRead);
+    if (source.isNull()) return kVnRefused;
+    OdSmartPtr<OdDbEntity> from(source);
+    Match(from, OdSmartPtr<OdDbEntity>(p));
     return kVnApplied;
   });
 }
+const wchar_t* coordinateEditor(int axis);
+}  // namespace vnframe
 
-template <class T>
-int vnSetWorkingPlaneOrdinate(OdDbObject* object, const CVnVariant& value, int axis, OdGePoint3d (T::*getPoint)() const,
-                              void (T::*setPoint)(const OdGePoint3d&)) {
+template <class T, class Get, class Set>
+int vnSetWorkingPlaneOrdinate(OdDbObject* object, const CVnVariant& value, int axis, Get getPoint, Set setPoint) {
   return vnSet<T>(object, value, CVnVariant::kDouble, [&](T* p) {
     if (!vnIsFinite(value)) return kVnRefused;
-    WorkingPlaneConverter wp(p->database());
+    const auto& wp = vnWorkingPlane(p->database());
     OdGePoint3d pt = (p->*getPoint)();
     wp.ToWorkingPlane(pt);
     if (pt[axis] == value.GetDouble()) return kVnApplied;
     pt[axis] = value.GetDouble();
     wp.FromWorkingPlane(pt);
-    (p->*setPoint)(pt);
-    return kVnApplied;
+    return vnframe::apply(p, setPoint, pt);
   });
 }
 
-template <class T, class F>
-void vnPrintBody(OdDbObject* object, CVnPrintInfoContext& context, F body) {
+template <class T, class Set>
+int vnSetYesNo(OdDbObject* object, const CVnVariant& value, Set write) {
+  return vnSet<T>(object, value, CVnVariant::kCollectionElement, [&](T* p) {
+    int tag = 0;
+    if (!vnChosenTag(value, tag) || (tag != 0 && tag != 1)) return kVnRefused;
+    return vnframe::apply(p, write, tag == 1);
+  });
+}
+
+template <class T, auto Get, auto Set>
+VnRow vnThicknessRow(int type) {
+  return vnDoubleRow<T, Get, Set>("General", "Thickness", L":/General/General_Thickness.png")
+      .typed(type)
+      .flagged(kVnRowVisibility4);
+}
+
+template <class T, auto Get, auto Set, VnAxis A>
+VnRow vnOrdinateRow(const char* category, const char* name, const wchar_t* icon) {
+  VnSetMethod set = nullptr;
+  if constexpr (vnframe::kHasSetter<Set>) set = vnframe::setOrdinate<T, Get, Set, A>;
+  return vnRow(category, name, vnframe::getOrdinate<T, Get, A>, set, icon).typed(kVnD, vnframe::coordinateEditor(A));
+}
+
+template <class T, auto Get, VnAxis A>
+VnRow vnDirectionRow(const char* category, const char* name, const wchar_t* icon) {
+  return vnRow(category, name, vnframe::getComponent<T, Get, A>, nullptr, icon).typed(kVnD);
+}
+
+template <class T, auto Get, auto Set, VnRange R, VnDouble K, const VnRefusalText* M>
+VnRow vnDoubleRow(const char* category, const char* name, const wchar_t* icon) {
+  VnSetMethod set = nullptr;
+  if constexpr (vnframe::kHasSetter<Set>) set = vnframe::setDouble<T, Set, R, M>;
+  return vnRow(category, name, vnframe::getDouble<T, Get, K>, set, icon);
+}
+
+template <class T, auto Get, auto Set>
+VnRow vnAngleRow(const char* category, const char* name, const wchar_t* icon) {
+  VnSetMethod set = nullptr;
+  if constexpr (vnframe::kHasSetter<Set>) set = vnframe::setDouble<T, Set, VnRange::kAny, nullptr>;
+  return vnRow(category, name, vnframe::getAngle<T, Get>, set, icon).typed(kVnD, CVnPropertyType::kAngleGUID);
+}
+
+template <class T, auto Get, auto Set>
+VnRow vnStringRow(const char* category, const char* name, const wchar_t* icon) {
+  VnSetMethod set = nullptr;
+  if constexpr (vnframe::kHasSetter<Set>) set = vnframe::setString<T, Set>;
+  return vnRow(category, name, vnframe::getString<T, Get>, set, icon);
+}
+
+template <class T, auto Get, auto Set, const VnChoiceList* L>
+VnRow vnYesNoRow(const char* category, const char* name, const wchar_t* icon) {
+  VnSetMethod set = nullptr;
+  if constexpr (vnframe::kHasSetter<Set>) set = vnframe::setYesNo<T, Set>;
+  return vnRow(category, name, vnframe::getYesNo<T, Get, L>, set, icon);
+}
+
+template <class T, auto Get, auto Set, const VnChoiceList* L>
+VnRow vnChoiceRow(const char* category, const char* name, const wchar_t* icon) {
+  VnSetMethod set = nullptr;
+  if constexpr (vnframe::kHasSetter<Set>) set = vnframe::setChoice<T, Set, L>;
+  return vnRow(category, name, vnframe::getChoice<T, Get, L>, set, icon);
+}
+
+template <class T, auto Get, auto Set, class Record>
+VnRow vnRecordRow(const char* category, const char* name, const wchar_t* icon, const wchar_t* editor) {
+  VnSetMethod set = nullptr;
+  if constexpr (vnframe::kHasSetter<Set>) set = vnframe::setRecord<T, Set, Record>;
+  VnRow r = vnRow(category, name, vnframe::getId<T, Get>, set, icon);
+  return editor ? r.typed(CVnVariant::kObjectId, editor) : r;
+}
+
+template <class T, CVnVariant (*F)(const T*)>
+VnRow vnComputedRow(const char* category, const char* name, const wchar_t* icon, int type) {
+  return vnRow(category, name, vnframe::getComputed<T, F>, nullptr, icon).typed(type);
+}
+
+template <class T, void (*Match)(OdSmartPtr<OdDbEntity>, OdSmartPtr<OdDbEntity>)>
+VnRow vnMatchPropRow(const char* name) {
+  return VnRow{"MATCHPROP", name,    0,       nullptr,        vnframe::getObjectId<T>, vnframe::setMatched<T, Match>,
+               nullptr,     nullptr, nullptr, kVnRowMatchProp};
+}
+
+template <class Self, class T>
+void VnPrinter<Self, T>::PrintObjectInfo(OdDbObject* object, CVnPrintInfoContext& context) {
+  CVnPrintObjectInfoPE::PrintObjectInfo(object, context);
   OdSmartPtr<T> p = T::cast(object);
   if (p.isNull()) return;
   VnPrintOut out(context);
-  body(p.get(), out);
+  static_cast<Self*>(this)->printBody(p.get(), out);
 }

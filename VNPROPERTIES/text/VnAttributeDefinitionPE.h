@@ -2,8 +2,8 @@
 // Attribute definitions: the static rows, the single-line and multiline rows, the annotative rows, and the
 // printer.
 #include "DbText.h"
-#include "VnAnnotativeRows.h"
-#include "VnEntityPE.h"
+#include "module/VnAnnotativeRows.h"
+#include "module/VnEntityPE.h"
 
 struct CVnAttributeDefinitionAnnotativeTraits {
   using Sdk = OdDbAttributeDefinition;
@@ -28,69 +28,45 @@ class CVnAttributeDefinitionPE : public VnPropertyPE<CVnAttributeDefinitionPE, C
  public:
   static constexpr const char* kClassKey = "BlockAttributeDef";
   static constexpr bool kHasDynamic = true;
-  static VnDescriptionArray s_Names;
   static VnRowTable rows();
 
-  // The seven single-line and multiline rows, then the annotative rows.
+  // The single-line and multiline rows, then the annotative rows.
   void GetPropertyNamesDynamic(OdDbObject* object, CVnPropertiesContainerImpl* container) override;
   static void GetAnnotativeScalingPropertyNamesDynamic(OdDbObject* object, CVnPropertiesContainerImpl* container);
 
-#define VN_ATTDEF_GETSET(Name)                                                                            \
-  static CVnVariant Get##Name(OdDbObject* object, CVnPropertyDescription* desc, const CVnVariant& extra); \
-  static int Set##Name(OdDbObject* object, CVnPropertyDescription* desc, const CVnVariant& value,         \
+  static int SetTag(OdDbObject* object, CVnPropertyDescription* desc, const CVnVariant& value, const CVnVariant& extra);
+  static int SetValue(OdDbObject* object, CVnPropertyDescription* desc, const CVnVariant& value,
+                      const CVnVariant& extra);
+  static int SetStyle(OdDbObject* object, CVnPropertyDescription* desc, const CVnVariant& value,
+                      const CVnVariant& extra);
+  static int SetHeight(OdDbObject* object, CVnPropertyDescription* desc, const CVnVariant& value,
                        const CVnVariant& extra);
-#define VN_ATTDEF_READONLY(Name) static bool Is##Name##ReadOnly(OdDbObject* object, CVnPropertyDescription* desc);
-  // Static rows.
-  VN_ATTDEF_GETSET(Thickness)
-  VN_ATTDEF_GETSET(Tag)
-  VN_ATTDEF_GETSET(Prompt)
-  VN_ATTDEF_GETSET(Value)
-  VN_ATTDEF_GETSET(Style)
-  VN_ATTDEF_GETSET(Height)
-  VN_ATTDEF_GETSET(Rotation)
-  VN_ATTDEF_GETSET(TextAligmentX)
-  VN_ATTDEF_GETSET(TextAligmentY)
-  VN_ATTDEF_GETSET(TextAligmentZ)
-  VN_ATTDEF_GETSET(PositionX)
-  VN_ATTDEF_GETSET(PositionY)
-  VN_ATTDEF_GETSET(PositionZ)
-  VN_ATTDEF_GETSET(Invisible)
-  VN_ATTDEF_GETSET(Constant)
-  VN_ATTDEF_GETSET(Verify)
-  VN_ATTDEF_GETSET(Preset)
-  VN_ATTDEF_GETSET(LockPosition)
-  VN_ATTDEF_READONLY(Rotation)
-  VN_ATTDEF_READONLY(TextAligmentX)
-  VN_ATTDEF_READONLY(TextAligmentY)
-  VN_ATTDEF_READONLY(TextAligmentZ)
-  VN_ATTDEF_READONLY(PositionX)
-  VN_ATTDEF_READONLY(PositionY)
-  VN_ATTDEF_READONLY(PositionZ)
+  static bool IsRotationReadOnly(OdDbObject* object, CVnPropertyDescription* desc);
 
-  // The one accessor trio of the seven dynamic rows, passing each call on by the row's name.
-  VN_ATTDEF_GETSET(DynamicPropertyAttMultilines)
-  VN_ATTDEF_READONLY(DynamicPropertyAttMultilines)
-  VN_ATTDEF_GETSET(DynamicPropertyJustify)
-  VN_ATTDEF_GETSET(WidthFactor)
-  VN_ATTDEF_GETSET(Obliquing)
-  VN_ATTDEF_GETSET(UpsideDown)
-  VN_ATTDEF_GETSET(Backward)
-  VN_ATTDEF_GETSET(Multilines)
-  VN_ATTDEF_GETSET(MtextWidth)
-  VN_ATTDEF_READONLY(DynamicPropertyJustify)
-  VN_ATTDEF_READONLY(WidthFactor)
-  VN_ATTDEF_READONLY(Obliquing)
-  VN_ATTDEF_READONLY(UpsideDown)
-  VN_ATTDEF_READONLY(Backward)
-  VN_ATTDEF_READONLY(Multilines)
-  VN_ATTDEF_READONLY(MtextWidth)
-#undef VN_ATTDEF_GETSET
-#undef VN_ATTDEF_READONLY
+  // The one accessor trio of the dynamic rows, passing each call on by the row's name.
+  static CVnVariant GetDynamicPropertyAttMultilines(OdDbObject* object, CVnPropertyDescription* desc,
+                                                    const CVnVariant& extra);
+  static int SetDynamicPropertyAttMultilines(OdDbObject* object, CVnPropertyDescription* desc, const CVnVariant& value,
+                                             const CVnVariant& extra);
+  static bool IsDynamicPropertyAttMultilinesReadOnly(OdDbObject* object, CVnPropertyDescription* desc);
+
+  static CVnVariant GetDynamicPropertyJustify(OdDbObject* object, CVnPropertyDescription* desc,
+                                              const CVnVariant& extra);
+  static int SetDynamicPropertyJustify(OdDbObject* object, CVnPropertyDescription* desc, const CVnVariant& value,
+                                       const CVnVariant& extra);
+  static bool IsDynamicPropertyJustifyReadOnly(OdDbObject* object, CVnPropertyDescription* desc);
+  static int SetWidthFactor(OdDbObject* object, CVnPropertyDescription* desc, const CVnVariant& value,
+                            const CVnVariant& extra);
+  // The rows a multiline definition does not use.
+  static bool IsSingleLineOnlyReadOnly(OdDbObject* object, CVnPropertyDescription* desc);
+  static CVnVariant GetMtextWidth(OdDbObject* object, CVnPropertyDescription* desc, const CVnVariant& extra);
+  static int SetMtextWidth(OdDbObject* object, CVnPropertyDescription* desc, const CVnVariant& value,
+                           const CVnVariant& extra);
+  static bool IsMtextWidthReadOnly(OdDbObject* object, CVnPropertyDescription* desc);
 };
 
-class CVnAttributeDefinitionInfo : public CVnPrintObjectInfoPE {
+class CVnAttributeDefinitionInfo : public VnAnnotatedPrinter<CVnAttributeDefinitionInfo, OdDbAttributeDefinition> {
  public:
   CVnString GetClassName(OdDbObject* object) override;
-  void PrintObjectInfo(OdDbObject* object, CVnPrintInfoContext& context) override;
-  virtual void PrintAnnotationInfo(OdDbObject* object, CVnPrintInfoContext& context);
+  void printBody(OdDbAttributeDefinition* definition, VnPrintOut& out);
 };

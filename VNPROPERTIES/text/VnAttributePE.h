@@ -2,20 +2,13 @@
 // An attribute selected on its own: the "General" rows only, and a listing of the header only. Its tag and value
 // are edited through the block reference that holds it.
 #include "DbText.h"
-#include "VnEntityPE.h"
+#include "module/VnEntityPE.h"
 
 class CVnAttributePE : public VnPropertyPE<CVnAttributePE, CVnEntityPE, OdDbAttribute> {
   OD_RX_DECLARE_MEMBERS(CVnAttributePE);
 
  public:
   static constexpr const char* kClassKey = "BlockAttribute";
-  static constexpr bool kHasDynamic = false;
-  // Stays empty: the class has no row of its own.
-  static VnDescriptionArray s_Names;
-  static VnRowTable rows();
 };
 
-class CVnBlockAttributeInfo : public CVnPrintObjectInfoPE {
- public:
-  void PrintObjectInfo(OdDbObject* object, CVnPrintInfoContext& context) override;
-};
+class CVnBlockAttributeInfo : public CVnPrintObjectInfoPE {};

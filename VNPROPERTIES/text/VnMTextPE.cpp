@@ -1,87 +1,65 @@
-#include "VnMTextPE.h"
+#include "text/VnMTextPE.h"
 
 #include <cmath>
 
 #include "DbTextStyleTableRecord.h"
 #include "VnDocument.h"
-#include "VnMatchPropHelper.h"
-#include "VnTextPE.h"
+#include "module/VnMatchPropHelper.h"
+#include "text/VnTextPE.h"
 
 OD_RX_DEFINE_MEMBERS(CVnMTextPE, CVnEntityPE, "CVnMTextPE")
 
-VnDescriptionArray CVnMTextPE::s_Names;
-
 namespace {
+using T = OdDbMText;
 using P = CVnMTextPE;
-using RO = CVnPropertyPEImpl;
-constexpr int kU = CVnVariant::kUnspecified;
-constexpr int kD = CVnVariant::kDouble;
+
+const VnChoice kJustifyEntries[] = {
+    {"Top Left", 1},     {"Top Center", 2},  {"Top Right", 3},     {"Middle Left", 4},  {"Middle Center", 5},
+    {"Middle Right", 6}, {"Bottom Left", 7}, {"Bottom Center", 8}, {"Bottom Right", 9},
+};
+const VnChoice kDirectionEntries[] = {{"Horizontal", 1}, {"Vertical", 3}, {"ByStyle", 5}};
+const VnChoice kLineSpaceStyleEntries[] = {{"At least", 1}, {"Exactly", 2}};
+const VnChoiceList kJustify = vnChoices(kJustifyEntries);
+const VnChoiceList kDirection = vnChoices(kDirectionEntries);
+const VnChoiceList kLineSpaceStyle = vnChoices(kLineSpaceStyleEntries);
+
 const VnRow kRows[] = {
-    {"Text", "Contents", kU, nullptr, P::GetContents, P::SetContents, RO::IsReadOnlyFalse, L":/Text/Text_Contents.png",
-     nullptr, 0},
-    {"Text", "Style", kU, nullptr, P::GetStyle, P::SetStyle, RO::IsReadOnlyFalse, L":/Text/Text_TextStyle.png", nullptr,
-     0},
-    {"Text", "Justify", kU, nullptr, P::GetJustify, P::SetJustify, RO::IsReadOnlyFalse, L":/Text/Text_Justify.png",
-     nullptr, 0},
-    {"Text", "Direction", kU, nullptr, P::GetDirection, P::SetDirection, RO::IsReadOnlyFalse,
-     L":/Text/Text_Direction.png", nullptr, 0},
-    {"Text", "Width", kD, nullptr, P::GetWidth, P::SetWidth, RO::IsReadOnlyFalse, L":/Text/Text_Width.png", nullptr, 0},
-    {"Text", "Text Height", kD, nullptr, P::GetTextHeight, P::SetTextHeight, RO::IsReadOnlyFalse,
-     L":/Text/Text_Height.png", nullptr, 0},
-    {"Text", "Rotation", kD, CVnPropertyType::kAngleGUID, P::GetRotation, P::SetRotation, P::IsRotationReadOnly,
-     L":/Text/Text_Rotation.png", nullptr, 0},
-    {"Text", "Background mask", kU, nullptr, P::GetBackgroundMask, P::SetBackgroundMask, RO::IsReadOnlyFalse,
-     L":/Text/Text_BackgroundMask.png", nullptr, 0},
-    {"Text", "Line space factor", kU, nullptr, P::GetLineSpaceFactor, P::SetLineSpaceFactor, RO::IsReadOnlyFalse,
-     L":/Text/Text_LineSpaceFactor.png", nullptr, 0},
-    {"Text", "Line space distance", kU, nullptr, P::GetLineSpaceDist, P::SetLineSpaceDist, RO::IsReadOnlyFalse,
-     L":/Text/Text_LineSpaceDistance.png", nullptr, 0},
-    {"Text", "Line space style", kU, nullptr, P::GetLineSpaceStyle, P::SetLineSpaceStyle, RO::IsReadOnlyFalse,
-     L":/Text/Text_LineSpaceStyle.png", nullptr, 0},
-    {"Geometry", "Position X", kD, CVnPropertyType::kCoordinateXGUID, P::GetPositionX, P::SetPositionX,
-     RO::IsReadOnlyFalse, L":/Geometry/Geometry_CoordinateX.png", nullptr, 0},
-    {"Geometry", "Position Y", kD, CVnPropertyType::kCoordinateYGUID, P::GetPositionY, P::SetPositionY,
-     RO::IsReadOnlyFalse, L":/Geometry/Geometry_CoordinateY.png", nullptr, 0},
-    {"Geometry", "Position Z", kD, CVnPropertyType::kCoordinateZGUID, P::GetPositionZ, P::SetPositionZ,
-     RO::IsReadOnlyFalse, L":/Geometry/Geometry_CoordinateZ.png", nullptr, 0},
-    vnMatchPropRow("MATCHPROP_Text", P::GetMATCHPROP_Text, P::SetMATCHPROP_Text),
+    vnStringRow<T, &T::contents, &T::setContents>("Text", "Contents", L":/Text/Text_Contents.png"),
+    vnRecordRow<T, &T::textStyle, nullptr, OdDbTextStyleTableRecord>("Text", "Style", L":/Text/Text_TextStyle.png")
+        .writtenBy(P::SetStyle),
+    vnChoiceRow<T, &T::attachment, nullptr, &kJustify>("Text", "Justify", L":/Text/Text_Justify.png")
+        .writtenBy(P::SetJustify),
+    vnChoiceRow<T, &T::flowDirection, &T::setFlowDirection, &kDirection>("Text", "Direction",
+                                                                         L":/Text/Text_Direction.png"),
+    vnRow("Text", "Width", P::GetWidth, P::SetWidth, L":/Text/Text_Width.png").typed(kVnD),
+    vnDoubleRow<T, &T::textHeight, nullptr>("Text", "Text Height", L":/Text/Text_Height.png")
+        .typed(kVnD)
+        .writtenBy(P::SetTextHeight),
+    vnRow("Text", "Rotation", P::GetRotation, P::SetRotation, L":/Text/Text_Rotation.png")
+        .typed(kVnD, CVnPropertyType::kAngleGUID)
+        .readOnlyWhen(P::IsRotationReadOnly),
+    // The fill colour, the use of the background colour and the border stay as stored.
+    vnYesNoRow<T, &T::backgroundFillOn, &T::setBackgroundFill>("Text", "Background mask",
+                                                               L":/Text/Text_BackgroundMask.png"),
+    vnDoubleRow<T, &T::lineSpacingFactor, nullptr>("Text", "Line space factor", L":/Text/Text_LineSpaceFactor.png")
+        .writtenBy(P::SetLineSpaceFactor),
+    vnRow("Text", "Line space distance", P::GetLineSpaceDist, P::SetLineSpaceDist,
+          L":/Text/Text_LineSpaceDistance.png"),
+    vnChoiceRow<T, &T::lineSpacingStyle, &T::setLineSpacingStyle, &kLineSpaceStyle>("Text", "Line space style",
+                                                                                    L":/Text/Text_LineSpaceStyle.png"),
+    vnOrdinateRow<T, &T::location, &T::setLocation, kVnX>("Geometry", "Position X",
+                                                          L":/Geometry/Geometry_CoordinateX.png"),
+    vnOrdinateRow<T, &T::location, &T::setLocation, kVnY>("Geometry", "Position Y",
+                                                          L":/Geometry/Geometry_CoordinateY.png"),
+    vnOrdinateRow<T, &T::location, &T::setLocation, kVnZ>("Geometry", "Position Z",
+                                                          L":/Geometry/Geometry_CoordinateZ.png"),
+    vnMatchPropRow<T, &CVnMatchPropHelper::matchTextProps>("MATCHPROP_Text"),
 };
 
 const VnAnnotativeRename kRenames[] = {
     {"Text Height", "Model text height", L":/Text/Text_Height.png", L":/Text/Text_model_text_height.png"},
     {"Width", "Model defined width", L":/Text/Text_Width.png", L":/Text/Text_model_defined_width.png"},
 };
-
-// A value list: display keys in context "property_values" with their tags.
-struct VnListEntry {
-  const char* key;
-  int tag;
-};
-const VnListEntry kJustify[] = {
-    {"Top Left", 1},     {"Top Center", 2},  {"Top Right", 3},     {"Middle Left", 4},  {"Middle Center", 5},
-    {"Middle Right", 6}, {"Bottom Left", 7}, {"Bottom Center", 8}, {"Bottom Right", 9},
-};
-const VnListEntry kDirection[] = {{"Horizontal", 1}, {"Vertical", 3}, {"ByStyle", 5}};
-const VnListEntry kLineSpaceStyle[] = {{"At least", 1}, {"Exactly", 2}};
-
-template <size_t N>
-CVnVariant listOf(const VnListEntry (&entries)[N], int current) {
-  CVnVariantCollection list;
-  int index = 0;
-  for (size_t i = 0; i < N; ++i) {
-    list.Add(CVnVariant(vnTr("property_values", entries[i].key)), CVnVariant(entries[i].tag));
-    if (entries[i].tag == current) index = static_cast<int>(i);
-  }
-  list.SetCurrentIndex(index);
-  return CVnVariant(list);
-}
-
-template <size_t N>
-bool listHolds(const VnListEntry (&entries)[N], int tag) {
-  for (size_t i = 0; i < N; ++i)
-    if (entries[i].tag == tag) return true;
-  return false;
-}
 
 // The line-space distance is the text height times the factor times 5/3.
 constexpr double kLineSpacing = 1.6666666666666667;
@@ -110,8 +88,7 @@ double workingPlaneAngle(const OdDbObject* o) {
 }
 
 int refuseSpacing() {
-  GetVnSystemServices()->ShowMessageBox(vnTr("errors", "Invalid input"), vnTr("errors", "Error"), 0);
-  return kVnRefused;
+  return vnRefuse(&kVnInvalidInput);
 }
 
 int setSpacingFactor(OdDbMText* t, double f) {
@@ -135,21 +112,6 @@ void CVnMTextPE::GetPropertyNamesDynamic(OdDbObject* object, CVnPropertiesContai
   addAnnotativeRows(object, container);
 }
 
-CVnVariant CVnMTextPE::GetContents(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
-  return vnGet<OdDbMText>(o, [](OdDbMText* t) { return CVnVariant(CVnString(t->contents())); });
-}
-
-int CVnMTextPE::SetContents(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
-  return vnSet<OdDbMText>(o, v, CVnVariant::kString, [&](OdDbMText* t) {
-    t->setContents(v.GetString().toOdString());
-    return kVnApplied;
-  });
-}
-
-CVnVariant CVnMTextPE::GetStyle(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
-  return vnGet<OdDbMText>(o, [](OdDbMText* t) { return CVnVariant(t->textStyle()); });
-}
-
 int CVnMTextPE::SetStyle(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
   return vnSet<OdDbMText>(o, v, CVnVariant::kObjectId, [&](OdDbMText* t) {
     // Only a text-style record can be the text's style; nothing is written for any other id.
@@ -161,15 +123,11 @@ int CVnMTextPE::SetStyle(OdDbObject* o, CVnPropertyDescription*, const CVnVarian
   });
 }
 
-CVnVariant CVnMTextPE::GetJustify(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
-  return vnGet<OdDbMText>(o, [](OdDbMText* t) { return listOf(kJustify, t->attachment()); });
-}
-
 int CVnMTextPE::SetJustify(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
   return vnSet<OdDbMText>(o, v, CVnVariant::kCollectionElement, [&](OdDbMText* t) {
     int tag = vnChosenTag(v);
     // The list offers 1 to 9; the text cannot hold another attachment.
-    if (!listHolds(kJustify, tag)) return kVnRefused;
+    if (!kJustify.holds(tag)) return kVnRefused;
     OdGePoint3dArray box;
     t->getBoundingPoints(box);
     if (box.size() < 4) return kVnRefused;
@@ -213,19 +171,6 @@ int CVnMTextPE::SetJustify(OdDbObject* o, CVnPropertyDescription*, const CVnVari
   });
 }
 
-CVnVariant CVnMTextPE::GetDirection(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
-  return vnGet<OdDbMText>(o, [](OdDbMText* t) { return listOf(kDirection, t->flowDirection()); });
-}
-
-int CVnMTextPE::SetDirection(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
-  return vnSet<OdDbMText>(o, v, CVnVariant::kCollectionElement, [&](OdDbMText* t) {
-    int tag = vnChosenTag(v);
-    if (!listHolds(kDirection, tag)) return kVnRefused;
-    t->setFlowDirection(static_cast<OdDbMText::FlowDirection>(tag));
-    return kVnApplied;
-  });
-}
-
 CVnVariant CVnMTextPE::GetWidth(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
   return vnGet<OdDbMText>(o, [](OdDbMText* t) {
     return CVnVariant(t->getColumnType() != OdDbMText::kNoColumns ? t->getColumnWidth() : t->width(), true);
@@ -242,10 +187,6 @@ int CVnMTextPE::SetWidth(OdDbObject* o, CVnPropertyDescription*, const CVnVarian
       t->setWidth(v.GetDouble());
     return kVnApplied;
   });
-}
-
-CVnVariant CVnMTextPE::GetTextHeight(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
-  return vnGet<OdDbMText>(o, [](OdDbMText* t) { return CVnVariant(t->textHeight(), true); });
 }
 
 int CVnMTextPE::SetTextHeight(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
@@ -276,19 +217,6 @@ bool CVnMTextPE::IsRotationReadOnly(OdDbObject* o, CVnPropertyDescription*) {
   return rotationLocked(o);
 }
 
-CVnVariant CVnMTextPE::GetBackgroundMask(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
-  return vnGet<OdDbMText>(o, [](OdDbMText* t) { return vnYesNoList(t->backgroundFillOn()); });
-}
-
-int CVnMTextPE::SetBackgroundMask(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
-  // The fill colour, the use of the background colour and the border stay as stored.
-  return vnSetYesNo(o, v, &OdDbMText::setBackgroundFill);
-}
-
-CVnVariant CVnMTextPE::GetLineSpaceFactor(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
-  return vnGet<OdDbMText>(o, [](OdDbMText* t) { return CVnVariant(t->lineSpacingFactor(), true); });
-}
-
 int CVnMTextPE::SetLineSpaceFactor(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
   return vnSet<OdDbMText>(o, v, CVnVariant::kDouble, [&](OdDbMText* t) { return setSpacingFactor(t, v.GetDouble()); });
 }
@@ -303,46 +231,6 @@ int CVnMTextPE::SetLineSpaceDist(OdDbObject* o, CVnPropertyDescription*, const C
     // Without a text height no factor gives the distance.
     if (t->textHeight() == 0.0) return refuseSpacing();
     return setSpacingFactor(t, (v.GetDouble() / kLineSpacing) / t->textHeight());
-  });
-}
-
-CVnVariant CVnMTextPE::GetLineSpaceStyle(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
-  return vnGet<OdDbMText>(o, [](OdDbMText* t) { return listOf(kLineSpaceStyle, t->lineSpacingStyle()); });
-}
-
-int CVnMTextPE::SetLineSpaceStyle(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
-  return vnSet<OdDbMText>(o, v, CVnVariant::kCollectionElement, [&](OdDbMText* t) {
-    int tag = vnChosenTag(v);
-    if (!listHolds(kLineSpaceStyle, tag)) return kVnRefused;
-    t->setLineSpacingStyle(static_cast<OdDb::LineSpacingStyle>(tag));
-    return kVnApplied;
-  });
-}
-
-#define VN_MTEXT_POINT_ACCESSORS(Name, Ax)                                                                    \
-  CVnVariant CVnMTextPE::Get##Name(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {               \
-    return vnGet<OdDbMText>(o, [&](OdDbMText* t) { return vnWorkingPlaneOrdinate(t, t->location(), Ax); });   \
-  }                                                                                                           \
-  int CVnMTextPE::Set##Name(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) { \
-    return vnSetWorkingPlaneOrdinate<OdDbMText>(o, v, Ax, &OdDbMText::location, &OdDbMText::setLocation);     \
-  }
-VN_MTEXT_POINT_ACCESSORS(PositionX, 0)
-VN_MTEXT_POINT_ACCESSORS(PositionY, 1)
-VN_MTEXT_POINT_ACCESSORS(PositionZ, 2)
-#undef VN_MTEXT_POINT_ACCESSORS
-
-CVnVariant CVnMTextPE::GetMATCHPROP_Text(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
-  return vnGet<OdDbMText>(o, [](OdDbMText* t) { return CVnVariant(t->objectId()); });
-}
-
-int CVnMTextPE::SetMATCHPROP_Text(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
-  return vnSet<OdDbMText>(o, v, CVnVariant::kObjectId, [&](OdDbMText* t) {
-    OdDbObjectPtr source = v.GetObjectId().openObject(OdDb::kForRead, false);
-    if (source.isNull()) return kVnRefused;
-    // Any entity is a source; another kind of object raises the SDK's class error.
-    OdDbEntityPtr from(source);
-    CVnMatchPropHelper::matchTextProps(from, OdDbEntityPtr(t));
-    return kVnApplied;
   });
 }
 
@@ -365,33 +253,23 @@ CVnString CVnMTextInfo::GetClassName(OdDbObject*) {
   return CVnString(L"NOTE");
 }
 
-void CVnMTextInfo::PrintAnnotationInfo(OdDbObject* object, CVnPrintInfoContext& context) {
-  vnPrintAnnotationInfo(object, context);
-}
-
-void CVnMTextInfo::PrintObjectInfo(OdDbObject* object, CVnPrintInfoContext& context) {
-  CVnPrintObjectInfoPE::PrintObjectInfo(object, context);
-  // An object of another class gets the header only.
-  if (OdDbMText::cast(object).isNull()) return;
-  PrintAnnotationInfo(object, context);
-  vnPrintBody<OdDbMText>(object, context, [object](OdDbMText* t, VnPrintOut& out) {
-    out.point("Position", t->location());
-    out.dist("Width", t->width());
-    out.vector("Normal", t->normal());
-    out.angle("Angle", t->rotation());
-    // A style that cannot be opened, or is no text style, raises the SDK's error for the host to report.
-    OdDbTextStyleTableRecordPtr style(t->textStyle().safeOpenObject(OdDb::kForRead, false));
-    out.text("TextStyle", CVnString(style->getName()));
-    if (vnIsAnnotative(object)) {
-      out.dist("Sheet text height", vnSheetSize(t, t->textHeight()));
-      out.dist("Model text height", t->textHeight());
-    } else {
-      out.dist("Text Height", t->textHeight());
-    }
-    // The factor, handed over as a distance.
-    out.dist("Line Spacing", t->lineSpacingFactor());
-    out.text("Attachment", vnTr("info_values", attachmentName(t->attachment())));
-    out.text("Direction", vnTr("info_values", flowName(t->flowDirection())));
-    out.text("Contents", CVnString(t->contents()));
-  });
+void CVnMTextInfo::printBody(OdDbMText* t, VnPrintOut& out) {
+  out.point("Position", t->location());
+  out.dist("Width", t->width());
+  out.vector("Normal", t->normal());
+  out.angle("Angle", t->rotation());
+  // A style that cannot be opened, or is no text style, raises the SDK's error for the host to report.
+  OdDbTextStyleTableRecordPtr style(t->textStyle().safeOpenObject(OdDb::kForRead, false));
+  out.text("TextStyle", CVnString(style->getName()));
+  if (vnIsAnnotative(t)) {
+    out.dist("Sheet text height", vnSheetSize(t, t->textHeight()));
+    out.dist("Model text height", t->textHeight());
+  } else {
+    out.dist("Text Height", t->textHeight());
+  }
+  // The factor, handed over as a distance.
+  out.dist("Line Spacing", t->lineSpacingFactor());
+  out.text("Attachment", vnTr("info_values", attachmentName(t->attachment())));
+  out.text("Direction", vnTr("info_values", flowName(t->flowDirection())));
+  out.text("Contents", CVnString(t->contents()));
 }

@@ -2,8 +2,8 @@
 // Multiline text: its rows (attachment kept in place, rotation in the working plane, line spacing), its
 // annotative and sheet-size rows, and its printer.
 #include "DbMText.h"
-#include "VnAnnotativeRows.h"
-#include "VnEntityPE.h"
+#include "module/VnAnnotativeRows.h"
+#include "module/VnEntityPE.h"
 
 struct CVnMTextAnnotativeTraits {
   using Sdk = OdDbMText;
@@ -27,37 +27,32 @@ class CVnMTextPE : public VnPropertyPE<CVnMTextPE, CVnEntityPE, OdDbMText>,
  public:
   static constexpr const char* kClassKey = "Note";
   static constexpr bool kHasDynamic = true;
-  static VnDescriptionArray s_Names;
   static VnRowTable rows();
 
   void GetPropertyNamesDynamic(OdDbObject* object, CVnPropertiesContainerImpl* container) override;
 
-#define VN_MTEXT_GETSET(Name)                                                                            \
-  static CVnVariant Get##Name(OdDbObject* object, CVnPropertyDescription* desc, const CVnVariant& extra); \
-  static int Set##Name(OdDbObject* object, CVnPropertyDescription* desc, const CVnVariant& value,       \
-                       const CVnVariant& extra);
-  VN_MTEXT_GETSET(Contents)
-  VN_MTEXT_GETSET(Style)
-  VN_MTEXT_GETSET(Justify)
-  VN_MTEXT_GETSET(Direction)
-  VN_MTEXT_GETSET(Width)
-  VN_MTEXT_GETSET(TextHeight)
-  VN_MTEXT_GETSET(Rotation)
-  VN_MTEXT_GETSET(BackgroundMask)
-  VN_MTEXT_GETSET(LineSpaceFactor)
-  VN_MTEXT_GETSET(LineSpaceDist)
-  VN_MTEXT_GETSET(LineSpaceStyle)
-  VN_MTEXT_GETSET(PositionX)
-  VN_MTEXT_GETSET(PositionY)
-  VN_MTEXT_GETSET(PositionZ)
-  VN_MTEXT_GETSET(MATCHPROP_Text)
-#undef VN_MTEXT_GETSET
+  static int SetStyle(OdDbObject* object, CVnPropertyDescription* desc, const CVnVariant& value,
+                      const CVnVariant& extra);
+  static int SetJustify(OdDbObject* object, CVnPropertyDescription* desc, const CVnVariant& value,
+                        const CVnVariant& extra);
+  static CVnVariant GetWidth(OdDbObject* object, CVnPropertyDescription* desc, const CVnVariant& extra);
+  static int SetWidth(OdDbObject* object, CVnPropertyDescription* desc, const CVnVariant& value,
+                      const CVnVariant& extra);
+  static int SetTextHeight(OdDbObject* object, CVnPropertyDescription* desc, const CVnVariant& value,
+                           const CVnVariant& extra);
+  static CVnVariant GetRotation(OdDbObject* object, CVnPropertyDescription* desc, const CVnVariant& extra);
+  static int SetRotation(OdDbObject* object, CVnPropertyDescription* desc, const CVnVariant& value,
+                         const CVnVariant& extra);
   static bool IsRotationReadOnly(OdDbObject* object, CVnPropertyDescription* desc);
+  static int SetLineSpaceFactor(OdDbObject* object, CVnPropertyDescription* desc, const CVnVariant& value,
+                                const CVnVariant& extra);
+  static CVnVariant GetLineSpaceDist(OdDbObject* object, CVnPropertyDescription* desc, const CVnVariant& extra);
+  static int SetLineSpaceDist(OdDbObject* object, CVnPropertyDescription* desc, const CVnVariant& value,
+                              const CVnVariant& extra);
 };
 
-class CVnMTextInfo : public CVnPrintObjectInfoPE {
+class CVnMTextInfo : public VnAnnotatedPrinter<CVnMTextInfo, OdDbMText> {
  public:
   CVnString GetClassName(OdDbObject* object) override;
-  void PrintObjectInfo(OdDbObject* object, CVnPrintInfoContext& context) override;
-  virtual void PrintAnnotationInfo(OdDbObject* object, CVnPrintInfoContext& context);
+  void printBody(OdDbMText* text, VnPrintOut& out);
 };

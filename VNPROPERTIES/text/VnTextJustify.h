@@ -1,7 +1,7 @@
 #pragma once
 // The fifteen single-line justifications: display key and the two SDK modes, indexed by tag.
 #include "DbText.h"
-#include "VnPropertyPE.h"
+#include "module/VnPropertyPE.h"
 
 struct VnTextJustify {
   const char* key;  // context "property_values"

@@ -1,55 +1,46 @@
-#include "VnTextPE.h"
+#include "text/VnTextPE.h"
 
 #include <cmath>
 
 #include "DbTextStyleTableRecord.h"
-#include "VnFieldHelper.h"
-#include "VnMatchPropHelper.h"
-#include "VnTextJustify.h"
+#include "module/VnMatchPropHelper.h"
+#include "text/VnFieldHelper.h"
+#include "text/VnSingleLineTextRows.h"
+#include "text/VnTextJustify.h"
 
 OD_RX_DEFINE_MEMBERS(CVnTextPE, CVnEntityPE, "CVnTextPE")
 
-VnDescriptionArray CVnTextPE::s_Names;
-
 namespace {
+using T = OdDbText;
 using P = CVnTextPE;
-using RO = CVnPropertyPEImpl;
-constexpr int kU = CVnVariant::kUnspecified;
-constexpr int kD = CVnVariant::kDouble;
+using Shared = VnSingleLineTextRows<T>;
 const VnRow kRows[] = {
-    {"General", "Thickness", kU, nullptr, P::GetThickness, P::SetThickness, RO::IsReadOnlyFalse,
-     L":/General/General_Thickness.png", nullptr, kVnRowVisibility4},
-    {"Text", "Contents", kU, nullptr, P::GetContents, P::SetContents, RO::IsReadOnlyFalse,
-     L":/Text/Text_ContentsSimple.png", nullptr, 0},
-    {"Text", "TextStyle", kU, nullptr, P::GetStyle, P::SetStyle, RO::IsReadOnlyFalse, L":/Text/Text_TextStyle.png",
-     nullptr, 0},
-    {"Text", "Justify", kU, nullptr, P::GetJustify, P::SetJustify, RO::IsReadOnlyFalse, L":/Text/Text_Justify.png",
-     nullptr, 0},
-    {"Text", "Height", kU, nullptr, P::GetHeight, P::SetHeight, RO::IsReadOnlyFalse, L":/Text/Text_Height.png", nullptr,
-     0},
-    {"Text", "Rotation", kD, CVnPropertyType::kAngleGUID, P::GetRotation, P::SetRotation, P::IsRotationReadOnly,
-     L":/Text/Text_Rotation.png", nullptr, 0},
-    {"Text", "Spacing", kU, nullptr, P::GetWidthFactor, P::SetWidthFactor, RO::IsReadOnlyFalse,
-     L":/Text/Text_WidthFactor.png", nullptr, 0},
-    {"Text", "Angle", kD, CVnPropertyType::kAngleGUID, P::GetObliquing, P::SetObliquing, RO::IsReadOnlyFalse,
-     L":/Text/Text_Obliquing.png", nullptr, 0},
-    {"Text", "Text alignment X", kU, nullptr, P::GetTextAligmentX, P::SetTextAligmentX, P::IsTextAligmentXReadOnly,
-     L":/Text/Text_TextAlignmentX.png", nullptr, 0},
-    {"Text", "Text alignment Y", kU, nullptr, P::GetTextAligmentY, P::SetTextAligmentY, P::IsTextAligmentYReadOnly,
-     L":/Text/Text_TextAlignmentY.png", nullptr, 0},
-    {"Text", "Text alignment Z", kU, nullptr, P::GetTextAligmentZ, P::SetTextAligmentZ, P::IsTextAligmentZReadOnly,
-     L":/Text/Text_TextAlignmentZ.png", nullptr, 0},
-    {"Geometry", "Position X", kD, CVnPropertyType::kCoordinateXGUID, P::GetPositionX, P::SetPositionX,
-     P::IsPositionXReadOnly, L":/Geometry/Geometry_CoordinateX.png", nullptr, 0},
-    {"Geometry", "Position Y", kD, CVnPropertyType::kCoordinateYGUID, P::GetPositionY, P::SetPositionY,
-     P::IsPositionYReadOnly, L":/Geometry/Geometry_CoordinateY.png", nullptr, 0},
-    {"Geometry", "Position Z", kD, CVnPropertyType::kCoordinateZGUID, P::GetPositionZ, P::SetPositionZ,
-     P::IsPositionZReadOnly, L":/Geometry/Geometry_CoordinateZ.png", nullptr, 0},
-    {"Misc", "UpsideDown", kU, nullptr, P::GetUpsideDown, P::SetUpsideDown, P::IsUpsideDownReadOnly,
-     L":/Misc/Misc_UpsideDown.png", nullptr, 0},
-    {"Misc", "Backward", kU, nullptr, P::GetBackward, P::SetBackward, P::IsBackwardReadOnly,
-     L":/Misc/Misc_Backward.png", nullptr, 0},
-    vnMatchPropRow("MATCHPROP_Text", P::GetMATCHPROP_Text, P::SetMATCHPROP_Text),
+    Shared::thickness(),
+    vnStringRow<T, &T::textString, nullptr>("Text", "Contents", L":/Text/Text_ContentsSimple.png")
+        .writtenBy(P::SetContents),
+    vnRecordRow<T, &T::textStyle, nullptr, OdDbTextStyleTableRecord>("Text", "TextStyle", L":/Text/Text_TextStyle.png")
+        .writtenBy(P::SetStyle),
+    vnRow("Text", "Justify", P::GetJustify, P::SetJustify, L":/Text/Text_Justify.png"),
+    vnDoubleRow<T, &T::height, nullptr>("Text", "Height", L":/Text/Text_Height.png").writtenBy(P::SetHeight),
+    vnAngleRow<T, &T::rotation, &T::setRotation>("Text", "Rotation", L":/Text/Text_Rotation.png")
+        .readBy(P::GetRotation)
+        .readOnlyWhen(P::IsRotationReadOnly),
+    vnDoubleRow<T, &T::widthFactor, nullptr>("Text", "Spacing", L":/Text/Text_WidthFactor.png")
+        .writtenBy(P::SetWidthFactor),
+    Shared::obliquing(),
+    Shared::alignment<kVnX>(),
+    Shared::alignment<kVnY>(),
+    Shared::alignment<kVnZ>(),
+    Shared::position<kVnX>(),
+    Shared::position<kVnY>(),
+    Shared::position<kVnZ>(),
+    vnYesNoRow<T, &T::isMirroredInY, &T::mirrorInY>("Misc", "UpsideDown", L":/Misc/Misc_UpsideDown.png")
+        .readBy(P::GetUpsideDown)
+        .readOnlyWhen(P::IsUpsideDownReadOnly),
+    vnYesNoRow<T, &T::isMirroredInX, &T::mirrorInX>("Misc", "Backward", L":/Misc/Misc_Backward.png")
+        .readBy(P::GetBackward)
+        .readOnlyWhen(P::IsBackwardReadOnly),
+    vnMatchPropRow<T, &CVnMatchPropHelper::matchTextProps>("MATCHPROP_Text"),
 };
 
 const VnAnnotativeRename kRenames[] = {
@@ -102,22 +93,6 @@ void CVnTextPE::GetPropertyNamesDynamic(OdDbObject* object, CVnPropertiesContain
   addAnnotativeRows(object, container);
 }
 
-CVnVariant CVnTextPE::GetThickness(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
-  return vnGet<OdDbText>(o, [](OdDbText* t) { return CVnVariant(t->thickness(), true); });
-}
-
-int CVnTextPE::SetThickness(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
-  return vnSet<OdDbText>(o, v, CVnVariant::kDouble, [&](OdDbText* t) {
-    if (!vnIsFinite(v)) return kVnRefused;
-    t->setThickness(v.GetDouble());
-    return kVnApplied;
-  });
-}
-
-CVnVariant CVnTextPE::GetContents(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
-  return vnGet<OdDbText>(o, [](OdDbText* t) { return CVnVariant(CVnString(t->textString())); });
-}
-
 int CVnTextPE::SetContents(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
   return vnSet<OdDbText>(o, v, CVnVariant::kString, [&](OdDbText* t) {
     if (v.GetString().toOdString() == t->textString()) return kVnApplied;
@@ -127,10 +102,6 @@ int CVnTextPE::SetContents(OdDbObject* o, CVnPropertyDescription*, const CVnVari
   });
 }
 
-CVnVariant CVnTextPE::GetStyle(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
-  return vnGet<OdDbText>(o, [](OdDbText* t) { return CVnVariant(t->textStyle()); });
-}
-
 int CVnTextPE::SetStyle(OdDbObject* o, CVnPropertyDescription* d, const CVnVariant& v, const CVnVariant& x) {
   return vnSet<OdDbText>(o, v, CVnVariant::kObjectId, [&](OdDbText* t) {
     // Only a text-style record can be the text's style; nothing is written for any other id.
@@ -138,17 +109,13 @@ int CVnTextPE::SetStyle(OdDbObject* o, CVnPropertyDescription* d, const CVnVaria
     OdDbTextStyleTableRecordPtr style = OdDbTextStyleTableRecord::cast(record.get());
     if (style.isNull()) return kVnRefused;
     t->setTextStyle(v.GetObjectId());
-    SetObliquing(o, d, CVnVariant(style->obliquingAngle(), true), x);
+    if (std::isfinite(style->obliquingAngle())) t->setOblique(style->obliquingAngle());
     SetWidthFactor(o, d, CVnVariant(style->xScale(), true), x);
     t->mirrorInY(style->isUpsideDown());
     t->mirrorInX(style->isBackwards());
     updatePropetiesForTextStyleChange(o);
     return kVnApplied;
   });
-}
-
-CVnVariant CVnTextPE::GetHeight(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
-  return vnGet<OdDbText>(o, [](OdDbText* t) { return CVnVariant(t->height(), true); });
 }
 
 int CVnTextPE::SetHeight(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
@@ -165,16 +132,11 @@ CVnVariant CVnTextPE::GetRotation(OdDbObject* o, CVnPropertyDescription*, const 
       o, [](OdDbText* t) { return CVnVariant(rotationLocked(t) ? 0.0 : vnPositiveAngle(t->rotation()), true); });
 }
 
-int CVnTextPE::SetRotation(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
-  return vnSet<OdDbText>(o, v, CVnVariant::kDouble, [&](OdDbText* t) {
-    if (!vnIsFinite(v)) return kVnRefused;
-    t->setRotation(v.GetDouble());
-    return kVnApplied;
-  });
-}
-
-CVnVariant CVnTextPE::GetWidthFactor(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
-  return vnGet<OdDbText>(o, [](OdDbText* t) { return CVnVariant(t->widthFactor(), true); });
+bool CVnTextPE::IsRotationReadOnly(OdDbObject* o, CVnPropertyDescription*) {
+  OdDbTextPtr t = OdDbText::cast(o);
+  if (t.isNull()) return false;
+  int current = t->isReadEnabled() ? vnJustifyTag(t->horizontalMode(), t->verticalMode()) : kVnJustifyLeft;
+  return current == kVnJustifyAligned || current == kVnJustifyFit || rotationLocked(t.get());
 }
 
 int CVnTextPE::SetWidthFactor(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
@@ -188,101 +150,21 @@ int CVnTextPE::SetWidthFactor(OdDbObject* o, CVnPropertyDescription*, const CVnV
   });
 }
 
-CVnVariant CVnTextPE::GetObliquing(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
-  return vnGet<OdDbText>(o, [](OdDbText* t) { return CVnVariant(vnPositiveAngle(t->oblique()), true); });
-}
-
-int CVnTextPE::SetObliquing(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
-  return vnSet<OdDbText>(o, v, CVnVariant::kDouble, [&](OdDbText* t) {
-    if (!vnIsFinite(v)) return kVnRefused;
-    t->setOblique(v.GetDouble());
-    return kVnApplied;
-  });
-}
-
-#define VN_TEXT_POINT_ACCESSORS(Name, Getter, Setter, Ax)                                                    \
-  CVnVariant CVnTextPE::Get##Name(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {               \
-    return vnGet<OdDbText>(o, [&](OdDbText* t) { return vnWorkingPlaneOrdinate(t, t->Getter(), Ax); });      \
-  }                                                                                                          \
-  int CVnTextPE::Set##Name(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) { \
-    return vnSetWorkingPlaneOrdinate<OdDbText>(o, v, Ax, &OdDbText::Getter, &OdDbText::Setter);              \
-  }
-VN_TEXT_POINT_ACCESSORS(TextAligmentX, alignmentPoint, setAlignmentPoint, 0)
-VN_TEXT_POINT_ACCESSORS(TextAligmentY, alignmentPoint, setAlignmentPoint, 1)
-VN_TEXT_POINT_ACCESSORS(TextAligmentZ, alignmentPoint, setAlignmentPoint, 2)
-VN_TEXT_POINT_ACCESSORS(PositionX, position, setPosition, 0)
-VN_TEXT_POINT_ACCESSORS(PositionY, position, setPosition, 1)
-VN_TEXT_POINT_ACCESSORS(PositionZ, position, setPosition, 2)
-#undef VN_TEXT_POINT_ACCESSORS
-
 CVnVariant CVnTextPE::GetUpsideDown(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
   return styleFlagList(o, &OdDbTextStyleTableRecord::isUpsideDown, &OdDbText::isMirroredInY);
 }
 
-int CVnTextPE::SetUpsideDown(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
-  return vnSetYesNo(o, v, &OdDbText::mirrorInY);
+bool CVnTextPE::IsUpsideDownReadOnly(OdDbObject* o, CVnPropertyDescription*) {
+  return styleFlagReadOnly(o, &OdDbTextStyleTableRecord::isUpsideDown);
 }
 
 CVnVariant CVnTextPE::GetBackward(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
   return styleFlagList(o, &OdDbTextStyleTableRecord::isBackwards, &OdDbText::isMirroredInX);
 }
 
-int CVnTextPE::SetBackward(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
-  return vnSetYesNo(o, v, &OdDbText::mirrorInX);
-}
-
-CVnVariant CVnTextPE::GetMATCHPROP_Text(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
-  return vnGet<OdDbText>(o, [](OdDbText* t) { return CVnVariant(t->objectId()); });
-}
-
-int CVnTextPE::SetMATCHPROP_Text(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
-  return vnSet<OdDbText>(o, v, CVnVariant::kObjectId, [&](OdDbText* t) {
-    OdDbObjectPtr source = v.GetObjectId().openObject(OdDb::kForRead);
-    if (source.isNull()) return kVnRefused;
-    // Any entity is a source; another kind of object raises the SDK's class error.
-    OdDbEntityPtr from(source);
-    CVnMatchPropHelper::matchTextProps(from, OdDbEntityPtr(t));
-    return kVnApplied;
-  });
-}
-
-bool CVnTextPE::IsRotationReadOnly(OdDbObject* o, CVnPropertyDescription* d) {
-  OdDbTextPtr t = OdDbText::cast(o);
-  if (t.isNull()) return false;
-  int current = GetJustify(o, d, CVnVariant()).GetCollection().GetCurrentIndex();
-  return current == kVnJustifyAligned || current == kVnJustifyFit || rotationLocked(t.get());
-}
-
-bool CVnTextPE::IsTextAligmentXReadOnly(OdDbObject* o, CVnPropertyDescription*) {
-  OdDbTextPtr t = OdDbText::cast(o);
-  return !t.isNull() && vnAlignmentPointUnused(t.get());
-}
-bool CVnTextPE::IsTextAligmentYReadOnly(OdDbObject* o, CVnPropertyDescription* d) {
-  return IsTextAligmentXReadOnly(o, d);
-}
-bool CVnTextPE::IsTextAligmentZReadOnly(OdDbObject* o, CVnPropertyDescription* d) {
-  return IsTextAligmentXReadOnly(o, d);
-}
-
-bool CVnTextPE::IsPositionXReadOnly(OdDbObject* o, CVnPropertyDescription*) {
-  OdDbTextPtr t = OdDbText::cast(o);
-  return !t.isNull() && vnPositionAnchored(t.get());
-}
-bool CVnTextPE::IsPositionYReadOnly(OdDbObject* o, CVnPropertyDescription* d) {
-  return IsPositionXReadOnly(o, d);
-}
-bool CVnTextPE::IsPositionZReadOnly(OdDbObject* o, CVnPropertyDescription* d) {
-  return IsPositionXReadOnly(o, d);
-}
-
-bool CVnTextPE::IsUpsideDownReadOnly(OdDbObject* o, CVnPropertyDescription*) {
-  return styleFlagReadOnly(o, &OdDbTextStyleTableRecord::isUpsideDown);
-}
 bool CVnTextPE::IsBackwardReadOnly(OdDbObject* o, CVnPropertyDescription*) {
   return styleFlagReadOnly(o, &OdDbTextStyleTableRecord::isBackwards);
 }
-
-// Justification.
 
 CVnVariant CVnTextPE::GetJustify(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
   return vnGet<OdDbText>(o, [](OdDbText* t) { return vnJustifyList(t->horizontalMode(), t->verticalMode()); });
@@ -293,52 +175,30 @@ int CVnTextPE::SetJustify(OdDbObject* o, CVnPropertyDescription*, const CVnVaria
                          [&](OdDbText* t) { return vnWriteJustify(t, vnChosenTag(v), nullptr); });
 }
 
-// Printer.
-
-void vnPrintAnnotationInfo(OdDbObject* object, CVnPrintInfoContext& context) {
-  VnPrintOut out(context);
-  if (vnIsAnnotative(object)) {
-    out.text("Annotative", vnTr("property_values", "Yes"));
-    out.text("Annotative Scale", CVnObjectAnnotationContext(object->objectId()).GetCurrentScale());
-  } else {
-    out.text("Annotative", vnTr("property_values", "No"));
-  }
-}
-
 CVnString CVnTextInfo::GetClassName(OdDbObject*) {
   return CVnString(L"SIMPLENOTE");
 }
 
-void CVnTextInfo::PrintAnnotationInfo(OdDbObject* object, CVnPrintInfoContext& context) {
-  vnPrintAnnotationInfo(object, context);
-}
-
-void CVnTextInfo::PrintObjectInfo(OdDbObject* object, CVnPrintInfoContext& context) {
-  CVnPrintObjectInfoPE::PrintObjectInfo(object, context);
-  // An object of another class gets the header only.
-  if (OdDbText::cast(object).isNull()) return;
-  PrintAnnotationInfo(object, context);
-  vnPrintBody<OdDbText>(object, context, [object](OdDbText* t, VnPrintOut& out) {
-    OdDbObjectPtr record = t->textStyle().openObject(OdDb::kForRead, false);
-    OdDbTextStyleTableRecordPtr style = OdDbTextStyleTableRecord::cast(record.get());
-    if (style.isNull()) return;
-    out.text("TextStyle", CVnString(style->getName()));
-    OdString typeface;
-    bool bold = false, italic = false;
-    int charset = 0, pitch = 0;
-    style->font(typeface, bold, italic, charset, pitch);
-    out.text("Typeface", CVnString(typeface));
-    out.text("Font file", CVnString(style->fileName()));
-    out.point("Start point", t->position());
-    if (vnIsAnnotative(object)) {
-      out.dist("Sheet text height", vnSheetSize(t, t->height()));
-      out.dist("Model text height", t->height());
-    } else {
-      out.dist("height", t->height());
-    }
-    out.text("text", CVnString(t->textString()));
-    out.angle("rotation angle", t->rotation());
-    out.scale("width scale", t->widthFactor());
-    out.angle("obliquing angle", t->oblique());
-  });
+void CVnTextInfo::printBody(OdDbText* t, VnPrintOut& out) {
+  OdDbObjectPtr record = t->textStyle().openObject(OdDb::kForRead, false);
+  OdDbTextStyleTableRecordPtr style = OdDbTextStyleTableRecord::cast(record.get());
+  if (style.isNull()) return;
+  out.text("TextStyle", CVnString(style->getName()));
+  OdString typeface;
+  bool bold = false, italic = false;
+  int charset = 0, pitch = 0;
+  style->font(typeface, bold, italic, charset, pitch);
+  out.text("Typeface", CVnString(typeface));
+  out.text("Font file", CVnString(style->fileName()));
+  out.point("Start point", t->position());
+  if (vnIsAnnotative(t)) {
+    out.dist("Sheet text height", vnSheetSize(t, t->height()));
+    out.dist("Model text height", t->height());
+  } else {
+    out.dist("height", t->height());
+  }
+  out.text("text", CVnString(t->textString()));
+  out.angle("rotation angle", t->rotation());
+  out.scale("width scale", t->widthFactor());
+  out.angle("obliquing angle", t->oblique());
 }

@@ -14,7 +14,7 @@
 #include "DbPolyline.h"
 #include "DbText.h"
 #include "DbTextStyleTableRecord.h"
-#include "VnMatchPropHelper.h"
+#include "module/VnMatchPropHelper.h"
 #include "VnTestSupport.h"
 
 namespace {

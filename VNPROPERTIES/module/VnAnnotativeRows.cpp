@@ -1,4 +1,4 @@
-#include "VnAnnotativeRows.h"
+#include "module/VnAnnotativeRows.h"
 
 #include "DbSymbolTable.h"
 
@@ -16,22 +16,14 @@ double vnSheetSize(const OdDbObject* object, double stored) {
   return vnannotative::usable(factor) ? stored * factor : stored;
 }
 
-CVnVariant vnYesNoList(bool yes) {
-  CVnVariantCollection list;
-  list.Add(CVnVariant(vnTr("property_values", "Yes")), CVnVariant(1));
-  list.Add(CVnVariant(vnTr("property_values", "No")), CVnVariant(0));
-  list.SetCurrentIndex(yes ? 0 : 1);
-  return CVnVariant(list);
-}
-
-CVnPropertyDescriptionImpl* vnFindRow(CVnPropertiesContainer* container, const char* nameKey, const char* categoryKey) {
-  if (!container) return nullptr;
-  CVnString name = vnTr("property_types", nameKey), category = vnTr("property_groups", categoryKey);
-  for (int i = 0; i < container->GetCount(); ++i) {
-    CVnPropertyDescription* d = container->GetAt(i);
-    if (d->GetName() == name && d->GetCategory() == category) return dynamic_cast<CVnPropertyDescriptionImpl*>(d);
+void vnPrintAnnotationInfo(OdDbObject* object, CVnPrintInfoContext& context) {
+  VnPrintOut out(context);
+  if (vnIsAnnotative(object)) {
+    out.text("Annotative", vnTr("property_values", "Yes"));
+    out.text("Annotative Scale", CVnObjectAnnotationContext(object->objectId()).GetCurrentScale());
+  } else {
+    out.text("Annotative", vnTr("property_values", "No"));
   }
-  return nullptr;
 }
 
 namespace vnannotative {
@@ -46,27 +38,6 @@ void renameStatic(CVnPropertiesContainer* c, const char* category, const VnAnnot
   d->SetIcon(CVnString(icon));
   d->SetDarkIcon(vnSvgIconPath(icon));
   d->SetLightIcon(CVnString());
-}
-
-void addRow(CVnPropertiesContainer* c, const char* category, const char* actionContext, const RowSpec& spec,
-            VnGetMethod get, VnSetMethod set, VnIsReadOnlyMethod readOnly, VnGroupActionMethod action) {
-  auto* d = new CVnPropertyDescriptionImpl();
-  d->SetName(vnTr("property_types", spec.key));
-  d->SetType(
-      CVnPropertyTypeImpl(spec.type, CVnString(spec.toolButton ? CVnPropertyType::kLineEditToolButtonGUID : L"")));
-  d->SetIcon(CVnString(spec.icon));
-  d->SetDarkIcon(vnSvgIconPath(spec.icon));
-  d->SetLightIcon(CVnString());
-  d->SetCategory(vnTr("property_groups", category));
-  d->PutGetMethod(get);
-  d->PutSetMethod(set);
-  d->PutIsReadOnlyMethod(readOnly);
-  if (action) {
-    d->PutGroupActionMethod(action);
-    d->SetDescription(vnTr(actionContext, "Edit annotation scales"));
-  }
-  d->SetIsDynamic(true);
-  c->AddDynamic(d);
 }
 
 namespace {

@@ -3,17 +3,15 @@
 // "Match orientation to sheet", with the changes they make to the class's static style and size rows.
 // A family member states what differs in a traits class; the rows, dispatch and updates are written once.
 #include "VnAnnotationContext.h"
-#include "VnPropertyPE.h"
+#include "module/VnPropertyPE.h"
 
 // Whether the annotation services treat the object as annotative.
 bool vnIsAnnotative(const OdDbObject* object);
 // A stored size as shown on the sheet: times the current annotation scale's factor, when the drawing
 // has that scale and its factor is usable.
 double vnSheetSize(const OdDbObject* object, double stored);
-// The Yes/No list: "Yes" tag 1, "No" tag 0; current index 0 for yes.
-CVnVariant vnYesNoList(bool yes);
-// The row of the container with this translated name and category, or null.
-CVnPropertyDescriptionImpl* vnFindRow(CVnPropertiesContainer* container, const char* nameKey, const char* categoryKey);
+// The annotation lines every annotative printer writes after the header.
+void vnPrintAnnotationInfo(OdDbObject* object, CVnPrintInfoContext& context);
 
 // A static row that takes another name, read-only test and icons while the object is annotative.
 struct VnAnnotativeRename {
@@ -29,8 +27,8 @@ struct VnAnnotativeRename {
      static constexpr const char* kCategory;   category key of the rows ("Text")
      static constexpr const char* kStyleRow;   static style row retyped on every call
      static const VnAnnotativeRename* renames(size_t& n);  static rows renamed while annotative
-     static constexpr bool kSheetWidth;        a "Sheet defined width" row before R4
-     static constexpr bool kMatchOrientation;  row R4
+     static constexpr bool kSheetWidth;        a "Sheet defined width" row after the sheet height
+     static constexpr bool kMatchOrientation;  the "Match orientation to sheet" row, last
      static double storedHeight(const Sdk*);
      static double definedWidth(const Sdk*);   when kSheetWidth
      static bool refusesSwitch(const Sdk*);    layouts that cannot switch annotativity */
@@ -39,7 +37,7 @@ class VnAnnotativeFamily {
   using Sdk = typename Traits::Sdk;
 
  public:
-  // Step D: adapts the static rows and adds the dynamic rows of this object.
+  // Adapts the class's static rows to the object and adds its annotative rows.
   static void addAnnotativeRows(OdDbObject* object, CVnPropertiesContainer* container);
 
   static CVnVariant GetDynamicPropertyValue(OdDbObject* object, CVnPropertyDescription* desc, const CVnVariant& extra);
@@ -74,8 +72,18 @@ class VnAnnotativeFamily {
 
  private:
   enum Row { kAnnotative, kScale, kSheetHeight, kSheetWidth, kMatchOrientation, kNone };
+  static const VnRowTable& rowTable();
   static Row rowOf(CVnPropertyDescription* desc);
   static OdSmartPtr<Sdk> writable(OdDbObject* object);
 };
 
-#include "VnAnnotativeRows.inl"
+// A printer of an annotative class: the header, the annotation lines, then the body; an object of
+// another class gets the header only.
+template <class Self, class T>
+class VnAnnotatedPrinter : public CVnPrintObjectInfoPE {
+ public:
+  void PrintObjectInfo(OdDbObject* object, CVnPrintInfoContext& context) override;
+  virtual void PrintAnnotationInfo(OdDbObject* object, CVnPrintInfoContext& context);
+};
+
+#include "module/VnAnnotativeRows.inl"

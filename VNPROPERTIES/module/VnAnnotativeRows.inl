@@ -2,33 +2,44 @@
 #include <cmath>
 
 namespace vnannotative {
-struct RowSpec {
-  const char* key;
-  int type;
-  bool toolButton;  // the line-edit tool-button editor, else the default editor
-  const wchar_t* icon;
-  bool groupAction;
-};
-constexpr RowSpec kAnnotative{"Annotative", CVnVariant::kCollection, false, L":/Misc/Misc_annotative.png", false};
-constexpr RowSpec kScale{"Annotative Scale", CVnVariant::kUnspecified, true, L":/Misc/Misc_annotative_scale.png", true};
-constexpr RowSpec kSheetHeight{"Sheet text height", CVnVariant::kUnspecified, false,
-                               L":/Text/Text_sheet_text_height.png", false};
-constexpr RowSpec kSheetWidth{"Sheet defined width", CVnVariant::kUnspecified, false,
-                              L":/Text/Text_sheet_defined_width.png", false};
-constexpr RowSpec kMatchOrientation{"Match orientation to sheet", CVnVariant::kCollection, false,
-                                    L":/Misc/Misc_match_orientation.png", false};
 // Sizes and factors within 1e-10 of zero count as none.
 inline bool usable(double v) {
   return !vnNearZeroOrNaN(v);
 }
 
 void renameStatic(CVnPropertiesContainer* c, const char* category, const VnAnnotativeRename& r, bool annotative);
-void addRow(CVnPropertiesContainer* c, const char* category, const char* actionContext, const RowSpec& spec,
-            VnGetMethod get, VnSetMethod set, VnIsReadOnlyMethod readOnly, VnGroupActionMethod action);
 // Writes or removes the "AcadAnnoPO" flag of an object open for write.
 int setMatchOrientation(OdDbObject* object, bool on);
 bool matchOrientation(const OdDbObject* object);
 }  // namespace vnannotative
+
+template <class Traits>
+const VnRowTable& VnAnnotativeFamily<Traits>::rowTable() {
+  // In Row order; every row dispatches through the one trio by its name.
+  static const VnRow kRowsOfFamily[] = {
+      vnRow(Traits::kCategory, "Annotative", GetDynamicPropertyValue, SetDynamicPropertyValue,
+            L":/Misc/Misc_annotative.png")
+          .typed(CVnVariant::kCollection)
+          .readOnlyWhen(IsDynamicPropertyReadOnly),
+      vnRow(Traits::kCategory, "Annotative Scale", GetDynamicPropertyValue, SetDynamicPropertyValue,
+            L":/Misc/Misc_annotative_scale.png")
+          .typed(CVnVariant::kUnspecified, CVnPropertyType::kLineEditToolButtonGUID)
+          .readOnlyWhen(IsDynamicPropertyReadOnly)
+          .withAction(PerformGroupAction, Traits::kContext),
+      vnRow(Traits::kCategory, "Sheet text height", GetDynamicPropertyValue, SetDynamicPropertyValue,
+            L":/Text/Text_sheet_text_height.png")
+          .readOnlyWhen(IsDynamicPropertyReadOnly),
+      vnRow(Traits::kCategory, "Sheet defined width", GetDynamicPropertyValue, SetDynamicPropertyValue,
+            L":/Text/Text_sheet_defined_width.png")
+          .readOnlyWhen(IsDynamicPropertyReadOnly),
+      vnRow(Traits::kCategory, "Match orientation to sheet", GetDynamicPropertyValue, SetDynamicPropertyValue,
+            L":/Misc/Misc_match_orientation.png")
+          .typed(CVnVariant::kCollection)
+          .readOnlyWhen(IsDynamicPropertyReadOnly),
+  };
+  static const VnRowTable kTable = vnRows(kRowsOfFamily);
+  return kTable;
+}
 
 template <class Traits>
 void VnAnnotativeFamily<Traits>::addAnnotativeRows(OdDbObject* object, CVnPropertiesContainer* container) {
@@ -38,38 +49,33 @@ void VnAnnotativeFamily<Traits>::addAnnotativeRows(OdDbObject* object, CVnProper
   bool annotative = vnIsAnnotative(object);
   size_t n = 0;
   const VnAnnotativeRename* renames = Traits::renames(n);
-  auto add = [&](const vnannotative::RowSpec& spec) {
-    vnannotative::addRow(container, Traits::kCategory, Traits::kContext, spec, GetDynamicPropertyValue,
-                         SetDynamicPropertyValue, IsDynamicPropertyReadOnly,
-                         spec.groupAction ? PerformGroupAction : nullptr);
-  };
-  add(vnannotative::kAnnotative);
+  const VnRowTable& rows = rowTable();
+  auto add = [&](Row row) { vnAddDynamicRows(container, VnRowTable{rows.rows + row, 1}); };
+  add(kAnnotative);
   if (!annotative) {
     for (size_t i = 0; i < n; ++i) vnannotative::renameStatic(container, Traits::kCategory, renames[i], false);
     return;
   }
-  add(vnannotative::kScale);
+  add(kScale);
   // The first rename is the height row, which the sheet height follows; the second the width row.
   if (n > 0) vnannotative::renameStatic(container, Traits::kCategory, renames[0], true);
-  add(vnannotative::kSheetHeight);
+  add(kSheetHeight);
   if constexpr (Traits::kSheetWidth) {
     for (size_t i = 1; i < n; ++i) vnannotative::renameStatic(container, Traits::kCategory, renames[i], true);
-    add(vnannotative::kSheetWidth);
+    add(kSheetWidth);
   }
-  if constexpr (Traits::kMatchOrientation) add(vnannotative::kMatchOrientation);
+  if constexpr (Traits::kMatchOrientation) add(kMatchOrientation);
 }
 
 template <class Traits>
 typename VnAnnotativeFamily<Traits>::Row VnAnnotativeFamily<Traits>::rowOf(CVnPropertyDescription* desc) {
-  if (!desc) return kNone;
-  CVnString name = desc->GetName();
-  if (name == vnTr("property_types", vnannotative::kAnnotative.key)) return Row::kAnnotative;
-  if (name == vnTr("property_types", vnannotative::kScale.key)) return Row::kScale;
-  if (name == vnTr("property_types", vnannotative::kSheetHeight.key)) return Row::kSheetHeight;
-  if (Traits::kSheetWidth && name == vnTr("property_types", vnannotative::kSheetWidth.key)) return Row::kSheetWidth;
-  if (Traits::kMatchOrientation && name == vnTr("property_types", vnannotative::kMatchOrientation.key))
-    return Row::kMatchOrientation;
-  return kNone;
+  const VnRowTable& rows = rowTable();
+  const VnRow* row = vnRowNamed(rows, desc);
+  if (!row) return kNone;
+  Row r = static_cast<Row>(row - rows.rows);
+  if ((r == kSheetWidth && !Traits::kSheetWidth) || (r == kMatchOrientation && !Traits::kMatchOrientation))
+    return kNone;
+  return r;
 }
 
 template <class Traits>
@@ -126,8 +132,7 @@ bool VnAnnotativeFamily<Traits>::IsDynamicPropertyReadOnly(OdDbObject* o, CVnPro
 template <class Traits>
 CVnVariant VnAnnotativeFamily<Traits>::PerformGroupAction(const OdDbObjectIdArray& ids, CVnPropertyDescription* d,
                                                           const CVnVariant&, const CVnVariant&) {
-  if (d && d->GetName() == vnTr("property_types", vnannotative::kScale.key))
-    CVnObjectAnnotationContext(ids).ShowAddRemoveUI();
+  if (rowOf(d) == kScale) CVnObjectAnnotationContext(ids).ShowAddRemoveUI();
   return CVnVariant();
 }
 
@@ -224,4 +229,19 @@ bool VnAnnotativeFamily<Traits>::updatePropetiesForTextStyleChange(OdDbObject* o
   OdSmartPtr<Sdk> t = writable(o);
   if (t.isNull()) return false;
   return CVnObjectAnnotationContext::UpdateTextFromTextStyle(OdDbEntityPtr(t));
+}
+
+template <class Self, class T>
+void VnAnnotatedPrinter<Self, T>::PrintObjectInfo(OdDbObject* object, CVnPrintInfoContext& context) {
+  CVnPrintObjectInfoPE::PrintObjectInfo(object, context);
+  OdSmartPtr<T> p = T::cast(object);
+  if (p.isNull()) return;
+  PrintAnnotationInfo(object, context);
+  VnPrintOut out(context);
+  static_cast<Self*>(this)->printBody(p.get(), out);
+}
+
+template <class Self, class T>
+void VnAnnotatedPrinter<Self, T>::PrintAnnotationInfo(OdDbObject* object, CVnPrintInfoContext& context) {
+  vnPrintAnnotationInfo(object, context);
 }

@@ -1,0 +1,44 @@
+#pragma once
+// The rows single-line texts and attribute definitions share, written once over the served class T
+// (OdDbText or a class derived from it).
+#include "DbText.h"
+#include "module/VnPropertyPE.h"
+#include "text/VnTextJustify.h"
+
+template <class T>
+struct VnSingleLineTextRows {
+  static VnRow thickness() { return vnThicknessRow<T, &T::thickness, &T::setThickness>(); }
+
+  // The alignment point; read-only while the justification gives it no role.
+  template <VnAxis A>
+  static VnRow alignment() {
+    static const char* const kNames[] = {"Text alignment X", "Text alignment Y", "Text alignment Z"};
+    static const wchar_t* const kIcons[] = {L":/Text/Text_TextAlignmentX.png", L":/Text/Text_TextAlignmentY.png",
+                                            L":/Text/Text_TextAlignmentZ.png"};
+    return vnOrdinateRow<T, &T::alignmentPoint, &T::setAlignmentPoint, A>("Text", kNames[A], kIcons[A])
+        .typed(kVnU)
+        .readOnlyWhen(IsAlignmentReadOnly);
+  }
+  // The insertion point; read-only while the alignment point anchors the text.
+  template <VnAxis A>
+  static VnRow position() {
+    static const char* const kNames[] = {"Position X", "Position Y", "Position Z"};
+    static const wchar_t* const kIcons[] = {L":/Geometry/Geometry_CoordinateX.png",
+                                            L":/Geometry/Geometry_CoordinateY.png",
+                                            L":/Geometry/Geometry_CoordinateZ.png"};
+    return vnOrdinateRow<T, &T::position, &T::setPosition, A>("Geometry", kNames[A], kIcons[A])
+        .readOnlyWhen(IsPositionReadOnly);
+  }
+  static VnRow obliquing() {
+    return vnAngleRow<T, &T::oblique, &T::setOblique>("Text", "Angle", L":/Text/Text_Obliquing.png");
+  }
+
+  static bool IsAlignmentReadOnly(OdDbObject* o, CVnPropertyDescription*) {
+    OdSmartPtr<T> t = T::cast(o);
+    return !t.isNull() && vnAlignmentPointUnused(t.get());
+  }
+  static bool IsPositionReadOnly(OdDbObject* o, CVnPropertyDescription*) {
+    OdSmartPtr<T> t = T::cast(o);
+    return !t.isNull() && vnPositionAnchored(t.get());
+  }
+};
