@@ -6,12 +6,9 @@ namespace {
 using T = OdDbPoint;
 const VnRow kRows[] = {
     vnThicknessRow<T, &T::thickness, &T::setThickness>(kVnD),
-    vnOrdinateRow<T, &T::position, &T::setPosition, kVnX>("Geometry", "Position X",
-                                                          L":/Geometry/Geometry_CoordinateX.png"),
-    vnOrdinateRow<T, &T::position, &T::setPosition, kVnY>("Geometry", "Position Y",
-                                                          L":/Geometry/Geometry_CoordinateY.png"),
-    vnOrdinateRow<T, &T::position, &T::setPosition, kVnZ>("Geometry", "Position Z",
-                                                          L":/Geometry/Geometry_CoordinateZ.png"),
+    vnPositionRow<T, &T::position, &T::setPosition, kVnX>(),
+    vnPositionRow<T, &T::position, &T::setPosition, kVnY>(),
+    vnPositionRow<T, &T::position, &T::setPosition, kVnZ>(),
 };
 }  // namespace
 

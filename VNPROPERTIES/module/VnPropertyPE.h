@@ -222,6 +222,9 @@ VnRow vnThicknessRow(int type = kVnU);
 // One ordinate of a point in the working plane; the coordinate editor of its axis. Set may be nullptr.
 template <class T, auto Get, auto Set, VnAxis A>
 VnRow vnOrdinateRow(const char* category, const char* name, const wchar_t* icon);
+// "Position X", "Y" or "Z" under "Geometry": the ordinate row of the point that places the object.
+template <class T, auto Get, auto Set, VnAxis A>
+VnRow vnPositionRow();
 // One component of a direction in the working plane; read-only.
 template <class T, auto Get, VnAxis A>
 VnRow vnDirectionRow(const char* category, const char* name, const wchar_t* icon);

@@ -190,6 +190,15 @@ VnRow vnOrdinateRow(const char* category, const char* name, const wchar_t* icon)
   return vnRow(category, name, vnframe::getOrdinate<T, Get, A>, set, icon).typed(kVnD, vnframe::coordinateEditor(A));
 }
 
+template <class T, auto Get, auto Set, VnAxis A>
+VnRow vnPositionRow() {
+  static const char* const kNames[] = {"Position X", "Position Y", "Position Z"};
+  static const wchar_t* const kIcons[] = {L":/Geometry/Geometry_CoordinateX.png",
+                                          L":/Geometry/Geometry_CoordinateY.png",
+                                          L":/Geometry/Geometry_CoordinateZ.png"};
+  return vnOrdinateRow<T, Get, Set, A>("Geometry", kNames[A], kIcons[A]);
+}
+
 template <class T, auto Get, VnAxis A>
 VnRow vnDirectionRow(const char* category, const char* name, const wchar_t* icon) {
   return vnRow(category, name, vnframe::getComponent<T, Get, A>, nullptr, icon).typed(kVnD);

@@ -47,12 +47,9 @@ const VnRow kRows[] = {
           L":/Text/Text_LineSpaceDistance.png"),
     vnChoiceRow<T, &T::lineSpacingStyle, &T::setLineSpacingStyle, &kLineSpaceStyle>("Text", "Line space style",
                                                                                     L":/Text/Text_LineSpaceStyle.png"),
-    vnOrdinateRow<T, &T::location, &T::setLocation, kVnX>("Geometry", "Position X",
-                                                          L":/Geometry/Geometry_CoordinateX.png"),
-    vnOrdinateRow<T, &T::location, &T::setLocation, kVnY>("Geometry", "Position Y",
-                                                          L":/Geometry/Geometry_CoordinateY.png"),
-    vnOrdinateRow<T, &T::location, &T::setLocation, kVnZ>("Geometry", "Position Z",
-                                                          L":/Geometry/Geometry_CoordinateZ.png"),
+    vnPositionRow<T, &T::location, &T::setLocation, kVnX>(),
+    vnPositionRow<T, &T::location, &T::setLocation, kVnY>(),
+    vnPositionRow<T, &T::location, &T::setLocation, kVnZ>(),
     vnMatchPropRow<T, &CVnMatchPropHelper::matchTextProps>("MATCHPROP_Text"),
 };
 

@@ -22,12 +22,7 @@ struct VnSingleLineTextRows {
   // The insertion point; read-only while the alignment point anchors the text.
   template <VnAxis A>
   static VnRow position() {
-    static const char* const kNames[] = {"Position X", "Position Y", "Position Z"};
-    static const wchar_t* const kIcons[] = {L":/Geometry/Geometry_CoordinateX.png",
-                                            L":/Geometry/Geometry_CoordinateY.png",
-                                            L":/Geometry/Geometry_CoordinateZ.png"};
-    return vnOrdinateRow<T, &T::position, &T::setPosition, A>("Geometry", kNames[A], kIcons[A])
-        .readOnlyWhen(IsPositionReadOnly);
+    return vnPositionRow<T, &T::position, &T::setPosition, A>().readOnlyWhen(IsPositionReadOnly);
   }
   static VnRow obliquing() {
     return vnAngleRow<T, &T::oblique, &T::setOblique>("Text", "Angle", L":/Text/Text_Obliquing.png");

@@ -2,12 +2,15 @@
 #include <map>
 #include <set>
 
+#include "VnServedList.h"
 #include "VnTestSupport.h"
 
 namespace {
 using namespace vntest;
 
-OdRxClass* rxClass(const wchar_t* name) { return odrxClassDictionary().getAt(name); }
+OdRxClass* rxClass(const wchar_t* name) {
+  return odrxClassDictionary().getAt(name);
+}
 
 class Frame : public ModuleTest {
  protected:
@@ -78,14 +81,14 @@ TEST_F(Frame, AnEntityClassWithoutItsOwnExtensionShowsTheGeneralRows) {
 // bundle's rule, visibility bit 4 only where the rows carry it.
 TEST(Tables, EveryRegisteredTableIsWellFormed) {
   loadedModule();
-  int classes = 0;
+  std::set<std::string> visited;
   for (const auto& name : odrxClassDictionary().names()) {
     OdRxClass* cls = odrxClassDictionary().getAt(name);
     if (!cls->isDerivedFrom(OdDbObject::desc())) continue;
     OdRxObjectPtr x = cls->getX(CVnPropertyBase::desc());
     auto* pe = dynamic_cast<CVnPropertyPEImpl*>(x.get());
     if (!pe) continue;
-    ++classes;
+    visited.insert(name.toUtf8());
     CVnPropertiesContainer* c = nullptr;
     pe->GetPropertyNames(nullptr, c, cls, nullptr, false);
     std::unique_ptr<CVnPropertiesContainer> owner(c);
@@ -109,11 +112,13 @@ TEST(Tables, EveryRegisteredTableIsWellFormed) {
       QString folder = icon.section(QLatin1Char('/'), 1, 1);
       EXPECT_TRUE(icon.startsWith(":/" + folder + "/") && icon.endsWith(".png")) << where;
       QString file = icon.section(QLatin1Char('/'), 2).chopped(4);
-      EXPECT_EQ(d->GetDarkIcon().toQString(), ":/" + folder + "/svg_icons/" + folder + "/" + file + ".svg")
-          << where;
+      EXPECT_EQ(d->GetDarkIcon().toQString(), ":/" + folder + "/svg_icons/" + folder + "/" + file + ".svg") << where;
     }
   }
-  EXPECT_GE(classes, 2);
+  for (const VnServedEntry& e : vnServedList())
+    if (e.underPropertyBase()) {
+      EXPECT_TRUE(visited.count(e.sdk)) << e.sdk << "'s table was not checked";
+    }
 }
 
 }  // namespace

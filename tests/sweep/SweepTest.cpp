@@ -8,6 +8,7 @@
 
 #include "VnContract.h"
 #include "VnSamples.h"
+#include "VnServedList.h"
 #include "VnTestCatalogue.h"
 #include "VnTestSupport.h"
 
@@ -97,7 +98,11 @@ TEST_P(Printers, PrintTheirClassAndOnlyTheHeaderOfAnother) {
   Checker c(d);
   sweepPrinters(c, d);
   expectNone(c);
-  EXPECT_GE(printers().size(), 2u);
+  std::set<std::string> swept, served;
+  for (const Printer& p : printers()) swept.insert(p.served->name().toUtf8());
+  for (const VnServedEntry& e : vnServedList())
+    if (e.hasPrinter()) served.insert(e.sdk);
+  EXPECT_EQ(swept, served);
 }
 
 // Entities and groups the sample lacks are added; every other served class needs an object in the sample.
@@ -112,7 +117,10 @@ TEST_P(Printers, EveryServedClassHasAnObjectToSweep) {
     }
   }
   for (const std::string& added : d.added) std::cout << "added a default " << added << "\n";
-  EXPECT_GE(servedClasses().size(), 2u);
+  std::set<std::string> found, served;
+  for (OdRxClass* cls : servedClasses()) found.insert(cls->name().toUtf8());
+  for (const VnServedEntry& e : vnServedList()) served.insert(e.sdk);
+  EXPECT_EQ(found, served);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sample, Printers, ::testing::Bool(), [](const ::testing::TestParamInfo<bool>& info) {
