@@ -26,10 +26,14 @@ void CVnFieldHelper::setFieldsFromString(T& object, const CVnString& text) {
   // Another kind of object under "TEXT" raises the SDK's class error.
   OdDbFieldPtr field(opened);
   QString working = text.toQString();
+  // Typed text that the field code would read as a placeholder of its own would change what the text
+  // shows: the field goes, and the text is written as typed. Any such placeholder holds this marker
+  // whole, since the ones inserted here cannot lend it a part.
+  const bool literal = working.contains(QStringLiteral("\\_FldIdx"));
   // Spans of the placeholders inserted so far: a later child's text is never matched inside them.
   std::vector<std::pair<int, int>> placeholders;
   OdArray<OdDbFieldPtr> kept;
-  for (unsigned i = 0; i < field->childCount(); ++i) {
+  for (unsigned i = 0; !literal && i < field->childCount(); ++i) {
     OdDbFieldPtr child = field->getChild(i, OdDb::kForWrite);
     if (child.isNull()) continue;
     QString value = QString::fromStdWString(child->getFieldCode(OdDbField::kEvaluatedText).str());

@@ -12,51 +12,194 @@ namespace {
 using Log = std::vector<std::string>;
 
 // The orders the module must keep, over every class it may serve; filtered to what is registered.
-const char* const kFirstPass[] = {
-    "OdDb2LineAngularDimension", "OdDb2dPolyline", "OdDb3dPolyline", "OdDb3dSolid", "OdDb3PointAngularDimension",
-    "OdDbAlignedDimension", "OdDbArcAlignedText", "OdDbArcDimension", "OdDbArc", "OdDbAttributeDefinition",
-    "OdDbAttribute", "OdDbBlockReference", "OdDbBody", "OdDbCircle", "OdDbDiametricDimension", "OdDbDimension",
-    "OdDbEllipse", "OdDbEntity", "OdDbExtrudedSurface", "OdDbViewportTableRecord", "OdDbViewTableRecord",
-    "OdDbFace", "OdDbFcf", "OdDbHatch", "OdDbLeader", "OdDbLine", "OdDbMInsertBlock", "OdDbMline", "OdDbMText",
-    "OdDbOle2Frame", "OdDbOrdinateDimension", "OdDbSurface", "OdDbPlaneSurface", "OdDbLoftedSurface", "OdDbPoint",
-    "OdDbPolyFaceMesh", "OdDbPolygonMesh", "OdDbSubDMesh", "OdDbPolyline", "OdDbProxyEntity",
-    "OdDbRadialDimensionLarge", "OdDbRadialDimension", "OdDbRasterImage", "OdDbWipeout", "OdDbPdfReference",
-    "OdDbDgnReference", "OdDbRay", "OdDbRegion", "OdDbRotatedDimension", "OdDbShape", "OdDbSolid", "OdDbSpline",
-    "OdDbTable", "OdDbText", "OdDbTrace", "OdDbVertex", "OdDbViewport", "OdDbXline", "OdDbHelix",
-    "OdDbRevolvedSurface", "OdDbSweptSurface", "OdDbLight", "OdDbMLeader"};
-const char* const kSecondPass[] = {"OdDbTextStyleTableRecord", "OdDbTableStyle", "OdDbDimStyleTableRecord",
-                                   "OdDbMlineStyle", "OdDbLinetypeTableRecord", "OdDbLayerTableRecord"};
-const char* const kPrinters[] = {
-    "OdDb2dPolyline", "OdDb2LineAngularDimension", "OdDb3dPolyline", "OdDb3dSolid", "OdDb3PointAngularDimension",
-    "OdDbAlignedDimension", "OdDbArcDimension", "OdDbArc", "OdDbAttributeDefinition", "OdDbAttribute",
-    "OdDbBlockReference", "OdDbBody", "OdDbCircle", "OdDbDiametricDimension", "OdDbEllipse", "OdDbEntity",
-    "OdDbExtrudedSurface", "OdDbFace", "OdDbFcf", "OdDbHatch", "OdDbLeader", "OdDbLine", "OdDbMline", "OdDbMText",
-    "OdDbOle2Frame", "OdDbOrdinateDimension", "OdDbSurface", "OdDbPlaneSurface", "OdDbLoftedSurface", "OdDbPoint",
-    "OdDbPolyFaceMesh", "OdDbPolygonMesh", "OdDbSubDMesh", "OdDbPolyline", "OdDbProxyEntity",
-    "OdDbRadialDimensionLarge", "OdDbRadialDimension", "OdDbRasterImage", "OdDbMLeader", "OdDbPdfReference",
-    "OdDbDgnReference", "OdDbRay", "OdDbRegion", "OdDbRotatedDimension", "OdDbShape", "OdDbSolid", "OdDbSpline",
-    "OdDbTable", "OdDbText", "OdDbTrace", "OdDbVertex", "OdDbViewport", "OdDbXline", "OdDbHelix",
-    "OdDbRevolvedSurface", "OdDbSweptSurface", "OdDbLight"};
-const char* const kBases[] = {"CVnEntityPE",          "CVnDimensionPE",       "CVnSurfacePE",
-                              "CVnRasterImagePE",     "CVnDimension1ArrowPE", "CVnDimension2ArrowPE"};
+const char* const kFirstPass[] = {"OdDb2LineAngularDimension",
+                                  "OdDb2dPolyline",
+                                  "OdDb3dPolyline",
+                                  "OdDb3dSolid",
+                                  "OdDb3PointAngularDimension",
+                                  "OdDbAlignedDimension",
+                                  "OdDbArcAlignedText",
+                                  "OdDbArcDimension",
+                                  "OdDbArc",
+                                  "OdDbAttributeDefinition",
+                                  "OdDbAttribute",
+                                  "OdDbBlockReference",
+                                  "OdDbBody",
+                                  "OdDbCircle",
+                                  "OdDbDiametricDimension",
+                                  "OdDbDimension",
+                                  "OdDbEllipse",
+                                  "OdDbEntity",
+                                  "OdDbExtrudedSurface",
+                                  "OdDbViewportTableRecord",
+                                  "OdDbViewTableRecord",
+                                  "OdDbFace",
+                                  "OdDbFcf",
+                                  "OdDbHatch",
+                                  "OdDbLeader",
+                                  "OdDbLine",
+                                  "OdDbMInsertBlock",
+                                  "OdDbMline",
+                                  "OdDbMText",
+                                  "OdDbOle2Frame",
+                                  "OdDbOrdinateDimension",
+                                  "OdDbSurface",
+                                  "OdDbPlaneSurface",
+                                  "OdDbLoftedSurface",
+                                  "OdDbPoint",
+                                  "OdDbPolyFaceMesh",
+                                  "OdDbPolygonMesh",
+                                  "OdDbSubDMesh",
+                                  "OdDbPolyline",
+                                  "OdDbProxyEntity",
+                                  "OdDbRadialDimensionLarge",
+                                  "OdDbRadialDimension",
+                                  "OdDbRasterImage",
+                                  "OdDbWipeout",
+                                  "OdDbPdfReference",
+                                  "OdDbDgnReference",
+                                  "OdDbRay",
+                                  "OdDbRegion",
+                                  "OdDbRotatedDimension",
+                                  "OdDbShape",
+                                  "OdDbSolid",
+                                  "OdDbSpline",
+                                  "OdDbTable",
+                                  "OdDbText",
+                                  "OdDbTrace",
+                                  "OdDbVertex",
+                                  "OdDbViewport",
+                                  "OdDbXline",
+                                  "OdDbHelix",
+                                  "OdDbRevolvedSurface",
+                                  "OdDbSweptSurface",
+                                  "OdDbLight",
+                                  "OdDbMLeader"};
+const char* const kSecondPass[] = {"OdDbTextStyleTableRecord", "OdDbTableStyle",          "OdDbDimStyleTableRecord",
+                                   "OdDbMlineStyle",           "OdDbLinetypeTableRecord", "OdDbLayerTableRecord"};
+const char* const kPrinters[] = {"OdDb2dPolyline",
+                                 "OdDb2LineAngularDimension",
+                                 "OdDb3dPolyline",
+                                 "OdDb3dSolid",
+                                 "OdDb3PointAngularDimension",
+                                 "OdDbAlignedDimension",
+                                 "OdDbArcDimension",
+                                 "OdDbArc",
+                                 "OdDbAttributeDefinition",
+                                 "OdDbAttribute",
+                                 "OdDbBlockReference",
+                                 "OdDbBody",
+                                 "OdDbCircle",
+                                 "OdDbDiametricDimension",
+                                 "OdDbEllipse",
+                                 "OdDbEntity",
+                                 "OdDbExtrudedSurface",
+                                 "OdDbFace",
+                                 "OdDbFcf",
+                                 "OdDbHatch",
+                                 "OdDbLeader",
+                                 "OdDbLine",
+                                 "OdDbMline",
+                                 "OdDbMText",
+                                 "OdDbOle2Frame",
+                                 "OdDbOrdinateDimension",
+                                 "OdDbSurface",
+                                 "OdDbPlaneSurface",
+                                 "OdDbLoftedSurface",
+                                 "OdDbPoint",
+                                 "OdDbPolyFaceMesh",
+                                 "OdDbPolygonMesh",
+                                 "OdDbSubDMesh",
+                                 "OdDbPolyline",
+                                 "OdDbProxyEntity",
+                                 "OdDbRadialDimensionLarge",
+                                 "OdDbRadialDimension",
+                                 "OdDbRasterImage",
+                                 "OdDbMLeader",
+                                 "OdDbPdfReference",
+                                 "OdDbDgnReference",
+                                 "OdDbRay",
+                                 "OdDbRegion",
+                                 "OdDbRotatedDimension",
+                                 "OdDbShape",
+                                 "OdDbSolid",
+                                 "OdDbSpline",
+                                 "OdDbTable",
+                                 "OdDbText",
+                                 "OdDbTrace",
+                                 "OdDbVertex",
+                                 "OdDbViewport",
+                                 "OdDbXline",
+                                 "OdDbHelix",
+                                 "OdDbRevolvedSurface",
+                                 "OdDbSweptSurface",
+                                 "OdDbLight"};
+const char* const kBases[] = {"CVnEntityPE",      "CVnDimensionPE",       "CVnSurfacePE",
+                              "CVnRasterImagePE", "CVnDimension1ArrowPE", "CVnDimension2ArrowPE"};
 const char* const kBasesUnregistered[] = {"CVnDimension1ArrowPE", "CVnDimension2ArrowPE", "CVnRasterImagePE",
                                           "CVnSurfacePE",         "CVnDimensionPE",       "CVnEntityPE"};
-const char* const kConcrete[] = {
-    "CVn2dPolylinePE", "CVn2LineAngularDimensionPE", "CVn3dPolylinePE", "CVn3dSolidPE",
-    "CVn3PointAngularDimensionPE", "CVnAlignedDimensionPE", "CVnArcAlignedTextPE", "CVnArcDimensionPE",
-    "CVnArcPE", "CVnAttributeDefinitionPE", "CVnAttributePE", "CVnBlockReferencePE", "CVnBodyPE", "CVnCirclePE",
-    "CVnDgnReferencePE", "CVnDiametricDimensionPE", "CVnEllipsePE", "CVnExtrudedSurfacePE", "CVnFacePE",
-    "CVnFcfPE", "CVnGroupPE", "CVnHatchPE", "CVnHelixPE", "CVnLayerPE", "CVnLeaderPE", "CVnLightPE", "CVnLinePE",
-    "CVnLoftedSurfacePE", "CVnMInsertBlockPE", "CVnMlinePE", "CVnMTextPE", "CVnOle2FramePE",
-    "CVnOrdinateDimensionPE", "CVnPdfReferencePE", "CVnPlaneSurfacePE", "CVnPointPE", "CVnPolyFaceMeshPE",
-    "CVnPolygonMeshPE", "CVnPolylinePE", "CVnProxyEntityPE", "CVnRadialDimensionLargePE", "CVnRadialDimensionPE",
-    "CVnRayPE", "CVnRegionPE", "CVnRevolvedSurfacePE", "CVnRotatedDimensionPE", "CVnShapePE", "CVnSolidPE",
-    "CVnSplinePE_Prop", "CVnSubDMeshPE", "CVnSweptSurfacePE", "CVnTablePE", "CVnTextPE", "CVnTracePE",
-    "CVnVertexPE", "CVnViewportPE", "CVnViewportTableRecordPE", "CVnViewTableRecordPE", "CVnWipeoutPE",
-    "CVnXlinePE"};
-const char* const kPrimitives[] = {"CVnBoxPE",       "CVnCylinderPE", "CVnTorusPE",   "CVnWedgePE",
-                                   "CVnSweepPE",     "CVnExtrusionPE", "CVnPyramidPE", "CVnSpherePE",
-                                   "CVnRevolvePE",   "CVnLoftPE"};
+const char* const kConcrete[] = {"CVn2dPolylinePE",
+                                 "CVn2LineAngularDimensionPE",
+                                 "CVn3dPolylinePE",
+                                 "CVn3dSolidPE",
+                                 "CVn3PointAngularDimensionPE",
+                                 "CVnAlignedDimensionPE",
+                                 "CVnArcAlignedTextPE",
+                                 "CVnArcDimensionPE",
+                                 "CVnArcPE",
+                                 "CVnAttributeDefinitionPE",
+                                 "CVnAttributePE",
+                                 "CVnBlockReferencePE",
+                                 "CVnBodyPE",
+                                 "CVnCirclePE",
+                                 "CVnDgnReferencePE",
+                                 "CVnDiametricDimensionPE",
+                                 "CVnEllipsePE",
+                                 "CVnExtrudedSurfacePE",
+                                 "CVnFacePE",
+                                 "CVnFcfPE",
+                                 "CVnGroupPE",
+                                 "CVnHatchPE",
+                                 "CVnHelixPE",
+                                 "CVnLayerPE",
+                                 "CVnLeaderPE",
+                                 "CVnLightPE",
+                                 "CVnLinePE",
+                                 "CVnLoftedSurfacePE",
+                                 "CVnMInsertBlockPE",
+                                 "CVnMlinePE",
+                                 "CVnMTextPE",
+                                 "CVnOle2FramePE",
+                                 "CVnOrdinateDimensionPE",
+                                 "CVnPdfReferencePE",
+                                 "CVnPlaneSurfacePE",
+                                 "CVnPointPE",
+                                 "CVnPolyFaceMeshPE",
+                                 "CVnPolygonMeshPE",
+                                 "CVnPolylinePE",
+                                 "CVnProxyEntityPE",
+                                 "CVnRadialDimensionLargePE",
+                                 "CVnRadialDimensionPE",
+                                 "CVnRayPE",
+                                 "CVnRegionPE",
+                                 "CVnRevolvedSurfacePE",
+                                 "CVnRotatedDimensionPE",
+                                 "CVnShapePE",
+                                 "CVnSolidPE",
+                                 "CVnSplinePE_Prop",
+                                 "CVnSubDMeshPE",
+                                 "CVnSweptSurfacePE",
+                                 "CVnTablePE",
+                                 "CVnTextPE",
+                                 "CVnTracePE",
+                                 "CVnVertexPE",
+                                 "CVnViewportPE",
+                                 "CVnViewportTableRecordPE",
+                                 "CVnViewTableRecordPE",
+                                 "CVnWipeoutPE",
+                                 "CVnXlinePE"};
+const char* const kPrimitives[] = {"CVnBoxPE",       "CVnCylinderPE", "CVnTorusPE",  "CVnWedgePE",   "CVnSweepPE",
+                                   "CVnExtrusionPE", "CVnPyramidPE",  "CVnSpherePE", "CVnRevolvePE", "CVnLoftPE"};
 // Shut-down detaches the first pass with the multileader moved after the wipeout.
 Log detachOrder() {
   Log out;
@@ -70,7 +213,9 @@ Log detachOrder() {
   return out;
 }
 
-bool startsWith(const std::string& s, const std::string& p) { return s.compare(0, p.size(), p) == 0; }
+bool startsWith(const std::string& s, const std::string& p) {
+  return s.compare(0, p.size(), p) == 0;
+}
 
 // The log's lines that begin with prefix, with the prefix and the key class cut off.
 Log linesOf(const Log& log, const std::string& prefix, const std::string& key = std::string()) {
@@ -144,7 +289,8 @@ TEST_F(Registration, StartUpAndShutDownKeepTheirOrders) {
   // Key classes before what is attached under them; classes after the first pass and before the second.
   size_t printerKey = indexOf(up, "register CVnPrintObjectInfoPE parent OdRxObject noctor");
   EXPECT_LT(printerKey, indexOf(up, "addX OdDbEntity CVnPrintObjectInfoPE"));
-  EXPECT_LT(indexOf(up, "addX OdDbLine CVnPropertyBase"), indexOf(up, "register CVnEntityPE parent CVnPropertyBase noctor"));
+  EXPECT_LT(indexOf(up, "addX OdDbLine CVnPropertyBase"),
+            indexOf(up, "register CVnEntityPE parent CVnPropertyBase noctor"));
   EXPECT_EQ(indexOf(up, "register CVnLinePE parent CVnEntityPE ctor") < up.size(), true);
 
   // The group under its own class as key, after the printers.
@@ -161,10 +307,9 @@ TEST_F(Registration, StartUpAndShutDownKeepTheirOrders) {
   EXPECT_LT(indexOf(down, "delX OdDbGroup CVnGroupPE"), indexOf(down, "unregister CVnGroupPE"));
   EXPECT_GT(indexOf(down, "delX OdDbGroup CVnGroupPE"), indexOf(down, "delX OdDbLine CVnPropertyBase"));
   Log unregistered = linesOf(down, "unregister ");
-  EXPECT_EQ(unregistered,
-            concat({present(kConcrete, modClasses), present({"CVnMLeaderPE"}, modClasses),
-                    present(kBasesUnregistered, modClasses), Log{"CVnPropertyBase", "CVnPrintObjectInfoPE"},
-                    present(kPrimitives, modClasses)}));
+  EXPECT_EQ(unregistered, concat({present(kConcrete, modClasses), present({"CVnMLeaderPE"}, modClasses),
+                                  present(kBasesUnregistered, modClasses),
+                                  Log{"CVnPropertyBase", "CVnPrintObjectInfoPE"}, present(kPrimitives, modClasses)}));
   EXPECT_EQ(linesOf(down, "delX ", "CVnPrintObjectInfoPE"), printers);
   EXPECT_LT(indexOf(down, "unregister CVnPropertyBase"), indexOf(down, "delX OdDbEntity CVnPrintObjectInfoPE"));
   EXPECT_LT(indexOf(down, "CVnPropertyPEClassFactory::destroy"), indexOf(down, "unregister CVnPrintObjectInfoPE"));
@@ -237,6 +382,20 @@ TEST(EntryPoints, SingletonAndVersion) {
   OdRxModule* third = create(nullptr, L"third");
   EXPECT_EQ(third->moduleName(), OdString(L"third"));
   third->deleteModule();
+  dlclose(h);
+}
+
+// The icon bundle's two entry points are the module's too; each answers 1.
+TEST(EntryPoints, IconBundleRegistration) {
+  vntest::loadedModule();
+  void* h = dlopen(vntest::modulePath().c_str(), RTLD_NOW | RTLD_NOLOAD);
+  ASSERT_NE(h, nullptr);
+  using ResourceFn = int (*)();
+  auto init = reinterpret_cast<ResourceFn>(dlsym(h, "_Z29qInitResources_VnQtPropertiesv"));
+  auto cleanup = reinterpret_cast<ResourceFn>(dlsym(h, "_Z32qCleanupResources_VnQtPropertiesv"));
+  ASSERT_TRUE(init && cleanup);
+  EXPECT_EQ(cleanup(), 1);
+  EXPECT_EQ(init(), 1);
   dlclose(h);
 }
 

@@ -1,5 +1,6 @@
-# Fails unless the module's dynamic symbol table defines exactly the expected functions.
-execute_process(COMMAND nm -D --defined-only ${MODULE} OUTPUT_VARIABLE out RESULT_VARIABLE rc)
+# Fails unless the module's dynamic symbol table defines exactly the expected functions: the three entry
+# points of the module and the two of its icon bundle.
+execute_process(COMMAND nm -D -C --defined-only ${MODULE} OUTPUT_VARIABLE out RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "nm failed on ${MODULE}")
 endif()
@@ -12,7 +13,8 @@ foreach(s ${syms})
   endif()
 endforeach()
 list(SORT names)
-set(expected deleteModuleObject odrxCreateModuleObject odrxGetAPIVersion)
+set(expected deleteModuleObject odrxCreateModuleObject odrxGetAPIVersion qCleanupResources_VnQtProperties\(\)
+             qInitResources_VnQtProperties\(\))
 if(NOT "${names}" STREQUAL "${expected}")
   message(FATAL_ERROR "module exports [${names}], expected [${expected}]")
 endif()

@@ -54,8 +54,12 @@ TEST_F(Fields, Cases) {
     const wchar_t* code;  // null: the field is gone
     std::vector<std::wstring> kept;
   } const cases[] = {
-      {"value kept with text around it", L"Date 2026-12-26", {L"2026-12-26"}, L"Due 2026-12-26 at noon",
-       L"Due %<\\_FldIdx 0>% at noon", {L"2026-12-26"}},
+      {"value kept with text around it",
+       L"Date 2026-12-26",
+       {L"2026-12-26"},
+       L"Due 2026-12-26 at noon",
+       L"Due %<\\_FldIdx 0>% at noon",
+       {L"2026-12-26"}},
       {"value deleted", L"Date 2026-12-26", {L"2026-12-26"}, L"Date unknown", nullptr, {}},
       {"no children", L"Plain", {}, L"Other", nullptr, {}},
       {"same value twice", L"X and X", {L"X", L"X"}, L"X, X", L"%<\\_FldIdx 0>%, %<\\_FldIdx 1>%", {L"X", L"X"}},
@@ -65,7 +69,10 @@ TEST_F(Fields, Cases) {
       {"empty value at the start", L"hello", {L""}, L"hi", L"%<\\_FldIdx 0>%hi", {L""}},
       // A later value never matches inside a placeholder already inserted.
       {"value inside a placeholder", L"a 0", {L"a", L"0"}, L"a b", L"%<\\_FldIdx 0>% b", {L"a"}},
-      {"field syntax taken literally", L"v", {L"v"}, L"%<\\_FldIdx 7>% v", L"%<\\_FldIdx 7>% %<\\_FldIdx 0>%", {L"v"}},
+      // Typed text the field code would read as a placeholder drops the field: the text stays as typed.
+      {"field syntax typed", L"v", {L"v"}, L"%<\\_FldIdx 7>% v", nullptr, {}},
+      {"placeholder of a surviving child typed", L"X", {L"X"}, L"a %<\\_FldIdx 0>% X", nullptr, {}},
+      {"placeholder tail typed before a value", L"X", {L"X"}, L"<\\_FldIdx 0>%X", nullptr, {}},
   };
   for (const auto& c : cases) {
     OdDbObjectId id = textWithFields(c.shown, c.values);
