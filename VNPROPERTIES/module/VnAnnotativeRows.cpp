@@ -32,12 +32,9 @@ void renameStatic(CVnPropertiesContainer* c, const char* category, const VnAnnot
   // A row already under the other name is not found and stays as it is.
   CVnPropertyDescriptionImpl* d = vnFindRow(c, annotative ? r.plainKey : r.annotativeKey, category);
   if (!d) return;
-  const wchar_t* icon = annotative ? r.annotativeIcon : r.plainIcon;
   d->SetName(vnTr("property_types", annotative ? r.annotativeKey : r.plainKey));
   d->PutIsReadOnlyMethod(annotative ? CVnPropertyPEImpl::IsReadOnlyTrue : CVnPropertyPEImpl::IsReadOnlyFalse);
-  d->SetIcon(CVnString(icon));
-  d->SetDarkIcon(vnSvgIconPath(icon));
-  d->SetLightIcon(CVnString());
+  vnSetIcons(d, annotative ? r.annotativeIcon : r.plainIcon);
 }
 
 namespace {

@@ -27,13 +27,22 @@ struct ChoiceCache {
   std::unordered_map<const VnChoiceList*, CVnVariantCollection> lists;
 };
 
+// Icon paths as the descriptions hold them, by the row's PNG literal; the check of the text guards
+// against two paths at one address.
+struct IconPaths {
+  std::wstring png;
+  CVnString icon, darkIcon;
+};
+
 class LanguageWatch : public QObject {
  public:
   TranslationCache translations;
   ChoiceCache choices;
+  std::unordered_map<const wchar_t*, IconPaths> icons;
   void clear() {
     translations.clear();
     choices.lists.clear();
+    icons.clear();
   }
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::LanguageChange) clear();
@@ -68,7 +77,8 @@ CVnString vnTr(const char* context, const char* key) {
   return entry.text;
 }
 
-CVnString vnSvgIconPath(const wchar_t* pngPath) {
+namespace {
+CVnString svgIconPath(const wchar_t* pngPath) {
   QString png = QString::fromWCharArray(pngPath);
   int folderEnd = png.indexOf(QLatin1Char('/'), 2);
   if (!png.startsWith(QLatin1String(":/")) || folderEnd < 0) return CVnString(png);
@@ -77,6 +87,31 @@ CVnString vnSvgIconPath(const wchar_t* pngPath) {
   if (file.endsWith(QLatin1String(".png"))) file.chop(4);
   return CVnString(QStringLiteral(":/") + folder + QStringLiteral("/svg_icons/") + folder + QLatin1Char('/') + file +
                    QStringLiteral(".svg"));
+}
+
+// The cached paths, or, before the module is initialised, paths made for this call only.
+const IconPaths& iconPaths(const wchar_t* pngPath, IconPaths& uncached) {
+  IconPaths* paths = g_watch ? &g_watch->icons[pngPath] : &uncached;
+  if (paths->png.empty() || paths->png != pngPath) {
+    paths->png = pngPath;
+    paths->icon = CVnString(pngPath);
+    paths->darkIcon = svgIconPath(pngPath);
+  }
+  return *paths;
+}
+}  // namespace
+
+CVnString vnSvgIconPath(const wchar_t* pngPath) {
+  IconPaths uncached;
+  return iconPaths(pngPath, uncached).darkIcon;
+}
+
+void vnSetIcons(CVnPropertyDescriptionImpl* d, const wchar_t* pngPath, const wchar_t* svgPath) {
+  IconPaths uncached;
+  const IconPaths& paths = iconPaths(pngPath, uncached);
+  d->SetIcon(paths.icon);
+  d->SetDarkIcon(svgPath ? CVnString(svgPath) : paths.darkIcon);
+  d->SetLightIcon(CVnString());
 }
 
 VnRow vnRow(const char* category, const char* name, VnGetMethod get, VnSetMethod set, const wchar_t* icon) {
@@ -116,11 +151,7 @@ void vnDescribe(const VnRow& row, CVnPropertyDescriptionImpl* d, bool dynamic) {
   d->SetDescription(row.action ? vnTr(row.actionContext, "Edit annotation scales") : CVnString());
   d->PutIsReadOnlyMethod(row.readOnly);
   if (row.action) d->PutGroupActionMethod(row.action);
-  if (row.icon) {
-    d->SetIcon(CVnString(row.icon));
-    d->SetDarkIcon(row.darkIcon ? CVnString(row.darkIcon) : vnSvgIconPath(row.icon));
-    d->SetLightIcon(CVnString());
-  }
+  if (row.icon) vnSetIcons(d, row.icon, row.darkIcon);
 }
 
 bool vnAddStaticNames(const OdRxClass* selfClass, const OdRxClass* sdkClass, VnDescriptionArray& names,

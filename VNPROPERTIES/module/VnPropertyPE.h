@@ -99,6 +99,8 @@ VnRow vnRow(const char* category, const char* name, VnGetMethod get, VnSetMethod
 
 // ":/F/F_Name.png" -> ":/F/svg_icons/F/F_Name.svg".
 CVnString vnSvgIconPath(const wchar_t* pngPath);
+// Gives a description the row icons: the PNG path, the SVG path (derived when null), no light icon.
+void vnSetIcons(CVnPropertyDescriptionImpl* d, const wchar_t* pngPath, const wchar_t* svgPath = nullptr);
 
 // Fills a description from a row: class-wide for static rows, per call for dynamic ones.
 void vnDescribe(const VnRow& row, CVnPropertyDescriptionImpl* d, bool dynamic);

@@ -16,11 +16,20 @@ int vnJustifyTag(int horizontal, int vertical) {
   return kVnJustifyLeft;
 }
 
+namespace {
+// The fifteen entries as a value list, the tag being the row.
+struct JustifyChoices {
+  VnChoice entries[15];
+  VnChoiceList list;
+  JustifyChoices() : list{entries, 15, true} {
+    for (int t = 0; t < 15; ++t) entries[t] = VnChoice{kVnTextJustify[t].key, t};
+  }
+};
+const JustifyChoices kJustifyChoices;
+}  // namespace
+
 CVnVariant vnJustifyList(int horizontal, int vertical) {
-  CVnVariantCollection list;
-  for (int t = 0; t < 15; ++t) list.Add(CVnVariant(vnTr("property_values", kVnTextJustify[t].key)), CVnVariant(t));
-  list.SetCurrentIndex(vnJustifyTag(horizontal, vertical));
-  return CVnVariant(list);
+  return vnChoiceList(kJustifyChoices.list, vnJustifyTag(horizontal, vertical));
 }
 
 int vnWriteJustify(OdDbText* t, int tag, OdDbDatabase* db) {
