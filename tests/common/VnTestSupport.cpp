@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "SdkInit.h"
+#include "VnTestCatalogue.h"
 
 namespace vntest {
 
@@ -25,6 +26,20 @@ void unloadModule() {
   if (!g_module) return;
   odrxDynamicLinker()->unloadModule(g_module);
   g_module = nullptr;
+}
+
+CatalogueScope::CatalogueScope(bool withCatalogue) {
+  if (withCatalogue) {
+    m_catalogue = std::make_unique<VnTestCatalogue>();
+    QCoreApplication::installTranslator(m_catalogue.get());
+  }
+  unloadModule();
+  loadedModule();
+}
+
+CatalogueScope::~CatalogueScope() {
+  unloadModule();
+  if (m_catalogue) QCoreApplication::removeTranslator(m_catalogue.get());
 }
 
 CVnPropertyPEImpl* extensionOf(const OdDbObject* object) {

@@ -3,6 +3,7 @@
 // as the host does and asks their extensions and printers.
 #include <gtest/gtest.h>
 
+#include <QTranslator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,9 +12,9 @@
 #include "DbEntity.h"
 #include "RxModule.h"
 #include "VnPrintInfo.h"
-#include "WorkingPlaneConverter.h"
 #include "VnPropertyFramework.h"
 #include "VnPropertyType.h"
+#include "WorkingPlaneConverter.h"
 
 namespace vntest {
 
@@ -22,6 +23,19 @@ std::string modulePath();
 OdRxModule* loadedModule();
 // Unloads it (uninitApp, deleteModule, close) so a test can check the state after shut-down.
 void unloadModule();
+
+// Loads the module afresh for the scope's life, under the test catalogue when asked: class-wide rows are translated
+// when first built, so each catalogue needs a freshly loaded module.
+class CatalogueScope {
+ public:
+  explicit CatalogueScope(bool withCatalogue);
+  ~CatalogueScope();
+  CatalogueScope(const CatalogueScope&) = delete;
+  CatalogueScope& operator=(const CatalogueScope&) = delete;
+
+ private:
+  std::unique_ptr<QTranslator> m_catalogue;
+};
 
 // The extension and printer attached to the object's class, found along the class tree.
 CVnPropertyPEImpl* extensionOf(const OdDbObject* object);
@@ -47,8 +61,7 @@ struct Rows {
 Rows requestRows(OdDbObject* object, const OdRxClass* requested = nullptr, bool flag = false);
 
 CVnVariant get(OdDbObject* object, CVnPropertyDescription* d, const CVnVariant& extra = CVnVariant());
-int set(OdDbObject* object, CVnPropertyDescription* d, const CVnVariant& value,
-        const CVnVariant& extra = CVnVariant());
+int set(OdDbObject* object, CVnPropertyDescription* d, const CVnVariant& value, const CVnVariant& extra = CVnVariant());
 
 // The printer lines of an object, as "Op label" strings and with their values.
 std::vector<CVnPrintLine> listing(OdDbObject* object, bool inUcs);
