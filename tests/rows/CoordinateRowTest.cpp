@@ -1,12 +1,10 @@
 // Every writable X, Y or Z coordinate row of every sample object, written through the host, reads the value it was
 // given and moves no other writable coordinate row of the object: a row that writes another ordinate or another
 // point fails. Read-only coordinate rows (a line's deltas) follow from the others and may move.
-#include <cmath>
+#include <gtest/gtest.h>
 
 #include "SampleRows.h"
-#include "VnContract.h"
 #include "VnPropertyType.h"
-#include "VnTestSupport.h"
 
 namespace {
 
@@ -16,44 +14,38 @@ bool isCoordinate(const vnhost::PaletteRow& row) {
          row.editor == CVnString(CVnPropertyType::kCoordinateZGUID);
 }
 
-bool near(double a, double b) {
-  return std::fabs(a - b) <= 1e-9 * std::max({1.0, std::fabs(a), std::fabs(b)});
-}
-
 std::string shown(const CVnVariant& v) {
   return vncontract::describe(v);
 }
 
 TEST(CoordinateRows, EachWritesItsOwnOrdinateAndMovesNoOther) {
-  vntest::loadedModule();
-  vncontract::SweepDrawing d = vncontract::makeSweepDrawing();
-  vnhost::Host host;
+  vnrows::SweptSample sample;
   int written = 0;
-  for (const OdDbObjectId& id : vnrows::objectsWithExtension(d.drawing)) {
-    const vnrows::Palette first = vnrows::paletteOf(host, d.drawing, id);
+  for (const OdDbObjectId& id : sample.objects()) {
+    const vnrows::Palette first = sample.palette(id);
     for (size_t r = 0; r < first.object.rows.size(); ++r) {
       const vnhost::PaletteRow& target = first.object.rows[r];
       if (!isCoordinate(target) || !first.hasSetter[r] || target.readOnly) continue;
       const std::string where = vnrows::describe(id, target);
-      const std::vector<vnhost::PaletteRow> before = vnrows::paletteOf(host, d.drawing, id).object.rows;
+      const std::vector<vnhost::PaletteRow> before = sample.palette(id).object.rows;
       ASSERT_EQ(before.size(), first.object.rows.size()) << where;
       ASSERT_EQ(before[r].value.GetType(), CVnVariant::kDouble) << where << " reads " << shown(before[r].value);
       const double wanted = before[r].value.GetDouble() + 1.25;
-      const vnhost::SetOutcome out = host.set(id, target.name, &target.category, CVnVariant(wanted, true));
+      const vnhost::SetOutcome out = sample.host.set(id, target.name, &target.category, CVnVariant(wanted, true));
       ++written;
       EXPECT_EQ(out.result, kVnSetOk) << where << " refused " << wanted;
       EXPECT_FALSE(out.sdkError.raised) << where << ": " << out.sdkError.text;
-      const std::vector<vnhost::PaletteRow> after = vnrows::paletteOf(host, d.drawing, id).object.rows;
+      const std::vector<vnhost::PaletteRow> after = sample.palette(id).object.rows;
       ASSERT_EQ(after.size(), before.size()) << where;
       for (size_t i = 0; i < after.size(); ++i) {
         if (!isCoordinate(before[i]) || (i != r && (!first.hasSetter[i] || before[i].readOnly))) continue;
         const CVnVariant& now = after[i].value;
         const bool isDouble = now.GetType() == CVnVariant::kDouble;
         if (i == r) {
-          EXPECT_TRUE(isDouble && near(now.GetDouble(), wanted))
+          EXPECT_TRUE(isDouble && vnrows::nearlyEqual(now.GetDouble(), wanted))
               << where << " was given " << wanted << " and reads " << shown(now);
         } else if (before[i].value.GetType() == CVnVariant::kDouble) {
-          EXPECT_TRUE(isDouble && near(now.GetDouble(), before[i].value.GetDouble()))
+          EXPECT_TRUE(isDouble && vnrows::nearlyEqual(now.GetDouble(), before[i].value.GetDouble()))
               << "writing " << where << " moved " << vnrows::describe(id, before[i]) << " from "
               << shown(before[i].value) << " to " << shown(now);
         } else {

@@ -3,7 +3,6 @@
 // After an intended change, rewrite the dumps and review their diff:
 //   VN_UPDATE_GOLDEN=1 build/default/bin/vn_rows_tests --gtest_filter='Sample/Golden*'
 #include <QDir>
-#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <set>
@@ -79,14 +78,10 @@ std::string dump(const std::string& cls) {
   return out.str();
 }
 
-bool sameNumber(double a, double b) {
-  return a == b || std::fabs(a - b) <= 1e-9 * std::max({1.0, std::fabs(a), std::fabs(b)});
-}
-
 // Where got departs from want, one line each; doubles may differ in their last digits between builds.
 void compare(const Json& want, const Json& got, const std::string& at, std::vector<std::string>& out) {
   if (want.is_number() && got.is_number()) {
-    if (!sameNumber(want.get<double>(), got.get<double>()))
+    if (!vnrows::nearlyEqual(want.get<double>(), got.get<double>()))
       out.push_back(at + ": " + want.dump() + " is now " + got.dump());
     return;
   }

@@ -1,10 +1,10 @@
 // Every icon and dark icon a row names, static or dynamic, on every sample object, opens in the bundle the module
 // carries: the icon a PNG, the dark icon an SVG.
+#include <gtest/gtest.h>
+
 #include <QFile>
 
 #include "SampleRows.h"
-#include "VnContract.h"
-#include "VnTestSupport.h"
 
 namespace {
 
@@ -23,12 +23,10 @@ std::string fault(const CVnString& path, const char* suffix) {
 }
 
 TEST(Icons, EveryNamedIconOpensInTheBundle) {
-  vntest::loadedModule();
-  vncontract::SweepDrawing d = vncontract::makeSweepDrawing();
-  vnhost::Host host;
+  vnrows::SweptSample sample;
   int named = 0;
-  for (const OdDbObjectId& id : vnrows::objectsWithExtension(d.drawing)) {
-    for (const vnhost::PaletteRow& row : vnrows::paletteOf(host, d.drawing, id).object.rows) {
+  for (const OdDbObjectId& id : sample.objects()) {
+    for (const vnhost::PaletteRow& row : sample.palette(id).object.rows) {
       const std::pair<const CVnString*, const char*> icons[] = {{&row.icon, ".png"}, {&row.darkIcon, ".svg"}};
       for (const auto& [path, suffix] : icons) {
         if (path->isEmpty()) continue;

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
-#include "VnContract.h"
+#include "VnTestSupport.h"
 
 namespace vnrows {
 
@@ -57,6 +59,12 @@ Palette paletteOf(vnhost::Host& host, vnhost::Drawing& d, const OdDbObjectId& id
     p.hasSetter.push_back(s[i].second);
   }
   return p;
+}
+
+SweptSample::SweptSample() : d((vntest::loadedModule(), vncontract::makeSweepDrawing())) {}
+
+bool nearlyEqual(double a, double b) {
+  return a == b || std::fabs(a - b) <= 1e-9 * std::max({1.0, std::fabs(a), std::fabs(b)});
 }
 
 std::string describe(const OdDbObjectId& id) {

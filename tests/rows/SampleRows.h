@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "VnContract.h"
 #include "VnHost.h"
 
 namespace vnrows {
@@ -16,6 +17,18 @@ struct Palette {
   std::vector<bool> hasSetter;
 };
 Palette paletteOf(vnhost::Host& host, vnhost::Drawing& d, const OdDbObjectId& id);
+
+// The module loaded and a host over the sweep drawing: the sample and a default object of every served class it lacks.
+struct SweptSample {
+  SweptSample();
+  vncontract::SweepDrawing d;
+  vnhost::Host host;
+  std::vector<OdDbObjectId> objects() const { return objectsWithExtension(d.drawing); }
+  Palette palette(const OdDbObjectId& id) { return paletteOf(host, d.drawing, id); }
+};
+
+// Doubles that differ only in their last digits, as between builds.
+bool nearlyEqual(double a, double b);
 
 // "OdDbLine 2A"
 std::string describe(const OdDbObjectId& id);
