@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "SdkInit.h"
+#include "VnTestCatalogue.h"
 
 namespace vntest {
 
@@ -25,6 +26,20 @@ void unloadModule() {
   if (!g_module) return;
   odrxDynamicLinker()->unloadModule(g_module);
   g_module = nullptr;
+}
+
+CatalogueScope::CatalogueScope(bool withCatalogue) {
+  if (withCatalogue) {
+    m_catalogue = std::make_unique<VnTestCatalogue>();
+    QCoreApplication::installTranslator(m_catalogue.get());
+  }
+  unloadModule();
+  loadedModule();
+}
+
+CatalogueScope::~CatalogueScope() {
+  unloadModule();
+  if (m_catalogue) QCoreApplication::removeTranslator(m_catalogue.get());
 }
 
 CVnPropertyPEImpl* extensionOf(const OdDbObject* object) {
@@ -68,10 +83,67 @@ CVnPropertyDescription* Rows::find(const CVnString& name, const CVnString& categ
   return nullptr;
 }
 
+CVnPropertyDescription* Rows::byKey(const char* key, const char* category) const {
+  return find(vnTestTr("property_types", key), category ? vnTestTr("property_groups", category) : CVnString());
+}
+
+CVnPropertyDescription* Rows::lookup(const CVnString& name) const {
+  for (int i = 0; i < count(); ++i)
+    if (at(i)->GetName() == name) return at(i);
+  return nullptr;
+}
+
 std::vector<std::string> Rows::names() const {
+  return namesFrom(0);
+}
+
+std::vector<std::string> Rows::namesFrom(int from) const {
   std::vector<std::string> out;
-  for (int i = 0; i < count(); ++i) out.push_back(at(i)->GetName().toUtf8());
+  for (int i = from; i < count(); ++i) out.push_back(at(i)->GetName().toUtf8());
   return out;
+}
+
+std::vector<std::string> Rows::dynamicNames() const {
+  std::vector<std::string> out;
+  for (int i = 0; i < count(); ++i)
+    if (at(i)->IsDynamic()) out.push_back(at(i)->GetName().toUtf8());
+  return out;
+}
+
+std::vector<std::string> trKeys(const char* context, std::initializer_list<const char*> keys) {
+  std::vector<std::string> out;
+  for (const char* k : keys) out.push_back(vnTestTr(context, k).toUtf8());
+  return out;
+}
+
+CVnVariant read(const OdDbObjectId& id, const char* key, const char* category) {
+  OdDbObjectPtr o = id.openObject(OdDb::kForRead);
+  Rows rows = requestRows(o.get());
+  return get(o.get(), rows.byKey(key, category));
+}
+
+int write(const OdDbObjectId& id, const char* key, const CVnVariant& value, const char* category) {
+  OdDbObjectPtr o = id.openObject(OdDb::kForWrite);
+  Rows rows = requestRows(o.get());
+  return set(o.get(), rows.byKey(key, category), value);
+}
+
+bool readOnly(const OdDbObjectId& id, const char* key, const char* category) {
+  OdDbObjectPtr o = id.openObject(OdDb::kForRead);
+  Rows rows = requestRows(o.get());
+  CVnPropertyDescription* d = rows.byKey(key, category);
+  if (!d || !d->GetIsReadOnlyMethod()) {
+    ADD_FAILURE() << key << " has no read-only test";
+    return false;
+  }
+  return d->GetIsReadOnlyMethod()(o.get(), d);
+}
+
+CVnVariant choice(const OdDbObjectId& id, const char* key, int tag, const char* category) {
+  CVnVariantCollection list = read(id, key, category).GetCollection();
+  for (int i = 0; i < list.GetCount(); ++i)
+    if (list.GetAt(i).GetTag().GetInt32() == tag) return CVnVariant(list.GetAt(i));
+  return CVnVariant(CVnVariantCollectionElement(CVnVariant(CVnString(L"?")), CVnVariant(tag)));
 }
 
 Rows requestRows(OdDbObject* object, const OdRxClass* requested, bool flag) {

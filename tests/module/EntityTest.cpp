@@ -16,17 +16,6 @@ class General : public ModuleTest {
     auto camera = OdDbCamera::createObject();
     cameraId = addEntity(db.get(), camera.get());
   }
-  // Opens the object as the host does for a setter, and calls the named row's setter.
-  int write(const OdDbObjectId& id, const wchar_t* row, const CVnVariant& v) {
-    OdDbObjectPtr o = id.openObject(OdDb::kForWrite);
-    Rows rows = requestRows(o.get());
-    return set(o.get(), rows.find(CVnString(row), CVnString(L"General")), v);
-  }
-  CVnVariant read(const OdDbObjectId& id, const wchar_t* row) {
-    OdDbObjectPtr o = id.openObject(OdDb::kForRead);
-    Rows rows = requestRows(o.get());
-    return get(o.get(), rows.find(CVnString(row), CVnString(L"General")));
-  }
   OdDbEntityPtr entity(const OdDbObjectId& id) { return OdDbEntity::cast(id.objectUnopened()); }
   OdDbObjectId lineId, cameraId;
 };
@@ -64,13 +53,13 @@ TEST_F(General, RowsAndTheirDeclaredTypes) {
 }
 
 TEST_F(General, ValuesReadAsTheirVariantTypes) {
-  CVnVariant scale = read(lineId, L"LineScale");
+  CVnVariant scale = read(lineId, "LineScale", "General");
   EXPECT_EQ(scale.GetType(), CVnVariant::kDouble);
   EXPECT_FALSE(scale.GetDoubleFlag()) << "a scale value";
-  EXPECT_EQ(read(lineId, L"Layer").GetObjectId(), db->getLayerZeroId());
-  EXPECT_EQ(read(lineId, L"LineWeight").GetInt32(), -1);
-  EXPECT_EQ(read(lineId, L"Transparency").GetType(), CVnVariant::kTransparency);
-  CVnVariant link = read(lineId, L"Hyperlink");
+  EXPECT_EQ(read(lineId, "Layer", "General").GetObjectId(), db->getLayerZeroId());
+  EXPECT_EQ(read(lineId, "LineWeight", "General").GetInt32(), -1);
+  EXPECT_EQ(read(lineId, "Transparency", "General").GetType(), CVnVariant::kTransparency);
+  CVnVariant link = read(lineId, "Hyperlink", "General");
   EXPECT_EQ(link.GetType(), CVnVariant::kString) << "no link reads as an empty string";
   EXPECT_TRUE(link.GetString().isEmpty());
 }
@@ -97,8 +86,8 @@ TEST_F(General, GettersOfAnUnreadableObjectAnswerEmpty) {
 TEST_F(General, ColourGoesToSubEntitiesOfCurvesOnly) {
   odTraceLog().clear();
   odTraceEnable(true);
-  EXPECT_EQ(write(lineId, L"LineColor", CVnVariant(OdCmColor::fromIndex(3))), 5100);
-  EXPECT_EQ(write(cameraId, L"LineColor", CVnVariant(OdCmColor::fromIndex(4))), 5100);
+  EXPECT_EQ(write(lineId, "LineColor", CVnVariant(OdCmColor::fromIndex(3)), "General"), 5100);
+  EXPECT_EQ(write(cameraId, "LineColor", CVnVariant(OdCmColor::fromIndex(4)), "General"), 5100);
   odTraceEnable(false);
   const auto& log = odTraceLog();
   ASSERT_EQ(log.size(), 2u);
@@ -110,13 +99,14 @@ TEST_F(General, ColourGoesToSubEntitiesOfCurvesOnly) {
 TEST_F(General, LayerRules) {
   OdDbObjectId walls = addLayer(db.get(), L"Walls");
   OdDbObjectId xref = addLayer(db.get(), L"Site|Walls", false, true);
-  EXPECT_EQ(write(lineId, L"Layer", CVnVariant(walls)), 5100);
+  EXPECT_EQ(write(lineId, "Layer", CVnVariant(walls), "General"), 5100);
   EXPECT_EQ(entity(lineId)->layerId(), walls);
-  EXPECT_EQ(write(lineId, L"Layer", CVnVariant(xref)), -5001);
-  EXPECT_EQ(write(lineId, L"Layer", CVnVariant(OdDbObjectId())), -5001);
+  EXPECT_EQ(write(lineId, "Layer", CVnVariant(xref), "General"), -5001);
+  EXPECT_EQ(write(lineId, "Layer", CVnVariant(OdDbObjectId()), "General"), -5001);
   EXPECT_EQ(entity(lineId)->layerId(), walls);
   // The id of another kind of object lets the SDK's class error through.
-  EXPECT_THROW(write(lineId, L"Layer", CVnVariant(db->getLinetypeContinuousId())), OdError_NotThatKindOfClass);
+  EXPECT_THROW(write(lineId, "Layer", CVnVariant(db->getLinetypeContinuousId()), "General"),
+               OdError_NotThatKindOfClass);
   EXPECT_EQ(entity(lineId)->layerId(), walls);
 }
 
@@ -129,9 +119,9 @@ TEST_F(General, LinetypeOfADynamicConstraintIsLeftAlone) {
   plain.release();
   constraint.release();
   OdDbObjectId continuous = db->getLinetypeContinuousId();
-  EXPECT_EQ(write(constraintId, L"LineStyle", CVnVariant(continuous)), 5100);
+  EXPECT_EQ(write(constraintId, "LineStyle", CVnVariant(continuous), "General"), 5100);
   EXPECT_NE(entity(constraintId)->linetypeId(), continuous);
-  EXPECT_EQ(write(plainId, L"LineStyle", CVnVariant(continuous)), 5100);
+  EXPECT_EQ(write(plainId, "LineStyle", CVnVariant(continuous), "General"), 5100);
   EXPECT_EQ(entity(plainId)->linetypeId(), continuous);
 }
 
@@ -139,23 +129,23 @@ TEST_F(General, LinetypeOfADynamicConstraintIsLeftAlone) {
 TEST_F(General, RefusalsLeaveTheEntityUnchanged) {
   const double nan = std::nan("");
   struct Case {
-    const wchar_t* row;
+    const char* row;
     CVnVariant value;
   } const cases[] = {
-      {L"LineColor", CVnVariant(7)},
-      {L"Layer", CVnVariant(CVnString(L"0"))},
-      {L"LineStyle", CVnVariant(db->getLayerZeroId())},  // not a linetype record
-      {L"LineStyle", CVnVariant(OdDbObjectId())},
-      {L"LineScale", CVnVariant(0.0, false)},
-      {L"LineScale", CVnVariant(-2.0, false)},
-      {L"LineScale", CVnVariant(nan, false)},
-      {L"LineScale", CVnVariant(INFINITY, false)},
-      {L"LineScale", CVnVariant(2)},
-      {L"PrintStyle", CVnVariant(CVnString(L"NoSuchStyle"))},
-      {L"LineWeight", CVnVariant(17)},
-      {L"LineWeight", CVnVariant(25.0, true)},
-      {L"Hyperlink", CVnVariant(3)},
-      {L"Transparency", CVnVariant(CVnString(L"50"))},
+      {"LineColor", CVnVariant(7)},
+      {"Layer", CVnVariant(CVnString(L"0"))},
+      {"LineStyle", CVnVariant(db->getLayerZeroId())},  // not a linetype record
+      {"LineStyle", CVnVariant(OdDbObjectId())},
+      {"LineScale", CVnVariant(0.0, false)},
+      {"LineScale", CVnVariant(-2.0, false)},
+      {"LineScale", CVnVariant(nan, false)},
+      {"LineScale", CVnVariant(INFINITY, false)},
+      {"LineScale", CVnVariant(2)},
+      {"PrintStyle", CVnVariant(CVnString(L"NoSuchStyle"))},
+      {"LineWeight", CVnVariant(17)},
+      {"LineWeight", CVnVariant(25.0, true)},
+      {"Hyperlink", CVnVariant(3)},
+      {"Transparency", CVnVariant(CVnString(L"50"))},
   };
   for (const auto& c : cases) {
     OdDbObjectPtr before = lineId.openObject();
@@ -163,7 +153,7 @@ TEST_F(General, RefusalsLeaveTheEntityUnchanged) {
     std::vector<CVnVariant> was;
     for (int i = 0; i < rows.count(); ++i) was.push_back(get(before.get(), rows.at(i)));
     before.release();
-    EXPECT_EQ(write(lineId, c.row, c.value), -5001) << CVnString(c.row).toUtf8();
+    EXPECT_EQ(write(lineId, c.row, c.value, "General"), -5001) << c.row;
     OdDbObjectPtr after = lineId.openObject();
     for (int i = 0; i < rows.count(); ++i) EXPECT_EQ(get(after.get(), rows.at(i)), was[i]) << i;
   }
@@ -180,26 +170,26 @@ TEST_F(General, SettersRefuseWhatTheHostDidNotOpenForWrite) {
 TEST_F(General, AWriteTheDrawingRefusesIsReported) {
   OdDbObjectId locked = addLayer(db.get(), L"Locked", true);
   OdDbEntityPtr(lineId.openObject(OdDb::kForWrite))->setLayer(locked);
-  EXPECT_EQ(write(lineId, L"LineColor", CVnVariant(OdCmColor::fromIndex(1))), -5001);
-  EXPECT_EQ(write(lineId, L"LineScale", CVnVariant(0.5, false)), -5001);
-  EXPECT_EQ(write(lineId, L"PrintStyle", CVnVariant(CVnString(L"ByBlock"))), -5001);
-  EXPECT_EQ(write(lineId, L"Transparency", CVnVariant(OdCmTransparency(std::uint8_t(90)))), -5001);
-  EXPECT_EQ(write(lineId, L"Hyperlink", CVnVariant(CVnString(L"https://example.org"))), -5001);
+  EXPECT_EQ(write(lineId, "LineColor", CVnVariant(OdCmColor::fromIndex(1)), "General"), -5001);
+  EXPECT_EQ(write(lineId, "LineScale", CVnVariant(0.5, false), "General"), -5001);
+  EXPECT_EQ(write(lineId, "PrintStyle", CVnVariant(CVnString(L"ByBlock")), "General"), -5001);
+  EXPECT_EQ(write(lineId, "Transparency", CVnVariant(OdCmTransparency(std::uint8_t(90))), "General"), -5001);
+  EXPECT_EQ(write(lineId, "Hyperlink", CVnVariant(CVnString(L"https://example.org")), "General"), -5001);
   EXPECT_EQ(entity(lineId)->color(), OdCmColor());
 }
 
 TEST_F(General, AcceptedWrites) {
   db->setPlotStyleNames({L"Thin"});
-  EXPECT_EQ(write(lineId, L"LineScale", CVnVariant(0.5, false)), 5100);
-  EXPECT_EQ(write(lineId, L"PrintStyle", CVnVariant(CVnString(L"Thin"))), 5100);
-  EXPECT_EQ(write(lineId, L"LineWeight", CVnVariant(-2)), 5100);
-  EXPECT_EQ(write(lineId, L"Hyperlink", CVnVariant(CVnString(L"https://example.org"))), 5100);
-  EXPECT_EQ(write(lineId, L"Transparency", CVnVariant(OdCmTransparency(std::uint8_t(90)))), 5100);
+  EXPECT_EQ(write(lineId, "LineScale", CVnVariant(0.5, false), "General"), 5100);
+  EXPECT_EQ(write(lineId, "PrintStyle", CVnVariant(CVnString(L"Thin")), "General"), 5100);
+  EXPECT_EQ(write(lineId, "LineWeight", CVnVariant(-2), "General"), 5100);
+  EXPECT_EQ(write(lineId, "Hyperlink", CVnVariant(CVnString(L"https://example.org")), "General"), 5100);
+  EXPECT_EQ(write(lineId, "Transparency", CVnVariant(OdCmTransparency(std::uint8_t(90))), "General"), 5100);
   OdDbEntityPtr e = entity(lineId);
   EXPECT_EQ(e->linetypeScale(), 0.5);
   EXPECT_EQ(e->plotStyleName(), OdString(L"Thin"));
   EXPECT_EQ(e->lineWeight(), OdDb::kLnWtByBlock);
-  EXPECT_EQ(read(lineId, L"Hyperlink").GetString(), CVnString(L"https://example.org"));
+  EXPECT_EQ(read(lineId, "Hyperlink", "General").GetString(), CVnString(L"https://example.org"));
   EXPECT_EQ(e->transparency().alpha(), 90);
 }
 

@@ -14,16 +14,11 @@ class Line : public ModuleTest {
     line->setEndPoint(e);
     return addEntity(in ? in : db.get(), line.get());
   }
-  double value(const OdDbObjectId& id, const wchar_t* row) {
-    OdDbObjectPtr o = id.openObject();
-    CVnVariant v = get(o.get(), requestRows(o.get()).find(CVnString(row)));
-    EXPECT_EQ(v.GetType(), CVnVariant::kDouble) << CVnString(row).toUtf8();
+  double value(const OdDbObjectId& id, const char* row) {
+    CVnVariant v = read(id, row);
+    EXPECT_EQ(v.GetType(), CVnVariant::kDouble) << row;
     EXPECT_TRUE(v.GetDoubleFlag());
     return v.GetDouble();
-  }
-  int write(const OdDbObjectId& id, const wchar_t* row, const CVnVariant& v) {
-    OdDbObjectPtr o = id.openObject(OdDb::kForWrite);
-    return set(o.get(), requestRows(o.get()).find(CVnString(row)), v);
   }
   OdDbLinePtr line(const OdDbObjectId& id) { return OdDbLine::cast(id.objectUnopened()); }
 };
@@ -35,9 +30,8 @@ TEST_F(Line, RowsFollowTheGeneralRows) {
   Rows rows = requestRows(o.get());
   std::vector<std::string> names = rows.names();
   ASSERT_EQ(names.size(), 20u);
-  EXPECT_EQ(std::vector<std::string>(names.begin() + 8, names.end()),
-            (std::vector<std::string>{"Thickness", "Start X", "Start Y", "Start Z", "End X", "End Y", "End Z",
-                                      "Delta X", "Delta Y", "Delta Z", "Length", "Angle"}));
+  EXPECT_EQ(rows.namesFrom(), (std::vector<std::string>{"Thickness", "Start X", "Start Y", "Start Z", "End X", "End Y",
+                                                        "End Z", "Delta X", "Delta Y", "Delta Z", "Length", "Angle"}));
   EXPECT_EQ(rows.find(CVnString(L"Thickness"))->GetVisibility(), 4);
   EXPECT_EQ(rows.find(CVnString(L"Thickness"))->GetType().GetTypeCode(), 0);
   EXPECT_EQ(rows.find(CVnString(L"Start X"))->GetVisibility(), 0);
@@ -50,31 +44,31 @@ TEST_F(Line, RowsFollowTheGeneralRows) {
 // The fixture's working plane has its X axis along world Y and its origin at (10, 20, 5).
 TEST_F(Line, CoordinatesAreShownInTheWorkingPlane) {
   OdDbObjectId id = addLine(OdGePoint3d(12, 23, 7), OdGePoint3d(15, 21, 5));
-  EXPECT_DOUBLE_EQ(value(id, L"Start X"), 3.0);   // world y - 20
-  EXPECT_DOUBLE_EQ(value(id, L"Start Y"), -2.0);  // -(world x - 10)
-  EXPECT_DOUBLE_EQ(value(id, L"Start Z"), 2.0);
-  EXPECT_DOUBLE_EQ(value(id, L"Delta X"), -2.0);
-  EXPECT_DOUBLE_EQ(value(id, L"Delta Y"), -3.0);
-  EXPECT_DOUBLE_EQ(value(id, L"Delta Z"), -2.0);
-  EXPECT_DOUBLE_EQ(value(id, L"Length"), std::sqrt(17.0));
-  EXPECT_NEAR(value(id, L"Angle"), std::atan2(-3.0, -2.0) + 2 * M_PI, 1e-12);
+  EXPECT_DOUBLE_EQ(value(id, "Start X"), 3.0);   // world y - 20
+  EXPECT_DOUBLE_EQ(value(id, "Start Y"), -2.0);  // -(world x - 10)
+  EXPECT_DOUBLE_EQ(value(id, "Start Z"), 2.0);
+  EXPECT_DOUBLE_EQ(value(id, "Delta X"), -2.0);
+  EXPECT_DOUBLE_EQ(value(id, "Delta Y"), -3.0);
+  EXPECT_DOUBLE_EQ(value(id, "Delta Z"), -2.0);
+  EXPECT_DOUBLE_EQ(value(id, "Length"), std::sqrt(17.0));
+  EXPECT_NEAR(value(id, "Angle"), std::atan2(-3.0, -2.0) + 2 * M_PI, 1e-12);
 }
 
 TEST_F(Line, WritingXMovesAlongThePlanesXAxisOnly) {
   OdDbObjectId id = addLine(OdGePoint3d(12, 23, 7), OdGePoint3d(15, 21, 5));
-  EXPECT_EQ(write(id, L"Start X", CVnVariant(10.0, true)), 5100);
+  EXPECT_EQ(write(id, "Start X", CVnVariant(10.0, true)), 5100);
   EXPECT_TRUE(line(id)->startPoint().isEqualTo(OdGePoint3d(12, 30, 7), OdGeTol(1e-9)));
-  EXPECT_DOUBLE_EQ(value(id, L"Start Y"), -2.0);
-  EXPECT_EQ(write(id, L"End Z", CVnVariant(0.0, true)), 5100);
+  EXPECT_DOUBLE_EQ(value(id, "Start Y"), -2.0);
+  EXPECT_EQ(write(id, "End Z", CVnVariant(0.0, true)), 5100);
   EXPECT_TRUE(line(id)->endPoint().isEqualTo(OdGePoint3d(15, 21, 5), OdGeTol(1e-9)));
 }
 
 TEST_F(Line, TheCurrentValueWritesNothing) {
   OdDbObjectId id = addLine(OdGePoint3d(12, 23, 7), OdGePoint3d(15, 21, 5));
-  double x = value(id, L"Start X");
+  double x = value(id, "Start X");
   odTraceLog().clear();
   odTraceEnable(true);
-  EXPECT_EQ(write(id, L"Start X", CVnVariant(x, true)), 5100);
+  EXPECT_EQ(write(id, "Start X", CVnVariant(x, true)), 5100);
   odTraceEnable(false);
   EXPECT_TRUE(odTraceLog().empty());
 }
@@ -83,8 +77,8 @@ TEST_F(Line, BadValuesAreRefused) {
   OdDbObjectId id = addLine(OdGePoint3d(12, 23, 7), OdGePoint3d(15, 21, 5));
   const CVnVariant bad[] = {CVnVariant(CVnString(L"3")), CVnVariant(3), CVnVariant(std::nan(""), true),
                             CVnVariant(INFINITY, true), CVnVariant(-INFINITY, true), CVnVariant()};
-  for (const wchar_t* row : {L"Start X", L"End Y", L"Thickness"})
-    for (const auto& v : bad) EXPECT_EQ(write(id, row, v), -5001) << CVnString(row).toUtf8();
+  for (const char* row : {"Start X", "End Y", "Thickness"})
+    for (const auto& v : bad) EXPECT_EQ(write(id, row, v), -5001) << row;
   EXPECT_EQ(line(id)->startPoint(), OdGePoint3d(12, 23, 7));
   EXPECT_EQ(line(id)->endPoint(), OdGePoint3d(15, 21, 5));
   EXPECT_EQ(line(id)->thickness(), 0.0);
@@ -92,9 +86,9 @@ TEST_F(Line, BadValuesAreRefused) {
 
 TEST_F(Line, ThicknessTakesAnyFiniteValue) {
   OdDbObjectId id = addLine(OdGePoint3d(0, 0, 0), OdGePoint3d(1, 0, 0));
-  EXPECT_EQ(write(id, L"Thickness", CVnVariant(-2.5, true)), 5100);
+  EXPECT_EQ(write(id, "Thickness", CVnVariant(-2.5, true)), 5100);
   EXPECT_EQ(line(id)->thickness(), -2.5);
-  EXPECT_DOUBLE_EQ(value(id, L"Thickness"), -2.5);
+  EXPECT_DOUBLE_EQ(value(id, "Thickness"), -2.5);
 }
 
 TEST(LineAngle, InTheWorldPlane) {

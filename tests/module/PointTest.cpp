@@ -14,14 +14,6 @@ class Point : public ModuleTest {
     point->setPosition(p);
     return addEntity(in ? in : db.get(), point.get());
   }
-  CVnVariant read(const OdDbObjectId& id, const wchar_t* row) {
-    OdDbObjectPtr o = id.openObject();
-    return get(o.get(), requestRows(o.get()).find(CVnString(row)));
-  }
-  int write(const OdDbObjectId& id, const wchar_t* row, const CVnVariant& v) {
-    OdDbObjectPtr o = id.openObject(OdDb::kForWrite);
-    return set(o.get(), requestRows(o.get()).find(CVnString(row)), v);
-  }
   OdDbPointPtr point(const OdDbObjectId& id) { return OdDbPoint::cast(id.objectUnopened()); }
 };
 
@@ -32,8 +24,7 @@ TEST_F(Point, Rows) {
   Rows rows = requestRows(o.get());
   std::vector<std::string> names = rows.names();
   ASSERT_EQ(names.size(), 12u);
-  EXPECT_EQ(std::vector<std::string>(names.begin() + 8, names.end()),
-            (std::vector<std::string>{"Thickness", "Position X", "Position Y", "Position Z"}));
+  EXPECT_EQ(rows.namesFrom(), (std::vector<std::string>{"Thickness", "Position X", "Position Y", "Position Z"}));
   CVnPropertyDescription* thickness = rows.find(CVnString(L"Thickness"));
   EXPECT_EQ(thickness->GetType().GetTypeCode(), CVnVariant::kDouble);
   EXPECT_EQ(thickness->GetVisibility(), 4);
@@ -47,26 +38,26 @@ TEST_F(Point, Rows) {
 // The fixture's working plane: X along world Y, origin (10, 20, 5).
 TEST_F(Point, PositionInTheWorkingPlane) {
   OdDbObjectId id = addPoint(OdGePoint3d(10, 25, 5));
-  EXPECT_EQ(read(id, L"Position X"), CVnVariant(5.0, true));
-  EXPECT_EQ(read(id, L"Position Y"), CVnVariant(0.0, true));
+  EXPECT_EQ(read(id, "Position X"), CVnVariant(5.0, true));
+  EXPECT_EQ(read(id, "Position Y"), CVnVariant(0.0, true));
   odTraceLog().clear();
   odTraceEnable(true);
-  EXPECT_EQ(write(id, L"Position Y", CVnVariant(0.0, true)), 5100);
+  EXPECT_EQ(write(id, "Position Y", CVnVariant(0.0, true)), 5100);
   EXPECT_TRUE(odTraceLog().empty()) << "the current value writes nothing";
   odTraceEnable(false);
-  EXPECT_EQ(write(id, L"Position Y", CVnVariant(-3.0, true)), 5100);
+  EXPECT_EQ(write(id, "Position Y", CVnVariant(-3.0, true)), 5100);
   EXPECT_TRUE(point(id)->position().isEqualTo(OdGePoint3d(13, 25, 5), OdGeTol(1e-9)));
-  EXPECT_EQ(write(id, L"Position Z", CVnVariant(std::nan(""), true)), -5001);
+  EXPECT_EQ(write(id, "Position Z", CVnVariant(std::nan(""), true)), -5001);
   EXPECT_TRUE(point(id)->position().isEqualTo(OdGePoint3d(13, 25, 5), OdGeTol(1e-9)));
 }
 
 TEST_F(Point, Thickness) {
   OdDbObjectId id = addPoint(OdGePoint3d(1, 2, 3));
-  EXPECT_EQ(write(id, L"Thickness", CVnVariant(2)), -5001);
-  EXPECT_EQ(write(id, L"Thickness", CVnVariant(INFINITY, true)), -5001);
+  EXPECT_EQ(write(id, "Thickness", CVnVariant(2)), -5001);
+  EXPECT_EQ(write(id, "Thickness", CVnVariant(INFINITY, true)), -5001);
   EXPECT_EQ(point(id)->thickness(), 0.0);
-  EXPECT_EQ(write(id, L"Thickness", CVnVariant(-1.25, true)), 5100);
-  EXPECT_EQ(read(id, L"Thickness"), CVnVariant(-1.25, true));
+  EXPECT_EQ(write(id, "Thickness", CVnVariant(-1.25, true)), 5100);
+  EXPECT_EQ(read(id, "Thickness"), CVnVariant(-1.25, true));
 }
 
 TEST(PointListing, AngleOfTheXAxis) {

@@ -3,13 +3,13 @@
 // test per sample object, so the sweep runs in parallel and a failure names its object.
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <set>
 #include <tuple>
 
 #include "VnContract.h"
 #include "VnSamples.h"
 #include "VnServedList.h"
-#include "VnTestCatalogue.h"
 #include "VnTestSupport.h"
 
 namespace {
@@ -24,19 +24,8 @@ std::string objectName(const OdDbObject* o) {
 
 class Catalogued {
  protected:
-  // Class-wide rows are translated when first built, so each catalogue gets a freshly loaded module.
-  void load(bool withCatalogue) {
-    if (withCatalogue) {
-      catalogue = std::make_unique<VnTestCatalogue>();
-      QCoreApplication::installTranslator(catalogue.get());
-    }
-    vntest::unloadModule();
-    vntest::loadedModule();
-  }
-  void unload() {
-    vntest::unloadModule();
-    if (catalogue) QCoreApplication::removeTranslator(catalogue.get());
-  }
+  void load(bool withCatalogue) { catalogue.emplace(withCatalogue); }
+  void unload() { catalogue.reset(); }
   // Each distinct violation once, so one fault on many objects reads as one list.
   static void expectNone(const Checker& c) {
     std::set<std::string> seen;
@@ -48,7 +37,7 @@ class Catalogued {
     std::cout << c.gets << " getter calls, " << c.sets << " setter calls, " << c.listings << " listings; " << allowed
               << " SDK errors reached the host where a row lets them; " << exempted << " answers exempted\n";
   }
-  std::unique_ptr<VnTestCatalogue> catalogue;
+  std::optional<vntest::CatalogueScope> catalogue;
 };
 
 class Rows : public Catalogued, public ::testing::TestWithParam<std::tuple<std::string, bool>> {

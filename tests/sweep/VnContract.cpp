@@ -677,25 +677,19 @@ std::vector<OdDbObjectId> oneOfEachClass(const SweepDrawing& d) {
   return out;
 }
 
-// The drawing is the active document while the host asks, as during a palette request.
-class ActiveDocument {
- public:
-  explicit ActiveDocument(const SweepDrawing& d) : m_doc(d.drawing.db.get()), m_previous(vnActiveDocument()) {
-    m_doc.SetTileForm(d.drawing.host.paletteTileForm);
-    vnSetActiveDocument(&m_doc);
-  }
-  ~ActiveDocument() { vnSetActiveDocument(m_previous); }
-  ActiveDocument(const ActiveDocument&) = delete;
-  ActiveDocument& operator=(const ActiveDocument&) = delete;
-
- private:
-  CVnDocument m_doc;
-  CVnDocument* m_previous;
-};
 }  // namespace
 
+ActiveDocument::ActiveDocument(const vnhost::Drawing& d) : m_doc(d.db.get()), m_previous(vnActiveDocument()) {
+  m_doc.SetTileForm(d.host.paletteTileForm);
+  vnSetActiveDocument(&m_doc);
+}
+
+ActiveDocument::~ActiveDocument() {
+  vnSetActiveDocument(m_previous);
+}
+
 void sweepRows(Checker& c, const SweepDrawing& d, const std::function<bool(const OdDbObject*)>& which) {
-  ActiveDocument doc(d);
+  ActiveDocument doc(d.drawing);
   std::vector<OdDbObjectId> others = oneOfEachClass(d);
   for (const OdDbObjectId& id : d.objects) {
     OdDbObject* object = id.objectUnopened();
@@ -776,7 +770,7 @@ void sweepRows(Checker& c, const SweepDrawing& d, const std::function<bool(const
 }
 
 void sweepPrinters(Checker& c, const SweepDrawing& d) {
-  ActiveDocument doc(d);
+  ActiveDocument doc(d.drawing);
   for (const OdDbObjectId& id : d.objects)
     if (!id.isErased()) c.print(id);
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "VnDocument.h"
 #include "VnHost.h"
 #include "VnPrintInfo.h"
 #include "VnPropertyFramework.h"
@@ -59,6 +60,19 @@ SweepDrawing makeSweepDrawing();
 SweepDrawing sweepDrawingOf(vnhost::Drawing drawing);
 // The sample drawing alone.
 vnhost::Drawing sampleDrawing();
+
+// The drawing is the active document while the rows are asked for, as during a palette request.
+class ActiveDocument {
+ public:
+  explicit ActiveDocument(const vnhost::Drawing& d);
+  ~ActiveDocument();
+  ActiveDocument(const ActiveDocument&) = delete;
+  ActiveDocument& operator=(const ActiveDocument&) = delete;
+
+ private:
+  CVnDocument m_doc;
+  CVnDocument* m_previous;
+};
 
 // The extension attached to the object's class: under CVnPropertyBase, or a group's under its own key.
 CVnPropertyPEImpl* attachedExtension(const OdDbObject* object, OdRxClass** key = nullptr);

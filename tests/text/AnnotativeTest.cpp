@@ -10,50 +10,43 @@ using Annotative = TextTest;
 INSTANTIATE_TEST_SUITE_P(Catalogues, Annotative, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "TestCatalogue" : "NoCatalogue"; });
 
-std::vector<std::string> dynamicNames(const Rows& rows) {
-  std::vector<std::string> out;
-  for (int i = 0; i < rows.count(); ++i)
-    if (rows.at(i)->IsDynamic()) out.push_back(rows.at(i)->GetName().toUtf8());
-  return out;
-}
-
 TEST_P(Annotative, RowsAppearAndTheHeightRowIsRenamed) {
   OdDbObjectId plain = addText(), annotative = addText(L"Big", 10.0);
   OdDbTextPtr(annotative.openObject(OdDb::kForWrite))->setAnnotative(true);
 
   OdDbObjectPtr a = annotative.openObject();
   Rows rows = requestRows(a.get());
-  EXPECT_EQ(dynamicNames(rows),
+  EXPECT_EQ(rows.dynamicNames(),
             (std::vector<std::string>{tr("property_types", "Annotative").toUtf8(),
                                       tr("property_types", "Annotative Scale").toUtf8(),
                                       tr("property_types", "Sheet text height").toUtf8(),
                                       tr("property_types", "Match orientation to sheet").toUtf8()}));
-  CVnPropertyDescription* model = row(rows, "Model text height");
+  CVnPropertyDescription* model = rows.byKey("Model text height");
   ASSERT_NE(model, nullptr);
   EXPECT_FALSE(model->IsDynamic());
   EXPECT_TRUE(model->GetIsReadOnlyMethod()(a.get(), model));
   EXPECT_EQ(model->GetIcon(), CVnString(L":/Text/Text_model_text_height.png"));
   EXPECT_EQ(model->GetDarkIcon(), CVnString(L":/Text/svg_icons/Text/Text_model_text_height.svg"));
-  CVnPropertyDescription* scale = row(rows, "Annotative Scale");
+  CVnPropertyDescription* scale = rows.byKey("Annotative Scale");
   EXPECT_EQ(scale->GetDescription(), tr("CVnTextPE", "Edit annotation scales"));
   EXPECT_NE(scale->GetGroupActionMethod(), nullptr);
   EXPECT_EQ(scale->GetType().GetEditor(), CVnString(CVnPropertyType::kLineEditToolButtonGUID));
-  EXPECT_EQ(row(rows, "Annotative")->GetGroupActionMethod(), nullptr);
+  EXPECT_EQ(rows.byKey("Annotative")->GetGroupActionMethod(), nullptr);
   // The model height row still reads and writes the stored height.
   EXPECT_EQ(get(a.get(), model), CVnVariant(10.0, true));
   EXPECT_EQ(get(a.get(), scale), CVnVariant(CVnString(L"1:2")));
-  EXPECT_EQ(get(a.get(), row(rows, "Sheet text height")), CVnVariant(5.0, true));
+  EXPECT_EQ(get(a.get(), rows.byKey("Sheet text height")), CVnVariant(5.0, true));
   a.release();
 
   // A non-annotative text gives the shared row back its name, icons and writability.
   OdDbObjectPtr p = plain.openObject();
   Rows plainRows = requestRows(p.get());
-  EXPECT_EQ(dynamicNames(plainRows), (std::vector<std::string>{tr("property_types", "Annotative").toUtf8()}));
-  CVnPropertyDescription* height = row(plainRows, "Height");
+  EXPECT_EQ(plainRows.dynamicNames(), (std::vector<std::string>{tr("property_types", "Annotative").toUtf8()}));
+  CVnPropertyDescription* height = plainRows.byKey("Height");
   ASSERT_EQ(height, model) << "the same class-wide description";
   EXPECT_FALSE(height->GetIsReadOnlyMethod()(p.get(), height));
   EXPECT_EQ(height->GetIcon(), CVnString(L":/Text/Text_Height.png"));
-  EXPECT_EQ(get(p.get(), row(plainRows, "Annotative")).GetCollection().GetCurrentIndex(), 1);
+  EXPECT_EQ(get(p.get(), plainRows.byKey("Annotative")).GetCollection().GetCurrentIndex(), 1);
 }
 
 TEST_P(Annotative, SheetHeightRule) {
@@ -106,7 +99,7 @@ TEST_P(Annotative, SwitchingAnnotativity) {
   OdDbTextPtr(id.openObject(OdDb::kForWrite))->setHorizontalMode(OdDb::kTextLeft);
   OdDbObjectPtr o = id.openObject();
   Rows rows = requestRows(o.get());
-  EXPECT_EQ(set(o.get(), row(rows, "Annotative"), choice(id, "Annotative", 1)), -5001);
+  EXPECT_EQ(set(o.get(), rows.byKey("Annotative"), choice(id, "Annotative", 1)), -5001);
 }
 
 TEST_P(Annotative, MatchOrientationIsXData) {
@@ -135,7 +128,7 @@ TEST_P(Annotative, MatchOrientationIsXData) {
   // Only a text open for write is changed.
   OdDbObjectPtr o = id.openObject();
   Rows rows = requestRows(o.get());
-  EXPECT_EQ(set(o.get(), row(rows, "Match orientation to sheet"), choice(id, "Match orientation to sheet", 1)), -5001);
+  EXPECT_EQ(set(o.get(), rows.byKey("Match orientation to sheet"), choice(id, "Match orientation to sheet", 1)), -5001);
 }
 
 TEST_P(Annotative, ScaleRowAndGroupAction) {
@@ -143,7 +136,7 @@ TEST_P(Annotative, ScaleRowAndGroupAction) {
   OdDbTextPtr(id.openObject(OdDb::kForWrite))->setAnnotative(true);
   OdDbObjectPtr o = id.openObject(OdDb::kForWrite);
   Rows rows = requestRows(o.get());
-  CVnPropertyDescription* scale = row(rows, "Annotative Scale");
+  CVnPropertyDescription* scale = rows.byKey("Annotative Scale");
   EXPECT_EQ(set(o.get(), scale, CVnVariant(CVnString(L"1:4"))), 5100);
   EXPECT_EQ(db->getCANNOSCALE(), OdString(L"1:2"));
   EXPECT_FALSE(scale->GetIsReadOnlyMethod()(o.get(), scale));

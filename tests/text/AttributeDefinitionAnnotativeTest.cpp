@@ -10,13 +10,6 @@ using AttDefAnnotative = AttributeDefinitionTest;
 INSTANTIATE_TEST_SUITE_P(Catalogues, AttDefAnnotative, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "TestCatalogue" : "NoCatalogue"; });
 
-std::vector<std::string> dynamicNames(const Rows& rows) {
-  std::vector<std::string> out;
-  for (int i = 0; i < rows.count(); ++i)
-    if (rows.at(i)->IsDynamic()) out.push_back(rows.at(i)->GetName().toUtf8());
-  return out;
-}
-
 std::vector<std::string> sevenRows() {
   return trKeys("property_types", {"Justify", "Spacing", "Angle", "UpsideDown", "Backward", "Multilines", "Width"});
 }
@@ -41,9 +34,9 @@ TEST_P(AttDefAnnotative, RowsFollowTheSevenRowsAndRenameTheHeight) {
     std::vector<std::string> annotative =
         c.annotative ? trKeys("property_types", {"Annotative", "Annotative Scale", "Sheet text height"})
                      : trKeys("property_types", {"Annotative"});
-    EXPECT_EQ(dynamicNames(rows), plus(sevenRows(), annotative)) << c.name;
+    EXPECT_EQ(rows.dynamicNames(), plus(sevenRows(), annotative)) << c.name;
     const char* heightKey = c.annotative ? "Model text height" : "Height";
-    CVnPropertyDescription* h = row(rows, heightKey);
+    CVnPropertyDescription* h = rows.byKey(heightKey);
     ASSERT_NE(h, nullptr) << c.name;
     if (height) {
       EXPECT_EQ(h, height) << "one class-wide row";
@@ -55,15 +48,15 @@ TEST_P(AttDefAnnotative, RowsFollowTheSevenRowsAndRenameTheHeight) {
     EXPECT_EQ(h->GetDarkIcon(), CVnString(c.annotative ? L":/Text/svg_icons/Text/Text_model_text_height.svg"
                                                        : L":/Text/svg_icons/Text/Text_Height.svg"));
     EXPECT_EQ(get(o.get(), h), CVnVariant(10.0, true)) << "the stored height under either name";
-    EXPECT_EQ(get(o.get(), row(rows, "Annotative")).GetCollection().GetCurrentIndex(), c.annotative ? 0 : 1);
+    EXPECT_EQ(get(o.get(), rows.byKey("Annotative")).GetCollection().GetCurrentIndex(), c.annotative ? 0 : 1);
     if (!c.annotative) continue;
-    CVnPropertyDescription* scale = row(rows, "Annotative Scale");
+    CVnPropertyDescription* scale = rows.byKey("Annotative Scale");
     EXPECT_EQ(scale->GetDescription(), tr("CVnAttributeDefinitionPE", "Edit annotation scales"));
     EXPECT_NE(scale->GetGroupActionMethod(), nullptr);
     EXPECT_EQ(scale->GetType().GetEditor(), CVnString(CVnPropertyType::kLineEditToolButtonGUID));
     EXPECT_EQ(get(o.get(), scale), CVnVariant(CVnString(L"1:2")));
     // At 1:2 the sheet shows half the stored height.
-    EXPECT_EQ(get(o.get(), row(rows, "Sheet text height")), CVnVariant(5.0, true)) << c.name;
+    EXPECT_EQ(get(o.get(), rows.byKey("Sheet text height")), CVnVariant(5.0, true)) << c.name;
   }
 }
 
@@ -72,10 +65,10 @@ TEST_P(AttDefAnnotative, ARequestWithoutTheStaticRowsChangesNone) {
   writable(annotative)->setAnnotative(true);
   OdDbObjectPtr p = plain.openObject();
   Rows first = requestRows(p.get());
-  CVnPropertyDescription* height = row(first, "Height");
+  CVnPropertyDescription* height = first.byKey("Height");
   OdDbObjectPtr a = annotative.openObject();
   Rows flagged = requestRows(a.get(), nullptr, true);
-  EXPECT_EQ(namesFrom(flagged, 0),
+  EXPECT_EQ(flagged.namesFrom(0),
             plus(sevenRows(), trKeys("property_types", {"Annotative", "Annotative Scale", "Sheet text height"})));
   EXPECT_EQ(height->GetName(), tr("property_types", "Height"));
   EXPECT_FALSE(height->GetIsReadOnlyMethod()(a.get(), height));
@@ -101,7 +94,7 @@ TEST_P(AttDefAnnotative, SwitchingAnnotativity) {
   OdDbObjectId id = addAttdef();
   OdDbObjectPtr o = id.openObject();
   Rows rows = requestRows(o.get());
-  EXPECT_EQ(set(o.get(), row(rows, "Annotative"), choice(id, "Annotative", 1)), -5001);
+  EXPECT_EQ(set(o.get(), rows.byKey("Annotative"), choice(id, "Annotative", 1)), -5001);
   EXPECT_FALSE(attdef(id)->isAnnotative());
 }
 
@@ -120,7 +113,7 @@ TEST_P(AttDefAnnotative, SheetHeightAndScaleRows) {
 
   OdDbObjectPtr o = id.openObject(OdDb::kForWrite);
   Rows rows = requestRows(o.get());
-  CVnPropertyDescription* scale = row(rows, "Annotative Scale");
+  CVnPropertyDescription* scale = rows.byKey("Annotative Scale");
   EXPECT_TRUE(writesDuring([&] { EXPECT_EQ(set(o.get(), scale, CVnVariant(CVnString(L"1:4"))), 5100); }).empty());
   EXPECT_EQ(db->getCANNOSCALE(), OdString(L"1:2"));
   OdDbObjectIdArray ids;

@@ -41,28 +41,10 @@ class AttributeDefinitionTest : public TextTest {
     a->setHorizontalMode(static_cast<OdDb::TextHorzMode>(h));
     a->setVerticalMode(static_cast<OdDb::TextVertMode>(v));
   }
-  bool readOnly(const OdDbObjectId& id, const char* key) {
-    OdDbObjectPtr o = id.openObject();
-    Rows rows = requestRows(o.get());
-    CVnPropertyDescription* d = row(rows, key);
-    return d->GetIsReadOnlyMethod()(o.get(), d);
-  }
   // An entry as the palette hands it over, with any display text.
   static CVnVariant entry(const CVnString& text, int tag) {
     return CVnVariant(CVnVariantCollectionElement(CVnVariant(text), CVnVariant(tag)));
   }
 };
-
-inline std::vector<std::string> trKeys(const char* ctx, std::initializer_list<const char*> keys) {
-  std::vector<std::string> out;
-  for (const char* k : keys) out.push_back(vnTestTr(ctx, k).toUtf8());
-  return out;
-}
-
-inline std::vector<std::string> namesFrom(const Rows& rows, int from) {
-  std::vector<std::string> out;
-  for (int i = from; i < rows.count(); ++i) out.push_back(rows.at(i)->GetName().toUtf8());
-  return out;
-}
 
 }  // namespace vntest

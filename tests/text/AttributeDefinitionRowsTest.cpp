@@ -174,7 +174,7 @@ TEST_P(AttDefRows, Dispatch) {
   OdDbObjectId id = addAttdef(), textId = addText();
   OdDbObjectPtr o = id.openObject(OdDb::kForWrite), t = textId.openObject(OdDb::kForWrite);
   Rows rows = requestRows(o.get());
-  CVnPropertyDescription* spacing = row(rows, "Spacing");
+  CVnPropertyDescription* spacing = rows.byKey("Spacing");
   // A name that none of the seven keys translates to.
   CVnPropertyDescriptionImpl stray;
   stray.SetName(CVnString(L"Nothing"));

@@ -22,7 +22,6 @@ const char* const kStaticKeys[] = {"Thickness",        "Tag",
                                    "Constant",         "Verify",
                                    "Preset",           "Lock position"};
 const char* const kDynamicKeys[] = {"Justify", "Spacing", "Angle", "UpsideDown", "Backward", "Multilines", "Width"};
-constexpr int kGeneralRows = 8;
 
 TEST_P(AttDef, StaticRowsAsBuilt) {
   struct Case {
@@ -47,7 +46,7 @@ TEST_P(AttDef, StaticRowsAsBuilt) {
   Rows rows = requestRows(o.get());
   for (int i = 0; i < kGeneralRows + 18; ++i) EXPECT_FALSE(rows.at(i)->IsDynamic()) << i;
   for (const auto& c : cases) {
-    CVnPropertyDescription* d = row(rows, c.key);
+    CVnPropertyDescription* d = rows.byKey(c.key);
     ASSERT_NE(d, nullptr) << c.key;
     EXPECT_EQ(d->GetCategory(), tr("property_groups", c.category)) << c.key;
     EXPECT_EQ(d->GetType().GetEditor(), CVnString(c.editor)) << c.key;
@@ -56,10 +55,10 @@ TEST_P(AttDef, StaticRowsAsBuilt) {
     EXPECT_EQ(d->GetVisibility(), std::string(c.key) == "Thickness" ? 4 : 0) << c.key;
     EXPECT_EQ(d->GetType().GetTypeCode(), c.type) << c.key;
   }
-  EXPECT_EQ(row(rows, "Tag")->GetDarkIcon(), CVnString(L":/Text/svg_icons/Text/Text_Tag.svg"));
+  EXPECT_EQ(rows.byKey("Tag")->GetDarkIcon(), CVnString(L":/Text/svg_icons/Text/Text_Tag.svg"));
   // The dynamic step retypes the style row.
-  EXPECT_EQ(row(rows, "TextStyle")->GetType().GetTypeCode(), CVnVariant::kObjectId);
-  EXPECT_EQ(row(rows, "TextStyle")->GetType().GetEditor(), CVnString(CVnPropertyType::kTextStyleGUID));
+  EXPECT_EQ(rows.byKey("TextStyle")->GetType().GetTypeCode(), CVnVariant::kObjectId);
+  EXPECT_EQ(rows.byKey("TextStyle")->GetType().GetEditor(), CVnString(CVnPropertyType::kTextStyleGUID));
 }
 
 TEST_P(AttDef, TheRequestRule) {
@@ -73,10 +72,10 @@ TEST_P(AttDef, TheRequestRule) {
 
   // The first request builds and adds everything, the flag notwithstanding; no match-properties row.
   Rows first = requestRows(o.get(), nullptr, true);
-  EXPECT_EQ(namesFrom(first, kGeneralRows), all);
+  EXPECT_EQ(first.namesFrom(), all);
   // Built: the flag keeps the static rows out; the dynamic rows still come.
   Rows again = requestRows(o.get(), nullptr, true);
-  EXPECT_EQ(namesFrom(again, 0), dynamic);
+  EXPECT_EQ(again.namesFrom(0), dynamic);
   for (int i = 0; i < again.count(); ++i) EXPECT_TRUE(again.at(i)->IsDynamic());
 }
 
@@ -114,7 +113,7 @@ TEST_P(AttDef, TagRules) {
   // Not open for write.
   OdDbObjectPtr o = id.openObject();
   Rows rows = requestRows(o.get());
-  EXPECT_EQ(set(o.get(), row(rows, "Tag"), CVnVariant(CVnString(L"NEW"))), -5001);
+  EXPECT_EQ(set(o.get(), rows.byKey("Tag"), CVnVariant(CVnString(L"NEW"))), -5001);
   EXPECT_EQ(attdef(id)->tag(), OdString(L"PART_NO"));
 }
 
@@ -244,7 +243,7 @@ TEST_P(AttDef, EditabilityFollowsTheJustification) {
   OdDbObjectPtr t = textId.openObject(), a = addAttdef().openObject();
   Rows rows = requestRows(a.get());
   for (const char* k : {"Text alignment X", "Position X", "Rotation"})
-    EXPECT_FALSE(row(rows, k)->GetIsReadOnlyMethod()(t.get(), nullptr)) << k;
+    EXPECT_FALSE(rows.byKey(k)->GetIsReadOnlyMethod()(t.get(), nullptr)) << k;
 }
 
 TEST_P(AttDef, ModeFlags) {
@@ -286,16 +285,16 @@ TEST_P(AttDef, GettersOfAnotherClassOrUnreadableObject) {
   OdDbObjectPtr a = id.openObject(), t = textId.openObject();
   Rows rows = requestRows(a.get());
   for (const char* k : kStaticKeys) {
-    CVnPropertyDescription* d = row(rows, k);
+    CVnPropertyDescription* d = rows.byKey(k);
     EXPECT_TRUE(get(t.get(), d).IsEmpty()) << k;
     EXPECT_TRUE(get(nullptr, d).IsEmpty()) << k;
     EXPECT_EQ(set(nullptr, d, CVnVariant(1.0, true)), -5001) << k;
   }
-  for (const char* k : kDynamicKeys) EXPECT_TRUE(get(t.get(), row(rows, k)).IsEmpty()) << k;
+  for (const char* k : kDynamicKeys) EXPECT_TRUE(get(t.get(), rows.byKey(k)).IsEmpty()) << k;
   // A single-line text is no attribute definition, even though it has the same rows.
   OdDbObjectPtr tw = textId.openObject(OdDb::kForWrite);
-  EXPECT_EQ(set(tw.get(), row(rows, "Rotation"), CVnVariant(0.5, true)), -5001);
-  EXPECT_EQ(set(tw.get(), row(rows, "Position X"), CVnVariant(0.5, true)), -5001);
+  EXPECT_EQ(set(tw.get(), rows.byKey("Rotation"), CVnVariant(0.5, true)), -5001);
+  EXPECT_EQ(set(tw.get(), rows.byKey("Position X"), CVnVariant(0.5, true)), -5001);
   EXPECT_EQ(text(textId)->rotation(), 0.0);
 }
 

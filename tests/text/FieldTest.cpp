@@ -29,9 +29,7 @@ class Fields : public ModuleTest {
     return id;
   }
   void contents(const OdDbObjectId& id, const wchar_t* s) {
-    OdDbObjectPtr o = id.openObject(OdDb::kForWrite);
-    Rows rows = requestRows(o.get());
-    ASSERT_EQ(set(o.get(), rows.find(CVnString(L"Contents")), CVnVariant(CVnString(s))), 5100);
+    ASSERT_EQ(write(id, "Contents", CVnVariant(CVnString(s))), 5100);
   }
   OdDbFieldPtr field(const OdDbObjectId& id) {
     return OdDbField::cast(OdDbText::cast(id.objectUnopened())->getField(L"TEXT").objectUnopened());

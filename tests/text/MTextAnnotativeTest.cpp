@@ -10,14 +10,6 @@ using MTextAnnotative = MTextTest;
 INSTANTIATE_TEST_SUITE_P(Catalogues, MTextAnnotative, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "TestCatalogue" : "NoCatalogue"; });
 
-// The row of this name, or null without failing.
-CVnPropertyDescription* lookup(const Rows& rows, const char* key) {
-  CVnString name = vnTestTr("property_types", key);
-  for (int i = 0; i < rows.count(); ++i)
-    if (rows.at(i)->GetName() == name) return rows.at(i);
-  return nullptr;
-}
-
 TEST_P(MTextAnnotative, RowsAppearAndTheHeightAndWidthRowsAreRenamed) {
   OdDbObjectId plain = addMText(), annotative = addMText();
   {
@@ -29,13 +21,12 @@ TEST_P(MTextAnnotative, RowsAppearAndTheHeightAndWidthRowsAreRenamed) {
 
   OdDbObjectPtr a = annotative.openObject();
   Rows rows = requestRows(a.get());
-  EXPECT_EQ(dynamicRowNames(rows),
-            translatedKeys("property_types", {"Annotative", "Annotative Scale", "Sheet text height",
-                                              "Sheet defined width", "Match orientation to sheet"}));
-  EXPECT_EQ(lookup(rows, "Text Height"), nullptr);
-  EXPECT_EQ(lookup(rows, "Width"), nullptr);
-  CVnPropertyDescription* model = row(rows, "Model text height");
-  CVnPropertyDescription* modelWidth = row(rows, "Model defined width");
+  EXPECT_EQ(rows.dynamicNames(), trKeys("property_types", {"Annotative", "Annotative Scale", "Sheet text height",
+                                                           "Sheet defined width", "Match orientation to sheet"}));
+  EXPECT_EQ(rows.lookup(tr("property_types", "Text Height")), nullptr);
+  EXPECT_EQ(rows.lookup(tr("property_types", "Width")), nullptr);
+  CVnPropertyDescription* model = rows.byKey("Model text height");
+  CVnPropertyDescription* modelWidth = rows.byKey("Model defined width");
   ASSERT_NE(model, nullptr);
   ASSERT_NE(modelWidth, nullptr);
   EXPECT_FALSE(model->IsDynamic());
@@ -50,28 +41,28 @@ TEST_P(MTextAnnotative, RowsAppearAndTheHeightAndWidthRowsAreRenamed) {
   EXPECT_EQ(get(a.get(), model), CVnVariant(10.0, true));
   EXPECT_EQ(get(a.get(), modelWidth), CVnVariant(40.0, true));
 
-  CVnPropertyDescription* scale = row(rows, "Annotative Scale");
+  CVnPropertyDescription* scale = rows.byKey("Annotative Scale");
   EXPECT_EQ(scale->GetDescription(), tr("CVnMTextPE", "Edit annotation scales"));
   EXPECT_NE(scale->GetGroupActionMethod(), nullptr);
   EXPECT_EQ(scale->GetType().GetEditor(), CVnString(CVnPropertyType::kLineEditToolButtonGUID));
-  CVnPropertyDescription* sheetWidth = row(rows, "Sheet defined width");
+  CVnPropertyDescription* sheetWidth = rows.byKey("Sheet defined width");
   EXPECT_EQ(sheetWidth->GetIcon(), CVnString(L":/Text/Text_sheet_defined_width.png"));
   EXPECT_EQ(sheetWidth->GetDarkIcon(), CVnString(L":/Text/svg_icons/Text/Text_sheet_defined_width.svg"));
   EXPECT_EQ(sheetWidth->GetType().GetTypeCode(), CVnVariant::kUnspecified);
   EXPECT_EQ(sheetWidth->GetGroupActionMethod(), nullptr);
   EXPECT_EQ(sheetWidth->GetDescription(), CVnString());
   EXPECT_TRUE(sheetWidth->GetIsReadOnlyMethod()(a.get(), sheetWidth));
-  EXPECT_EQ(row(rows, "Sheet text height")->GetGroupActionMethod(), nullptr);
+  EXPECT_EQ(rows.byKey("Sheet text height")->GetGroupActionMethod(), nullptr);
   EXPECT_EQ(get(a.get(), scale), CVnVariant(CVnString(L"1:2")));
-  EXPECT_EQ(get(a.get(), row(rows, "Annotative")).GetCollection().GetCurrentIndex(), 0);
+  EXPECT_EQ(get(a.get(), rows.byKey("Annotative")).GetCollection().GetCurrentIndex(), 0);
   a.release();
 
   // A text that is not annotative gives the shared rows back their names, icons and writability.
   OdDbObjectPtr p = plain.openObject();
   Rows plainRows = requestRows(p.get());
-  EXPECT_EQ(dynamicRowNames(plainRows), translatedKeys("property_types", {"Annotative"}));
-  CVnPropertyDescription* height = row(plainRows, "Text Height");
-  CVnPropertyDescription* width = row(plainRows, "Width");
+  EXPECT_EQ(plainRows.dynamicNames(), trKeys("property_types", {"Annotative"}));
+  CVnPropertyDescription* height = plainRows.byKey("Text Height");
+  CVnPropertyDescription* width = plainRows.byKey("Width");
   ASSERT_EQ(height, model) << "the same class-wide description";
   ASSERT_EQ(width, modelWidth);
   EXPECT_FALSE(height->GetIsReadOnlyMethod()(p.get(), height));
@@ -79,7 +70,7 @@ TEST_P(MTextAnnotative, RowsAppearAndTheHeightAndWidthRowsAreRenamed) {
   EXPECT_EQ(height->GetIcon(), CVnString(L":/Text/Text_Height.png"));
   EXPECT_EQ(width->GetIcon(), CVnString(L":/Text/Text_Width.png"));
   EXPECT_EQ(width->GetDarkIcon(), CVnString(L":/Text/svg_icons/Text/Text_Width.svg"));
-  EXPECT_EQ(get(p.get(), row(plainRows, "Annotative")).GetCollection().GetCurrentIndex(), 1);
+  EXPECT_EQ(get(p.get(), plainRows.byKey("Annotative")).GetCollection().GetCurrentIndex(), 1);
 }
 
 TEST_P(MTextAnnotative, AContainerWithoutTheStaticRowsChangesNone) {
@@ -87,19 +78,18 @@ TEST_P(MTextAnnotative, AContainerWithoutTheStaticRowsChangesNone) {
   writable(annotative)->setAnnotative(true);
   OdDbObjectPtr a = annotative.openObject();
   Rows rows = requestRows(a.get());
-  CVnPropertyDescription* model = row(rows, "Model text height");
+  CVnPropertyDescription* model = rows.byKey("Model text height");
   a.release();
   // The flag keeps the static rows out of the container: nothing is found to rename back.
   OdDbObjectPtr p = plain.openObject();
   Rows dynamicOnly = requestRows(p.get(), nullptr, true);
-  EXPECT_EQ(dynamicRowNames(dynamicOnly), translatedKeys("property_types", {"Annotative"}));
+  EXPECT_EQ(dynamicOnly.dynamicNames(), trKeys("property_types", {"Annotative"}));
   EXPECT_EQ(model->GetName(), tr("property_types", "Model text height"));
   // And an annotative text still gets every dynamic row.
   a = annotative.openObject();
   Rows again = requestRows(a.get(), nullptr, true);
-  EXPECT_EQ(dynamicRowNames(again),
-            translatedKeys("property_types", {"Annotative", "Annotative Scale", "Sheet text height",
-                                              "Sheet defined width", "Match orientation to sheet"}));
+  EXPECT_EQ(again.dynamicNames(), trKeys("property_types", {"Annotative", "Annotative Scale", "Sheet text height",
+                                                            "Sheet defined width", "Match orientation to sheet"}));
 }
 
 TEST_P(MTextAnnotative, SheetHeightAndSheetWidthRule) {
@@ -179,7 +169,7 @@ TEST_P(MTextAnnotative, SwitchingIsNeverRefusedForTheLayout) {
   writable(id)->setAnnotative(false);
   OdDbObjectPtr o = id.openObject();
   Rows rows = requestRows(o.get());
-  EXPECT_EQ(set(o.get(), row(rows, "Annotative"), choice(id, "Annotative", 1)), -5001);
+  EXPECT_EQ(set(o.get(), rows.byKey("Annotative"), choice(id, "Annotative", 1)), -5001);
   EXPECT_FALSE(mtext(id)->isAnnotative());
 }
 
@@ -207,8 +197,7 @@ TEST_P(MTextAnnotative, MatchOrientationIsXDataOnTheText) {
   // Only a text open for write is changed.
   OdDbObjectPtr o = id.openObject();
   Rows rows = requestRows(o.get());
-  EXPECT_EQ(set(o.get(), row(rows, "Match orientation to sheet"), choice(id, "Match orientation to sheet", 1)),
-            -5001);
+  EXPECT_EQ(set(o.get(), rows.byKey("Match orientation to sheet"), choice(id, "Match orientation to sheet", 1)), -5001);
 }
 
 TEST_P(MTextAnnotative, DispatchOfOtherNamesAndTheGroupAction) {
@@ -216,7 +205,7 @@ TEST_P(MTextAnnotative, DispatchOfOtherNamesAndTheGroupAction) {
   writable(id)->setAnnotative(true);
   OdDbObjectPtr o = id.openObject(OdDb::kForWrite);
   Rows rows = requestRows(o.get());
-  CVnPropertyDescription* scale = row(rows, "Annotative Scale");
+  CVnPropertyDescription* scale = rows.byKey("Annotative Scale");
   EXPECT_FALSE(scale->GetIsReadOnlyMethod()(o.get(), scale));
   OdDbObjectIdArray ids;
   ids.append(id);
@@ -226,7 +215,7 @@ TEST_P(MTextAnnotative, DispatchOfOtherNamesAndTheGroupAction) {
   EXPECT_EQ(odTraceLog()[0], "CVnObjectAnnotationContext::ShowAddRemoveUI(" + id.getHandle().ascii().toUtf8() +
                                  " " + other.getHandle().ascii().toUtf8() + ")");
   // The sheet width row runs no group action.
-  CVnPropertyDescription* sheetWidth = row(rows, "Sheet defined width");
+  CVnPropertyDescription* sheetWidth = rows.byKey("Sheet defined width");
   writesDuring([&] { EXPECT_TRUE(scale->GetGroupActionMethod()(ids, sheetWidth, {}, {}).IsEmpty()); });
   EXPECT_TRUE(odTraceLog().empty());
   // An unknown row name is read as empty, written as 5100 and is writable.

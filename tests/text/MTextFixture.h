@@ -47,17 +47,4 @@ class MTextTest : public TextTest {
   std::unique_ptr<CVnDocument> document;
 };
 
-inline std::vector<std::string> translatedKeys(const char* ctx, std::initializer_list<const char*> keys) {
-  std::vector<std::string> out;
-  for (const char* k : keys) out.push_back(vnTestTr(ctx, k).toUtf8());
-  return out;
-}
-
-inline std::vector<std::string> dynamicRowNames(const Rows& rows) {
-  std::vector<std::string> out;
-  for (int i = 0; i < rows.count(); ++i)
-    if (rows.at(i)->IsDynamic()) out.push_back(rows.at(i)->GetName().toUtf8());
-  return out;
-}
-
 }  // namespace vntest

@@ -11,12 +11,6 @@ using MText = MTextTest;
 INSTANTIATE_TEST_SUITE_P(Catalogues, MText, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "TestCatalogue" : "NoCatalogue"; });
 
-std::vector<std::string> namesFrom(const Rows& rows, int from) {
-  std::vector<std::string> out;
-  for (int i = from; i < rows.count(); ++i) out.push_back(rows.at(i)->GetName().toUtf8());
-  return out;
-}
-
 constexpr double kDeg = M_PI / 180.0;
 
 TEST_P(MText, RowsTheirOrderAndTheFlagRule) {
@@ -25,30 +19,30 @@ TEST_P(MText, RowsTheirOrderAndTheFlagRule) {
   EXPECT_EQ(extensionOf(o.get())->GetClassName(o.get()), tr("entity_types", "Note"));
   EXPECT_TRUE(extensionOf(o.get())->HasDynamicProperties());
   Rows first = requestRows(o.get(), nullptr, true);
-  std::vector<std::string> expected = translatedKeys(
-      "property_types", {"Contents", "Style", "Justify", "Direction", "Width", "Text Height", "Rotation",
-                         "Background mask", "Line space factor", "Line space distance", "Line space style",
-                         "Position X", "Position Y", "Position Z"});
+  std::vector<std::string> expected =
+      trKeys("property_types", {"Contents", "Style", "Justify", "Direction", "Width", "Text Height", "Rotation",
+                                "Background mask", "Line space factor", "Line space distance", "Line space style",
+                                "Position X", "Position Y", "Position Z"});
   expected.push_back("MATCHPROP_Text");
   expected.push_back(tr("property_types", "Annotative").toUtf8());
   ASSERT_GE(first.count(), 8);
-  EXPECT_EQ(namesFrom(first, 8), expected);
+  EXPECT_EQ(first.namesFrom(), expected);
   for (int i = 8; i < 8 + 11; ++i) EXPECT_EQ(first.at(i)->GetCategory(), tr("property_groups", "Text")) << i;
   for (int i = 19; i < 22; ++i) EXPECT_EQ(first.at(i)->GetCategory(), tr("property_groups", "Geometry")) << i;
 
-  CVnPropertyDescription* contents = row(first, "Contents");
+  CVnPropertyDescription* contents = first.byKey("Contents");
   EXPECT_EQ(contents->GetIcon(), CVnString(L":/Text/Text_Contents.png"));
   EXPECT_EQ(contents->GetDarkIcon(), CVnString(L":/Text/svg_icons/Text/Text_Contents.svg"));
   EXPECT_EQ(contents->GetVisibility(), 0);
   EXPECT_FALSE(contents->IsDynamic());
-  EXPECT_EQ(row(first, "Line space distance")->GetIcon(), CVnString(L":/Text/Text_LineSpaceDistance.png"));
-  EXPECT_EQ(row(first, "Width")->GetType().GetTypeCode(), CVnVariant::kDouble);
-  EXPECT_EQ(row(first, "Rotation")->GetType().GetEditor(), CVnString(CVnPropertyType::kAngleGUID));
-  EXPECT_EQ(row(first, "Position Y")->GetType().GetEditor(), CVnString(CVnPropertyType::kCoordinateYGUID));
-  EXPECT_EQ(row(first, "Justify")->GetType().GetTypeCode(), CVnVariant::kUnspecified);
+  EXPECT_EQ(first.byKey("Line space distance")->GetIcon(), CVnString(L":/Text/Text_LineSpaceDistance.png"));
+  EXPECT_EQ(first.byKey("Width")->GetType().GetTypeCode(), CVnVariant::kDouble);
+  EXPECT_EQ(first.byKey("Rotation")->GetType().GetEditor(), CVnString(CVnPropertyType::kAngleGUID));
+  EXPECT_EQ(first.byKey("Position Y")->GetType().GetEditor(), CVnString(CVnPropertyType::kCoordinateYGUID));
+  EXPECT_EQ(first.byKey("Justify")->GetType().GetTypeCode(), CVnVariant::kUnspecified);
   // The dynamic step retypes the style row.
-  EXPECT_EQ(row(first, "Style")->GetType().GetTypeCode(), CVnVariant::kObjectId);
-  EXPECT_EQ(row(first, "Style")->GetType().GetEditor(), CVnString(CVnPropertyType::kTextStyleGUID));
+  EXPECT_EQ(first.byKey("Style")->GetType().GetTypeCode(), CVnVariant::kObjectId);
+  EXPECT_EQ(first.byKey("Style")->GetType().GetEditor(), CVnString(CVnPropertyType::kTextStyleGUID));
   CVnPropertyDescription* hidden = first.find(CVnString(L"MATCHPROP_Text"));
   EXPECT_EQ(hidden->GetCategory(), CVnString(L"MATCHPROP"));
   EXPECT_EQ(hidden->GetVisibility(), 4);
@@ -56,9 +50,9 @@ TEST_P(MText, RowsTheirOrderAndTheFlagRule) {
 
   // Built: the flag keeps the static rows out, the dynamic row still comes.
   Rows again = requestRows(o.get(), nullptr, true);
-  EXPECT_EQ(namesFrom(again, 0), translatedKeys("property_types", {"Annotative"}));
+  EXPECT_EQ(again.namesFrom(0), trKeys("property_types", {"Annotative"}));
   Rows full = requestRows(o.get());
-  EXPECT_EQ(namesFrom(full, 8), expected);
+  EXPECT_EQ(full.namesFrom(), expected);
   // A mixed selection asking only for the entity level gets the "General" rows.
   Rows general = requestRows(o.get(), odrxClassDictionary().getAt(L"CVnEntityPE"));
   EXPECT_EQ(general.count(), 8);
@@ -75,7 +69,7 @@ TEST_P(MText, AnObjectOfAnotherClassBuildsTheRowsButGetsNone) {
   EXPECT_EQ(c->GetCount(), 8) << "the General rows only";
   // The rows exist now: with the flag set only the dynamic row comes.
   Rows again = requestRows(o.get(), nullptr, true);
-  EXPECT_EQ(namesFrom(again, 0), translatedKeys("property_types", {"Annotative"}));
+  EXPECT_EQ(again.namesFrom(0), trKeys("property_types", {"Annotative"}));
 }
 
 TEST_P(MText, ContentsStyleAndTheirRefusals) {
@@ -106,9 +100,9 @@ TEST_P(MText, ContentsStyleAndTheirRefusals) {
   // Not open for write, or no object.
   OdDbObjectPtr o = id.openObject();
   Rows rows = requestRows(o.get());
-  EXPECT_EQ(set(o.get(), row(rows, "Contents"), CVnVariant(CVnString(L"x"))), -5001);
-  EXPECT_EQ(set(nullptr, row(rows, "Contents"), CVnVariant(CVnString(L"x"))), -5001);
-  EXPECT_TRUE(get(nullptr, row(rows, "Contents")).IsEmpty());
+  EXPECT_EQ(set(o.get(), rows.byKey("Contents"), CVnVariant(CVnString(L"x"))), -5001);
+  EXPECT_EQ(set(nullptr, rows.byKey("Contents"), CVnVariant(CVnString(L"x"))), -5001);
+  EXPECT_TRUE(get(nullptr, rows.byKey("Contents")).IsEmpty());
 }
 
 TEST_P(MText, DirectionAndLineSpaceStyleLists) {
@@ -273,7 +267,7 @@ TEST_P(MText, RotationIsLockedWhileTheOrientationFollowsTheSheet) {
   writable(id)->setRotation(0.5);
   OdDbObjectPtr o = id.openObject();
   Rows rows = requestRows(o.get());
-  CVnPropertyDescription* rotation = row(rows, "Rotation");
+  CVnPropertyDescription* rotation = rows.byKey("Rotation");
   EXPECT_FALSE(rotation->GetIsReadOnlyMethod()(o.get(), rotation));
   o.release();
   writable(id)->setAnnotative(true);

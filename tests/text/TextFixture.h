@@ -1,6 +1,6 @@
 #pragma once
 // Single-line text in a drawing, with the module loaded under no catalogue or under the test catalogue.
-#include <memory>
+#include <optional>
 
 #include "DbText.h"
 #include "DbTextStyleTableRecord.h"
@@ -12,12 +12,7 @@ namespace vntest {
 class TextTest : public ModuleTest, public ::testing::WithParamInterface<bool> {
  protected:
   void SetUp() override {
-    // Class-wide rows are translated when first built, so each catalogue gets a freshly loaded module.
-    if (GetParam()) {
-      catalogue = std::make_unique<VnTestCatalogue>();
-      QCoreApplication::installTranslator(catalogue.get());
-    }
-    unloadModule();
+    catalogue.emplace(GetParam());
     ModuleTest::SetUp();
     db->setCANNOSCALE(L"1:2");
     auto style = OdDbTextStyleTableRecord::createObject();
@@ -30,9 +25,7 @@ class TextTest : public ModuleTest, public ::testing::WithParamInterface<bool> {
     tilted = styles->add(style.get());
     standard = styles->getAt(L"Standard");
   }
-  void TearDown() override {
-    if (catalogue) QCoreApplication::removeTranslator(catalogue.get());
-  }
+  void TearDown() override { catalogue.reset(); }
   OdDbObjectId addText(const wchar_t* s = L"Hello", double height = 2.0) {
     auto t = OdDbText::createObject();
     t->setTextString(s);
@@ -44,24 +37,6 @@ class TextTest : public ModuleTest, public ::testing::WithParamInterface<bool> {
   }
   OdDbTextPtr text(const OdDbObjectId& id) { return OdDbText::cast(id.objectUnopened()); }
   static CVnString tr(const char* ctx, const char* key) { return vnTestTr(ctx, key); }
-  CVnPropertyDescription* row(const Rows& rows, const char* key) { return rows.find(tr("property_types", key)); }
-  CVnVariant read(const OdDbObjectId& id, const char* key) {
-    OdDbObjectPtr o = id.openObject();
-    Rows rows = requestRows(o.get());
-    return get(o.get(), row(rows, key));
-  }
-  int write(const OdDbObjectId& id, const char* key, const CVnVariant& v) {
-    OdDbObjectPtr o = id.openObject(OdDb::kForWrite);
-    Rows rows = requestRows(o.get());
-    return set(o.get(), row(rows, key), v);
-  }
-  // The element of a value-list row with this tag, as the palette hands it to the setter.
-  CVnVariant choice(const OdDbObjectId& id, const char* key, int tag) {
-    CVnVariantCollection list = read(id, key).GetCollection();
-    for (int i = 0; i < list.GetCount(); ++i)
-      if (list.GetAt(i).GetTag().GetInt32() == tag) return CVnVariant(list.GetAt(i));
-    return CVnVariant(CVnVariantCollectionElement(CVnVariant(CVnString(L"?")), CVnVariant(tag)));
-  }
   // SDK writes during f, without class prefix and handle: "setRotation()", "setHorizontalMode(3)".
   template <class F>
   std::vector<std::string> writesDuring(F f) {
@@ -77,7 +52,7 @@ class TextTest : public ModuleTest, public ::testing::WithParamInterface<bool> {
     }
     return out;
   }
-  std::unique_ptr<VnTestCatalogue> catalogue;
+  std::optional<CatalogueScope> catalogue;
   OdDbObjectId standard, tilted;
 };
 

@@ -10,41 +10,29 @@ using Text = TextTest;
 INSTANTIATE_TEST_SUITE_P(Catalogues, Text, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "TestCatalogue" : "NoCatalogue"; });
 
-std::vector<std::string> keysOf(const Rows& rows, int from) {
-  std::vector<std::string> out;
-  for (int i = from; i < rows.count(); ++i) out.push_back(rows.at(i)->GetName().toUtf8());
-  return out;
-}
-
-std::vector<std::string> translated(const char* ctx, std::initializer_list<const char*> keys) {
-  std::vector<std::string> out;
-  for (const char* k : keys) out.push_back(vnTestTr(ctx, k).toUtf8());
-  return out;
-}
-
 TEST_P(Text, RowsAndTheFlagRule) {
   OdDbObjectId id = addText();
   OdDbObjectPtr o = id.openObject();
   EXPECT_EQ(extensionOf(o.get())->GetClassName(o.get()), tr("entity_types", "Simplenote"));
   Rows first = requestRows(o.get(), nullptr, true);
-  std::vector<std::string> expected = translated(
-      "property_types", {"Thickness", "Contents", "TextStyle", "Justify", "Height", "Rotation", "Spacing", "Angle",
-                         "Text alignment X", "Text alignment Y", "Text alignment Z", "Position X", "Position Y",
-                         "Position Z", "UpsideDown", "Backward"});
+  std::vector<std::string> expected =
+      trKeys("property_types", {"Thickness", "Contents", "TextStyle", "Justify", "Height", "Rotation", "Spacing",
+                                "Angle", "Text alignment X", "Text alignment Y", "Text alignment Z", "Position X",
+                                "Position Y", "Position Z", "UpsideDown", "Backward"});
   expected.push_back("MATCHPROP_Text");
   expected.push_back(tr("property_types", "Annotative").toUtf8());
-  EXPECT_EQ(keysOf(first, 8), expected);
+  EXPECT_EQ(first.namesFrom(), expected);
   CVnPropertyDescription* hidden = first.find(CVnString(L"MATCHPROP_Text"));
   EXPECT_EQ(hidden->GetCategory(), CVnString(L"MATCHPROP"));
   EXPECT_EQ(hidden->GetVisibility(), 4);
-  EXPECT_EQ(row(first, "Thickness")->GetVisibility(), 4);
-  EXPECT_EQ(row(first, "Contents")->GetVisibility(), 0);
+  EXPECT_EQ(first.byKey("Thickness")->GetVisibility(), 4);
+  EXPECT_EQ(first.byKey("Contents")->GetVisibility(), 0);
   // The dynamic step retypes the style row.
-  EXPECT_EQ(row(first, "TextStyle")->GetType().GetTypeCode(), CVnVariant::kObjectId);
-  EXPECT_EQ(row(first, "TextStyle")->GetType().GetEditor(), CVnString(CVnPropertyType::kTextStyleGUID));
+  EXPECT_EQ(first.byKey("TextStyle")->GetType().GetTypeCode(), CVnVariant::kObjectId);
+  EXPECT_EQ(first.byKey("TextStyle")->GetType().GetEditor(), CVnString(CVnPropertyType::kTextStyleGUID));
   // Built: the flag now keeps every static row out, the dynamic row still comes.
   Rows again = requestRows(o.get(), nullptr, true);
-  EXPECT_EQ(keysOf(again, 0), translated("property_types", {"Annotative"}));
+  EXPECT_EQ(again.namesFrom(0), trKeys("property_types", {"Annotative"}));
   EXPECT_TRUE(again.at(0)->IsDynamic());
 }
 
@@ -90,9 +78,9 @@ TEST_P(Text, StyleCopiesTheStylesSettings) {
   // The style's upside-down flag wins and locks the row.
   OdDbObjectPtr o = id.openObject();
   Rows rows = requestRows(o.get());
-  EXPECT_EQ(get(o.get(), row(rows, "UpsideDown")).GetCollection().GetCurrentIndex(), 0);
-  EXPECT_TRUE(row(rows, "UpsideDown")->GetIsReadOnlyMethod()(o.get(), nullptr));
-  EXPECT_FALSE(row(rows, "Backward")->GetIsReadOnlyMethod()(o.get(), nullptr));
+  EXPECT_EQ(get(o.get(), rows.byKey("UpsideDown")).GetCollection().GetCurrentIndex(), 0);
+  EXPECT_TRUE(rows.byKey("UpsideDown")->GetIsReadOnlyMethod()(o.get(), nullptr));
+  EXPECT_FALSE(rows.byKey("Backward")->GetIsReadOnlyMethod()(o.get(), nullptr));
 }
 
 TEST_P(Text, BackwardWritesTheTextsFlag) {
@@ -128,10 +116,10 @@ TEST_P(Text, ReadOnlyRowsFollowTheJustification) {
     OdDbObjectPtr o = id.openObject();
     Rows rows = requestRows(o.get());
     for (const char* k : {"Text alignment X", "Text alignment Y", "Text alignment Z"})
-      EXPECT_EQ(row(rows, k)->GetIsReadOnlyMethod()(o.get(), nullptr), c.alignmentReadOnly) << c.h << c.v << k;
+      EXPECT_EQ(rows.byKey(k)->GetIsReadOnlyMethod()(o.get(), nullptr), c.alignmentReadOnly) << c.h << c.v << k;
     for (const char* k : {"Position X", "Position Y", "Position Z"})
-      EXPECT_EQ(row(rows, k)->GetIsReadOnlyMethod()(o.get(), nullptr), c.positionReadOnly) << c.h << c.v << k;
-    EXPECT_EQ(row(rows, "Rotation")->GetIsReadOnlyMethod()(o.get(), nullptr), c.rotationReadOnly) << c.h << c.v;
+      EXPECT_EQ(rows.byKey(k)->GetIsReadOnlyMethod()(o.get(), nullptr), c.positionReadOnly) << c.h << c.v << k;
+    EXPECT_EQ(rows.byKey("Rotation")->GetIsReadOnlyMethod()(o.get(), nullptr), c.rotationReadOnly) << c.h << c.v;
   }
 }
 
