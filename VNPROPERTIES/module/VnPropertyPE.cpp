@@ -219,8 +219,29 @@ bool vnIsFinite(const CVnVariant& value) {
   return std::isfinite(value.GetDouble());
 }
 
-WorkingPlaneConverter vnWorkingPlane(const OdDbDatabase* db) {
-  return WorkingPlaneConverter(db);
+namespace {
+// The converter of the working plane last asked for. It depends on nothing but the plane's origin and
+// axes, so a plane that compares equal may take it whatever drawing it belongs to.
+struct LastPlane {
+  bool valid = false, hasDb = false;
+  OdGePoint3d origin;
+  OdGeVector3d xAxis, yAxis;
+  WorkingPlaneConverter converter{nullptr};
+};
+LastPlane g_lastPlane;
+}  // namespace
+
+const WorkingPlaneConverter& vnWorkingPlane(const OdDbDatabase* db) {
+  LastPlane& last = g_lastPlane;
+  if (!db) {
+    if (!last.valid || last.hasDb) last = LastPlane{true, false, {}, {}, {}, WorkingPlaneConverter(nullptr)};
+    return last.converter;
+  }
+  OdGePoint3d origin = db->getUCSORG();
+  OdGeVector3d x = db->getUCSXDIR(), y = db->getUCSYDIR();
+  if (!last.valid || !last.hasDb || last.origin != origin || last.xAxis != x || last.yAxis != y)
+    last = LastPlane{true, true, origin, x, y, WorkingPlaneConverter(db)};
+  return last.converter;
 }
 
 CVnVariant vnWorkingPlaneOrdinate(const OdDbObject* object, const OdGePoint3d& world, int axis) {

@@ -153,8 +153,8 @@ inline int vnResult(OdResult r) {
   return r == eOk ? kVnApplied : kVnRefused;
 }
 
-// The converter to the working plane of a drawing.
-WorkingPlaneConverter vnWorkingPlane(const OdDbDatabase* db);
+// The converter to the working plane of a drawing, valid until the next call.
+const WorkingPlaneConverter& vnWorkingPlane(const OdDbDatabase* db);
 // One ordinate (0 X, 1 Y, 2 Z) of a world point shown in the working plane of the object's database.
 CVnVariant vnWorkingPlaneOrdinate(const OdDbObject* object, const OdGePoint3d& world, int axis);
 // One component of a world direction shown in the working plane: turned, never moved.
