@@ -1,5 +1,7 @@
 #include "VnLinePE.h"
 
+#include "DbLine.h"
+
 OD_RX_DEFINE_MEMBERS(CVnLinePE, CVnEntityPE, "CVnLinePE")
 
 VnDescriptionArray CVnLinePE::s_Names;
