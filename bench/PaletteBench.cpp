@@ -10,6 +10,9 @@
 #include <memory>
 
 #include "DbArcAlignedText.h"
+#include "DbAttributeDefinition.h"
+#include "DbGroup.h"
+#include "DbLine.h"
 #include "DbMText.h"
 #include "DbPoint.h"
 #include "DbText.h"

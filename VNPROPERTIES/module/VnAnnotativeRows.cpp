@@ -1,5 +1,6 @@
 #include "module/VnAnnotativeRows.h"
 
+#include "DbRegAppTableRecord.h"
 #include "DbSymbolTable.h"
 
 bool vnIsAnnotative(const OdDbObject* object) {

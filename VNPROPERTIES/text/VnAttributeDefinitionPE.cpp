@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "DbAttributeDefinition.h"
 #include "DbTextStyleTableRecord.h"
 #include "VnDbExtension.h"
 #include "text/VnFieldHelper.h"

@@ -8,8 +8,15 @@
 #include <set>
 
 #include "Db2dPolyline.h"
+#include "DbAlignedDimension.h"
+#include "DbCamera.h"
+#include "DbDatabase.h"
+#include "DbDictionary.h"
 #include "DbEntity.h"
 #include "DbField.h"
+#include "DbLayerTableRecord.h"
+#include "DbLine.h"
+#include "DbSymbolTable.h"
 #include "DbText.h"
 #include "VnHost.h"
 #include "VnHostJson.h"

@@ -1,7 +1,7 @@
 // The host's commands against the stub module, called as the host application calls them.
 #include <gtest/gtest.h>
 
-#include "DbEntity.h"
+#include "DbLine.h"
 #include "VnDocument.h"
 #include "VnHost.h"
 

@@ -7,7 +7,7 @@
 #include <map>
 #include <set>
 
-#include "DbEntity.h"
+#include "DbLine.h"
 #include "VnHost.h"
 #include "VnHostJson.h"
 #include "VnSamples.h"

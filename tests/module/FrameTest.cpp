@@ -2,6 +2,8 @@
 #include <map>
 #include <set>
 
+#include "DbCamera.h"
+#include "DbLine.h"
 #include "VnServedList.h"
 #include "VnTestSupport.h"
 

@@ -1,6 +1,8 @@
 // The line's rows in a rotated working plane, and its listing in both output modes.
 #include <cmath>
 
+#include "DbCamera.h"
+#include "DbLine.h"
 #include "VnTestSupport.h"
 
 namespace {

@@ -4,7 +4,10 @@
 #include <algorithm>
 #include <set>
 
-#include "DbPoint.h"
+#include "DbCamera.h"
+#include "DbGroup.h"
+#include "DbLayerTableRecord.h"
+#include "DbLine.h"
 #include "VnTestSupport.h"
 
 namespace {

@@ -9,9 +9,10 @@
 #include <set>
 #include <sstream>
 
+#include "DbDatabase.h"
 #include "DbEntity.h"
-#include "DbPoint.h"
-#include "DbSymbolTable.h"
+#include "DbGroup.h"
+#include "DbLayerTableRecord.h"
 #include "VnDocument.h"
 #include "VnPropertyBase.h"
 #include "VnSamples.h"

@@ -1,5 +1,6 @@
 // An attribute selected on its own: the "General" rows and the header of the listing, nothing of its text.
-#include "DbText.h"
+#include "DbAttribute.h"
+#include "DbDatabase.h"
 #include "TextFixture.h"
 
 namespace {

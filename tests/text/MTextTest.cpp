@@ -2,6 +2,7 @@
 // document's working plane, attachment changes that keep the box in place, line spacing, match properties.
 #include <cmath>
 
+#include "DbLine.h"
 #include "MTextFixture.h"
 
 namespace {

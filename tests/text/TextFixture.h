@@ -2,6 +2,7 @@
 // Single-line text in a drawing, with the module loaded under no catalogue or under the test catalogue.
 #include <optional>
 
+#include "DbSymbolTable.h"
 #include "DbText.h"
 #include "DbTextStyleTableRecord.h"
 #include "VnTestCatalogue.h"

@@ -1,6 +1,7 @@
 // The text-style record's read-only rows.
 #include <cmath>
 
+#include "DbSymbolTable.h"
 #include "DbTextStyleTableRecord.h"
 #include "VnTestSupport.h"
 

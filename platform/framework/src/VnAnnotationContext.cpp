@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "DbDatabase.h"
 #include "DbMText.h"
 #include "DbText.h"
 #include "DbTextStyleTableRecord.h"

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <numeric>
 
+#include "DbSymbolTableRecord.h"
 #include "VnHostText.h"
 
 namespace vnhost {

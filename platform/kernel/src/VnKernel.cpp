@@ -1,7 +1,7 @@
 #include <cmath>
 
+#include "DbDatabase.h"
 #include "DbEntity.h"
-#include "DbSymbolTable.h"
 #include "VnDocument.h"
 #include "VnPrintInfo.h"
 #include "VnPropertyBase.h"

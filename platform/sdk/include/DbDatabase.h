@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "DbObject.h"
-#include "DbSymbolTable.h"
 
 // One annotation scale of the drawing.
 struct OD_SDK_API OdDbScaleEntry {

@@ -1,6 +1,6 @@
 #pragma once
 // The lightweight polyline: its vertices are values it holds.
-#include "DbEntity.h"
+#include "DbCurve.h"
 
 class OD_SDK_API OdDbPolyline : public OdDbCurve {
   OD_RX_DECLARE_MEMBERS(OdDbPolyline);

@@ -1,6 +1,6 @@
 #pragma once
 // The host drawing-database library's extension entry: settings the SDK classes do not expose themselves.
-#include "DbText.h"
+#include "DbAttributeDefinition.h"
 
 class OD_SDK_API DbExtension {
  public:

@@ -1,7 +1,13 @@
 #include "DbDatabase.h"
 
+#include "DbDictionary.h"
+#include "DbDimStyleTable.h"
 #include "DbDimStyleTableRecord.h"
+#include "DbLayerTable.h"
+#include "DbLinetypeTable.h"
+#include "DbRegAppTable.h"
 #include "DbSymbolTable.h"
+#include "DbTextStyleTable.h"
 #include "DbTextStyleTableRecord.h"
 
 OD_RX_DEFINE_QUERYX(OdDbDatabase, OdRxObject)

@@ -1,17 +1,17 @@
 #include "DbEntity.h"
 
 #include <cmath>
-#include <sstream>
+
+#include "DbDatabase.h"
+#include "DbLayerTableRecord.h"
+#include "DbLinetypeTableRecord.h"
 
 OD_DB_DEFINE_MEMBERS_ABSTRACT(OdDbEntity, OdDbObject)
-OD_DB_DEFINE_MEMBERS_ABSTRACT(OdDbCurve, OdDbEntity)
-OD_DB_DEFINE_MEMBERS(OdDbLine, OdDbCurve)
-OD_DB_DEFINE_MEMBERS(OdDbCamera, OdDbEntity)
-OD_DB_DEFINE_MEMBERS(OdDbPolyFaceMesh, OdDbEntity)
 
 namespace {
-std::string subents(bool on) { return on ? "doSubents=1" : "doSubents=0"; }
-bool finite3(const OdGePoint3d& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
+std::string subents(bool on) {
+  return on ? "doSubents=1" : "doSubents=0";
+}
 }  // namespace
 
 OdString OdDbEntity::layer() const {
@@ -95,43 +95,4 @@ void OdDbEntity::setDatabaseDefaults(OdDbDatabase* db) {
   if (!db) return;
   m_layer = db->getLayerZeroId();
   m_linetype = db->getLinetypeByLayerId();
-}
-
-OdResult OdDbCurve::getStartPoint(OdGePoint3d&) const { return eNotImplemented; }
-OdResult OdDbCurve::getEndPoint(OdGePoint3d&) const { return eNotImplemented; }
-
-void OdDbLine::setStartPoint(const OdGePoint3d& p) {
-  assertWriteEnabled();
-  if (!finite3(p)) throw OdError(eInvalidInput, "non-finite point");
-  traceCall("setStartPoint");
-  m_start = p;
-}
-
-void OdDbLine::setEndPoint(const OdGePoint3d& p) {
-  assertWriteEnabled();
-  if (!finite3(p)) throw OdError(eInvalidInput, "non-finite point");
-  traceCall("setEndPoint");
-  m_end = p;
-}
-
-void OdDbLine::setThickness(double t) {
-  assertWriteEnabled();
-  traceCall("setThickness");
-  m_thickness = t;
-}
-
-void OdDbLine::setNormal(const OdGeVector3d& n) {
-  assertWriteEnabled();
-  if (n.isZeroLength()) throw OdError(eInvalidInput, "zero normal");
-  m_normal = n.normal();
-}
-
-OdResult OdDbLine::getStartPoint(OdGePoint3d& p) const {
-  p = m_start;
-  return eOk;
-}
-
-OdResult OdDbLine::getEndPoint(OdGePoint3d& p) const {
-  p = m_end;
-  return eOk;
 }

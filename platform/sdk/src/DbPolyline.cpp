@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "DbCurve.h"
+
 OD_DB_DEFINE_MEMBERS(OdDbPolyline, OdDbCurve)
 
 void OdDbPolyline::addVertexAt(unsigned int index, const OdGePoint2d& pt, double bulge, double startWidth,
@@ -75,23 +77,21 @@ void OdDbPolyline::setConstantWidth(double width) {
   for (Vertex& v : m_verts) v.startWidth = v.endWidth = width;
 }
 
-#define OD_DB_PLAIN_SETTER(Name, Type, member) \
-  void OdDbPolyline::Name(Type v) {            \
-    assertWriteEnabled();                      \
-    traceCall(#Name);                          \
-    member = v;                                \
-  }
-OD_DB_PLAIN_SETTER(setClosed, bool, m_closed)
-OD_DB_PLAIN_SETTER(setPlinegen, bool, m_plinegen)
-OD_DB_PLAIN_SETTER(setElevation, double, m_elevation)
-OD_DB_PLAIN_SETTER(setThickness, double, m_thickness)
-#undef OD_DB_PLAIN_SETTER
+void OdDbPolyline::setClosed(bool v) {
+  writeValue("setClosed", m_closed, v);
+}
+void OdDbPolyline::setPlinegen(bool v) {
+  writeValue("setPlinegen", m_plinegen, v);
+}
+void OdDbPolyline::setElevation(double v) {
+  writeValue("setElevation", m_elevation, v);
+}
+void OdDbPolyline::setThickness(double v) {
+  writeValue("setThickness", m_thickness, v);
+}
 
 void OdDbPolyline::setNormal(const OdGeVector3d& n) {
-  assertWriteEnabled();
-  if (n.isZeroLength()) throw OdError(eInvalidInput, "zero normal");
-  traceCall("setNormal");
-  m_normal = n.normal();
+  writeNormal("setNormal", m_normal, n);
 }
 
 OdResult OdDbPolyline::getStartPoint(OdGePoint3d& p) const {

@@ -4,6 +4,7 @@
 
 #include "OdError.h"
 #include "OdString.h"
+#include "OdaDefs.h"
 #include "RxObject.h"
 
 const OdString OdString::kEmpty;
@@ -106,3 +107,13 @@ void odTrace(const std::string& line) {
 void odTraceEnable(bool on) { g_traceOn = on; }
 bool odTraceEnabled() { return g_traceOn; }
 std::vector<std::string>& odTraceLog() { return traceLog(); }
+
+namespace OdDb {
+bool isValidLineWeight(int code) {
+  static const int kCodes[] = {0,  5,  9,  13,  15,  18,  20,  25,  30,  35,  40, 50, 53, 60,
+                               70, 80, 90, 100, 106, 120, 140, 158, 200, 211, -1, -2, -3};
+  for (int c : kCodes)
+    if (c == code) return true;
+  return false;
+}
+}  // namespace OdDb

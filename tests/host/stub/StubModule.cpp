@@ -4,7 +4,10 @@
 #include <cmath>
 #include <vector>
 
+#include "DbCamera.h"
 #include "DbEntity.h"
+#include "DbLayerTableRecord.h"
+#include "DbLine.h"
 #include "RxModule.h"
 #include "VnDocument.h"
 #include "VnPrintInfo.h"

@@ -1,5 +1,7 @@
 // Dimensions: the base every kind derives from, with its style and overrides, and the kinds built so far.
+#include "DbAlignedDimension.h"
 #include "DbDimension.h"
+#include "DbRotatedDimension.h"
 #include "DimVarJson.h"
 
 namespace vnhost::json {

@@ -3,6 +3,9 @@
 #include <cmath>
 #include <map>
 
+#include "DbRegAppTableRecord.h"
+#include "DbSymbolTable.h"
+
 namespace vnhost::json {
 
 namespace {

@@ -1,8 +1,10 @@
 // Multileader styles and multileaders. A style is kept in the named-objects dictionary's "ACAD_MLEADERSTYLE"
 // dictionary under its name, and goes in "records"; a multileader refers to it by handle. The content text
 // is a nested object with the keys of a multiline text's own.
+#include "DbDatabase.h"
+#include "DbDictionary.h"
+#include "DbLinetypeTableRecord.h"
 #include "DbMLeader.h"
-#include "DbSymbolTable.h"
 #include "JsonBinding.h"
 
 namespace vnhost::json {

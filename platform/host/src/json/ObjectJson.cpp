@@ -1,4 +1,5 @@
 // Keys every object has: erased state, XData, the annotative flag, the extension dictionary and fields.
+#include "DbDictionary.h"
 #include "JsonBinding.h"
 
 namespace vnhost::json {

@@ -1,5 +1,7 @@
 // Points, proxy entities and groups. Groups go in "objects" with the entities, as model space holds them.
+#include "DbGroup.h"
 #include "DbPoint.h"
+#include "DbProxyEntity.h"
 #include "JsonBinding.h"
 
 namespace vnhost::json {

@@ -1,4 +1,7 @@
 // Symbol-table records: layers, linetypes and registered applications. They go in "records", in their table.
+#include "DbLayerTableRecord.h"
+#include "DbLinetypeTableRecord.h"
+#include "DbSymbolTable.h"
 #include "JsonBinding.h"
 
 namespace vnhost::json {

@@ -1,5 +1,7 @@
 // Single-line text, attribute definitions and attributes. The justification is stored as it stands: loading
 // sets the position and the alignment point as given and recomputes nothing.
+#include "DbAttribute.h"
+#include "DbAttributeDefinition.h"
 #include "DbText.h"
 #include "DbTextStyleTableRecord.h"
 #include "JsonBinding.h"
