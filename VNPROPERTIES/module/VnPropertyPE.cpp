@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace {
 // Translations of the current catalogue. Keys are the callers' literals: a hit is checked against
@@ -22,9 +23,10 @@ struct PointerPairHash {
 };
 using TranslationCache = std::unordered_map<std::pair<const char*, const char*>, Translation, PointerPairHash>;
 
-// Lists built from translations, kept as long as the translations they were made from.
+// Lists built from translations, kept as long as the translations they were made from: one variant
+// per current entry, which the palette's values then share.
 struct ChoiceCache {
-  std::unordered_map<const VnChoiceList*, CVnVariantCollection> lists;
+  std::unordered_map<const VnChoiceList*, std::vector<CVnVariant>> lists;
 };
 
 // Icon paths as the descriptions hold them, by the row's PNG literal; the check of the text guards
@@ -39,10 +41,13 @@ class LanguageWatch : public QObject {
   TranslationCache translations;
   ChoiceCache choices;
   std::unordered_map<const wchar_t*, IconPaths> icons;
+  // The translated names of a dynamic row table, by its first row, for dispatch by name.
+  std::unordered_map<const VnRow*, std::vector<CVnString>> rowNames;
   void clear() {
     translations.clear();
     choices.lists.clear();
     icons.clear();
+    rowNames.clear();
   }
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::LanguageChange) clear();
@@ -192,10 +197,20 @@ void vnAddDynamicRows(CVnPropertiesContainer* container, const VnRowTable& table
 }
 
 const VnRow* vnRowNamed(const VnRowTable& table, const CVnPropertyDescription* desc) {
-  if (!desc) return nullptr;
+  if (!desc || table.count == 0) return nullptr;
   CVnString name = desc->GetName();
-  for (const VnRow& row : table)
-    if (name == vnTr("property_types", row.name)) return &row;
+  if (!g_watch) {
+    for (const VnRow& row : table)
+      if (name == vnTr("property_types", row.name)) return &row;
+    return nullptr;
+  }
+  std::vector<CVnString>& names = g_watch->rowNames[table.rows];
+  if (names.size() != table.count) {
+    names.clear();
+    for (const VnRow& row : table) names.push_back(vnTr("property_types", row.name));
+  }
+  for (size_t i = 0; i < table.count; ++i)
+    if (name == names[i]) return table.rows + i;
   return nullptr;
 }
 
@@ -281,16 +296,17 @@ CVnVariant vnChoiceList(const VnChoiceList& list, int current) {
       index = static_cast<int>(i);
       break;
     }
-  CVnVariantCollection c;
-  if (g_watch) {
-    auto it = g_watch->choices.lists.find(&list);
-    if (it == g_watch->choices.lists.end()) it = g_watch->choices.lists.emplace(&list, buildChoices(list)).first;
-    c = it->second;
-  } else {
-    c = buildChoices(list);
-  }
-  c.SetCurrentIndex(index);
-  return CVnVariant(c);
+  auto made = [&] {
+    CVnVariantCollection c = buildChoices(list);
+    c.SetCurrentIndex(index);
+    return CVnVariant(c);
+  };
+  if (!g_watch || list.count == 0) return made();
+  std::vector<CVnVariant>& byIndex = g_watch->choices.lists[&list];
+  if (byIndex.size() != list.count) byIndex.assign(list.count, CVnVariant());
+  CVnVariant& cached = byIndex[static_cast<size_t>(index)];
+  if (cached.IsEmpty()) cached = made();
+  return cached;
 }
 
 namespace {
