@@ -41,6 +41,8 @@ class LanguageWatch : public QObject {
   TranslationCache translations;
   ChoiceCache choices;
   std::unordered_map<const wchar_t*, IconPaths> icons;
+  // Dynamic rows described once: each request copies the description.
+  std::unordered_map<const VnRow*, CVnPropertyDescriptionImpl> dynamicRows;
   // The translated names of a dynamic row table, by its first row, for dispatch by name.
   std::unordered_map<const VnRow*, std::vector<CVnString>> rowNames;
   void clear() {
@@ -48,6 +50,7 @@ class LanguageWatch : public QObject {
     choices.lists.clear();
     icons.clear();
     rowNames.clear();
+    dynamicRows.clear();
   }
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::LanguageChange) clear();
@@ -185,13 +188,21 @@ void vnAddDynamicRows(CVnPropertiesContainer* container, const VnRowTable& table
   if (!container) return;
   for (const VnRow& row : table) {
     auto* d = new CVnPropertyDescriptionImpl();
-    VnRow r = row;
-    if (accessors) {
-      r.get = accessors->get;
-      r.set = accessors->set;
-      r.readOnly = accessors->readOnly;
+    if (g_watch) {
+      auto it = g_watch->dynamicRows.find(&row);
+      if (it == g_watch->dynamicRows.end()) {
+        it = g_watch->dynamicRows.emplace(&row, CVnPropertyDescriptionImpl()).first;
+        vnDescribe(row, &it->second, true);
+      }
+      *d = it->second;
+    } else {
+      vnDescribe(row, d, true);
     }
-    vnDescribe(r, d, true);
+    if (accessors) {
+      d->PutGetMethod(accessors->get);
+      d->PutSetMethod(accessors->set);
+      d->PutIsReadOnlyMethod(accessors->readOnly);
+    }
     container->AddDynamic(d);
   }
 }
@@ -211,6 +222,21 @@ const VnRow* vnRowNamed(const VnRowTable& table, const CVnPropertyDescription* d
   }
   for (size_t i = 0; i < table.count; ++i)
     if (name == names[i]) return table.rows + i;
+  return nullptr;
+}
+
+CVnPropertyDescriptionImpl* vnStaticRow(CVnPropertiesContainer* container, const VnDescriptionArray& names,
+                                        const VnRowTable& table, const char* nameKey, const char* categoryKey) {
+  if (!container || names.size() != table.count) return nullptr;
+  for (size_t i = 0; i < table.count; ++i) {
+    const VnRow& row = table.rows[i];
+    if (std::strcmp(row.name, nameKey) != 0 || std::strcmp(row.category, categoryKey) != 0) continue;
+    // The class's descriptions are its own: found by address, not by the text they show.
+    for (int j = 0; j < container->GetCount(); ++j)
+      if (container->GetAt(j) == names[static_cast<unsigned>(i)])
+        return static_cast<CVnPropertyDescriptionImpl*>(names[static_cast<unsigned>(i)]);
+    return nullptr;
+  }
   return nullptr;
 }
 

@@ -115,6 +115,9 @@ bool vnAddStaticNames(const OdRxClass* selfClass, const OdRxClass* sdkClass, VnD
 void vnAddDynamicRows(CVnPropertiesContainer* container, const VnRowTable& table, const VnRow* accessors = nullptr);
 // The row of the table whose translated name the description carries, or null.
 const VnRow* vnRowNamed(const VnRowTable& table, const CVnPropertyDescription* desc);
+// The description of the class's static row with these keys, when the container holds it; or null.
+CVnPropertyDescriptionImpl* vnStaticRow(CVnPropertiesContainer* container, const VnDescriptionArray& names,
+                                        const VnRowTable& table, const char* nameKey, const char* categoryKey);
 // The row of the container with this translated name and category, or null.
 CVnPropertyDescriptionImpl* vnFindRow(CVnPropertiesContainer* container, const char* nameKey, const char* categoryKey);
 

@@ -127,7 +127,7 @@ void CVnAttributeDefinitionPE::GetPropertyNamesDynamic(OdDbObject* object, CVnPr
 
 void CVnAttributeDefinitionPE::GetAnnotativeScalingPropertyNamesDynamic(OdDbObject* object,
                                                                         CVnPropertiesContainerImpl* container) {
-  addAnnotativeRows(object, container);
+  addAnnotativeRows(object, container, s_Names, rows());
 }
 
 int CVnAttributeDefinitionPE::SetTag(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
