@@ -67,6 +67,12 @@ class OD_SDK_API OdDbDatabase : public OdRxObject {
   OdDbObjectId getLinetypeByBlockId() const;
   OdDbObjectId getTextStyleStandardId() const;
   OdDbObjectId getDimStyleStandardId() const;
+  // The current text and dimension styles, which new objects take; "Standard" until one is set, and again once
+  // the one set is erased. Raise OdError(eInvalidInput) for an id that is not a style of that kind here.
+  OdDbObjectId getTEXTSTYLE() const;
+  void setTEXTSTYLE(const OdDbObjectId& id);
+  OdDbObjectId getDIMSTYLE() const;
+  void setDIMSTYLE(const OdDbObjectId& id);
 
   // Header values.
   int getLUNITS() const { return m_lunits; }
@@ -110,6 +116,7 @@ class OD_SDK_API OdDbDatabase : public OdRxObject {
   OdDbObjectIdArray m_modelSpace;
   OdDbObjectId m_layerTable, m_linetypeTable, m_regAppTable, m_nod;
   OdDbObjectId m_textStyleTable, m_dimStyleTable;
+  OdDbObjectId m_textStyle, m_dimStyle;
   OdDbObjectIdArray m_tables;
   int m_lunits = 2, m_luprec = 4, m_aunits = 0, m_auprec = 0, m_measurement = 0;
   bool m_tilemode = true, m_pstylemode = true;

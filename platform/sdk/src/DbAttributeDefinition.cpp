@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "TraceSuspended.h"
+
 OD_DB_DEFINE_MEMBERS(OdDbAttributeDefinition, OdDbText)
 
 void OdDbAttributeDefinition::setTag(const OdString& s) {
@@ -35,15 +37,6 @@ OdDbMText::AttachmentPoint attachmentOf(OdDb::TextHorzMode h, OdDb::TextVertMode
   return static_cast<OdDbMText::AttachmentPoint>(row * 3 + column + 1);
 }
 
-// The multiline text is an inner part of the attribute definition: building it is not a call of its own.
-class TraceSuspended {
- public:
-  TraceSuspended() : m_was(odTraceEnabled()) { odTraceEnable(false); }
-  ~TraceSuspended() { odTraceEnable(m_was); }
-
- private:
-  bool m_was;
-};
 }  // namespace
 
 void OdDbAttributeDefinition::buildMText(OdDbMText& m) const {

@@ -3,8 +3,14 @@
 #include <cmath>
 
 #include "DbDatabase.h"
+#include "DbDimension.h"
+#include "DbFcf.h"
 #include "DbLayerTableRecord.h"
+#include "DbLeader.h"
 #include "DbLinetypeTableRecord.h"
+#include "DbMText.h"
+#include "DbText.h"
+#include "TraceSuspended.h"
 
 OD_DB_DEFINE_MEMBERS_ABSTRACT(OdDbEntity, OdDbObject)
 
@@ -91,8 +97,43 @@ OdResult OdDbEntity::setHyperlink(const OdString& url) {
   return eOk;
 }
 
+namespace {
+// The styles a new object takes from its drawing: its class, the drawing's current style of that kind, and the
+// object's style getter and setter.
+struct CurrentStyle {
+  OdRxClass* (*cls)();
+  OdDbObjectId (OdDbDatabase::*current)() const;
+  OdDbObjectId (*get)(const OdDbEntity*);
+  void (*set)(OdDbEntity*, const OdDbObjectId&);
+};
+template <class T>
+CurrentStyle textStyle() {
+  return {&T::desc, &OdDbDatabase::getTEXTSTYLE,
+          [](const OdDbEntity* e) { return static_cast<const T*>(e)->textStyle(); },
+          [](OdDbEntity* e, const OdDbObjectId& id) { static_cast<T*>(e)->setTextStyle(id); }};
+}
+template <class T>
+CurrentStyle dimensionStyle() {
+  return {&T::desc, &OdDbDatabase::getDIMSTYLE,
+          [](const OdDbEntity* e) { return static_cast<const T*>(e)->dimensionStyle(); },
+          [](OdDbEntity* e, const OdDbObjectId& id) { static_cast<T*>(e)->setDimensionStyle(id); }};
+}
+const CurrentStyle kCurrentStyles[] = {
+    textStyle<OdDbText>(),        textStyle<OdDbMText>(),    dimensionStyle<OdDbDimension>(),
+    dimensionStyle<OdDbLeader>(), dimensionStyle<OdDbFcf>(),
+};
+}  // namespace
+
+// Part of adding the object, not setter calls of their own: nothing is traced.
 void OdDbEntity::setDatabaseDefaults(OdDbDatabase* db) {
   if (!db) return;
+  assertWriteEnabled();
+  TraceSuspended quiet;
   m_layer = db->getLayerZeroId();
   m_linetype = db->getLinetypeByLayerId();
+  // A style the object already names stays.
+  for (const CurrentStyle& s : kCurrentStyles) {
+    OdRxClass* cls = s.cls();
+    if (cls && isKindOf(cls) && s.get(this).isNull()) s.set(this, (db->*s.current)());
+  }
 }
