@@ -7,6 +7,11 @@
 class VN_KERNEL_API WorkingPlaneConverter {
  public:
   explicit WorkingPlaneConverter(const OdDbDatabase* db);
+  // The converter of the drawing's present working plane, without building one each time: each thread keeps the
+  // converters of the last few planes it was asked for, and a drawing whose plane has changed gets the new
+  // plane's. A converter depends on the plane alone, so drawings never see each other's planes. The reference is
+  // good until the thread asks for another plane; take a copy to keep one longer.
+  static const WorkingPlaneConverter& ForDatabase(const OdDbDatabase* db);
   // Converts in place.
   void ToWorkingPlane(OdGePoint3d& p) const { p.transformBy(m_toPlane); }
   void FromWorkingPlane(OdGePoint3d& p) const { p.transformBy(m_fromPlane); }
@@ -17,6 +22,10 @@ class VN_KERNEL_API WorkingPlaneConverter {
   const OdGeMatrix3d& planeToWorld() const { return m_fromPlane; }
 
  private:
+  struct Cache;
+  WorkingPlaneConverter() = default;
+  WorkingPlaneConverter(const OdGePoint3d& origin, const OdGeVector3d& xAxis, const OdGeVector3d& yAxis);
+
   OdGeMatrix3d m_toPlane, m_fromPlane;
 };
 

@@ -152,29 +152,68 @@ void CVnPrintInfoContext::PrintVector3D(const CVnString& l, const OdGeVector3d& 
 
 // Working plane.
 
-OdGeMatrix3d vnWorldToWorkingPlane(const OdDbDatabase* db) {
-  if (!db) return OdGeMatrix3d();
-  OdGeVector3d x = db->getUCSXDIR(), y = db->getUCSYDIR();
-  OdGeMatrix3d planeToWorld;
-  planeToWorld.setCoordSystem(db->getUCSORG(), x, y, x.crossProduct(y).normal());
-  // The axes are orthonormal, so the inverse is the transpose with the origin moved back.
-  OdGeMatrix3d inv;
+namespace {
+// The plane-to-world transform of an orthonormal frame, and its inverse: the transpose with the origin moved back.
+void planeTransforms(const OdGePoint3d& origin, const OdGeVector3d& x, const OdGeVector3d& y, OdGeMatrix3d& toPlane,
+                     OdGeMatrix3d& fromPlane) {
+  fromPlane.setCoordSystem(origin, x, y, x.crossProduct(y).normal());
   for (int r = 0; r < 3; ++r)
-    for (int c = 0; c < 3; ++c) inv(r, c) = planeToWorld(c, r);
+    for (int c = 0; c < 3; ++c) toPlane(r, c) = fromPlane(c, r);
   for (int r = 0; r < 3; ++r) {
     double t = 0;
-    for (int c = 0; c < 3; ++c) t -= inv(r, c) * planeToWorld(c, 3);
-    inv(r, 3) = t;
+    for (int c = 0; c < 3; ++c) t -= toPlane(r, c) * fromPlane(c, 3);
+    toPlane(r, 3) = t;
   }
-  return inv;
+}
+}  // namespace
+
+OdGeMatrix3d vnWorldToWorkingPlane(const OdDbDatabase* db) {
+  if (!db) return OdGeMatrix3d();
+  OdGeMatrix3d toPlane, fromPlane;
+  planeTransforms(db->getUCSORG(), db->getUCSXDIR(), db->getUCSYDIR(), toPlane, fromPlane);
+  return toPlane;
 }
 
 WorkingPlaneConverter::WorkingPlaneConverter(const OdDbDatabase* db) {
-  m_toPlane = vnWorldToWorkingPlane(db);
-  if (db) {
-    OdGeVector3d x = db->getUCSXDIR(), y = db->getUCSYDIR();
-    m_fromPlane.setCoordSystem(db->getUCSORG(), x, y, x.crossProduct(y).normal());
+  if (db) planeTransforms(db->getUCSORG(), db->getUCSXDIR(), db->getUCSYDIR(), m_toPlane, m_fromPlane);
+}
+
+WorkingPlaneConverter::WorkingPlaneConverter(const OdGePoint3d& origin, const OdGeVector3d& xAxis,
+                                             const OdGeVector3d& yAxis) {
+  planeTransforms(origin, xAxis, yAxis, m_toPlane, m_fromPlane);
+}
+
+// The converters of the planes a thread asked for last, by the plane itself; the oldest asked makes room.
+struct WorkingPlaneConverter::Cache {
+  struct Slot {
+    OdGePoint3d origin;
+    OdGeVector3d x, y;
+    WorkingPlaneConverter converter;
+    unsigned long lastUse = 0;
+  };
+  static constexpr int kSlots = 4;
+  Slot slots[kSlots];
+  unsigned long clock = 0;
+
+  const WorkingPlaneConverter& lookUp(const OdGePoint3d& o, const OdGeVector3d& x, const OdGeVector3d& y) {
+    Slot* oldest = &slots[0];
+    for (Slot& s : slots) {
+      if (s.lastUse && s.origin == o && s.x == x && s.y == y) {
+        s.lastUse = ++clock;
+        return s.converter;
+      }
+      if (s.lastUse < oldest->lastUse) oldest = &s;
+    }
+    *oldest = Slot{o, x, y, WorkingPlaneConverter(o, x, y), ++clock};
+    return oldest->converter;
   }
+};
+
+const WorkingPlaneConverter& WorkingPlaneConverter::ForDatabase(const OdDbDatabase* db) {
+  static const WorkingPlaneConverter kWorld;
+  if (!db) return kWorld;
+  thread_local Cache cache;
+  return cache.lookUp(db->getUCSORG(), db->getUCSXDIR(), db->getUCSYDIR());
 }
 
 OdGePlane WorkingPlaneManager::GetWorkingPlane() const {
