@@ -426,9 +426,9 @@ const BadCase kBadCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, DrawingJsonBadInput, ::testing::ValuesIn(kBadCases),
-                         [](const ::testing::TestParamInfo<BadCase>& info) {
+                         [](const ::testing::TestParamInfo<BadCase>& c) {
                            std::string name;
-                           for (const char* p = info.param.what; *p; ++p)
+                           for (const char* p = c.param.what; *p; ++p)
                              name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
                            return name;
                          });

@@ -8,7 +8,7 @@ using namespace vntest;
 
 using Annotative = TextTest;
 INSTANTIATE_TEST_SUITE_P(Catalogues, Annotative, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "TestCatalogue" : "NoCatalogue"; });
+                         [](const auto& p) { return p.param ? "TestCatalogue" : "NoCatalogue"; });
 
 TEST_P(Annotative, RowsAppearAndTheHeightRowIsRenamed) {
   OdDbObjectId plain = addText(), annotative = addText(L"Big", 10.0);

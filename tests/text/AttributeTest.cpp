@@ -8,7 +8,7 @@ using namespace vntest;
 
 using Attribute = TextTest;
 INSTANTIATE_TEST_SUITE_P(Catalogues, Attribute, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "TestCatalogue" : "NoCatalogue"; });
+                         [](const auto& p) { return p.param ? "TestCatalogue" : "NoCatalogue"; });
 
 OdDbObjectId addAttribute(OdDbDatabase* db) {
   auto a = OdDbAttribute::createObject();

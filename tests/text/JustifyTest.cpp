@@ -6,7 +6,7 @@ using namespace vntest;
 
 using Justify = TextTest;
 INSTANTIATE_TEST_SUITE_P(Catalogues, Justify, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "TestCatalogue" : "NoCatalogue"; });
+                         [](const auto& p) { return p.param ? "TestCatalogue" : "NoCatalogue"; });
 
 TEST_P(Justify, TheListAndItsCurrentEntry) {
   const char* keys[] = {"Left",        "Center",        "Right",        "Aligned",     "Middle",

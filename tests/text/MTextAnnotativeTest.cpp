@@ -8,7 +8,7 @@ using namespace vntest;
 
 using MTextAnnotative = MTextTest;
 INSTANTIATE_TEST_SUITE_P(Catalogues, MTextAnnotative, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "TestCatalogue" : "NoCatalogue"; });
+                         [](const auto& p) { return p.param ? "TestCatalogue" : "NoCatalogue"; });
 
 TEST_P(MTextAnnotative, RowsAppearAndTheHeightAndWidthRowsAreRenamed) {
   OdDbObjectId plain = addMText(), annotative = addMText();

@@ -9,7 +9,7 @@ using namespace vntest;
 
 using MTextListing = MTextTest;
 INSTANTIATE_TEST_SUITE_P(Catalogues, MTextListing, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "TestCatalogue" : "NoCatalogue"; });
+                         [](const auto& p) { return p.param ? "TestCatalogue" : "NoCatalogue"; });
 
 std::vector<std::string> labels(const std::vector<CVnPrintLine>& lines, size_t from) {
   std::vector<std::string> out;

@@ -10,7 +10,7 @@ using namespace vntest;
 
 using MText = MTextTest;
 INSTANTIATE_TEST_SUITE_P(Catalogues, MText, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "TestCatalogue" : "NoCatalogue"; });
+                         [](const auto& p) { return p.param ? "TestCatalogue" : "NoCatalogue"; });
 
 constexpr double kDeg = M_PI / 180.0;
 

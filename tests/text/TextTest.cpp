@@ -8,7 +8,7 @@ using namespace vntest;
 
 using Text = TextTest;
 INSTANTIATE_TEST_SUITE_P(Catalogues, Text, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "TestCatalogue" : "NoCatalogue"; });
+                         [](const auto& p) { return p.param ? "TestCatalogue" : "NoCatalogue"; });
 
 TEST_P(Text, RowsAndTheFlagRule) {
   OdDbObjectId id = addText();

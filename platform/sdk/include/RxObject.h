@@ -187,7 +187,7 @@ class OD_SDK_API OdRxClass : public OdRxObject {
   OdString m_name;
   OdRxClass* m_parent;  // holds a reference, so a parent outlives its registered children
   OdPseudoConstructorType m_ctor;
-  int m_dwgVer, m_maintVer, m_proxyFlags;
+  int m_proxyFlags;  // the class versions are not kept: nothing reads them
   OdString m_dxfName, m_appName;
   AppNameChangeFuncPtr m_cb;
   std::vector<std::pair<OdRxClass*, OdRxObject*>> m_x;  // key class, extension (a reference held)

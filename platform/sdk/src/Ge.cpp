@@ -42,9 +42,9 @@ OdGeVector3d& OdGeVector3d::rotateBy(double angle, const OdGeVector3d& axis) {
 }
 
 OdGeVector3d OdGeVector3d::perpVector() const {
-  OdGeVector3d x, y;
-  odGeArbitraryAxes(normal(), x, y);
-  return x;
+  OdGeVector3d xAxis, yAxis;
+  odGeArbitraryAxes(normal(), xAxis, yAxis);
+  return xAxis;
 }
 
 OdGePoint3d& OdGePoint3d::transformBy(const OdGeMatrix3d& m) {

@@ -40,11 +40,16 @@ OdRxClass* g_rxClassDesc = nullptr;
 
 OdRxClass* OdRxClass::desc() { return g_rxClassDesc; }
 
-OdRxClass::OdRxClass(const OdString& name, OdRxClass* parent, OdPseudoConstructorType ctor, int dwgVer,
-                     int maintVer, int proxyFlags, const OdString& dxfName, const OdString& appName,
+OdRxClass::OdRxClass(const OdString& name, OdRxClass* parent, OdPseudoConstructorType ctor, int /*dwgVer*/,
+                     int /*maintVer*/, int proxyFlags, const OdString& dxfName, const OdString& appName,
                      AppNameChangeFuncPtr cb)
-    : m_name(name), m_parent(parent), m_ctor(ctor), m_dwgVer(dwgVer), m_maintVer(maintVer),
-      m_proxyFlags(proxyFlags), m_dxfName(dxfName), m_appName(appName), m_cb(cb) {
+    : m_name(name),
+      m_parent(parent),
+      m_ctor(ctor),
+      m_proxyFlags(proxyFlags),
+      m_dxfName(dxfName),
+      m_appName(appName),
+      m_cb(cb) {
   if (m_parent) m_parent->addRef();
 }
 
