@@ -3,7 +3,10 @@
 // module cannot be loaded.
 #include <QCoreApplication>
 #include <QTranslator>
+#include <csignal>
 #include <iostream>
+#include <new>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,14 +32,20 @@ struct Options {
   bool help = false;
 };
 
-// Takes the global options from anywhere on the line; the rest is the command and its arguments.
+// Takes the global options from anywhere on the line; the rest is the command and its arguments. An option
+// given twice, or a file option given an empty name (an unset variable in a script), is bad input.
 Options parseOptions(const std::vector<std::string>& args) {
   Options o;
   bool ended = false;
+  std::set<std::string> given;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
+    auto once = [&](const char* option) {
+      if (!given.insert(option).second) throw BadInput(std::string(option) + " is given twice");
+    };
     auto value = [&]() -> std::string {
       if (i + 1 >= args.size()) throw BadInput(a + " needs a value");
+      if (args[i + 1].empty()) throw BadInput(a + " needs a file name, and is given an empty one");
       return args[++i];
     };
     if (ended) {
@@ -46,14 +55,19 @@ Options parseOptions(const std::vector<std::string>& args) {
       ended = true;
       if (!o.command.empty()) o.command.push_back(a);
     } else if (a == "-d" || a == "--drawing") {
+      once("--drawing");
       o.drawing = value();
     } else if (a == "-o" || a == "--output") {
+      once("--output");
       o.output = value();
     } else if (a == "--translations") {
+      once("--translations");
       o.translations = value();
     } else if (a == "--json") {
+      once("--json");
       o.show.json = true;
     } else if (a == "--ucs-output") {
+      once("--ucs-output");
       o.show.ucsOutput = true;
     } else if (a == "-h" || a == "--help") {
       o.help = true;
@@ -70,6 +84,8 @@ bool runBatch(vnhostcli::Cli& cli, const vnhostcli::OutputOptions& defaults) {
   std::string text;
   for (int lineNo = 1; std::getline(std::cin, text); ++lineNo) {
     try {
+      if (!vnhost::isValidUtf8(text) || text.find('\0') != std::string::npos)
+        throw BadInput("the line \"" + vnhost::shownValue(text) + "\" is not UTF-8 text");
       std::vector<std::string> words = vnhost::splitShellWords(text);
       if (words.empty()) continue;
       vnhostcli::OutputOptions o = defaults;
@@ -95,9 +111,7 @@ bool runBatch(vnhostcli::Cli& cli, const vnhostcli::OutputOptions& defaults) {
   return allGood;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   std::vector<std::string> args;
   for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
@@ -106,6 +120,10 @@ int main(int argc, char** argv) {
   QTranslator translator;
   vnhost::Drawing drawing;
   try {
+    for (size_t i = 0; i < args.size(); ++i)
+      if (!vnhost::isValidUtf8(args[i]))
+        throw BadInput("argument " + std::to_string(i + 1) + " \"" + vnhost::shownValue(args[i]) +
+                       "\" is not valid UTF-8");
     options = parseOptions(args);
     if (options.help) {
       std::cout << kUsage;
@@ -148,4 +166,21 @@ int main(int argc, char** argv) {
     return 2;
   }
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // A file-size limit makes a write fail, which the save reports, rather than end the process.
+  std::signal(SIGXFSZ, SIG_IGN);
+  try {
+    return run(argc, argv);
+  } catch (const std::bad_alloc&) {
+    std::cerr << "vnhost: out of memory" << std::endl;
+  } catch (const std::exception& e) {
+    std::cerr << "vnhost: internal error: " << vnhost::shownValue(e.what(), 400) << std::endl;
+  } catch (...) {
+    std::cerr << "vnhost: internal error" << std::endl;
+  }
+  return 1;
 }
