@@ -142,8 +142,7 @@ class Builder {
 
 Json parseDrawingText(const std::string& text, const std::string& source) {
   if (text.size() > kMaxDrawingBytes)
-    throw BadInput(source + ": larger than a drawing file may be (" + std::to_string(kMaxDrawingBytes >> 20) +
-                   " MB)");
+    throw BadInput(source + ": larger than a drawing file may be (" + std::to_string(kMaxDrawingBytes >> 20) + " MB)");
   size_t nul = text.find('\0');
   if (nul != std::string::npos)
     throw BadInput(source + ": not a readable drawing (a NUL byte at byte " + std::to_string(nul) + ")");

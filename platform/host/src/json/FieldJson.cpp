@@ -26,8 +26,7 @@ Json saveField(const OdDbField& field) {
 // path, grown and cut back as the loader goes down and up, so that no level copies it.
 void loadField(OdDbField& field, const Json& j, LoadContext& ctx, std::string& at, int depth) {
   ctx.setKey(at);
-  if (depth > kMaxFieldNesting)
-    ctx.fail("fields nest deeper than " + std::to_string(kMaxFieldNesting) + " levels");
+  if (depth > kMaxFieldNesting) ctx.fail("fields nest deeper than " + std::to_string(kMaxFieldNesting) + " levels");
   if (!j.is_object()) ctx.expected("an object with code and value or children", j);
   const size_t mark = at.size();
   for (const auto& item : j.items())

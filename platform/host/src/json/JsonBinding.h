@@ -221,7 +221,6 @@ struct Vector3dCodec {
   OdGeVector3d load(const Json& j, LoadContext& ctx) const;
 };
 
-
 struct ColorCodec {
   Json save(const OdCmColor& c, SaveContext&) const { return colorToJson(c); }
   OdCmColor load(const Json& j, LoadContext& ctx) const;
@@ -246,8 +245,8 @@ struct RefCodec {
 
 // The value type a codec loads.
 template <class Codec>
-using CodecValue =
-    std::decay_t<decltype(std::declval<const Codec&>().load(std::declval<const Json&>(), std::declval<LoadContext&>()))>;
+using CodecValue = std::decay_t<decltype(std::declval<const Codec&>().load(std::declval<const Json&>(),
+                                                                           std::declval<LoadContext&>()))>;
 
 // An array whose elements each go through one codec; count, when not 0, is the exact number of elements.
 // Messages name an element as "key[3]".
