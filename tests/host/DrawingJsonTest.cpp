@@ -175,6 +175,43 @@ TEST(DrawingJson, FieldsLoadWithoutRewritingTheText) {
       "children": [{"code": "c0", "value": "new"}, {"code": "c1", "value": "two"}]}})"));
 }
 
+struct MultilineCase {
+  const char* keys;
+  bool multiline;
+  const char* contents;  // of the multiline text; null for none
+  double width;
+};
+
+// A multiline attribute definition keeps its state, its multiline text and its width through a save and a load;
+// the multiline state alone builds the text from the single-line settings.
+TEST(DrawingJson, MultilineAttributeDefinitionsKeepTheirText) {
+  const MultilineCase cases[] = {
+      {R"("isMTextAttributeDefinition": true, "mTextAttributeDefinition": {"contents": "A\\PB", "width": 12})", true,
+       "A\\PB", 12},
+      {R"("isMTextAttributeDefinition": true, "mtextAttributeWidth": 7)", true, "Room", 7},
+      {R"("isMTextAttributeDefinition": true, "mTextAttributeDefinition": null)", true, nullptr, 0},
+      {R"("mtextAttributeWidth": 5)", false, nullptr, 5},
+  };
+  for (const MultilineCase& c : cases) {
+    SCOPED_TRACE(c.keys);
+    Drawing d = vnhost::loadDrawingJson(
+        std::string(R"({"objects": [{"class": "OdDbAttributeDefinition", "handle": "40", "textString": "Room", )") +
+        c.keys + "}]}");
+    std::string saved = vnhost::saveDrawingJson(d);
+    Drawing again = vnhost::loadDrawingJson(saved, "saved");
+    EXPECT_EQ(vnhost::saveDrawingJson(again), saved);
+    auto attdef = open<OdDbAttributeDefinition>(again, "40");
+    EXPECT_EQ(attdef->isMTextAttributeDefinition(), c.multiline);
+    EXPECT_EQ(attdef->mtextAttributeWidth(), c.width);
+    OdDbMTextPtr text = attdef->getMTextAttributeDefinition();
+    ASSERT_EQ(text.isNull(), c.contents == nullptr);
+    if (c.contents) {
+      EXPECT_EQ(text->contents(), OdString::fromUtf8(c.contents));
+      EXPECT_EQ(text->width(), c.width);
+    }
+  }
+}
+
 // On a record every variable is a key; on a styled object only its overrides are.
 TEST(DrawingJson, DimensionVariablesAreOverridesOnStyledObjects) {
   Drawing d = vnhost::loadDrawingJson(R"({
@@ -441,8 +478,8 @@ const BadCase kBadCases[] = {
      "objects[0].thickness: a number a double cannot hold (1e400)", ""},
     {"negative number a double cannot hold", R"({"header": {"ucs": {"origin": [0, -1e400, 0]}}})",
      "header.ucs.origin[1]: a number a double cannot hold", ""},
-    {"integer a double cannot hold", ("{\"objects\": [{\"class\": \"OdDbLine\", \"thickness\": 1" +
-                                      std::string(400, '0') + "}]}"),
+    {"integer a double cannot hold",
+     ("{\"objects\": [{\"class\": \"OdDbLine\", \"thickness\": 1" + std::string(400, '0') + "}]}"),
      "objects[0].thickness: a number a double cannot hold", ""},
     {"NUL in a text", R"({"objects": [{"class": "OdDbText", "textString": "Ro\u0000om"}]})",
      "objects[0].textString: a NUL character in a text", ""},
@@ -490,9 +527,16 @@ const BadCase kBadCases[] = {
     {"table editor on what is not a table",
      R"({"objects": [{"class": "OdDbDimension", "handle": "44"}], "host": {"tableEditor": {"table": "44"}}})", "host",
      "tableEditor"},
-    {"fields nested deeper than fields go", R"({"objects": [{"class": "OdDbText", "fields": {"TEXT": )" +
-                                                 nestedFields(20) + "}}]}",
-     "objects[0] (OdDbText)", "fields.TEXT" + repeated(".children[0]", 16)},
+    {"fields nested deeper than fields go",
+     R"({"objects": [{"class": "OdDbText", "fields": {"TEXT": )" + nestedFields(20) + "}}]}", "objects[0] (OdDbText)",
+     "fields.TEXT" + repeated(".children[0]", 16)},
+    {"multiline text of a single-line attribute definition",
+     R"({"objects": [{"class": "OdDbAttributeDefinition", "mTextAttributeDefinition": {"contents": "x"}}]})",
+     "objects[0] (OdDbAttributeDefinition)", "mTextAttributeDefinition"},
+    {"unknown key of an attribute definition's multiline text",
+     R"({"objects": [{"class": "OdDbAttributeDefinition", "isMTextAttributeDefinition": true,
+                      "mTextAttributeDefinition": {"layer": "0"}}]})",
+     "objects[0] (OdDbAttributeDefinition)", "mTextAttributeDefinition.layer"},
     {"truncated file", R"({"objects": [{"class": "OdDbLine", "thick)", "not a readable drawing", ""},
     {"not an object", R"([1, 2])", "expected a JSON object", ""},
 };

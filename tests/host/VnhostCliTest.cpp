@@ -165,6 +165,73 @@ TEST_F(VnhostCliReal, TheDemoListsAnObjectOfEveryServedClass) {
   EXPECT_EQ(demoClasses["OdDbCamera"], "Entity");
 }
 
+QByteArray contents(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// State the file form loses shows in the palette or the listing even where two saves agree: every sample object,
+// loaded from the sample's own file, reads the same after a save and a load, and a second save is the first.
+TEST_F(VnhostCliReal, EverySampleObjectReadsTheSameAfterASaveAndALoad) {
+  QFile source(file("s0.json"));
+  ASSERT_TRUE(source.open(QIODevice::WriteOnly));
+  source.write(QByteArray::fromStdString(vnhost::sampleDrawingDocument().dump()));
+  source.close();
+  ProcessResult first = vnhost(realModule(), {"-d", file("s0.json"), "--json", "-o", file("s1.json"), "demo"});
+  ASSERT_EQ(first.code, 0) << first.err;
+  ProcessResult again = vnhost(realModule(), {"-d", file("s1.json"), "--json", "-o", file("s2.json"), "demo"});
+  ASSERT_EQ(again.code, 0) << again.err;
+  EXPECT_EQ(contents(file("s2.json")), contents(file("s1.json")));
+  const Json a = Json::parse(first.out), b = Json::parse(again.out);
+  for (const char* part : {"props", "list"}) {
+    ASSERT_EQ(a[part]["objects"].size(), b[part]["objects"].size());
+    for (size_t i = 0; i < a[part]["objects"].size(); ++i) {
+      const Json& o = a[part]["objects"][i];
+      EXPECT_EQ(o, b[part]["objects"][i]) << part << " of " << o["handle"];
+    }
+  }
+}
+
+// A refused set changes nothing the file holds: the empty variant, given to every row that offers an edit on
+// every sample object, is refused, and the drawing saved after it all is the one saved without it. (A read-only
+// row's set is bad input, which writes no file at all.)
+TEST_F(VnhostCliReal, RefusedSetsLeaveTheSavedFileIdentical) {
+  vnhost::saveDrawingFile(vnhost::makeSampleDrawing(), file("s1.json").toStdString());
+  ProcessResult objects = vnhost(realModule(), {"-d", file("s1.json"), "--json", "objects"});
+  ASSERT_EQ(objects.code, 0) << objects.err;
+  auto quoted = [](std::string s) {
+    for (size_t p = 0; (p = s.find('\'', p)) != std::string::npos; p += 4) s.replace(p, 1, "'\\''");
+    return "'" + s + "'";
+  };
+  std::string lines;
+  size_t sets = 0;
+  const Json listed = Json::parse(objects.out);
+  for (const Json& o : listed["objects"]) {
+    ProcessResult props =
+        vnhost(realModule(), {"-d", file("s1.json"), "--json", "props", QString::fromStdString(o["handle"])});
+    ASSERT_EQ(props.code, 0) << props.err;
+    const Json palette = Json::parse(props.out);
+    for (const Json& row : palette["objects"][0]["rows"]) {
+      // A row with a group action is edited through it; its setter writes nothing whatever it is given.
+      if (row["readOnly"].get<bool>() || row["hasGroupAction"].get<bool>()) continue;
+      lines += "set " + o["handle"].get<std::string>() + " " + quoted(row["name"]) + " empty --category " +
+               quoted(row["category"]) + "\n";
+      ++sets;
+    }
+  }
+  ASSERT_GT(sets, 100u);
+  ProcessResult r = vnhost(realModule(), {"-d", file("s1.json"), "--json", "-o", file("s2.json"), "batch"}, lines);
+  ASSERT_EQ(r.code, 0) << r.err;
+  size_t start = 0, refused = 0;
+  for (size_t nl; (nl = r.out.find('\n', start)) != std::string::npos; start = nl + 1) {
+    Json doc = Json::parse(r.out.substr(start, nl - start));
+    EXPECT_EQ(doc["result"], kVnSetRefused) << doc.dump().substr(0, 300);
+    refused += doc["result"] == kVnSetRefused;
+  }
+  EXPECT_EQ(refused, sets);
+  EXPECT_EQ(contents(file("s2.json")), contents(file("s1.json")));
+}
+
 TEST_F(VnhostCli, ABadDrawingExitsWith2NamingObjectAndKey) {
   QFile f(file("bad.json"));
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));

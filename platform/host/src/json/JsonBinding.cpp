@@ -91,6 +91,11 @@ PlaceFn placeOf(const std::vector<const ClassBinding*>& chain) {
   return PlaceFn();
 }
 
+std::vector<const ClassBinding*> ownKeysOf(const char* className) {
+  const ClassBinding* b = findClass(className);
+  return b ? std::vector<const ClassBinding*>{b} : std::vector<const ClassBinding*>{};
+}
+
 const std::vector<FieldBinding>& headerFields() {
   return registry().header;
 }

@@ -117,6 +117,9 @@ const ClassBinding* findClass(const std::string& name);
 std::vector<const ClassBinding*> chainOf(const OdRxClass* cls);
 Section sectionOf(const std::vector<const ClassBinding*>& chain);
 PlaceFn placeOf(const std::vector<const ClassBinding*>& chain);
+// The keys of one class's own table, without those of the classes above it: a nested object (a multileader's
+// text) that is no entity.
+std::vector<const ClassBinding*> ownKeysOf(const char* className);
 const std::vector<FieldBinding>& headerFields();
 // Every concrete class, in registration order.
 std::vector<const ClassBinding*> allClasses();

@@ -44,15 +44,9 @@ const ClassRegistration kMLeaderStyle{{
     placeStyle,
 }};
 
-// The keys of the multiline text class's own table, not those every entity has.
-std::vector<const ClassBinding*> mtextChain() {
-  const ClassBinding* b = findClass("OdDbMText");
-  return b ? std::vector<const ClassBinding*>{b} : std::vector<const ClassBinding*>{};
-}
-
 Json saveMText(const OdRxObject& o, SaveContext& ctx) {
   OdDbMTextPtr text = static_cast<const L&>(o).mtext();
-  return text.isNull() ? Json(nullptr) : saveKeys(*text, mtextChain(), ctx);
+  return text.isNull() ? Json(nullptr) : saveKeys(*text, ownKeysOf("OdDbMText"), ctx);
 }
 
 // null leaves the content as it is; a text makes it text content.
@@ -62,7 +56,7 @@ void loadMText(OdRxObject& o, const Json& j, LoadContext& ctx) {
   OdDbMTextPtr text = leader.mtext();
   if (text.isNull()) text = OdDbMText::createObject();
   const std::string key = ctx.key();
-  loadKeys(*text, j, mtextChain(), ctx, key);
+  loadKeys(*text, j, ownKeysOf("OdDbMText"), ctx, key);
   applySetter(ctx, [&] { leader.setMText(text.get()); });
 }
 
