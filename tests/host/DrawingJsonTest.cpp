@@ -9,6 +9,7 @@
 
 #include "Db2dPolyline.h"
 #include "DbAlignedDimension.h"
+#include "DbAttributeDefinition.h"
 #include "DbCamera.h"
 #include "DbDatabase.h"
 #include "DbDictionary.h"
@@ -16,6 +17,7 @@
 #include "DbField.h"
 #include "DbLayerTableRecord.h"
 #include "DbLine.h"
+#include "DbMText.h"
 #include "DbSymbolTable.h"
 #include "DbText.h"
 #include "VnHost.h"

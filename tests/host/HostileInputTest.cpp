@@ -12,6 +12,7 @@
 
 #include "DbDimStyleTableRecord.h"
 #include "DbEntity.h"
+#include "DbLine.h"
 #include "VnHost.h"
 #include "VnHostJson.h"
 
@@ -95,7 +96,9 @@ TEST(HostileInput, MessagesCutHugeValues) {
     std::string msg = refusal(c.text);
     EXPECT_FALSE(msg.empty());
     EXPECT_LT(msg.size(), 600u) << msg.substr(0, 600);
-    if (c.quoted) EXPECT_NE(msg.find("XXXXXXXX..."), std::string::npos) << msg.substr(0, 600);
+    if (c.quoted) {
+      EXPECT_NE(msg.find("XXXXXXXX..."), std::string::npos) << msg.substr(0, 600);
+    }
   }
 }
 
