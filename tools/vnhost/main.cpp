@@ -25,6 +25,13 @@ const char* const kUsage =
     "          set HANDLE NAME VALUE [--category CAT] [--extra VALUE] | action HANDLE... NAME [--category CAT]\n"
     "          list HANDLE... | matchprop SOURCE TARGET... | batch\n";
 
+// The rest of --help: what the drawing file and the options take.
+const char* const kNotes =
+    "a drawing file is read up to 256 MB and 64 levels of nesting; an option given twice, or -d, -o or\n"
+    "--translations given an empty name, is bad input; -o writes a temporary file in FILE's folder and renames\n"
+    "it over FILE, so a failed save leaves FILE as it was; set refuses a read-only row (\"row is read-only\").\n"
+    "exit status: 0 the command ran, 1 the module cannot be loaded (or an internal failure), 2 bad input.\n";
+
 struct Options {
   std::string drawing, output, translations;
   vnhostcli::OutputOptions show;
@@ -126,7 +133,7 @@ int run(int argc, char** argv) {
                        "\" is not valid UTF-8");
     options = parseOptions(args);
     if (options.help) {
-      std::cout << kUsage;
+      std::cout << kUsage << kNotes;
       return 0;
     }
     // Before the module loads, so that the texts it builds on first use are translated.
