@@ -149,6 +149,21 @@ TEST_F(HostTest, SetRecordsMessagesAndReadsTheRowBack) {
   EXPECT_EQ(id("2A").objectUnopened()->openMode(), OdDb::kNotOpen);
 }
 
+// As a palette offers no edit for them: a read-only row's setter is never called, with or without one.
+TEST_F(HostTest, AReadOnlyRowRefusesSetWithoutCallingItsSetter) {
+  for (const wchar_t* name : {L"Length", L"Document"}) {
+    SCOPED_TRACE(OdString(name).toUtf8());
+    try {
+      host().set(id("2A"), name, nullptr, CVnVariant(9.0, true));
+      FAIL() << "set a read-only row";
+    } catch (const BadInput& e) {
+      EXPECT_NE(std::string(e.what()).find("row is read-only"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(line("2A")->thickness(), 2.5);
+    EXPECT_EQ(id("2A").objectUnopened()->openMode(), OdDb::kNotOpen);
+  }
+}
+
 TEST_F(HostTest, ARepeatedNameNeedsItsCategory) {
   try {
     host().set(id("2A"), L"Thickness", nullptr, CVnVariant(3));

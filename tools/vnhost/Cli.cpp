@@ -2,6 +2,7 @@
 
 #include "TextOutput.h"
 #include "VnHostJson.h"
+#include "VnHostText.h"
 
 namespace vnhostcli {
 
@@ -35,7 +36,7 @@ void Cli::run(const std::vector<std::string>& words, const OutputOptions& o) {
   } else if (command == "matchprop") {
     text = matchprop(parseArgs(words, false, false), o);
   } else {
-    throw BadInput("unknown command \"" + command + "\"");
+    throw BadInput("unknown command \"" + vnhost::shownValue(command) + "\"");
   }
   // Printed only once the command has run, so bad input prints nothing.
   m_out << text;
@@ -61,14 +62,14 @@ Cli::Args Cli::parseArgs(const std::vector<std::string>& words, bool allowExtra,
       a.category = value("--category");
       a.hasCategory = true;
     } else if (!optionsEnded && w.size() > 2 && w.compare(0, 2, "--") == 0) {
-      throw BadInput(command + ": unknown option \"" + w + "\"");
+      throw BadInput(command + ": unknown option \"" + vnhost::shownValue(w) + "\"");
     } else {
       a.positional.push_back(w);
     }
   }
   bool takesNone = command == "demo" || command == "objects";
   if (takesNone && !a.positional.empty())
-    throw BadInput(command + ": unexpected argument \"" + a.positional.front() + "\"");
+    throw BadInput(command + ": unexpected argument \"" + vnhost::shownValue(a.positional.front()) + "\"");
   return a;
 }
 

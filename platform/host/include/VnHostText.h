@@ -18,6 +18,12 @@ VN_HOST_API std::string formatVariant(const CVnVariant& v);
 // The value of one listing line in the drawing's units.
 VN_HOST_API std::string formatPrintValue(const OdDbDatabase* db, const CVnPrintLine& line);
 
+// Whether the text is UTF-8: no overlong form, surrogate, code point above U+10FFFF or stray byte.
+VN_HOST_API bool isValidUtf8(const std::string& text);
+// A value as a message quotes it: cut after about 80 characters, with control characters, NUL and bytes that are
+// not UTF-8 written as escapes (\n, \u0000, \xC0), so that a message is short and printable.
+VN_HOST_API std::string shownValue(const std::string& text, size_t limit = 80);
+
 // Splits a line into words as a POSIX shell does: blanks separate words, quotes group them, a backslash escapes,
 // and a word starting with # begins a comment. BadInput for an unterminated quote.
 VN_HOST_API std::vector<std::string> splitShellWords(const std::string& line);

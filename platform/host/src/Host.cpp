@@ -297,9 +297,20 @@ SetOutcome Host::set(const OdDbObjectId& id, const CVnString& name, const CVnStr
     CVnPropertyDescription* d = findIn(c.get(), name, category, describe(id));
     rowCategory = d->GetCategory();
     rowName = d->GetName();
-    // The palette offers no edit for a row without a setter; the host answers the refusal itself.
+    // As a palette does: a row its read-only test answers true for (or cannot answer for) offers no edit, and
+    // its setter is never called; one without a setter the host refuses itself.
+    bool readOnly = false, answered = true;
+    if (VnIsReadOnlyMethod test = d->GetIsReadOnlyMethod()) {
+      try {
+        readOnly = test(it.object.get(), d);
+      } catch (const OdError& e) {
+        recordError(out.sdkError, e);
+        answered = false;
+      }
+    }
+    if (readOnly) throw BadInput(describe(id) + ", row \"" + rowName.toUtf8() + "\": row is read-only");
     out.result = kVnSetRefused;
-    if (VnSetMethod setter = d->GetSetMethod()) {
+    if (VnSetMethod setter = answered ? d->GetSetMethod() : nullptr) {
       try {
         out.result = setter(it.object.get(), d, value, extra);
       } catch (const OdError& e) {

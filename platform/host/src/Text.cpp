@@ -263,6 +263,61 @@ std::string formatPrintValue(const OdDbDatabase* db, const CVnPrintLine& line) {
   return "";
 }
 
+namespace {
+// The length of the UTF-8 sequence at p (1 to 4), or 0 where none starts.
+size_t utf8Length(const unsigned char* p, const unsigned char* end) {
+  unsigned c = *p;
+  if (c < 0x80) return 1;
+  size_t n = c >= 0xC2 && c <= 0xDF ? 2 : (c >= 0xE0 && c <= 0xEF ? 3 : (c >= 0xF0 && c <= 0xF4 ? 4 : 0));
+  if (n == 0 || static_cast<size_t>(end - p) < n) return 0;
+  for (size_t i = 1; i < n; ++i)
+    if ((p[i] & 0xC0) != 0x80) return 0;
+  // Overlong three- and four-byte forms, surrogates and code points above U+10FFFF.
+  if (c == 0xE0 && p[1] < 0xA0) return 0;
+  if (c == 0xED && p[1] >= 0xA0) return 0;
+  if (c == 0xF0 && p[1] < 0x90) return 0;
+  if (c == 0xF4 && p[1] >= 0x90) return 0;
+  return n;
+}
+}  // namespace
+
+bool isValidUtf8(const std::string& text) {
+  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+  const auto* end = p + text.size();
+  while (p < end) {
+    size_t n = utf8Length(p, end);
+    if (n == 0) return false;
+    p += n;
+  }
+  return true;
+}
+
+std::string shownValue(const std::string& text, size_t limit) {
+  static const char* const kHex = "0123456789ABCDEF";
+  std::string out;
+  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+  const auto* end = p + text.size();
+  for (size_t shown = 0; p < end; ++shown) {
+    if (shown == limit) return out + "...";
+    size_t n = utf8Length(p, end);
+    unsigned c = *p;
+    if (n == 0) {
+      out += std::string("\\x") + kHex[c >> 4] + kHex[c & 15];
+      n = 1;
+    } else if (c == '\n') {
+      out += "\\n";
+    } else if (c == '\t') {
+      out += "\\t";
+    } else if (c < 0x20 || c == 0x7F) {
+      out += std::string("\\u00") + kHex[c >> 4] + kHex[c & 15];
+    } else {
+      out.append(reinterpret_cast<const char*>(p), n);
+    }
+    p += n;
+  }
+  return out;
+}
+
 std::vector<std::string> splitShellWords(const std::string& line) {
   std::vector<std::string> words;
   std::string word;
@@ -284,7 +339,7 @@ std::vector<std::string> splitShellWords(const std::string& line) {
       ++i;
     } else if (c == '\'') {
       size_t close = line.find('\'', i + 1);
-      if (close == std::string::npos) throw BadInput("unterminated single quote in: " + line);
+      if (close == std::string::npos) throw BadInput("unterminated single quote in: " + shownValue(line));
       word += line.substr(i + 1, close - i - 1);
       i = close;
     } else if (c == '"') {
@@ -297,7 +352,7 @@ std::vector<std::string> splitShellWords(const std::string& line) {
           word += line[i];
         }
       }
-      if (i >= n) throw BadInput("unterminated double quote in: " + line);
+      if (i >= n) throw BadInput("unterminated double quote in: " + shownValue(line));
     } else {
       word += c;
     }

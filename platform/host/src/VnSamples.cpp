@@ -132,7 +132,10 @@ const char* const kSampleDrawing = R"json({
     {"class": "OdDbMLeader", "handle": "42", "layer": "Walls", "color": 5, "MLeaderStyle": "61",
      "leaderLineType": 1, "enableDogleg": false, "enableLanding": false, "textAttachmentDirection": 1,
      "contentType": 1, "blockScale": [2, 2, 1], "blockColor": 3, "normal": [0, 0, -1]},
-    {"class": "OdDbPolyFaceMesh", "handle": "43", "layer": "Hidden", "color": 9}
+    {"class": "OdDbPolyFaceMesh", "handle": "43", "layer": "Hidden", "color": 9},
+    {"class": "OdDbAttributeDefinition", "handle": "44", "layer": "Annotation", "tag": "NOTE", "prompt": "Note",
+     "textString": "Check clearance", "height": 1.5, "position": [140, 95, 0], "textStyle": "Notes",
+     "mtextAttributeWidth": 24, "isMTextAttributeDefinition": true}
   ]
 })json";
 

@@ -66,12 +66,15 @@ class OD_SDK_API OdGeVector3d {
  public:
   OdGeVector3d() = default;
   OdGeVector3d(double ax, double ay, double az) : x(ax), y(ay), z(az) {}
-  double length() const { return std::sqrt(x * x + y * y + z * z); }
-  double lengthSqrd() const { return x * x + y * y + z * z; }
-  OdGeVector3d normal(const OdGeTol& tol = OdGeContext::gTol) const {
-    double l = length();
-    return l <= tol.equalVector() ? *this : OdGeVector3d(x / l, y / l, z / l);
+  // Scaled before squaring where the squares would overflow or lose their digits, so a vector of huge or tiny
+  // components keeps its length.
+  double length() const {
+    double s = lengthSqrd();
+    return std::isnormal(s) ? std::sqrt(s) : (std::isnan(s) ? s : scaledLength());
   }
+  double lengthSqrd() const { return x * x + y * y + z * z; }
+  // A vector of unit length (to rounding) is kept as it is, so that normalising is the identity on its own result.
+  OdGeVector3d normal(const OdGeTol& tol = OdGeContext::gTol) const;
   OdGeVector3d& normalize(const OdGeTol& tol = OdGeContext::gTol) { return *this = normal(tol); }
   double dotProduct(const OdGeVector3d& o) const { return x * o.x + y * o.y + z * o.z; }
   OdGeVector3d crossProduct(const OdGeVector3d& o) const {
@@ -102,6 +105,9 @@ class OD_SDK_API OdGeVector3d {
 
   static const OdGeVector3d kIdentity, kXAxis, kYAxis, kZAxis;
   double x = 0, y = 0, z = 0;
+
+ private:
+  double scaledLength() const;
 };
 
 class OD_SDK_API OdGePoint3d {

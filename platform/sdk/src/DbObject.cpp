@@ -85,8 +85,12 @@ OdResult OdDbObject::setXData(const OdResBufPtr& chain) {
     OdResBufPtr tail = head;
     p = p->next();
     while (!p.isNull() && p->restype() != OdResBuf::kDxfRegAppName) {
-      OdResBufPtr n = p->copyChain();
-      n->setNext(OdResBufPtr());
+      // One node at a time: copying the rest of the chain for every pair would take quadratic time.
+      OdResBufPtr n = OdResBuf::newRb(p->restype());
+      n->setString(p->getString());
+      n->setDouble(p->getDouble());
+      n->setInt32(p->getInt32());
+      n->setPoint3d(p->getPoint3d());
       tail = tail->setNext(n);
       p = p->next();
     }

@@ -1,5 +1,8 @@
 #include "Ge.h"
 
+#include <algorithm>
+#include <limits>
+
 OdGeTol OdGeContext::gTol(1e-10);
 const OdGeVector2d OdGeVector2d::kXAxis(1, 0);
 const OdGeVector2d OdGeVector2d::kYAxis(0, 1);
@@ -11,6 +14,24 @@ const OdGeVector3d OdGeVector3d::kYAxis(0, 1, 0);
 const OdGeVector3d OdGeVector3d::kZAxis(0, 0, 1);
 const OdGeMatrix3d OdGeMatrix3d::kIdentity;
 const OdGePlane OdGePlane::kXYPlane;
+
+double OdGeVector3d::scaledLength() const {
+  double m = std::max({std::fabs(x), std::fabs(y), std::fabs(z)});
+  if (m == 0.0 || !std::isfinite(m)) return m;
+  double a = x / m, b = y / m, c = z / m;
+  return m * std::sqrt(a * a + b * b + c * c);
+}
+
+OdGeVector3d OdGeVector3d::normal(const OdGeTol& tol) const {
+  double s = lengthSqrd();
+  if (std::fabs(s - 1.0) <= 4.0 * std::numeric_limits<double>::epsilon()) return *this;
+  if (length() <= tol.equalVector()) return *this;
+  // Divided by the largest component first: the scaled vector's length lies between 1 and the square root of 3.
+  double m = std::max({std::fabs(x), std::fabs(y), std::fabs(z)});
+  OdGeVector3d u(x / m, y / m, z / m);
+  double l = std::sqrt(u.lengthSqrd());
+  return OdGeVector3d(u.x / l, u.y / l, u.z / l);
+}
 
 double OdGeVector3d::angleTo(const OdGeVector3d& v) const {
   double l = length() * v.length();

@@ -82,3 +82,13 @@ bool OdResBuf::isEqualTo(const OdResBuf& o) const {
   }
   return a == nullptr && b == nullptr;
 }
+
+void OdResBuf::release() {
+  if (--m_nRefs != 0) return;
+  OdResBuf* p = this;
+  while (p) {
+    OdResBuf* next = p->m_next.detach();
+    delete p;
+    p = next && --next->m_nRefs == 0 ? next : nullptr;
+  }
+}

@@ -26,7 +26,8 @@ const ClassRegistration kProxyEntity{{
 
 Json saveMembers(const OdRxObject& o, SaveContext& ctx) {
   Json out = Json::array();
-  for (const OdDbObjectId& id : static_cast<const OdDbGroup&>(o).allEntityIds()) out.push_back(ctx.reference(id));
+  for (const OdDbObjectId& id : static_cast<const OdDbGroup&>(o).allEntityIds())
+    out.push_back(ctx.reference(id, OdDbEntity::desc()));
   return out;
 }
 
