@@ -131,7 +131,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   host.setDrawing(&drawing);
-  vnhostcli::Cli cli(host, drawing, std::cout);
+  vnhostcli::Cli cli(host, drawing, std::cout, options.drawing);
 
   try {
     bool ok = true;

@@ -232,17 +232,19 @@ Json actionOutcomeToJson(const ActionOutcome& a) {
   return j;
 }
 
+Json listedObjectToJson(const ListedObject& o) {
+  Json lines = Json::array();
+  for (const auto& l : o.lines)
+    lines.push_back(
+        Json{{"op", CVnPrintLine::opName(l.op)}, {"label", l.label.toUtf8()}, {"value", printValueToJson(l)}});
+  Json j{{"handle", handleText(o.id)}, {"lines", lines}};
+  addSdkError(j, o.sdkError);
+  return j;
+}
+
 Json listingToJson(const std::vector<ListedObject>& objects) {
   Json out = Json::array();
-  for (const auto& o : objects) {
-    Json lines = Json::array();
-    for (const auto& l : o.lines)
-      lines.push_back(
-          Json{{"op", CVnPrintLine::opName(l.op)}, {"label", l.label.toUtf8()}, {"value", printValueToJson(l)}});
-    Json j{{"handle", handleText(o.id)}, {"lines", lines}};
-    addSdkError(j, o.sdkError);
-    out.push_back(j);
-  }
+  for (const auto& o : objects) out.push_back(listedObjectToJson(o));
   return Json{{"objects", out}};
 }
 

@@ -1,4 +1,5 @@
 // Texts for a person: values in the drawing's units, palette values, and shell-like word splitting.
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -164,12 +165,23 @@ std::string formatAngle(const OdDbDatabase* db, double radians) {
   }
 }
 
-std::string formatVariant(const CVnVariant& v) {
+std::string formatNumber(const OdDbDatabase* db, double d) {
+  std::string s = formatFixed(d, db ? std::max(0, std::min(db->getLUPREC(), 8)) : 4);
+  if (s.find('.') != std::string::npos && s.find('E') == std::string::npos) {
+    s.erase(s.find_last_not_of('0') + 1);
+    if (s.back() == '.') s.pop_back();
+  }
+  return dropNegativeZero(s);
+}
+
+std::string formatVariant(const CVnVariant& v, const OdDbDatabase* db) {
+  // Without a drawing, numbers keep every digit.
+  auto number = [db](double d) { return db ? formatNumber(db, d) : shortest(d); };
   switch (v.GetType()) {
     case CVnVariant::kUnspecified:
       return "(empty)";
     case CVnVariant::kDouble:
-      return shortest(v.GetDouble());
+      return number(v.GetDouble());
     case CVnVariant::kString:
       return v.GetString().toUtf8();
     case CVnVariant::kInt32:
@@ -188,11 +200,11 @@ std::string formatVariant(const CVnVariant& v) {
       int i = list.GetCurrentIndex();
       std::string count = std::to_string(list.GetCount());
       if (i < 0 || i >= list.GetCount()) return "(none of " + count + ")";
-      return formatVariant(list.GetAt(i).GetValue()) + " (" + std::to_string(i + 1) + " of " + count + ")";
+      return formatVariant(list.GetAt(i).GetValue(), db) + " (" + std::to_string(i + 1) + " of " + count + ")";
     }
     case CVnVariant::kCollectionElement: {
       CVnVariantCollectionElement e = v.GetCollectionElement();
-      return formatVariant(e.GetValue()) + " (tag " + formatVariant(e.GetTag()) + ")";
+      return formatVariant(e.GetValue(), db) + " (tag " + formatVariant(e.GetTag(), db) + ")";
     }
     case CVnVariant::kObjectId: {
       OdDbObjectId id = v.GetObjectId();
@@ -210,11 +222,11 @@ std::string formatVariant(const CVnVariant& v) {
     }
     case CVnVariant::kPoint3d: {
       OdGePoint3d p = v.GetPoint3d();
-      return shortest(p.x) + ", " + shortest(p.y) + ", " + shortest(p.z);
+      return number(p.x) + ", " + number(p.y) + ", " + number(p.z);
     }
     case CVnVariant::kPoint2d: {
       OdGePoint2d p = v.GetPoint2d();
-      return shortest(p.x) + ", " + shortest(p.y);
+      return number(p.x) + ", " + number(p.y);
     }
   }
   return "?";
