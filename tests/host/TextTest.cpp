@@ -72,6 +72,37 @@ TEST(Text, ListingValuesUseTheOperation) {
   for (const auto& c : cases) EXPECT_EQ(vnhost::formatPrintValue(db.get(), c.first), c.second);
 }
 
+// Palette values for a person: the drawing's linear precision without trailing zeros; without a drawing, every digit.
+TEST(Text, PaletteNumbersTakeTheDrawingsPrecision) {
+  struct Case {
+    int precision;
+    CVnVariant value;
+    const char* text;
+  };
+  CVnVariantCollection list;
+  list.Add(CVnVariant(0.126, true), CVnVariant(0));
+  const Case cases[] = {
+      {3, CVnVariant(13.660254037844382, true), "13.66"},
+      {3, CVnVariant(5.0, true), "5"},
+      {3, CVnVariant(-0.0001, true), "0"},
+      {3, CVnVariant(-2.5, false), "-2.5"},
+      {0, CVnVariant(2.6, true), "3"},
+      {8, CVnVariant(0.1 + 0.2, true), "0.3"},
+      {3, CVnVariant(1e20, true), "100000000000000000000"},
+      {3, CVnVariant(std::nan(""), true), "nan"},
+      {3, CVnVariant(-HUGE_VAL, true), "-inf"},
+      {2, CVnVariant(OdGePoint3d(1.234, 0, -7)), "1.23, 0, -7"},
+      {2, CVnVariant(list), "0.13 (1 of 1)"},
+      {2, CVnVariant(7), "7"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    OdDbDatabasePtr db = drawingWithUnits(2, c.precision, 0, 0);
+    EXPECT_EQ(vnhost::formatVariant(c.value, db.get()), c.text);
+  }
+  EXPECT_EQ(vnhost::formatVariant(CVnVariant(13.660254037844382, true)), "13.660254037844382");
+}
+
 TEST(Text, VariantsInJson) {
   CVnVariantCollection list;
   list.Add(CVnVariant(L"Thin"), CVnVariant(0));

@@ -340,6 +340,7 @@ SelectionPalette Host::selectionPalette(const OdDbObjectIdArray& ids, const CVnV
   ContainerPtr first;
   // Per row, the description of the object at hand that matches it.
   std::vector<CVnPropertyDescription*> match;
+  size_t left = 0;
   bool started = false;
   for (auto& it : sel.items) {
     OdDbObject* object = it.object.get();
@@ -349,19 +350,21 @@ SelectionPalette Host::selectionPalette(const OdDbObjectIdArray& ids, const CVnV
     const int count = c ? c->GetCount() : 0;
     if (!started) {
       started = true;
+      rows.reserve(static_cast<size_t>(count));
       for (int i = 0; i < count; ++i) {
-        CVnPropertyDescription* d = c->GetAt(i);
-        rows.push_back(makeRow(object, d, extra, out.sdkError));
-        descs.push_back(d);
-        byDesc.emplace(d, rows.size() - 1);
-        byKey[rowKey(d)].push_back(rows.size() - 1);
+        rows.push_back(makeRow(object, c->GetAt(i), extra, out.sdkError));
+        descs.push_back(c->GetAt(i));
       }
       shown.assign(rows.size(), true);
+      left = rows.size();
       match.resize(rows.size());
       first = std::move(c);
       continue;
     }
-    // Static rows are the same descriptions for every object; dynamic ones match by category and name.
+    // Nothing is shown any more, whatever the other objects have.
+    if (left == 0) break;
+    // Static rows are the same descriptions for every object, mostly at the same place; dynamic ones match by
+    // category and name. The maps are made when a description is not at its place.
     std::fill(match.begin(), match.end(), nullptr);
     for (int i = 0; i < count; ++i) {
       CVnPropertyDescription* d = c->GetAt(i);
@@ -369,6 +372,12 @@ SelectionPalette Host::selectionPalette(const OdDbObjectIdArray& ids, const CVnV
       if (at < descs.size() && descs[at] == d) {
         match[at] = d;
         continue;
+      }
+      if (byKey.empty()) {
+        for (size_t r = 0; r < descs.size(); ++r) {
+          byDesc.emplace(descs[r], r);
+          byKey[rowKey(descs[r])].push_back(r);
+        }
       }
       auto known = byDesc.find(d);
       if (known != byDesc.end()) {
@@ -388,6 +397,7 @@ SelectionPalette Host::selectionPalette(const OdDbObjectIdArray& ids, const CVnV
       CVnPropertyDescription* d = match[r];
       if (!d) {
         shown[r] = false;
+        --left;
         continue;
       }
       PaletteRow& row = rows[r];
@@ -395,6 +405,10 @@ SelectionPalette Host::selectionPalette(const OdDbObjectIdArray& ids, const CVnV
       if (!row.varies && readValue(object, d, extra, out.sdkError) != row.value) row.varies = true;
       if (!row.readOnly) row.readOnly = readOnly(object, d, out.sdkError);
     }
+  }
+  if (left == rows.size()) {
+    out.rows = std::move(rows);
+    return out;
   }
   for (size_t r = 0; r < rows.size(); ++r)
     if (shown[r]) out.rows.push_back(std::move(rows[r]));
