@@ -103,6 +103,20 @@ TEST(Text, PaletteNumbersTakeTheDrawingsPrecision) {
   EXPECT_EQ(vnhost::formatVariant(CVnVariant(13.660254037844382, true)), "13.660254037844382");
 }
 
+// The host's own conversion gives what Qt's does, also for what is not Unicode.
+TEST(Text, Utf8IsWhatQtMakesOfTheText) {
+  const std::wstring cases[] = {L"",
+                                L"plain",
+                                L"d\u00e9j\u00e0 \u20ac",
+                                L"\U0001F600",
+                                std::wstring(1, 0),
+                                std::wstring{L'a', wchar_t(0xD800), L'b'},
+                                L"\uFFFF",
+                                std::wstring{wchar_t(0xDBFF), wchar_t(0xDC00)},
+                                std::wstring{wchar_t(0x110000)}};
+  for (const std::wstring& w : cases) EXPECT_EQ(vnhost::utf8(CVnString(w)), CVnString(w).toUtf8());
+}
+
 TEST(Text, VariantsInJson) {
   CVnVariantCollection list;
   list.Add(CVnVariant(L"Thin"), CVnVariant(0));

@@ -142,7 +142,9 @@ TEST_F(VnhostCliReal, TheDemoRunsWithoutADrawing) {
   ProcessResult json = vnhost(realModule(), {"--json", "demo"});
   ASSERT_EQ(json.code, 0) << json.err;
   for (const Json& o : Json::parse(json.out)["props"]["objects"])
-    if (o["handle"] == "2A") EXPECT_EQ(rowNamed(o["rows"], "Start X")["value"]["value"], 13.660254037844382);
+    if (o["handle"] == "2A") {
+      EXPECT_EQ(rowNamed(o["rows"], "Start X")["value"]["value"], 13.660254037844382);
+    }
 }
 
 // A class is served when its objects show a display class of their own, not the entity's.
@@ -287,7 +289,9 @@ TEST_F(VnhostCli, StreamedDocumentsAreCompactJsonOnOneLine) {
     Json doc = Json::parse(r.out);
     EXPECT_EQ(doc.dump() + "\n", r.out);
     const Json& objects = doc.contains("props") ? doc["props"]["objects"] : doc["objects"];
-    if (command.size() > 1) ASSERT_EQ(objects.size(), 2u);
+    if (command.size() > 1) {
+      ASSERT_EQ(objects.size(), 2u);
+    }
     EXPECT_EQ(byHandle(objects, "2B")["handle"], "2B");
   }
 }

@@ -25,15 +25,23 @@ std::string line(const Json& j) {
 class JsonArrayOut {
  public:
   JsonArrayOut(std::ostream& out, const char* key) : m_out(out) { m_out << "{\"" << key << "\":["; }
-  void add(const Json& item) {
-    m_out << (m_first ? "" : ",") << dump(item);
+  void add(const Json& item) { addText(dump(item)); }
+  void addText(const std::string& item) {
+    m_out << (m_first ? "" : ",") << item;
     m_first = false;
+  }
+  // The palette of one object, written without its document.
+  void add(const vnhost::PaletteObject& object) {
+    m_text.clear();
+    vnhost::writePaletteObjectJson(m_text, object);
+    addText(m_text);
   }
   void close() { m_out << "]}"; }
 
  private:
   std::ostream& m_out;
   bool m_first = true;
+  std::string m_text;
 };
 
 // The handles of objects the demo does not show one by one, on one line, grouped by class.
@@ -161,8 +169,7 @@ void Cli::demo(const OutputOptions& o) {
     m_out << "{\"props\":";
     JsonArrayOut props(m_out, "objects");
     for (const auto& id : shown)
-      m_host.palette(OdDbObjectIdArray{id}, CVnVariant(),
-                     [&](const vnhost::PaletteObject& p) { props.add(vnhost::paletteObjectToJson(p)); });
+      m_host.palette(OdDbObjectIdArray{id}, CVnVariant(), [&](const vnhost::PaletteObject& p) { props.add(p); });
     props.close();
     m_out << ",\"list\":";
     JsonArrayOut listing(m_out, "objects");
@@ -242,7 +249,7 @@ void Cli::props(const Args& a, const OutputOptions& o) {
     return;
   }
   JsonArrayOut out(m_out, "objects");
-  m_host.palette(selection, extra, [&](const vnhost::PaletteObject& p) { out.add(vnhost::paletteObjectToJson(p)); });
+  m_host.palette(selection, extra, [&](const vnhost::PaletteObject& p) { out.add(p); });
   out.close();
   m_out << "\n";
 }

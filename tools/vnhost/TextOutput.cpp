@@ -56,8 +56,8 @@ std::string sdkErrorText(const SdkErrorInfo& e) {
 }
 
 void paletteText(std::ostream& out, const OdDbDatabase* db, const PaletteObject& o) {
-  out << handleText(o.id) << "  " << o.sdkClass.toUtf8() << "  "
-      << (o.displayClass.isEmpty() ? std::string("(no extension)") : o.displayClass.toUtf8()) << "\n";
+  out << handleText(o.id) << "  " << utf8(o.sdkClass) << "  "
+      << (o.displayClass.isEmpty() ? std::string("(no extension)") : utf8(o.displayClass)) << "\n";
   struct Shown {
     std::string category, name, value, flags;
   };
@@ -66,7 +66,7 @@ void paletteText(std::ostream& out, const OdDbDatabase* db, const PaletteObject&
   size_t nameWidth = 0, valueWidth = 0;
   std::vector<std::string> categories;
   for (const auto& r : o.rows) {
-    rows.push_back({r.category.toUtf8(), r.name.toUtf8(), formatVariant(r.value, db), rowFlags(r)});
+    rows.push_back({utf8(r.category), utf8(r.name), formatVariant(r.value, db), rowFlags(r)});
     nameWidth = std::max(nameWidth, charCount(rows.back().name));
     valueWidth = std::max(valueWidth, charCount(rows.back().value));
     if (std::find(categories.begin(), categories.end(), rows.back().category) == categories.end())

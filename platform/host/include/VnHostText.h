@@ -7,6 +7,8 @@
 
 namespace vnhost {
 
+// The text in UTF-8, as CVnString::toUtf8 gives it, without the round trip through a QString.
+VN_HOST_API std::string utf8(const CVnString& s);
 // A distance in the drawing's linear units and precision (LUNITS, LUPREC).
 VN_HOST_API std::string formatDistance(const OdDbDatabase* db, double d);
 // An angle given in radians, in the drawing's angular units and precision (AUNITS, AUPREC).

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <numeric>
 
@@ -103,6 +104,33 @@ std::string coordinates(const OdDbDatabase* db, std::initializer_list<double> va
 
 }  // namespace
 
+std::string utf8(const CVnString& s) {
+  std::string out;
+  out.reserve(s.str().size());
+  for (wchar_t w : s.str()) {
+    const auto c = static_cast<std::uint32_t>(w);
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else if (c < 0x800) {
+      out += static_cast<char>(0xC0 | (c >> 6));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000 && (c < 0xD800 || c > 0xDFFF)) {
+      out += static_cast<char>(0xE0 | (c >> 12));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c >= 0x10000 && c <= 0x10FFFF) {
+      out += static_cast<char>(0xF0 | (c >> 18));
+      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      // What Qt makes of a surrogate or a value past Unicode is Qt's to say.
+      return s.toUtf8();
+    }
+  }
+  return out;
+}
+
 std::string formatFixed(double d, int precision) {
   if (!std::isfinite(d)) return nonFinite(d);
   char buf[400];
@@ -183,7 +211,7 @@ std::string formatVariant(const CVnVariant& v, const OdDbDatabase* db) {
     case CVnVariant::kDouble:
       return number(v.GetDouble());
     case CVnVariant::kString:
-      return v.GetString().toUtf8();
+      return utf8(v.GetString());
     case CVnVariant::kInt32:
       return std::to_string(v.GetInt32());
     case CVnVariant::kColor: {
