@@ -147,6 +147,49 @@ TEST(Text, VariantsInJson) {
   for (const auto& c : cases) EXPECT_EQ(vnhost::variantToJson(c.first).dump(), c.second);
 }
 
+// The palette's JSON written straight from the rows is the text of its document.
+TEST(Text, APalettesJsonIsWrittenAsItsDocumentDumps) {
+  vnhost::Drawing d = vnhost::loadDrawingJson(R"({"objects": [{"class": "OdDbLine", "handle": "2A"}]})");
+  CVnVariantCollection list;
+  list.Add(CVnVariant(L"Thin"), CVnVariant(0));
+  const CVnVariant values[] = {CVnVariant(),
+                               CVnVariant(1.5, true),
+                               CVnVariant(2.0, false),
+                               CVnVariant(1e300, true),
+                               CVnVariant(std::nan(""), true),
+                               CVnVariant(-7),
+                               CVnVariant(L"tab\tquote\" back\\ \u00e9 \x1f \x7f"),
+                               CVnVariant(std::wstring{L'a', wchar_t(0xDC00)}),
+                               CVnVariant(vnhost::findObject(d, "2A")),
+                               CVnVariant(OdCmColor::fromRgb(1, 2, 3)),
+                               CVnVariant(list),
+                               CVnVariant(OdGePoint3d(1, 2.5, -3))};
+  vnhost::PaletteObject o;
+  o.id = vnhost::findObject(d, "2A");
+  o.sdkClass = L"OdDbLine";
+  o.displayClass = L"Line \"A\"";
+  for (const CVnVariant& v : values) {
+    vnhost::PaletteRow r;
+    r.category = L"General";
+    r.name = L"Name\n" + CVnString(std::to_wstring(o.rows.size()));
+    r.type = static_cast<int>(v.GetType());
+    r.editor = L"{VN-EDITOR}";
+    r.icon = L":/G/G_Row.png";
+    r.readOnly = o.rows.size() % 2 == 0;
+    r.dynamic = o.rows.size() % 3 == 0;
+    r.hasGroupAction = o.rows.size() == 4;
+    r.visibility = static_cast<int>(o.rows.size());
+    r.value = v;
+    o.rows.push_back(r);
+  }
+  for (bool error : {false, true}) {
+    o.sdkError = {error, 5, "broken \"getter\""};
+    std::string text;
+    vnhost::writePaletteObjectJson(text, o);
+    EXPECT_EQ(text, vnhost::paletteObjectToJson(o).dump(-1, ' ', false, Json::error_handler_t::replace));
+  }
+}
+
 TEST(Text, BatchLinesSplitAsAShellSplitsThem) {
   const std::pair<const char*, std::vector<std::string>> cases[] = {
       {"props 2A --extra int:1", {"props", "2A", "--extra", "int:1"}},

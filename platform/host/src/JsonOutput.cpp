@@ -290,6 +290,17 @@ void appendValue(std::string& out, const CVnVariant& v) {
   }
 }
 
+// One key of a row and its text, number or flag.
+struct Member {
+  Member(const char* k, const CVnString& t) : key(k), text(&t) {}
+  Member(const char* k, int n) : key(k), number(n) {}
+  Member(const char* k, bool b) : key(k), number(b), isBool(true) {}
+  const char* key;
+  const CVnString* text = nullptr;
+  int number = 0;
+  bool isBool = false;
+};
+
 void appendSdkError(std::string& out, const SdkErrorInfo& e) {
   if (e.raised) out += ",\"sdkError\":" + sdkErrorToJson(e).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
@@ -304,30 +315,30 @@ void writePaletteObjectJson(std::string& out, const PaletteObject& o) {
   out += ",\"rows\":[";
   for (size_t i = 0; i < o.rows.size(); ++i) {
     const PaletteRow& r = o.rows[i];
-    out += i ? ",{" : "{";
-    appendKey(out, "category");
-    appendText(out, r.category);
-    out += ',';
-    appendKey(out, "name");
-    appendText(out, r.name);
-    out += ",\"type\":" + std::to_string(r.type) + ',';
-    appendKey(out, "editor");
-    appendText(out, r.editor);
-    out += ',';
-    appendKey(out, "description");
-    appendText(out, r.description);
-    out += ",\"dynamic\":";
-    appendBool(out, r.dynamic);
-    out += ",\"readOnly\":";
-    appendBool(out, r.readOnly);
-    out += ",\"visibility\":" + std::to_string(r.visibility) + ',';
-    appendKey(out, "icon");
-    appendText(out, r.icon);
-    out += ',';
-    appendKey(out, "darkIcon");
-    appendText(out, r.darkIcon);
-    out += ",\"hasGroupAction\":";
-    appendBool(out, r.hasGroupAction);
+    // The keys of rowToJson, in its order.
+    const Member members[] = {{"category", r.category},
+                              {"name", r.name},
+                              {"type", r.type},
+                              {"editor", r.editor},
+                              {"description", r.description},
+                              {"dynamic", r.dynamic},
+                              {"readOnly", r.readOnly},
+                              {"visibility", r.visibility},
+                              {"icon", r.icon},
+                              {"darkIcon", r.darkIcon},
+                              {"hasGroupAction", r.hasGroupAction}};
+    const char* sep = i ? ",{" : "{";
+    for (const Member& m : members) {
+      out += sep;
+      appendKey(out, m.key);
+      if (m.text)
+        appendText(out, *m.text);
+      else if (m.isBool)
+        appendBool(out, m.number != 0);
+      else
+        out += std::to_string(m.number);
+      sep = ",";
+    }
     out += ",\"value\":";
     appendValue(out, r.value);
     out += '}';
