@@ -70,6 +70,9 @@ Selection& selectionOf(const std::vector<std::string>& classes, int n) {
 }
 
 std::vector<std::string> g_served;
+// The served classes of entities: a selection of them shares the entity's rows. A group or a record in a
+// selection leaves no row common to all.
+std::vector<std::string> g_servedEntities;
 
 void palette(OdDbObject* o) {
   CVnPropertyPEImpl* pe = vnhost::Host::extensionOf(o);
@@ -90,12 +93,14 @@ void BM_Palette(benchmark::State& state, std::string cls) {
   state.SetItemsProcessed(state.iterations());
 }
 
-// The host's palette of the whole selection; cls empty: every served class in turn.
+// The host's palette of the whole selection; cls empty: every served entity class in turn.
 void BM_Selection(benchmark::State& state, std::string cls) {
   const int n = static_cast<int>(state.range(0));
-  Selection& s = selectionOf(cls.empty() ? g_served : std::vector<std::string>{cls}, n);
+  Selection& s = selectionOf(cls.empty() ? g_servedEntities : std::vector<std::string>{cls}, n);
   g_host->setDrawing(&s.drawing);
-  for (auto _ : state) benchmark::DoNotOptimize(g_host->selectionPalette(s.ids));
+  size_t rows = 0;
+  for (auto _ : state) rows = g_host->selectionPalette(s.ids).rows.size();
+  state.counters["rows"] = static_cast<double>(rows);
   g_host->setDrawing(nullptr);
   state.SetItemsProcessed(state.iterations() * n);
 }
@@ -250,9 +255,11 @@ class Summary : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
+    // With repetitions the median stands for the run: the machine may be busy with other work.
     for (const auto& r : runs) {
+      if (r.run_type == Run::RT_Aggregate && r.aggregate_name != "median") continue;
       double items = r.counters.count("items_per_second") ? double(r.counters.at("items_per_second")) : 0.0;
-      if (items > 0) m_nsPerObject[r.benchmark_name()] = 1e9 / items;
+      if (items > 0) m_nsPerObject[r.run_name.str()] = 1e9 / items;
     }
   }
   void Table(const std::vector<std::string>& classes) const {
@@ -307,6 +314,7 @@ int main(int argc, char** argv) {
         pe->isA() == odrxClassDictionary().getAt(L"CVnEntityPE"))
       continue;
     g_served.push_back(cls);
+    if (o->isKindOf(OdDbEntity::desc())) g_servedEntities.push_back(cls);
   }
   for (const auto& cls : g_served) {
     benchmark::RegisterBenchmark(("palette/" + cls).c_str(), BM_Palette, cls);
@@ -322,7 +330,14 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("selection/mixed", BM_Selection, std::string())
       ->Arg(100000)
       ->Unit(benchmark::kMillisecond);
-  benchmark::Initialize(&argc, argv);
+  // Three repetitions of a tenth of a second each unless the command line says otherwise.
+  std::vector<char*> args{argv[0]};
+  std::string repetitions = "--benchmark_repetitions=3", minTime = "--benchmark_min_time=0.1",
+              aggregates = "--benchmark_display_aggregates_only=true";
+  for (std::string* a : {&repetitions, &minTime, &aggregates}) args.push_back(a->data());
+  for (int i = 1; i < argc; ++i) args.push_back(argv[i]);
+  int count = static_cast<int>(args.size());
+  benchmark::Initialize(&count, args.data());
   Summary summary;
   benchmark::RunSpecifiedBenchmarks(&summary);
   summary.Table(g_served);
