@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <map>
+#include <regex>
 #include <set>
 
 #include "DbLine.h"
@@ -90,6 +91,13 @@ class VnhostCliReal : public VnhostCli {
   }
 };
 
+// The entry with this handle, or null.
+Json byHandle(const Json& objects, const std::string& handle) {
+  for (const Json& o : objects)
+    if (o["handle"] == handle) return o;
+  return Json();
+}
+
 const Json& rowNamed(const Json& rows, const std::string& name) {
   for (const Json& r : rows)
     if (r["name"] == name) return r;
@@ -139,6 +147,21 @@ TEST_F(VnhostCliReal, TheDemoRunsWithoutADrawing) {
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_NE(r.out.find("2A  OdDbLine  Line"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("2B  OdDbCamera  Entity"), std::string::npos) << r.out;
+  // What a newcomer needs to read it: the working plane the palette's coordinates are in, numbers as a person
+  // reads them, and one line for the objects without an extension or a listing.
+  EXPECT_NE(r.out.find("X axis turned 30 degrees about Z"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("Annotation scale: 1:2."), std::string::npos) << r.out;
+  EXPECT_TRUE(std::regex_search(r.out, std::regex("\n    Start X +13\\.66\n"))) << r.out;
+  EXPECT_TRUE(std::regex_search(r.out, std::regex("\nNo property extension: OdDbLayerTableRecord 20 21 "))) << r.out;
+  EXPECT_TRUE(std::regex_search(r.out, std::regex("\nNo listing: OdDbLayerTableRecord 20 21 "))) << r.out;
+  EXPECT_EQ(r.out.find("(no extension)"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("(no listing)"), std::string::npos) << r.out;
+  ProcessResult json = vnhost(realModule(), {"--json", "demo"});
+  ASSERT_EQ(json.code, 0) << json.err;
+  for (const Json& o : Json::parse(json.out)["props"]["objects"])
+    if (o["handle"] == "2A") {
+      EXPECT_EQ(rowNamed(o["rows"], "Start X")["value"]["value"], 13.660254037844382);
+    }
 }
 
 // A class is served when its objects show a display class of their own, not the entity's.
@@ -369,6 +392,56 @@ TEST_F(VnhostCli, TheListingIsInTheDrawingsUnits) {
   EXPECT_NE(r.out.find("LINE  Handle = 2A"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("  Length      2'-6 1/2\"\n"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("  from point  X = 0'-0\"  Y = 0'-0\"  Z = 0'-0\"\n"), std::string::npos) << r.out;
+}
+
+// An erased object is named by objects and the demo, and has no palette or listing.
+TEST_F(VnhostCli, AnErasedObjectIsNamedButHasNoPaletteOrListing) {
+  QFile f(file("erased.json"));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(
+      R"({"objects": [{"class": "OdDbLine", "handle": "2A"}, {"class": "OdDbLine", "handle": "2C", "isErased": true}]})");
+  f.close();
+  const QStringList drawing{"-d", file("erased.json")};
+  ProcessResult text = vnhost(VN_STUB_MODULE, drawing + QStringList{"objects"});
+  ASSERT_EQ(text.code, 0) << text.err;
+  EXPECT_NE(text.out.find("2A  OdDbLine  Line\n2C  OdDbLine  (erased)\n"), std::string::npos) << text.out;
+  ProcessResult json = vnhost(VN_STUB_MODULE, drawing + QStringList{"--json", "objects"});
+  ASSERT_EQ(json.code, 0) << json.err;
+  EXPECT_EQ(byHandle(Json::parse(json.out)["objects"], "2C"),
+            (Json{{"handle", "2C"}, {"class", "OdDbLine"}, {"displayClass", ""}, {"isErased", true}}));
+  ProcessResult demo = vnhost(VN_STUB_MODULE, drawing + QStringList{"demo"});
+  ASSERT_EQ(demo.code, 0) << demo.err;
+  EXPECT_NE(demo.out.find("Erased, not shown: OdDbLine 2C\n"), std::string::npos) << demo.out;
+  ProcessResult demoJson = vnhost(VN_STUB_MODULE, drawing + QStringList{"--json", "demo"});
+  ASSERT_EQ(demoJson.code, 0) << demoJson.err;
+  const Json demoDoc = Json::parse(demoJson.out);
+  for (const char* part : {"props", "list"}) {
+    EXPECT_FALSE(byHandle(demoDoc[part]["objects"], "2A").is_null()) << part;
+    EXPECT_TRUE(byHandle(demoDoc[part]["objects"], "2C").is_null()) << part;
+  }
+  for (const char* command : {"props", "list"}) {
+    ProcessResult r = vnhost(VN_STUB_MODULE, drawing + QStringList{command, "2A", "2C"});
+    EXPECT_EQ(r.code, 2) << command;
+    EXPECT_NE(r.err.find("2C (OdDbLine) is erased"), std::string::npos) << r.err;
+    EXPECT_TRUE(r.out.empty()) << r.out;
+  }
+}
+
+// Written one object at a time, the documents are what one dump of the whole gives.
+TEST_F(VnhostCli, StreamedDocumentsAreCompactJsonOnOneLine) {
+  for (const QStringList& command : {QStringList{"props", "2A", "2B"}, QStringList{"list", "2A", "2B"},
+                                     QStringList{"objects"}, QStringList{"demo"}}) {
+    SCOPED_TRACE(command.join(' ').toStdString());
+    ProcessResult r = vnhost(VN_STUB_MODULE, withDrawing(QStringList{"--json"} + command));
+    ASSERT_EQ(r.code, 0) << r.err;
+    Json doc = Json::parse(r.out);
+    EXPECT_EQ(doc.dump() + "\n", r.out);
+    const Json& objects = doc.contains("props") ? doc["props"]["objects"] : doc["objects"];
+    if (command.size() > 1) {
+      ASSERT_EQ(objects.size(), 2u);
+    }
+    EXPECT_EQ(byHandle(objects, "2B")["handle"], "2B");
+  }
 }
 
 TEST_F(VnhostCli, TheModuleThatCannotLoadExitsWith1) {

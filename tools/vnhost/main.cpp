@@ -156,7 +156,7 @@ int run(int argc, char** argv) {
     return 1;
   }
   host.setDrawing(&drawing);
-  vnhostcli::Cli cli(host, drawing, std::cout);
+  vnhostcli::Cli cli(host, drawing, std::cout, options.drawing);
 
   try {
     bool ok = true;

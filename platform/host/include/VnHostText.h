@@ -7,14 +7,18 @@
 
 namespace vnhost {
 
+// The text in UTF-8, as CVnString::toUtf8 gives it, without the round trip through a QString.
+VN_HOST_API std::string utf8(const CVnString& s);
 // A distance in the drawing's linear units and precision (LUNITS, LUPREC).
 VN_HOST_API std::string formatDistance(const OdDbDatabase* db, double d);
 // An angle given in radians, in the drawing's angular units and precision (AUNITS, AUPREC).
 VN_HOST_API std::string formatAngle(const OdDbDatabase* db, double radians);
 // A number with the precision given, independent of the C locale.
 VN_HOST_API std::string formatFixed(double d, int precision);
-// A palette value, as a short text.
-VN_HOST_API std::string formatVariant(const CVnVariant& v);
+// A number as a person reads it: the drawing's linear precision (LUPREC), without trailing zeros.
+VN_HOST_API std::string formatNumber(const OdDbDatabase* db, double d);
+// A palette value, as a short text; with a drawing, its numbers as formatNumber gives them.
+VN_HOST_API std::string formatVariant(const CVnVariant& v, const OdDbDatabase* db = nullptr);
 // The value of one listing line in the drawing's units.
 VN_HOST_API std::string formatPrintValue(const OdDbDatabase* db, const CVnPrintLine& line);
 

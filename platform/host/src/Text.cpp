@@ -1,6 +1,8 @@
 // Texts for a person: values in the drawing's units, palette values, and shell-like word splitting.
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <numeric>
 
@@ -102,6 +104,33 @@ std::string coordinates(const OdDbDatabase* db, std::initializer_list<double> va
 
 }  // namespace
 
+std::string utf8(const CVnString& s) {
+  std::string out;
+  out.reserve(s.str().size());
+  for (wchar_t w : s.str()) {
+    const auto c = static_cast<std::uint32_t>(w);
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else if (c < 0x800) {
+      out += static_cast<char>(0xC0 | (c >> 6));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000 && (c < 0xD800 || c > 0xDFFF)) {
+      out += static_cast<char>(0xE0 | (c >> 12));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c >= 0x10000 && c <= 0x10FFFF) {
+      out += static_cast<char>(0xF0 | (c >> 18));
+      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      // What Qt makes of a surrogate or a value past Unicode is Qt's to say.
+      return s.toUtf8();
+    }
+  }
+  return out;
+}
+
 std::string formatFixed(double d, int precision) {
   if (!std::isfinite(d)) return nonFinite(d);
   char buf[400];
@@ -164,14 +193,25 @@ std::string formatAngle(const OdDbDatabase* db, double radians) {
   }
 }
 
-std::string formatVariant(const CVnVariant& v) {
+std::string formatNumber(const OdDbDatabase* db, double d) {
+  std::string s = formatFixed(d, db ? std::max(0, std::min(db->getLUPREC(), 8)) : 4);
+  if (s.find('.') != std::string::npos && s.find('E') == std::string::npos) {
+    s.erase(s.find_last_not_of('0') + 1);
+    if (s.back() == '.') s.pop_back();
+  }
+  return dropNegativeZero(s);
+}
+
+std::string formatVariant(const CVnVariant& v, const OdDbDatabase* db) {
+  // Without a drawing, numbers keep every digit.
+  auto number = [db](double d) { return db ? formatNumber(db, d) : shortest(d); };
   switch (v.GetType()) {
     case CVnVariant::kUnspecified:
       return "(empty)";
     case CVnVariant::kDouble:
-      return shortest(v.GetDouble());
+      return number(v.GetDouble());
     case CVnVariant::kString:
-      return v.GetString().toUtf8();
+      return utf8(v.GetString());
     case CVnVariant::kInt32:
       return std::to_string(v.GetInt32());
     case CVnVariant::kColor: {
@@ -188,11 +228,11 @@ std::string formatVariant(const CVnVariant& v) {
       int i = list.GetCurrentIndex();
       std::string count = std::to_string(list.GetCount());
       if (i < 0 || i >= list.GetCount()) return "(none of " + count + ")";
-      return formatVariant(list.GetAt(i).GetValue()) + " (" + std::to_string(i + 1) + " of " + count + ")";
+      return formatVariant(list.GetAt(i).GetValue(), db) + " (" + std::to_string(i + 1) + " of " + count + ")";
     }
     case CVnVariant::kCollectionElement: {
       CVnVariantCollectionElement e = v.GetCollectionElement();
-      return formatVariant(e.GetValue()) + " (tag " + formatVariant(e.GetTag()) + ")";
+      return formatVariant(e.GetValue(), db) + " (tag " + formatVariant(e.GetTag(), db) + ")";
     }
     case CVnVariant::kObjectId: {
       OdDbObjectId id = v.GetObjectId();
@@ -210,11 +250,11 @@ std::string formatVariant(const CVnVariant& v) {
     }
     case CVnVariant::kPoint3d: {
       OdGePoint3d p = v.GetPoint3d();
-      return shortest(p.x) + ", " + shortest(p.y) + ", " + shortest(p.z);
+      return number(p.x) + ", " + number(p.y) + ", " + number(p.z);
     }
     case CVnVariant::kPoint2d: {
       OdGePoint2d p = v.GetPoint2d();
-      return shortest(p.x) + ", " + shortest(p.y);
+      return number(p.x) + ", " + number(p.y);
     }
   }
   return "?";
