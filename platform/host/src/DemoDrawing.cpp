@@ -15,7 +15,8 @@ namespace {
 // the "General" rows for it.
 const char* const kServedClasses[] = {
     "OdDbLine",      "OdDbPoint", "OdDbProxyEntity",    "OdDbGroup",  "OdDbText", "OdDbAttributeDefinition",
-    "OdDbAttribute", "OdDbMText", "OdDbArcAlignedText", "OdDbCamera",
+    "OdDbAttribute", "OdDbMText", "OdDbArcAlignedText", "OdDbCamera", "OdDbPolyline", "OdDb2dPolyline",
+    "OdDb3dPolyline",
 };
 
 // The handles of other objects that j names: any string of j that is one (sample texts are never a handle).

@@ -31,6 +31,8 @@ class OD_SDK_API OdDbEntity : public OdDbObject {
 
   // Fills in the settings of a new entity from its database's defaults.
   void setDatabaseDefaults(OdDbDatabase* db);
+  // Takes the eight common settings of another entity, as the SDK does for the sub-entities it makes.
+  void setPropertiesFrom(const OdDbEntity* source);
   bool isOnLockedLayer() const;
 
  protected:
@@ -53,6 +55,11 @@ class OD_SDK_API OdDbCurve : public OdDbEntity {
  public:
   virtual OdResult getStartPoint(OdGePoint3d& p) const;
   virtual OdResult getEndPoint(OdGePoint3d& p) const;
+  // The area the curve encloses, an open curve as if it were closed.
+  virtual OdResult getArea(double& area) const;
+  virtual OdResult getEndParam(double& param) const;
+  // The distance along the curve from its start to the parameter.
+  virtual OdResult getDistAtParam(double param, double& dist) const;
 };
 using OdDbCurvePtr = OdSmartPtr<OdDbCurve>;
 

@@ -97,8 +97,24 @@ void OdDbEntity::setDatabaseDefaults(OdDbDatabase* db) {
   m_linetype = db->getLinetypeByLayerId();
 }
 
+void OdDbEntity::setPropertiesFrom(const OdDbEntity* source) {
+  assertWriteEnabled();
+  if (!source) return;
+  m_color = source->m_color;
+  m_layer = source->m_layer;
+  m_linetype = source->m_linetype;
+  m_ltScale = source->m_ltScale;
+  m_plotStyle = source->m_plotStyle;
+  m_lineWeight = source->m_lineWeight;
+  m_transparency = source->m_transparency;
+  m_hyperlink = source->m_hyperlink;
+}
+
 OdResult OdDbCurve::getStartPoint(OdGePoint3d&) const { return eNotImplemented; }
 OdResult OdDbCurve::getEndPoint(OdGePoint3d&) const { return eNotImplemented; }
+OdResult OdDbCurve::getArea(double&) const { return eNotImplemented; }
+OdResult OdDbCurve::getEndParam(double&) const { return eNotImplemented; }
+OdResult OdDbCurve::getDistAtParam(double, double&) const { return eNotImplemented; }
 
 void OdDbLine::setStartPoint(const OdGePoint3d& p) {
   assertWriteEnabled();

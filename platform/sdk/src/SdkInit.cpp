@@ -1,6 +1,8 @@
 #include "SdkInit.h"
 
+#include "AbstractViewPE.h"
 #include "Db2dPolyline.h"
+#include "Db3dPolyline.h"
 #include "DbDatabase.h"
 #include "DbDimStyleTableRecord.h"
 #include "DbDimension.h"
@@ -68,6 +70,10 @@ const ClassEntry kClasses[] = {
     {&OdDbVertex::rxInit, &OdDbVertex::rxUninit},
     {&OdDb2dVertex::rxInit, &OdDb2dVertex::rxUninit},
     {&OdDb2dPolyline::rxInit, &OdDb2dPolyline::rxUninit},
+    {&OdDb3dPolylineVertex::rxInit, &OdDb3dPolylineVertex::rxUninit},
+    {&OdDb3dPolyline::rxInit, &OdDb3dPolyline::rxUninit},
+    {&OdDbSpline::rxInit, &OdDbSpline::rxUninit},
+    {&OdAbstractViewPE::rxInit, &OdAbstractViewPE::rxUninit},
     {&OdDbAlignedDimension::rxInit, &OdDbAlignedDimension::rxUninit},
     {&OdDbRotatedDimension::rxInit, &OdDbRotatedDimension::rxUninit},
     {&OdDbLeader::rxInit, &OdDbLeader::rxUninit},
