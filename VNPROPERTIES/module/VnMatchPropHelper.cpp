@@ -85,6 +85,12 @@ PolylineWidth read2d(const OdDb2dPolyline* pline) {
 
 }  // namespace
 
+bool CVnMatchPropHelper::commonWidth(const OdDb2dPolyline* pline, double& width) {
+  PolylineWidth w = read2d(pline);
+  width = w.width;
+  return w.uniform;
+}
+
 void CVnMatchPropHelper::matchPolylineProps(OdSmartPtr<OdDbEntity> source, OdSmartPtr<OdDbEntity> target) {
   PolylineWidth from;
   if (OdDbPolylinePtr pline = OdDbPolyline::cast(source.get()))

@@ -243,7 +243,7 @@ VnRow vnAngleRow(const char* category, const char* name, const wchar_t* icon);
 // A string.
 template <class T, auto Get, auto Set>
 VnRow vnStringRow(const char* category, const char* name, const wchar_t* icon);
-// A two-state list over a bool member: tag 1 true, tag 0 false.
+// A two-state list over a bool member: tag 1 true, tag 0 false. Set may be a free function of (T*, bool).
 template <class T, auto Get, auto Set, const VnChoiceList* L = &kVnYesNo>
 VnRow vnYesNoRow(const char* category, const char* name, const wchar_t* icon);
 // A choice list over an enumeration member: only tags the list holds are written.
@@ -256,8 +256,9 @@ VnRow vnRecordRow(const char* category, const char* name, const wchar_t* icon, c
 template <class T, CVnVariant (*F)(const T*)>
 VnRow vnComputedRow(const char* category, const char* name, const wchar_t* icon, int type = kVnU);
 // The hidden match-properties row: the getter answers the object's id; the setter copies from the entity
-// whose id it is given through the routine. Another kind of object raises the SDK's class error.
-template <class T, void (*Match)(OdSmartPtr<OdDbEntity>, OdSmartPtr<OdDbEntity>)>
+// whose id it is given through the routine. A source that is no Source is refused; an object that is no
+// entity, when any entity is taken, raises the SDK's class error.
+template <class T, void (*Match)(OdSmartPtr<OdDbEntity>, OdSmartPtr<OdDbEntity>), class Source = OdDbEntity>
 VnRow vnMatchPropRow(const char* name);
 
 // What a printer writes, labels translated in context "info_items".

@@ -158,7 +158,8 @@ TEST_F(VnhostCliReal, TheDemoRunsWithoutADrawing) {
   EXPECT_EQ(r.out.find("(no listing)"), std::string::npos) << r.out;
   ProcessResult json = vnhost(realModule(), {"--json", "demo"});
   ASSERT_EQ(json.code, 0) << json.err;
-  for (const Json& o : Json::parse(json.out)["props"]["objects"])
+  const Json doc = Json::parse(json.out);
+  for (const Json& o : doc["props"]["objects"])
     if (o["handle"] == "2A") {
       EXPECT_EQ(rowNamed(o["rows"], "Start X")["value"]["value"], 13.660254037844382);
     }
@@ -228,6 +229,8 @@ TEST_F(VnhostCliReal, RefusedSetsLeaveTheSavedFileIdentical) {
   };
   std::string lines;
   size_t sets = 0;
+  // The vertex pick is the palette's own: a vertex list's setter answers 5100 and writes nothing.
+  std::vector<bool> picks;
   const Json listed = Json::parse(objects.out);
   for (const Json& o : listed["objects"]) {
     ProcessResult props =
@@ -239,17 +242,19 @@ TEST_F(VnhostCliReal, RefusedSetsLeaveTheSavedFileIdentical) {
       if (row["readOnly"].get<bool>() || row["hasGroupAction"].get<bool>()) continue;
       lines += "set " + o["handle"].get<std::string>() + " " + quoted(row["name"]) + " empty --category " +
                quoted(row["category"]) + "\n";
+      picks.push_back(row["editor"] == "{VN-EDITOR-VERTEX}");
       ++sets;
     }
   }
   ASSERT_GT(sets, 100u);
   ProcessResult r = vnhost(realModule(), {"-d", file("s1.json"), "--json", "-o", file("s2.json"), "batch"}, lines);
   ASSERT_EQ(r.code, 0) << r.err;
-  size_t start = 0, refused = 0;
-  for (size_t nl; (nl = r.out.find('\n', start)) != std::string::npos; start = nl + 1) {
+  size_t start = 0, line = 0, refused = 0;
+  for (size_t nl; (nl = r.out.find('\n', start)) != std::string::npos; start = nl + 1, ++line) {
     Json doc = Json::parse(r.out.substr(start, nl - start));
-    EXPECT_EQ(doc["result"], kVnSetRefused) << doc.dump().substr(0, 300);
-    refused += doc["result"] == kVnSetRefused;
+    const int expected = line < picks.size() && picks[line] ? 5100 : kVnSetRefused;
+    EXPECT_EQ(doc["result"], expected) << doc.dump().substr(0, 300);
+    refused += doc["result"] == expected;
   }
   EXPECT_EQ(refused, sets);
   EXPECT_EQ(contents(file("s2.json")), contents(file("s1.json")));

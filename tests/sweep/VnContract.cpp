@@ -53,6 +53,12 @@ const std::vector<Exemption> kExemptions = {
     {nullptr, "Sheet defined width", Rule::kSetterReadOnly, Instead::kAnswersAndKeeps},
     {nullptr, "Sheet defined width", Rule::kSetterUnopened, Instead::kAnswersAndKeeps},
     {nullptr, "Sheet defined width", Rule::kSetterWrongType, Instead::kAnswersAndKeeps},
+    // The vertex pick lives in the host: the selector's setter answers 5100 and writes nothing.
+    {"Geometry", "Vertex", Rule::kSetterMissing, Instead::kAnswersAndKeeps},
+    {"Geometry", "Vertex", Rule::kSetterForeign, Instead::kAnswersAndKeeps},
+    {"Geometry", "Vertex", Rule::kSetterReadOnly, Instead::kAnswersAndKeeps},
+    {"Geometry", "Vertex", Rule::kSetterUnopened, Instead::kAnswersAndKeeps},
+    {"Geometry", "Vertex", Rule::kSetterWrongType, Instead::kAnswersAndKeeps},
 };
 
 const char* stateName(State s) {

@@ -2,6 +2,7 @@
 // World coordinates to the drawing's working plane (its current user coordinate system) and back.
 #include "DbDatabase.h"
 #include "Ge.h"
+#include "VnString.h"
 #include "VnKernel.h"
 
 class VN_KERNEL_API WorkingPlaneConverter {
@@ -21,11 +22,17 @@ class VN_KERNEL_API WorkingPlaneConverter {
   const OdGeMatrix3d& worldToPlane() const { return m_toPlane; }
   const OdGeMatrix3d& planeToWorld() const { return m_fromPlane; }
 
+  // A distance as text in a unit mode: 1 scientific, 2 decimal, 3 engineering, 4 architectural, 5 fractional, -1
+  // the drawing's own ("lunits"). A precision of -1 takes the drawing's "luprec"; flags are unused (-1).
+  CVnString FormatValue(double value, int mode, int precision, int flags) const;
+
  private:
   struct Cache;
   WorkingPlaneConverter() = default;
   WorkingPlaneConverter(const OdGePoint3d& origin, const OdGeVector3d& xAxis, const OdGeVector3d& yAxis);
 
+  // The drawing whose units FormatValue uses; none for a converter of a plane alone.
+  const OdDbDatabase* m_db = nullptr;
   OdGeMatrix3d m_toPlane, m_fromPlane;
 };
 

@@ -1,6 +1,9 @@
+#include <QString>
+#include <algorithm>
 #include <cmath>
 
 #include "DbDatabase.h"
+#include "AbstractViewPE.h"
 #include "DbEntity.h"
 #include "VnDocument.h"
 #include "VnPrintInfo.h"
@@ -73,6 +76,12 @@ const wchar_t* const CVnPropertyType::kMLineStyleGUID = L"{VN-EDITOR-MLINESTYLE}
 const wchar_t* const CVnPropertyType::kArrowheadGUID = L"{VN-EDITOR-ARROWHEAD}";
 const wchar_t* const CVnPropertyType::kLengthGUID = L"{VN-EDITOR-LENGTH}";
 const wchar_t* const CVnPropertyType::kAreaGUID = L"{VN-EDITOR-AREA}";
+const wchar_t* const CVnPropertyType::kVertexGUID = L"{VN-EDITOR-VERTEX}";
+const wchar_t* const CVnPropertyType::kVertexXGUID = L"{VN-EDITOR-VERTEX-X}";
+const wchar_t* const CVnPropertyType::kVertexYGUID = L"{VN-EDITOR-VERTEX-Y}";
+const wchar_t* const CVnPropertyType::kVertexZGUID = L"{VN-EDITOR-VERTEX-Z}";
+const wchar_t* const CVnPropertyType::kVertexStartWidthGUID = L"{VN-EDITOR-VERTEX-START-WIDTH}";
+const wchar_t* const CVnPropertyType::kVertexEndWidthGUID = L"{VN-EDITOR-VERTEX-END-WIDTH}";
 
 // Key classes.
 
@@ -146,6 +155,13 @@ void CVnPrintInfoContext::PrintWidth(const CVnString& l, double w) { add(CVnPrin
 void CVnPrintInfoContext::PrintInt(const CVnString& l, int v) { add(CVnPrintLine::kInt, l, v); }
 void CVnPrintInfoContext::PrintBool(const CVnString& l, bool v) { add(CVnPrintLine::kBool, l, v); }
 void CVnPrintInfoContext::PrintString(const CVnString& l, const CVnString& v) { add(CVnPrintLine::kString, l, v); }
+void CVnPrintInfoContext::PrintString(const CVnString& text) { add(CVnPrintLine::kString, text, std::monostate()); }
+bool CVnPrintInfoContext::CheckCounter() {
+  if (m_checksLeft < 0) return true;
+  if (m_checksLeft == 0) return false;
+  --m_checksLeft;
+  return true;
+}
 void CVnPrintInfoContext::PrintVector3D(const CVnString& l, const OdGeVector3d& v) {
   add(CVnPrintLine::kVector3d, l, v);
 }
@@ -174,7 +190,7 @@ OdGeMatrix3d vnWorldToWorkingPlane(const OdDbDatabase* db) {
   return toPlane;
 }
 
-WorkingPlaneConverter::WorkingPlaneConverter(const OdDbDatabase* db) {
+WorkingPlaneConverter::WorkingPlaneConverter(const OdDbDatabase* db) : m_db(db) {
   if (db) planeTransforms(db->getUCSORG(), db->getUCSXDIR(), db->getUCSYDIR(), m_toPlane, m_fromPlane);
 }
 
@@ -216,6 +232,53 @@ const WorkingPlaneConverter& WorkingPlaneConverter::ForDatabase(const OdDbDataba
   return cache.lookUp(db->getUCSORG(), db->getUCSXDIR(), db->getUCSYDIR());
 }
 
+namespace {
+// Inches as a whole number and a fraction of the precision's power of two, reduced.
+QString fraction(double inches, int precision) {
+  const int denominator = 1 << std::min(std::max(precision, 0), 8);
+  long long whole = static_cast<long long>(std::floor(inches));
+  long long numerator = std::llround((inches - static_cast<double>(whole)) * denominator);
+  int d = denominator;
+  if (numerator == d) {
+    ++whole;
+    numerator = 0;
+  }
+  while (numerator != 0 && numerator % 2 == 0 && d % 2 == 0) {
+    numerator /= 2;
+    d /= 2;
+  }
+  QString out = QString::number(whole);
+  if (numerator != 0) out += QStringLiteral(" %1/%2").arg(numerator).arg(d);
+  return out;
+}
+}  // namespace
+
+CVnString WorkingPlaneConverter::FormatValue(double value, int mode, int precision, int) const {
+  if (mode < 0) mode = m_db ? m_db->getLUNITS() : 2;
+  if (precision < 0) precision = m_db ? m_db->getLUPREC() : 4;
+  precision = std::min(precision, 16);
+  if (std::isnan(value)) return CVnString(L"nan");
+  if (std::isinf(value)) return CVnString(value < 0 ? L"-inf" : L"inf");
+  const QString sign = value < 0 ? QStringLiteral("-") : QString();
+  const double a = std::fabs(value);
+  switch (mode) {
+    case 1:
+      return CVnString(QString::number(value, 'E', precision));
+    case 3:
+    case 4: {
+      // Feet and inches from a value in inches.
+      double feet = std::floor(a / 12.0);
+      double inches = a - feet * 12.0;
+      QString in = mode == 3 ? QString::number(inches, 'f', precision) : fraction(inches, precision);
+      return CVnString(sign + QStringLiteral("%1'-%2\"").arg(static_cast<long long>(feet)).arg(in));
+    }
+    case 5:
+      return CVnString(sign + fraction(a, precision));
+    default:
+      return CVnString(QString::number(value, 'f', precision));
+  }
+}
+
 OdGePlane WorkingPlaneManager::GetWorkingPlane() const {
   if (!m_db) return OdGePlane();
   return OdGePlane(m_db->getUCSORG(), m_db->getUCSXDIR(), m_db->getUCSYDIR());
@@ -223,6 +286,38 @@ OdGePlane WorkingPlaneManager::GetWorkingPlane() const {
 
 namespace {
 CVnDocument* g_activeDocument = nullptr;
+
+class ViewExtension : public OdAbstractViewPE {
+ public:
+  void getUcs(const OdRxObject* view, OdGePoint3d& origin, OdGeVector3d& xAxis, OdGeVector3d& yAxis) const override {
+    if (const auto* v = dynamic_cast<const CVnView*>(view)) v->GetUcs(origin, xAxis, yAxis);
+  }
+};
+}  // namespace
+
+OdRxObject* CVnView::x(const OdRxClass* pClass) const {
+  static OdStaticRxObject<ViewExtension> s_extension;
+  if (pClass && pClass == OdAbstractViewPE::desc()) return &s_extension;
+  return OdRxObject::x(pClass);
+}
+
+void CVnView::GetUcs(OdGePoint3d& origin, OdGeVector3d& xAxis, OdGeVector3d& yAxis) const {
+  if (m_own || !m_db) {
+    origin = m_origin;
+    xAxis = m_x;
+    yAxis = m_y;
+    return;
+  }
+  origin = m_db->getUCSORG();
+  xAxis = m_db->getUCSXDIR();
+  yAxis = m_db->getUCSYDIR();
+}
+
+void CVnView::SetUcs(const OdGePoint3d& origin, const OdGeVector3d& xAxis, const OdGeVector3d& yAxis) {
+  m_own = true;
+  m_origin = origin;
+  m_x = xAxis;
+  m_y = yAxis;
 }
 CVnDocument* vnActiveDocument() { return g_activeDocument; }
 void vnSetActiveDocument(CVnDocument* doc) { g_activeDocument = doc; }

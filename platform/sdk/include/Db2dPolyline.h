@@ -44,7 +44,25 @@ class OD_SDK_API OdDb2dPolyline : public OdDbCurve {
   OdGeVector3d normal() const { return m_normal; }
   void setNormal(const OdGeVector3d& n);
 
+  // Smoothing. Each first takes away the vertices an earlier smoothing made and turns control vertices back into
+  // plain ones. curveFit puts a curve-fit vertex between each two vertices (also between the last and the first
+  // of a closed polyline); splineFit makes the vertices the control frame of a quadratic or cubic spline and puts
+  // the spline-fit vertices, segments per frame span, before them. Raise OdError(eInvalidInput) for another type.
+  void straighten();
+  void curveFit();
+  void splineFit(OdDb::Poly2dType splineType, short splineSegs);
+
+  // The drawn curve in the polyline's plane: the spline-fit vertices of a spline-fit polyline, else every vertex
+  // but control vertices. The parameter counts its segments.
+  OdResult getArea(double& area) const override;
+  OdResult getEndParam(double& param) const override;
+  OdResult getDistAtParam(double param, double& dist) const override;
+
  private:
+  // Erases the vertices a smoothing made and makes control vertices plain ones again.
+  void unfit();
+  OdDbObjectId insertVertex(unsigned int at, const OdGePoint3d& position, OdDb::Vertex2dType type, double startWidth,
+                            double endWidth, const OdDbEntity* like);
   OdDbObjectIdArray m_vertices;
   OdDb::Poly2dType m_type = OdDb::k2dSimplePoly;
   bool m_ltgen = false, m_closed = false;

@@ -8,5 +8,10 @@ class OD_SDK_API OdDbCurve : public OdDbEntity {
  public:
   virtual OdResult getStartPoint(OdGePoint3d& p) const;
   virtual OdResult getEndPoint(OdGePoint3d& p) const;
+  // The area the curve encloses, an open curve as if it were closed.
+  virtual OdResult getArea(double& area) const;
+  virtual OdResult getEndParam(double& param) const;
+  // The distance along the curve from its start to the parameter.
+  virtual OdResult getDistAtParam(double param, double& dist) const;
 };
 using OdDbCurvePtr = OdSmartPtr<OdDbCurve>;

@@ -85,6 +85,9 @@ class OD_SDK_API OdDbDatabase : public OdRxObject {
   void setAUPREC(int v) { m_auprec = v; }
   int getMEASUREMENT() const { return m_measurement; }
   void setMEASUREMENT(int v) { m_measurement = v; }
+  // Segments per control-point span of a spline-fit polyline.
+  short getSPLINESEGS() const { return m_splinesegs; }
+  void setSPLINESEGS(short v) { m_splinesegs = v; }
   bool getTILEMODE() const { return m_tilemode; }
   void setTILEMODE(bool v) { m_tilemode = v; }
   // True while the drawing uses colour-dependent plot styles.
@@ -119,6 +122,7 @@ class OD_SDK_API OdDbDatabase : public OdRxObject {
   OdDbObjectId m_textStyle, m_dimStyle;
   OdDbObjectIdArray m_tables;
   int m_lunits = 2, m_luprec = 4, m_aunits = 0, m_auprec = 0, m_measurement = 0;
+  short m_splinesegs = 8;
   bool m_tilemode = true, m_pstylemode = true;
   OdArray<OdString> m_plotStyles;
   OdGePoint3d m_ucsOrg;

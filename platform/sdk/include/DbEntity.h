@@ -31,6 +31,8 @@ class OD_SDK_API OdDbEntity : public OdDbObject {
 
   // Fills in the settings of a new entity from its database's defaults.
   void setDatabaseDefaults(OdDbDatabase* db);
+  // Takes the eight common settings of another entity, as the SDK does for the sub-entities it makes.
+  void setPropertiesFrom(const OdDbEntity* source);
   bool isOnLockedLayer() const;
 
  protected:

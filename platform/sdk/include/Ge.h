@@ -26,6 +26,7 @@ struct OD_SDK_API OdGeContext {
 };
 
 class OdGeMatrix3d;
+class OdGePlanarEnt;
 
 class OD_SDK_API OdGeVector2d {
  public:
@@ -89,6 +90,8 @@ class OD_SDK_API OdGeVector3d {
     return (*this - o).length() <= tol.equalVector();
   }
   bool isParallelTo(const OdGeVector3d& o, const OdGeTol& tol = OdGeContext::gTol) const;
+  // Parallel and pointing the same way; false for a zero vector.
+  bool isCodirectionalTo(const OdGeVector3d& o, const OdGeTol& tol = OdGeContext::gTol) const;
   OdGeVector3d& transformBy(const OdGeMatrix3d& m);
   OdGeVector3d& rotateBy(double angle, const OdGeVector3d& axis);
   OdGeVector3d perpVector() const;
@@ -125,6 +128,8 @@ class OD_SDK_API OdGePoint3d {
   OdGePoint3d& transformBy(const OdGeMatrix3d& m);
   OdGeVector3d asVector() const { return {x, y, z}; }
   OdGePoint2d convert2d() const { return {x, y}; }
+  // The point's coordinates in the plane's own axes, projected onto the plane.
+  OdGePoint2d convert2d(const OdGePlanarEnt& plane) const;
   bool operator==(const OdGePoint3d& o) const { return x == o.x && y == o.y && z == o.z; }
   bool operator!=(const OdGePoint3d& o) const { return !(*this == o); }
   double operator[](int i) const { return i == 0 ? x : (i == 1 ? y : z); }
@@ -199,5 +204,7 @@ class OD_SDK_API OdGePlane : public OdGePlanarEnt {
   OdGePlane() = default;
   OdGePlane(const OdGePoint3d& origin, const OdGeVector3d& uAxis, const OdGeVector3d& vAxis)
       : OdGePlanarEnt(origin, uAxis, vAxis) {}
+  // Through the origin, with the arbitrary axes of the normal (those of OdGeMatrix3d::planeToWorld).
+  OdGePlane(const OdGePoint3d& origin, const OdGeVector3d& normal);
   static const OdGePlane kXYPlane;
 };

@@ -8,3 +8,12 @@ OdResult OdDbCurve::getStartPoint(OdGePoint3d&) const {
 OdResult OdDbCurve::getEndPoint(OdGePoint3d&) const {
   return eNotImplemented;
 }
+OdResult OdDbCurve::getArea(double&) const {
+  return eNotImplemented;
+}
+OdResult OdDbCurve::getEndParam(double&) const {
+  return eNotImplemented;
+}
+OdResult OdDbCurve::getDistAtParam(double, double&) const {
+  return eNotImplemented;
+}

@@ -137,3 +137,16 @@ void OdDbEntity::setDatabaseDefaults(OdDbDatabase* db) {
     if (cls && isKindOf(cls) && s.get(this).isNull()) s.set(this, (db->*s.current)());
   }
 }
+
+void OdDbEntity::setPropertiesFrom(const OdDbEntity* source) {
+  assertWriteEnabled();
+  if (!source) return;
+  m_color = source->m_color;
+  m_layer = source->m_layer;
+  m_linetype = source->m_linetype;
+  m_ltScale = source->m_ltScale;
+  m_plotStyle = source->m_plotStyle;
+  m_lineWeight = source->m_lineWeight;
+  m_transparency = source->m_transparency;
+  m_hyperlink = source->m_hyperlink;
+}

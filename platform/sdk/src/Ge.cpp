@@ -52,6 +52,11 @@ bool OdGeVector3d::isParallelTo(const OdGeVector3d& o, const OdGeTol& tol) const
   return normal().crossProduct(o.normal()).length() <= tol.equalVector();
 }
 
+bool OdGeVector3d::isCodirectionalTo(const OdGeVector3d& o, const OdGeTol& tol) const {
+  if (isZeroLength(tol) || o.isZeroLength(tol)) return false;
+  return (normal() - o.normal()).length() <= tol.equalVector();
+}
+
 OdGeVector3d& OdGeVector3d::transformBy(const OdGeMatrix3d& m) {
   OdGeVector3d r(m(0, 0) * x + m(0, 1) * y + m(0, 2) * z, m(1, 0) * x + m(1, 1) * y + m(1, 2) * z,
                  m(2, 0) * x + m(2, 1) * y + m(2, 2) * z);
@@ -73,6 +78,15 @@ OdGePoint3d& OdGePoint3d::transformBy(const OdGeMatrix3d& m) {
                 m(1, 0) * x + m(1, 1) * y + m(1, 2) * z + m(1, 3),
                 m(2, 0) * x + m(2, 1) * y + m(2, 2) * z + m(2, 3));
   return *this = r;
+}
+
+OdGePoint2d OdGePoint3d::convert2d(const OdGePlanarEnt& plane) const {
+  OdGePoint3d origin;
+  OdGeVector3d u, v;
+  plane.getCoordSystem(origin, u, v);
+  OdGeVector3d d = *this - origin;
+  double uu = u.lengthSqrd(), vv = v.lengthSqrd();
+  return OdGePoint2d(uu > 0.0 ? d.dotProduct(u) / uu : 0.0, vv > 0.0 ? d.dotProduct(v) / vv : 0.0);
 }
 
 OdGeMatrix3d::OdGeMatrix3d() { setToIdentity(); }
@@ -208,3 +222,8 @@ OdGeMatrix3d OdGeMatrix3d::planeToWorld(const OdGeVector3d& normal) {
 }
 
 OdGeMatrix3d OdGeMatrix3d::worldToPlane(const OdGeVector3d& normal) { return planeToWorld(normal).inverse(); }
+
+OdGePlane::OdGePlane(const OdGePoint3d& origin, const OdGeVector3d& normal) {
+  m_origin = origin;
+  odGeArbitraryAxes(normal, m_u, m_v);
+}

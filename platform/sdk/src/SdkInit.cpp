@@ -1,11 +1,13 @@
 #include "SdkInit.h"
 
+#include "AbstractViewPE.h"
 #include "Db2dPolyline.h"
 #include "DbAlignedDimension.h"
 #include "DbArcAlignedText.h"
 #include "DbAttribute.h"
 #include "DbAttributeDefinition.h"
 #include "DbCamera.h"
+#include "Db3dPolyline.h"
 #include "DbDatabase.h"
 #include "DbDictionary.h"
 #include "DbDimStyleTable.h"
@@ -83,6 +85,10 @@ const ClassEntry kClasses[] = {
     {&OdDbVertex::rxInit, &OdDbVertex::rxUninit},
     {&OdDb2dVertex::rxInit, &OdDb2dVertex::rxUninit},
     {&OdDb2dPolyline::rxInit, &OdDb2dPolyline::rxUninit},
+    {&OdDb3dPolylineVertex::rxInit, &OdDb3dPolylineVertex::rxUninit},
+    {&OdDb3dPolyline::rxInit, &OdDb3dPolyline::rxUninit},
+    {&OdDbSpline::rxInit, &OdDbSpline::rxUninit},
+    {&OdAbstractViewPE::rxInit, &OdAbstractViewPE::rxUninit},
     {&OdDbAlignedDimension::rxInit, &OdDbAlignedDimension::rxUninit},
     {&OdDbRotatedDimension::rxInit, &OdDbRotatedDimension::rxUninit},
     {&OdDbLeader::rxInit, &OdDbLeader::rxUninit},
