@@ -523,14 +523,17 @@ std::vector<Probe> valuesOfType(int type, const SweepDrawing& d, const OdDbObjec
 }
 
 Snapshot snapshot(const SweepDrawing& d, const std::vector<OdDbObjectId>& ids, bool countJson,
-                  const std::string* saved) {
+                  const SavedDrawing* saved) {
   Snapshot s;
-  s.json = saved ? *saved : vnhost::saveDrawingJson(d.drawing);
+  s.json = saved ? saved->json : vnhost::saveDrawingJson(d.drawing);
   for (const OdDbObjectId& id : ids) {
     if (id.isNull() || s.values.count(id.stub())) continue;
     s.values[id.stub()] = paletteValues(id, s.nonFinite);
   }
-  if (countJson) s.nonFinite += countJsonNonFinite(s.json);
+  // Counted once per saved form, and only when asked for.
+  s.jsonNonFinite = saved ? saved->nonFinite : -1;
+  if (countJson && s.jsonNonFinite < 0) s.jsonNonFinite = countJsonNonFinite(s.json);
+  if (countJson) s.nonFinite += s.jsonNonFinite;
   return s;
 }
 
@@ -589,8 +592,12 @@ int Checker::set(const Row& row, const OdDbObjectId& id, State state, const Prob
       raised = e.what();
     }
   }
-  Snapshot after = snapshot(m_d, involved, countJson);
-  m_saved = after.json;
+  // Saving the whole drawing after every set is most of the sweep's time: a drawing nothing was written to since
+  // the last save saves as it did.
+  const std::uint64_t writes = m_d.drawing.db->writeCount();
+  Snapshot after = snapshot(m_d, involved, countJson, m_saved && writes == m_savedAt ? &*m_saved : nullptr);
+  m_saved = SavedDrawing{after.json, after.jsonNonFinite};
+  m_savedAt = writes;
   bool changed = !sameSnapshot(before, after);
   if (!raised.empty()) {
     if (sdkErrorAllowed(row.desc, probe.value))

@@ -141,11 +141,17 @@ std::string describe(const OdDbObjectId& id);
 struct Snapshot {
   std::string json;
   std::map<OdDbStub*, std::vector<std::pair<std::string, CVnVariant>>> values;  // row and answer
-  int nonFinite = 0;  // doubles that are NaN or infinite, in the file and among the values
+  int nonFinite = 0;       // doubles that are NaN or infinite, in the file and among the values
+  int jsonNonFinite = -1;  // those in the file; -1 while not counted
+};
+// The drawing's saved form and how many non-finite doubles it holds.
+struct SavedDrawing {
+  std::string json;
+  int nonFinite = -1;  // -1 while not counted
 };
 // saved, when given, is the drawing's saved form already.
 Snapshot snapshot(const SweepDrawing& d, const std::vector<OdDbObjectId>& ids, bool countJsonNonFinite = true,
-                  const std::string* saved = nullptr);
+                  const SavedDrawing* saved = nullptr);
 
 // Calls getters, setters and printers as the rules say they may be called, and records what breaks a rule.
 class Checker {
@@ -171,7 +177,8 @@ class Checker {
  private:
   void violation(const std::string& what);
   SweepDrawing& m_d;
-  std::optional<std::string> m_saved;
+  std::optional<SavedDrawing> m_saved;
+  std::uint64_t m_savedAt = 0;  // the drawing's write count when it was saved
 };
 
 // Every printer attached to an SDK class, with the class it is attached to.

@@ -1,5 +1,6 @@
 #pragma once
 // The drawing database: objects by handle, symbol tables and header values.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -28,6 +29,11 @@ class OD_SDK_API OdDbDatabase : public OdRxObject {
   static OdSmartPtr<OdDbDatabase> createObject(bool withDefaults = true);
   OdDbDatabase();
   ~OdDbDatabase() override;
+
+  // Counts every write an object of the drawing was enabled for, and every change of the drawing's own settings:
+  // a count that has not moved means nothing was written. (A write may leave the drawing as it was.)
+  std::uint64_t writeCount() const { return m_writes; }
+  void noteWrite() const { ++m_writes; }
 
   void addRef() override { ++m_nRefs; }
   void release() override {
@@ -76,26 +82,53 @@ class OD_SDK_API OdDbDatabase : public OdRxObject {
 
   // Header values.
   int getLUNITS() const { return m_lunits; }
-  void setLUNITS(int v) { m_lunits = v; }
+  void setLUNITS(int v) {
+    noteWrite();
+    m_lunits = v;
+  }
   int getLUPREC() const { return m_luprec; }
-  void setLUPREC(int v) { m_luprec = v; }
+  void setLUPREC(int v) {
+    noteWrite();
+    m_luprec = v;
+  }
   int getAUNITS() const { return m_aunits; }
-  void setAUNITS(int v) { m_aunits = v; }
+  void setAUNITS(int v) {
+    noteWrite();
+    m_aunits = v;
+  }
   int getAUPREC() const { return m_auprec; }
-  void setAUPREC(int v) { m_auprec = v; }
+  void setAUPREC(int v) {
+    noteWrite();
+    m_auprec = v;
+  }
   int getMEASUREMENT() const { return m_measurement; }
-  void setMEASUREMENT(int v) { m_measurement = v; }
+  void setMEASUREMENT(int v) {
+    noteWrite();
+    m_measurement = v;
+  }
   // Segments per control-point span of a spline-fit polyline.
   short getSPLINESEGS() const { return m_splinesegs; }
-  void setSPLINESEGS(short v) { m_splinesegs = v; }
+  void setSPLINESEGS(short v) {
+    noteWrite();
+    m_splinesegs = v;
+  }
   bool getTILEMODE() const { return m_tilemode; }
-  void setTILEMODE(bool v) { m_tilemode = v; }
+  void setTILEMODE(bool v) {
+    noteWrite();
+    m_tilemode = v;
+  }
   // True while the drawing uses colour-dependent plot styles.
   bool getPSTYLEMODE() const { return m_pstylemode; }
-  void setPSTYLEMODE(bool v) { m_pstylemode = v; }
+  void setPSTYLEMODE(bool v) {
+    noteWrite();
+    m_pstylemode = v;
+  }
   // Names of the named plot styles the drawing knows.
   const OdArray<OdString>& plotStyleNames() const { return m_plotStyles; }
-  void setPlotStyleNames(const OdArray<OdString>& names) { m_plotStyles = names; }
+  void setPlotStyleNames(const OdArray<OdString>& names) {
+    noteWrite();
+    m_plotStyles = names;
+  }
   bool isKnownPlotStyleName(const OdString& name) const;
 
   // The current user coordinate system (the working plane).
@@ -106,12 +139,19 @@ class OD_SDK_API OdDbDatabase : public OdRxObject {
   void setUCS(const OdGePoint3d& origin, const OdGeVector3d& xAxis, const OdGeVector3d& yAxis);
 
   OdString getCANNOSCALE() const { return m_cannoscale; }
-  void setCANNOSCALE(const OdString& name) { m_cannoscale = name; }
+  void setCANNOSCALE(const OdString& name) {
+    noteWrite();
+    m_cannoscale = name;
+  }
   const std::vector<OdDbScaleEntry>& scales() const { return m_scales; }
-  void setScales(const std::vector<OdDbScaleEntry>& s) { m_scales = s; }
+  void setScales(const std::vector<OdDbScaleEntry>& s) {
+    noteWrite();
+    m_scales = s;
+  }
   const OdDbScaleEntry* findScale(const OdString& name) const;
 
  private:
+  mutable std::uint64_t m_writes = 0;
   long m_nRefs = 1;
   std::vector<std::unique_ptr<OdDbStub>> m_stubs;
   std::map<std::uint64_t, OdDbStub*> m_byHandle;

@@ -10,17 +10,35 @@ class OD_SDK_API OdDbLayerTableRecord : public OdDbSymbolTableRecord {
  public:
   static OdSmartPtr<OdDbLayerTableRecord> createObject() { return odCreateObject<OdDbLayerTableRecord>(); }
   OdCmColor color() const { return m_color; }
-  void setColor(const OdCmColor& c) { m_color = c; }
+  void setColor(const OdCmColor& c) {
+    assertWriteEnabled();
+    m_color = c;
+  }
   bool isOff() const { return m_off; }
-  void setIsOff(bool on) { m_off = on; }
+  void setIsOff(bool on) {
+    assertWriteEnabled();
+    m_off = on;
+  }
   bool isFrozen() const { return m_frozen; }
-  void setIsFrozen(bool on) { m_frozen = on; }
+  void setIsFrozen(bool on) {
+    assertWriteEnabled();
+    m_frozen = on;
+  }
   bool isLocked() const { return m_locked; }
-  void setIsLocked(bool on) { m_locked = on; }
+  void setIsLocked(bool on) {
+    assertWriteEnabled();
+    m_locked = on;
+  }
   OdDb::LineWeight lineWeight() const { return m_lw; }
-  void setLineWeight(OdDb::LineWeight lw) { m_lw = lw; }
+  void setLineWeight(OdDb::LineWeight lw) {
+    assertWriteEnabled();
+    m_lw = lw;
+  }
   OdDbObjectId linetypeObjectId() const { return m_ltype; }
-  void setLinetypeObjectId(const OdDbObjectId& id) { m_ltype = id; }
+  void setLinetypeObjectId(const OdDbObjectId& id) {
+    assertWriteEnabled();
+    m_ltype = id;
+  }
 
  private:
   OdCmColor m_color = OdCmColor::fromIndex(7);

@@ -8,9 +8,15 @@ class OD_SDK_API OdDbLinetypeTableRecord : public OdDbSymbolTableRecord {
  public:
   static OdSmartPtr<OdDbLinetypeTableRecord> createObject() { return odCreateObject<OdDbLinetypeTableRecord>(); }
   OdString comments() const { return m_comments; }
-  void setComments(const OdString& s) { m_comments = s; }
+  void setComments(const OdString& s) {
+    assertWriteEnabled();
+    m_comments = s;
+  }
   double patternLength() const { return m_patternLength; }
-  void setPatternLength(double d) { m_patternLength = d; }
+  void setPatternLength(double d) {
+    assertWriteEnabled();
+    m_patternLength = d;
+  }
 
  private:
   OdString m_comments;

@@ -9,7 +9,10 @@ class OD_SDK_API OdDbProxyEntity : public OdDbEntity {
  public:
   static OdSmartPtr<OdDbProxyEntity> createObject() { return odCreateObject<OdDbProxyEntity>(); }
   OdString originalClassName() const { return m_originalClassName; }
-  void setOriginalClassName(const OdString& s) { m_originalClassName = s; }
+  void setOriginalClassName(const OdString& s) {
+    assertWriteEnabled();
+    m_originalClassName = s;
+  }
 
  private:
   OdString m_originalClassName;

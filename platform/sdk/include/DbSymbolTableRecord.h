@@ -10,7 +10,10 @@ class OD_SDK_API OdDbSymbolTableRecord : public OdDbObject {
   OdResult setName(const OdString& name);
   // Dependent on an external reference.
   bool isDependent() const { return m_dependent; }
-  void setIsDependent(bool on) { m_dependent = on; }
+  void setIsDependent(bool on) {
+    assertWriteEnabled();
+    m_dependent = on;
+  }
 
  private:
   OdString m_name;

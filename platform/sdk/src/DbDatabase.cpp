@@ -71,6 +71,7 @@ OdSmartPtr<OdDbDatabase> OdDbDatabase::createObject(bool withDefaults) {
 OdDbObjectId OdDbDatabase::addOdDbObject(OdDbObject* obj, const OdDbObjectId& ownerId, const OdDbHandle& handle) {
   if (!obj) throw OdError(eNullPtr);
   if (obj->stub()) throw OdError(eInvalidInput, "object is already in a database");
+  noteWrite();
   std::uint64_t h = handle;
   if (h == 0) {
     h = std::max<std::uint64_t>(m_handseed, kFirstFreeHandle);
@@ -185,6 +186,7 @@ OdDbObjectId OdDbDatabase::getTEXTSTYLE() const {
   return currentOr(m_textStyle, getTextStyleStandardId());
 }
 void OdDbDatabase::setTEXTSTYLE(const OdDbObjectId& id) {
+  noteWrite();
   checkStyle(this, id, OdDbTextStyleTableRecord::desc(), "not a text style of this drawing");
   m_textStyle = id;
 }
@@ -192,6 +194,7 @@ OdDbObjectId OdDbDatabase::getDIMSTYLE() const {
   return currentOr(m_dimStyle, getDimStyleStandardId());
 }
 void OdDbDatabase::setDIMSTYLE(const OdDbObjectId& id) {
+  noteWrite();
   checkStyle(this, id, OdDbDimStyleTableRecord::desc(), "not a dimension style of this drawing");
   m_dimStyle = id;
 }
@@ -204,6 +207,7 @@ bool OdDbDatabase::isKnownPlotStyleName(const OdString& name) const {
 }
 
 void OdDbDatabase::setUCS(const OdGePoint3d& origin, const OdGeVector3d& xAxis, const OdGeVector3d& yAxis) {
+  noteWrite();
   auto finite = [](double a, double b, double c) { return std::isfinite(a) && std::isfinite(b) && std::isfinite(c); };
   OdGeVector3d x = xAxis.normal();
   // Parallel is judged on the unit axes, so that short axes are not taken for parallel ones.
