@@ -70,7 +70,7 @@ const VnAnnotativeRename kRenames[] = {
     {"Height", "Model text height", L":/Text/Text_Height.png", L":/Text/Text_model_text_height.png"},
 };
 
-// The multiline attachments 1 to 9 are the single-line rows 6 to 14 with the same display key.
+// The multiline attachments 1 to 9 are the single-line justification entries 6 to 14, with the same display key.
 constexpr int kFirstAttachmentRow = 5;
 
 bool isMultiline(const OdDbObject* o) {

@@ -8,7 +8,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <cmath>
+#include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "DbDimStyleTableRecord.h"
 #include "DbEntity.h"
@@ -152,6 +155,36 @@ TEST(HostileInput, VectorsOfAnyLengthSaveStably) {
         vnhost::loadDrawingJson(std::string(R"({"objects": [{"class": "OdDbLine", "normal": )") + normal + "}]}");
     OdGeVector3d n = OdDbLine::cast(d.objects[0].openObject().get())->normal();
     EXPECT_NEAR(n.length(), 1.0, 1e-15);
+    std::string saved = vnhost::saveDrawingJson(d);
+    EXPECT_EQ(vnhost::saveDrawingJson(vnhost::loadDrawingJson(saved, "saved")), saved);
+  }
+}
+
+// The working plane's axes are made orthonormal at load; a plane saved so loads as itself. Given axes of every
+// kind: tilted, of other lengths, not perpendicular, and pairs drawn at random.
+TEST(HostileInput, AWorkingPlaneSavesStably) {
+  std::vector<std::pair<std::string, std::string>> axes = {
+      {"[0.8660254037844387, 0.5, 1]", "[-0.5, 0.8660254037844387, 0]"},
+      {"[2, 0, 0]", "[0, 3, 0]"},
+      {"[1, 0, 0]", "[1, 1, 0]"},
+      {"[1, 2, 3]", "[-2, 1, 0.5]"},
+      {"[0.6, 0.8, 0]", "[-0.8, 0.6, 0]"},
+  };
+  std::mt19937 random(7);
+  std::uniform_real_distribution<double> part(-10.0, 10.0);
+  auto vector = [&] {
+    return "[" + std::to_string(part(random)) + ", " + std::to_string(part(random)) + ", " +
+           std::to_string(part(random)) + "]";
+  };
+  for (int i = 0; i < 200; ++i) axes.emplace_back(vector(), vector());
+  for (const auto& [x, y] : axes) {
+    SCOPED_TRACE(x + " " + y);
+    Drawing d = vnhost::loadDrawingJson(R"({"header": {"ucs": {"origin": [1, 2, 3], "xAxis": )" + x + R"(, "yAxis": )" +
+                                        y + "}}}");
+    const OdGeVector3d ux = d.db->getUCSXDIR(), uy = d.db->getUCSYDIR();
+    EXPECT_NEAR(ux.length(), 1.0, 1e-15);
+    EXPECT_NEAR(uy.length(), 1.0, 1e-15);
+    EXPECT_NEAR(ux.dotProduct(uy), 0.0, 1e-15);
     std::string saved = vnhost::saveDrawingJson(d);
     EXPECT_EQ(vnhost::saveDrawingJson(vnhost::loadDrawingJson(saved, "saved")), saved);
   }

@@ -149,6 +149,11 @@ TEST_P(AttDef, ValueGoesThroughTheFieldUpdate) {
   ASSERT_FALSE(field.isNull());
   EXPECT_EQ(field->getFieldCode(OdDbField::kFieldCode), OdString(L"Paid %<\\_FldIdx 0>% late"));
   EXPECT_EQ(read(id, "Value"), CVnVariant(CVnString(L"Paid 2026-12-26 late")));
+  // Typed text that the field code would read as a placeholder drops the field and stays as typed.
+  const wchar_t* typed = L"Paid %<\\_FldIdx 0>% 2026-12-26";
+  EXPECT_EQ(write(id, "Value", CVnVariant(CVnString(typed))), 5100);
+  EXPECT_TRUE(attdef(id)->getField(L"TEXT").isNull());
+  EXPECT_EQ(read(id, "Value"), CVnVariant(CVnString(typed)));
   EXPECT_EQ(write(id, "Value", CVnVariant(1.0, true)), -5001);
 }
 

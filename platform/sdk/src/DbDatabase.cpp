@@ -1,5 +1,8 @@
 #include "DbDatabase.h"
 
+#include <cmath>
+#include <limits>
+
 #include "DbDictionary.h"
 #include "DbDimStyleTable.h"
 #include "DbDimStyleTableRecord.h"
@@ -218,7 +221,12 @@ void OdDbDatabase::setUCS(const OdGePoint3d& origin, const OdGeVector3d& xAxis, 
   z = z.normal();
   m_ucsOrg = origin;
   m_ucsX = x;
-  m_ucsY = z.crossProduct(x).normal();
+  // A y axis that is already a unit vector perpendicular to x, to rounding, stays as given: made again from the
+  // axes it would drift in the last digit at every load of a saved plane.
+  const double eps = std::numeric_limits<double>::epsilon();
+  const bool orthonormal =
+      std::fabs(yAxis.lengthSqrd() - 1.0) <= 4.0 * eps && std::fabs(x.dotProduct(yAxis)) <= 4.0 * eps;
+  m_ucsY = orthonormal ? yAxis : z.crossProduct(x).normal();
 }
 
 const OdDbScaleEntry* OdDbDatabase::findScale(const OdString& name) const {
