@@ -59,20 +59,21 @@ int setOrdinate(OdDbObject* o, const CVnVariant& value, const CVnVariant& extra)
   });
 }
 
-// The working plane of the view the active document shows.
+// The working plane of the view the active document shows, as the view's extension answers it; the drawing's
+// own without an active document.
 bool vertexReadOnly(OdDbObject* o) {
   OdDbPolylinePtr p = T::cast(o);
   if (p.isNull()) return true;
   OdGePoint3d origin;
   OdGeVector3d xAxis, yAxis;
   CVnDocument* doc = ACTIVE_DOCUMENT();
-  OdAbstractViewPEPtr view;
-  if (doc) view = OdAbstractViewPE::cast(OdRxObjectPtr(doc->GetActiveView()->x(OdAbstractViewPE::desc()), kOdRxObjAttach).get());
-  if (!view.isNull()) {
-    view->getUcs(doc->GetActiveView(), origin, xAxis, yAxis);
-  } else {
+  CVnView* view = doc ? doc->GetActiveView() : nullptr;
+  OdRxObjectPtr x = view ? OdRxObjectPtr(view->x(OdAbstractViewPE::desc()), kOdRxObjAttach) : OdRxObjectPtr();
+  OdAbstractViewPEPtr pe = OdAbstractViewPE::cast(x.get());
+  if (!pe.isNull())
+    pe->getUcs(view, origin, xAxis, yAxis);
+  else
     WorkingPlaneManager(p->database()).GetWorkingPlane().getCoordSystem(origin, xAxis, yAxis);
-  }
   return !vnFacesWorkingPlane(xAxis, yAxis, p->normal());
 }
 
@@ -142,14 +143,15 @@ const VnRow kRows[] = {
     vnSegmentWidthRow(true, P::GetStartSegmentWidth, P::SetStartSegmentWidth),
     vnSegmentWidthRow(false, P::GetEndSegmentWidth, P::SetEndSegmentWidth),
     // Unlike the segment widths, a negative global width is passed on.
-    vnDoubleRow<T, &T::getConstantWidth, &T::setConstantWidth>("Geometry", "Global width", L":/Geometry/Geometry_GlobalWidth.png")
+    vnDoubleRow<T, &T::getConstantWidth, &T::setConstantWidth>("Geometry", "Global width",
+                                                               L":/Geometry/Geometry_GlobalWidth.png")
         .readBy(P::GetGlobalWidth),
     vnDoubleRow<T, &T::elevation, &T::setElevation>("Geometry", "Elevation", L":/Geometry/Geometry_Elevation.png"),
     vnRow("Geometry", "Area", P::GetArea, nullptr, L":/Geometry/Geometry_Area.png"),
     vnComputedRow<T, length>("Geometry", "Length", L":/Geometry/Geometry_Length.png"),
     vnYesNoRow<T, &T::isClosed, &T::setClosed>("Misc", "Closed", L":/Misc/Misc_Closed.png"),
     vnYesNoRow<T, &T::hasPlinegen, &T::setPlinegen, &kVnEnabledDisabled>("Misc", "LineStyleGen",
-                                                                          L":/Misc/Misc_LTGeneration.png"),
+                                                                         L":/Misc/Misc_LTGeneration.png"),
     vnMatchPropRow<T, &CVnMatchPropHelper::matchPolylineProps, OdDbPolyline>("MATCHPROP_Polyline"),
 };
 }  // namespace
