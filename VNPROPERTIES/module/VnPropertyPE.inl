@@ -109,6 +109,10 @@ template <class C, class R, class A>
 struct ArgOf<R (C::*)(A)> {
   using type = std::decay_t<A>;
 };
+template <class C, class R, class A>
+struct ArgOf<R (*)(C*, A)> {
+  using type = std::decay_t<A>;
+};
 template <class T, auto Set, const VnChoiceList* L>
 int setChoice(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
   return vnSet<T>(o, v, CVnVariant::kCollectionElement, [&](T* p) {

@@ -134,6 +134,16 @@ CVnVariant length(const T* p) {
   return CVnVariant(sum, true);
 }
 
+// None straightens, a curve fit adds a vertex on each segment, a spline fit makes the vertices its frame.
+void fit(T* p, OdDb::Poly2dType type) {
+  if (type == OdDb::k2dSimplePoly)
+    p->straighten();
+  else if (type == OdDb::k2dFitCurvePoly)
+    p->curveFit();
+  else
+    p->splineFit(type, vnSplineSegments(p));
+}
+
 void setClosed(T* p, bool on) {
   on ? p->makeClosed() : p->makeOpen();
 }
@@ -153,8 +163,7 @@ const VnRow kRows[] = {
     vnDoubleRow<T, &T::elevation, &T::setElevation>("Geometry", "Elevation", L":/Geometry/Geometry_Elevation.png"),
     vnComputedRow<T, area>("Geometry", "Area", L":/Geometry/Geometry_Area.png"),
     vnComputedRow<T, length>("Geometry", "Length", L":/Geometry/Geometry_Length.png"),
-    vnChoiceRow<T, &T::polyType, nullptr, &kFitSmooth>("Misc", "Fit/Smooth", L":/Misc/Misc_FitSmooth.png")
-        .writtenBy(P::SetFitSmooth),
+    vnChoiceRow<T, &T::polyType, fit, &kFitSmooth>("Misc", "Fit/Smooth", L":/Misc/Misc_FitSmooth.png"),
     vnYesNoRow<T, &T::isClosed, setClosed>("Misc", "Closed", L":/Misc/Misc_Closed.png"),
     vnYesNoRow<T, &T::isLinetypeGenerationOn, setLinetypeGeneration, &kVnEnabledDisabled>(
         "Misc", "LineStyleGen", L":/Misc/Misc_LTGeneration.png"),
@@ -184,20 +193,6 @@ int CVn2dPolylinePE::SetGlobalWidth(OdDbObject* o, CVnPropertyDescription*, cons
       vertex->setStartWidth(v.GetDouble());
       vertex->setEndWidth(v.GetDouble());
     }
-    return kVnApplied;
-  });
-}
-
-int CVn2dPolylinePE::SetFitSmooth(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
-  return vnSet<T>(o, v, CVnVariant::kCollectionElement, [&](T* p) {
-    int tag = 0;
-    if (!vnChosenTag(v, tag) || !kFitSmooth.holds(tag)) return kVnRefused;
-    if (tag == OdDb::k2dSimplePoly)
-      p->straighten();
-    else if (tag == OdDb::k2dFitCurvePoly)
-      p->curveFit();
-    else
-      p->splineFit(static_cast<OdDb::Poly2dType>(tag), p->database() ? p->database()->getSPLINESEGS() : 8);
     return kVnApplied;
   });
 }

@@ -14,8 +14,6 @@ class CVn2dPolylinePE : public VnPropertyPE<CVn2dPolylinePE, CVnEntityPE, OdDb2d
   static CVnVariant GetGlobalWidth(OdDbObject* object, CVnPropertyDescription* desc, const CVnVariant& extra);
   static int SetGlobalWidth(OdDbObject* object, CVnPropertyDescription* desc, const CVnVariant& value,
                             const CVnVariant& extra);
-  static int SetFitSmooth(OdDbObject* object, CVnPropertyDescription* desc, const CVnVariant& value,
-                          const CVnVariant& extra);
 };
 
 class CVn2dPolylineInfo : public VnPrinter<CVn2dPolylineInfo, OdDb2dPolyline> {
