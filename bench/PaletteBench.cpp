@@ -10,12 +10,15 @@
 #include <map>
 #include <memory>
 
+#include "Db2dPolyline.h"
+#include "Db3dPolyline.h"
 #include "DbArcAlignedText.h"
 #include "DbAttributeDefinition.h"
 #include "DbGroup.h"
 #include "DbLine.h"
 #include "DbMText.h"
 #include "DbPoint.h"
+#include "DbPolyline.h"
 #include "DbText.h"
 #include "SdkInit.h"
 #include "VnHost.h"
@@ -232,6 +235,86 @@ void baselineArcAlignedText(OdDbObject* o) {
   for (int a = 0; a < 3; ++a) benchmark::DoNotOptimize(CVnVariant(n[a], true));
 }
 
+// A value list of n texts or of the numbers 1 to n, as the palette's lists and vertex lists are.
+void readList(int n, bool numbers = false) {
+  CVnVariantCollection list;
+  for (int i = 1; i <= n; ++i) list.Add(numbers ? CVnVariant(i) : CVnVariant(CVnString(L"choice")), CVnVariant(i));
+  benchmark::DoNotOptimize(CVnVariant(list));
+}
+
+// The length along the curve; the area first when the palette shows it.
+double readCurve(const OdDbCurve* c, bool withArea) {
+  double area = 0.0, end = 0.0, length = 0.0;
+  if (withArea) c->getArea(area);
+  c->getEndParam(end);
+  c->getDistAtParam(end, length);
+  benchmark::DoNotOptimize(CVnVariant(length, true));
+  return area;
+}
+
+void baselinePolyline(OdDbObject* o) {
+  OdDbPolylinePtr p = OdDbPolyline::cast(o);
+  WorkingPlaneConverter wp(p->database());
+  readCommon(p.get());
+  benchmark::DoNotOptimize(CVnVariant(p->thickness(), true));
+  readList(static_cast<int>(p->numVerts()), true);
+  OdGePoint3d at;
+  p->getPointAt(0, at);
+  readPoint3(at, wp);
+  double start = 0.0, end = 0.0;
+  p->getWidthsAt(0, start, end);
+  benchmark::DoNotOptimize(CVnVariant(start, true));
+  benchmark::DoNotOptimize(CVnVariant(end, true));
+  benchmark::DoNotOptimize(CVnVariant(p->getConstantWidth(), true));
+  benchmark::DoNotOptimize(CVnVariant(p->elevation(), true));
+  benchmark::DoNotOptimize(CVnVariant(wp.FormatValue(readCurve(p.get(), true), -1, -1, -1)));
+  readList(2);
+  readList(2);
+  benchmark::DoNotOptimize(CVnVariant(p->objectId()));
+}
+
+void baseline2dPolyline(OdDbObject* o) {
+  OdDb2dPolylinePtr p = OdDb2dPolyline::cast(o);
+  WorkingPlaneConverter wp(p->database());
+  readCommon(p.get());
+  benchmark::DoNotOptimize(CVnVariant(p->thickness(), true));
+  int n = 0;
+  double width = 0.0;
+  for (OdDbObjectIteratorPtr it = p->vertexIterator(); !it->done(); it->step()) {
+    OdDb2dVertexPtr v = OdDb2dVertex::cast(it->entity().get());
+    if (n++ == 0) {
+      OdGePoint3d at = v->position();
+      readPoint3(at.transformBy(OdGeMatrix3d::planeToWorld(p->normal())), wp);
+      benchmark::DoNotOptimize(CVnVariant(v->startWidth(), true));
+      benchmark::DoNotOptimize(CVnVariant(v->endWidth(), true));
+    }
+    width += v->startWidth();
+  }
+  readList(n, true);
+  benchmark::DoNotOptimize(CVnVariant(width, true));
+  benchmark::DoNotOptimize(CVnVariant(p->elevation(), true));
+  benchmark::DoNotOptimize(CVnVariant(readCurve(p.get(), true), true));
+  readList(4);
+  readList(2);
+  readList(2);
+  benchmark::DoNotOptimize(CVnVariant(p->objectId()));
+}
+
+void baseline3dPolyline(OdDbObject* o) {
+  OdDb3dPolylinePtr p = OdDb3dPolyline::cast(o);
+  WorkingPlaneConverter wp(p->database());
+  readCommon(p.get());
+  int n = 0;
+  for (OdDbObjectIteratorPtr it = p->vertexIterator(); !it->done(); it->step()) {
+    OdDb3dPolylineVertexPtr v = OdDb3dPolylineVertex::cast(it->entity().get());
+    if (n++ == 0) readPoint3(v->position(), wp);
+  }
+  readList(n, true);
+  readCurve(p.get(), false);
+  readList(3);
+  readList(2);
+}
+
 const std::map<std::string, void (*)(OdDbObject*)> kBaselines = {
     {"OdDbLine", baselineLine},
     {"OdDbPoint", baselinePoint},
@@ -241,7 +324,10 @@ const std::map<std::string, void (*)(OdDbObject*)> kBaselines = {
     {"OdDbAttributeDefinition", baselineAttributeDefinition},
     {"OdDbAttribute", baselineEntity},
     {"OdDbMText", baselineMText},
-    {"OdDbArcAlignedText", baselineArcAlignedText}};
+    {"OdDbArcAlignedText", baselineArcAlignedText},
+    {"OdDbPolyline", baselinePolyline},
+    {"OdDb2dPolyline", baseline2dPolyline},
+    {"OdDb3dPolyline", baseline3dPolyline}};
 
 void BM_Baseline(benchmark::State& state, std::string cls) {
   Selection& s = selectionOf({cls}, 1);

@@ -246,7 +246,8 @@ VnRow vnStringRow(const char* category, const char* name, const wchar_t* icon);
 // A two-state list over a bool member: tag 1 true, tag 0 false. Set may be a free function of (T*, bool).
 template <class T, auto Get, auto Set, const VnChoiceList* L = &kVnYesNo>
 VnRow vnYesNoRow(const char* category, const char* name, const wchar_t* icon);
-// A choice list over an enumeration member: only tags the list holds are written.
+// A choice list over an enumeration member: only tags the list holds are written. Set may be a free function of
+// (T*, the enumeration).
 template <class T, auto Get, auto Set, const VnChoiceList* L>
 VnRow vnChoiceRow(const char* category, const char* name, const wchar_t* icon);
 // A record id: only an id that opens as a Record is written.

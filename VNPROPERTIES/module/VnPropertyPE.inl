@@ -109,6 +109,10 @@ template <class C, class R, class A>
 struct ArgOf<R (C::*)(A)> {
   using type = std::decay_t<A>;
 };
+template <class C, class R, class A>
+struct ArgOf<R (*)(C*, A)> {
+  using type = std::decay_t<A>;
+};
 template <class T, auto Set, const VnChoiceList* L>
 int setChoice(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
   return vnSet<T>(o, v, CVnVariant::kCollectionElement, [&](T* p) {
@@ -258,16 +262,9 @@ VnRow vnComputedRow(const char* category, const char* name, const wchar_t* icon,
 
 template <class T, void (*Match)(OdSmartPtr<OdDbEntity>, OdSmartPtr<OdDbEntity>), class Source>
 VnRow vnMatchPropRow(const char* name) {
-  return VnRow{"MATCHPROP",
-               name,
-               0,
-               nullptr,
-               vnframe::getObjectId<T>,
-               vnframe::setMatched<T, Match, Source>,
-               nullptr,
-               nullptr,
-               nullptr,
-               kVnRowMatchProp};
+  return VnRow{
+      "MATCHPROP", name,    0,       nullptr,        vnframe::getObjectId<T>, vnframe::setMatched<T, Match, Source>,
+      nullptr,     nullptr, nullptr, kVnRowMatchProp};
 }
 
 template <class Self, class T>

@@ -28,7 +28,7 @@ OdGePoint3d worldPosition(const T* p, const OdDb2dVertex* v) {
 }
 
 template <int A>
-CVnVariant getOrdinate(OdDbObject* o, const CVnVariant& extra) {
+CVnVariant getOrdinate(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& extra) {
   return vnGet<T>(o, [&](T* p) {
     OdDb2dVertexPtr v = vn2dVertexAt(p, vnVertexIndex(extra));
     if (v.isNull()) return CVnVariant();
@@ -37,7 +37,7 @@ CVnVariant getOrdinate(OdDbObject* o, const CVnVariant& extra) {
 }
 
 template <int A>
-int setOrdinate(OdDbObject* o, const CVnVariant& value, const CVnVariant& extra) {
+int setOrdinate(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& value, const CVnVariant& extra) {
   return vnSet<T>(o, value, CVnVariant::kDouble, [&](T* p) {
     if (!vnIsFinite(value)) return kVnRefused;
     OdDb2dVertexPtr v = vn2dVertexAt(p, vnVertexIndex(extra));
@@ -58,12 +58,12 @@ int setOrdinate(OdDbObject* o, const CVnVariant& value, const CVnVariant& extra)
   });
 }
 
-bool vertexReadOnly(OdDbObject* o) {
+bool vertexReadOnly(OdDbObject* o, CVnPropertyDescription*) {
   OdDb2dPolylinePtr p = T::cast(o);
   if (p.isNull()) return true;
   CVnDocument* doc = ACTIVE_DOCUMENT();
-  OdGePlane plane = doc ? doc->GetWorkingPlaneManager()->GetWorkingPlane()
-                        : WorkingPlaneManager(p->database()).GetWorkingPlane();
+  OdGePlane plane =
+      doc ? doc->GetWorkingPlaneManager()->GetWorkingPlane() : WorkingPlaneManager(p->database()).GetWorkingPlane();
   OdGePoint3d origin;
   OdGeVector3d xAxis, yAxis;
   plane.getCoordSystem(origin, xAxis, yAxis);
@@ -71,23 +71,25 @@ bool vertexReadOnly(OdDbObject* o) {
 }
 
 // Spline-fit polylines show no segment widths.
-CVnVariant getSegmentWidth(OdDbObject* o, const CVnVariant& extra, bool start) {
+template <bool Start>
+CVnVariant getSegmentWidth(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& extra) {
   return vnGet<T>(o, [&](T* p) {
     if (isSplineFit(p)) return CVnVariant();
     OdDb2dVertexPtr v = vn2dVertexAt(p, vnVertexIndex(extra));
     if (v.isNull()) return CVnVariant();
-    return CVnVariant(start ? v->startWidth() : v->endWidth(), true);
+    return CVnVariant(Start ? v->startWidth() : v->endWidth(), true);
   });
 }
 
 // A negative width is passed on: the file holds one.
-int setSegmentWidth(OdDbObject* o, const CVnVariant& value, const CVnVariant& extra, bool start) {
+template <bool Start>
+int setSegmentWidth(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& value, const CVnVariant& extra) {
   return vnSet<T>(o, value, CVnVariant::kDouble, [&](T* p) {
     if (!vnIsFinite(value) || isSplineFit(p)) return kVnRefused;
     OdDb2dVertexPtr v = vn2dVertexAt(p, vnVertexIndex(extra));
     if (v.isNull()) return kVnRefused;
     v->upgradeOpen();
-    if (start)
+    if (Start)
       v->setStartWidth(value.GetDouble());
     else
       v->setEndWidth(value.GetDouble());
@@ -132,6 +134,16 @@ CVnVariant length(const T* p) {
   return CVnVariant(sum, true);
 }
 
+// None straightens, a curve fit adds a vertex on each segment, a spline fit makes the vertices its frame.
+void fit(T* p, OdDb::Poly2dType type) {
+  if (type == OdDb::k2dSimplePoly)
+    p->straighten();
+  else if (type == OdDb::k2dFitCurvePoly)
+    p->curveFit();
+  else
+    p->splineFit(type, vnSplineSegments(p));
+}
+
 void setClosed(T* p, bool on) {
   on ? p->makeClosed() : p->makeOpen();
 }
@@ -143,16 +155,15 @@ void setLinetypeGeneration(T* p, bool on) {
 const VnRow kRows[] = {
     vnThicknessRow<T, &T::thickness, &T::setThickness>(kVnD),
     vnVertexRow<T, vn2dVertexCount>(),
-    vnVertexOrdinateRow(kVnX, P::GetVertexX, P::SetVertexX).readOnlyWhen(P::IsVertexXReadOnly),
-    vnVertexOrdinateRow(kVnY, P::GetVertexY, P::SetVertexY).readOnlyWhen(P::IsVertexYReadOnly),
-    vnSegmentWidthRow(true, P::GetStartSegmentWidth, P::SetStartSegmentWidth),
-    vnSegmentWidthRow(false, P::GetEndSegmentWidth, P::SetEndSegmentWidth),
+    vnVertexOrdinateRow(kVnX, getOrdinate<kVnX>, setOrdinate<kVnX>).readOnlyWhen(vertexReadOnly),
+    vnVertexOrdinateRow(kVnY, getOrdinate<kVnY>, setOrdinate<kVnY>).readOnlyWhen(vertexReadOnly),
+    vnSegmentWidthRow(true, getSegmentWidth<true>, setSegmentWidth<true>),
+    vnSegmentWidthRow(false, getSegmentWidth<false>, setSegmentWidth<false>),
     vnRow("Geometry", "Global width", P::GetGlobalWidth, P::SetGlobalWidth, L":/Geometry/Geometry_GlobalWidth.png"),
     vnDoubleRow<T, &T::elevation, &T::setElevation>("Geometry", "Elevation", L":/Geometry/Geometry_Elevation.png"),
     vnComputedRow<T, area>("Geometry", "Area", L":/Geometry/Geometry_Area.png"),
     vnComputedRow<T, length>("Geometry", "Length", L":/Geometry/Geometry_Length.png"),
-    vnChoiceRow<T, &T::polyType, nullptr, &kFitSmooth>("Misc", "Fit/Smooth", L":/Misc/Misc_FitSmooth.png")
-        .writtenBy(P::SetFitSmooth),
+    vnChoiceRow<T, &T::polyType, fit, &kFitSmooth>("Misc", "Fit/Smooth", L":/Misc/Misc_FitSmooth.png"),
     vnYesNoRow<T, &T::isClosed, setClosed>("Misc", "Closed", L":/Misc/Misc_Closed.png"),
     vnYesNoRow<T, &T::isLinetypeGenerationOn, setLinetypeGeneration, &kVnEnabledDisabled>(
         "Misc", "LineStyleGen", L":/Misc/Misc_LTGeneration.png"),
@@ -162,40 +173,6 @@ const VnRow kRows[] = {
 
 VnRowTable CVn2dPolylinePE::rows() {
   return vnRows(kRows);
-}
-
-CVnVariant CVn2dPolylinePE::GetVertexX(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& extra) {
-  return getOrdinate<kVnX>(o, extra);
-}
-int CVn2dPolylinePE::SetVertexX(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant& extra) {
-  return setOrdinate<kVnX>(o, v, extra);
-}
-CVnVariant CVn2dPolylinePE::GetVertexY(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& extra) {
-  return getOrdinate<kVnY>(o, extra);
-}
-int CVn2dPolylinePE::SetVertexY(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant& extra) {
-  return setOrdinate<kVnY>(o, v, extra);
-}
-bool CVn2dPolylinePE::IsVertexXReadOnly(OdDbObject* o, CVnPropertyDescription*) {
-  return vertexReadOnly(o);
-}
-bool CVn2dPolylinePE::IsVertexYReadOnly(OdDbObject* o, CVnPropertyDescription*) {
-  return vertexReadOnly(o);
-}
-
-CVnVariant CVn2dPolylinePE::GetStartSegmentWidth(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& extra) {
-  return getSegmentWidth(o, extra, true);
-}
-int CVn2dPolylinePE::SetStartSegmentWidth(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v,
-                                          const CVnVariant& extra) {
-  return setSegmentWidth(o, v, extra, true);
-}
-CVnVariant CVn2dPolylinePE::GetEndSegmentWidth(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& extra) {
-  return getSegmentWidth(o, extra, false);
-}
-int CVn2dPolylinePE::SetEndSegmentWidth(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v,
-                                        const CVnVariant& extra) {
-  return setSegmentWidth(o, v, extra, false);
 }
 
 CVnVariant CVn2dPolylinePE::GetGlobalWidth(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
@@ -216,20 +193,6 @@ int CVn2dPolylinePE::SetGlobalWidth(OdDbObject* o, CVnPropertyDescription*, cons
       vertex->setStartWidth(v.GetDouble());
       vertex->setEndWidth(v.GetDouble());
     }
-    return kVnApplied;
-  });
-}
-
-int CVn2dPolylinePE::SetFitSmooth(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
-  return vnSet<T>(o, v, CVnVariant::kCollectionElement, [&](T* p) {
-    int tag = 0;
-    if (!vnChosenTag(v, tag) || !kFitSmooth.holds(tag)) return kVnRefused;
-    if (tag == OdDb::k2dSimplePoly)
-      p->straighten();
-    else if (tag == OdDb::k2dFitCurvePoly)
-      p->curveFit();
-    else
-      p->splineFit(static_cast<OdDb::Poly2dType>(tag), p->database() ? p->database()->getSPLINESEGS() : 8);
     return kVnApplied;
   });
 }

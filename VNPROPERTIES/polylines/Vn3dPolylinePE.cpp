@@ -1,5 +1,6 @@
 #include "polylines/Vn3dPolylinePE.h"
 
+#include "polylines/VnPolylineRows.h"
 #include "polylines/VnVertexSelector.h"
 
 OD_RX_DEFINE_MEMBERS(CVn3dPolylinePE, CVnEntityPE, "CVn3dPolylinePE")
@@ -7,7 +8,6 @@ OD_RX_DEFINE_MEMBERS(CVn3dPolylinePE, CVnEntityPE, "CVn3dPolylinePE")
 namespace {
 using T = OdDb3dPolyline;
 using V = OdDb3dPolylineVertex;
-using P = CVn3dPolylinePE;
 
 const VnChoice kFitSmoothEntries[] = {{"None", 0}, {"Quadratic", 1}, {"Cubic", 2}};
 const VnChoiceList kFitSmooth = vnChoices(kFitSmoothEntries);
@@ -70,6 +70,14 @@ CVnVariant length(const T* p) {
   return CVnVariant(d, true);
 }
 
+// None straightens; a quadratic or cubic fit makes the vertices its frame.
+void fit(T* p, OdDb::Poly3dType type) {
+  if (type == OdDb::k3dSimplePoly)
+    p->straighten();
+  else
+    p->splineFit(type, vnSplineSegments(p));
+}
+
 void setClosed(T* p, bool on) {
   on ? p->makeClosed() : p->makeOpen();
 }
@@ -80,26 +88,13 @@ const VnRow kRows[] = {
     vnVertexOrdinateRow(kVnY, getOrdinate<kVnY>, setOrdinate<kVnY>),
     vnVertexOrdinateRow(kVnZ, getOrdinate<kVnZ>, setOrdinate<kVnZ>),
     vnComputedRow<T, length>("Geometry", "Length", L":/Geometry/Geometry_Length.png"),
-    vnChoiceRow<T, &T::polyType, nullptr, &kFitSmooth>("Misc", "Fit/Smooth", L":/Misc/Misc_FitSmooth.png")
-        .writtenBy(P::SetFitSmooth),
+    vnChoiceRow<T, &T::polyType, fit, &kFitSmooth>("Misc", "Fit/Smooth", L":/Misc/Misc_FitSmooth.png"),
     vnYesNoRow<T, &T::isClosed, setClosed>("Misc", "Closed", L":/Misc/Misc_Closed.png"),
 };
 }  // namespace
 
 VnRowTable CVn3dPolylinePE::rows() {
   return vnRows(kRows);
-}
-
-int CVn3dPolylinePE::SetFitSmooth(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
-  return vnSet<T>(o, v, CVnVariant::kCollectionElement, [&](T* p) {
-    int tag = 0;
-    if (!vnChosenTag(v, tag) || !kFitSmooth.holds(tag)) return kVnRefused;
-    if (tag == OdDb::k3dSimplePoly)
-      p->straighten();
-    else
-      p->splineFit(static_cast<OdDb::Poly3dType>(tag), p->database() ? p->database()->getSPLINESEGS() : 8);
-    return kVnApplied;
-  });
 }
 
 void CVn3dPolylineInfo::printBody(OdDb3dPolyline* p, VnPrintOut& out) {

@@ -10,9 +10,6 @@ class CVn3dPolylinePE : public VnPropertyPE<CVn3dPolylinePE, CVnEntityPE, OdDb3d
  public:
   static constexpr const char* kClassKey = "3D PolyLine";
   static VnRowTable rows();
-
-  static int SetFitSmooth(OdDbObject* object, CVnPropertyDescription* desc, const CVnVariant& value,
-                          const CVnVariant& extra);
 };
 
 class CVn3dPolylineInfo : public VnPrinter<CVn3dPolylineInfo, OdDb3dPolyline> {

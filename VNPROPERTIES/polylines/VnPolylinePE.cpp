@@ -32,7 +32,7 @@ unsigned segmentCount(const T* p) {
 }
 
 template <int A>
-CVnVariant getOrdinate(OdDbObject* o, const CVnVariant& extra) {
+CVnVariant getOrdinate(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& extra) {
   return vnGet<T>(o, [&](T* p) {
     unsigned i = 0;
     if (!chosen(p, extra, i)) return CVnVariant();
@@ -43,7 +43,7 @@ CVnVariant getOrdinate(OdDbObject* o, const CVnVariant& extra) {
 }
 
 template <int A>
-int setOrdinate(OdDbObject* o, const CVnVariant& value, const CVnVariant& extra) {
+int setOrdinate(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& value, const CVnVariant& extra) {
   return vnSet<T>(o, value, CVnVariant::kDouble, [&](T* p) {
     unsigned i = 0;
     if (!vnIsFinite(value) || !chosen(p, extra, i)) return kVnRefused;
@@ -59,36 +59,39 @@ int setOrdinate(OdDbObject* o, const CVnVariant& value, const CVnVariant& extra)
   });
 }
 
-// The working plane of the view the active document shows.
-bool vertexReadOnly(OdDbObject* o) {
+// The working plane of the view the active document shows, as the view's extension answers it; the drawing's
+// own without an active document.
+bool vertexReadOnly(OdDbObject* o, CVnPropertyDescription*) {
   OdDbPolylinePtr p = T::cast(o);
   if (p.isNull()) return true;
   OdGePoint3d origin;
   OdGeVector3d xAxis, yAxis;
   CVnDocument* doc = ACTIVE_DOCUMENT();
-  OdAbstractViewPEPtr view;
-  if (doc) view = OdAbstractViewPE::cast(OdRxObjectPtr(doc->GetActiveView()->x(OdAbstractViewPE::desc()), kOdRxObjAttach).get());
-  if (!view.isNull()) {
-    view->getUcs(doc->GetActiveView(), origin, xAxis, yAxis);
-  } else {
+  CVnView* view = doc ? doc->GetActiveView() : nullptr;
+  OdRxObjectPtr x = view ? OdRxObjectPtr(view->x(OdAbstractViewPE::desc()), kOdRxObjAttach) : OdRxObjectPtr();
+  OdAbstractViewPEPtr pe = OdAbstractViewPE::cast(x.get());
+  if (!pe.isNull())
+    pe->getUcs(view, origin, xAxis, yAxis);
+  else
     WorkingPlaneManager(p->database()).GetWorkingPlane().getCoordSystem(origin, xAxis, yAxis);
-  }
   return !vnFacesWorkingPlane(xAxis, yAxis, p->normal());
 }
 
-CVnVariant getSegmentWidth(OdDbObject* o, const CVnVariant& extra, bool start) {
+template <bool Start>
+CVnVariant getSegmentWidth(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& extra) {
   return vnGet<T>(o, [&](T* p) {
     unsigned i = 0;
     if (!chosen(p, extra, i)) return CVnVariant();
     double s = 0.0, e = 0.0;
     p->getWidthsAt(i, s, e);
-    return CVnVariant(start ? s : e, true);
+    return CVnVariant(Start ? s : e, true);
   });
 }
 
 // A constant width is broken up into the widths of the other segments before the chosen one is written; an open
 // polyline of one vertex has no segment to take the new width, so it keeps its constant width.
-int setSegmentWidth(OdDbObject* o, const CVnVariant& value, const CVnVariant& extra, bool start) {
+template <bool Start>
+int setSegmentWidth(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& value, const CVnVariant& extra) {
   return vnSet<T>(o, value, CVnVariant::kDouble, [&](T* p) {
     unsigned i = 0;
     const double w = value.GetDouble();
@@ -103,7 +106,7 @@ int setSegmentWidth(OdDbObject* o, const CVnVariant& value, const CVnVariant& ex
       for (unsigned j = 0; j < segments; ++j)
         if (j != i) p->setWidthsAt(j, constant, constant);
     }
-    if (start)
+    if (Start)
       p->setWidthsAt(i, w, oldEnd);
     else
       p->setWidthsAt(i, oldStart, w);
@@ -137,59 +140,26 @@ CVnVariant length(const T* p) {
 const VnRow kRows[] = {
     vnThicknessRow<T, &T::thickness, &T::setThickness>(),
     vnVertexRow<T, vertexCount>(),
-    vnVertexOrdinateRow(kVnX, P::GetVertexX, P::SetVertexX).readOnlyWhen(P::IsVertexXReadOnly),
-    vnVertexOrdinateRow(kVnY, P::GetVertexY, P::SetVertexY).readOnlyWhen(P::IsVertexYReadOnly),
-    vnSegmentWidthRow(true, P::GetStartSegmentWidth, P::SetStartSegmentWidth),
-    vnSegmentWidthRow(false, P::GetEndSegmentWidth, P::SetEndSegmentWidth),
+    vnVertexOrdinateRow(kVnX, getOrdinate<kVnX>, setOrdinate<kVnX>).readOnlyWhen(vertexReadOnly),
+    vnVertexOrdinateRow(kVnY, getOrdinate<kVnY>, setOrdinate<kVnY>).readOnlyWhen(vertexReadOnly),
+    vnSegmentWidthRow(true, getSegmentWidth<true>, setSegmentWidth<true>),
+    vnSegmentWidthRow(false, getSegmentWidth<false>, setSegmentWidth<false>),
     // Unlike the segment widths, a negative global width is passed on.
-    vnDoubleRow<T, &T::getConstantWidth, &T::setConstantWidth>("Geometry", "Global width", L":/Geometry/Geometry_GlobalWidth.png")
+    vnDoubleRow<T, &T::getConstantWidth, &T::setConstantWidth>("Geometry", "Global width",
+                                                               L":/Geometry/Geometry_GlobalWidth.png")
         .readBy(P::GetGlobalWidth),
     vnDoubleRow<T, &T::elevation, &T::setElevation>("Geometry", "Elevation", L":/Geometry/Geometry_Elevation.png"),
     vnRow("Geometry", "Area", P::GetArea, nullptr, L":/Geometry/Geometry_Area.png"),
     vnComputedRow<T, length>("Geometry", "Length", L":/Geometry/Geometry_Length.png"),
     vnYesNoRow<T, &T::isClosed, &T::setClosed>("Misc", "Closed", L":/Misc/Misc_Closed.png"),
     vnYesNoRow<T, &T::hasPlinegen, &T::setPlinegen, &kVnEnabledDisabled>("Misc", "LineStyleGen",
-                                                                          L":/Misc/Misc_LTGeneration.png"),
+                                                                         L":/Misc/Misc_LTGeneration.png"),
     vnMatchPropRow<T, &CVnMatchPropHelper::matchPolylineProps, OdDbPolyline>("MATCHPROP_Polyline"),
 };
 }  // namespace
 
 VnRowTable CVnPolylinePE::rows() {
   return vnRows(kRows);
-}
-
-CVnVariant CVnPolylinePE::GetVertexX(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& extra) {
-  return getOrdinate<kVnX>(o, extra);
-}
-int CVnPolylinePE::SetVertexX(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant& extra) {
-  return setOrdinate<kVnX>(o, v, extra);
-}
-CVnVariant CVnPolylinePE::GetVertexY(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& extra) {
-  return getOrdinate<kVnY>(o, extra);
-}
-int CVnPolylinePE::SetVertexY(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant& extra) {
-  return setOrdinate<kVnY>(o, v, extra);
-}
-bool CVnPolylinePE::IsVertexXReadOnly(OdDbObject* o, CVnPropertyDescription*) {
-  return vertexReadOnly(o);
-}
-bool CVnPolylinePE::IsVertexYReadOnly(OdDbObject* o, CVnPropertyDescription*) {
-  return vertexReadOnly(o);
-}
-
-CVnVariant CVnPolylinePE::GetStartSegmentWidth(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& extra) {
-  return getSegmentWidth(o, extra, true);
-}
-int CVnPolylinePE::SetStartSegmentWidth(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v,
-                                        const CVnVariant& extra) {
-  return setSegmentWidth(o, v, extra, true);
-}
-CVnVariant CVnPolylinePE::GetEndSegmentWidth(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& extra) {
-  return getSegmentWidth(o, extra, false);
-}
-int CVnPolylinePE::SetEndSegmentWidth(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v,
-                                      const CVnVariant& extra) {
-  return setSegmentWidth(o, v, extra, false);
 }
 
 // The constant width, else the width every segment starts and ends with.

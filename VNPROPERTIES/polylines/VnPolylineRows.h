@@ -1,6 +1,7 @@
 #pragma once
-// What the 2D and the lightweight polyline share: the linetype-generation list and the test that decides whether
-// their vertices can be edited in the working plane.
+// What the polylines share: the linetype-generation list, the test that decides whether the vertices of a planar
+// one can be edited in the working plane, and the drawing's spline segments a spline fit takes.
+#include "DbDatabase.h"
 #include "module/VnPropertyPE.h"
 
 // "LineStyleGen": "Enabled" tag 1, "Disabled" tag 0.
@@ -10,4 +11,9 @@ extern const VnChoiceList kVnEnabledDisabled;
 // axis (X x Y).
 inline bool vnFacesWorkingPlane(const OdGeVector3d& xAxis, const OdGeVector3d& yAxis, const OdGeVector3d& normal) {
   return xAxis.crossProduct(yAxis).isCodirectionalTo(normal, OdGeContext::gTol);
+}
+
+// The spline-segment count of the object's drawing; the SDK's default outside one.
+inline short vnSplineSegments(const OdDbObject* object) {
+  return object->database() ? object->database()->getSPLINESEGS() : short(8);
 }

@@ -1,8 +1,8 @@
 #include "polylines/VnVertexSelector.h"
 
-CVnVariant vnVertexList(int count) {
+CVnVariant vnVertexList(int count, int first) {
   CVnVariantCollection list;
-  for (int k = 1; k <= count; ++k) list.Add(CVnVariant(k), CVnVariant(k));
+  for (int k = first; k < first + count; ++k) list.Add(CVnVariant(k), CVnVariant(k));
   list.SetCurrentIndex(count > 0 ? 0 : -1);
   return CVnVariant(list);
 }

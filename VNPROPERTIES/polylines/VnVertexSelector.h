@@ -5,9 +5,9 @@
 #include "Db2dPolyline.h"
 #include "module/VnPropertyPE.h"
 
-// The list of the vertex numbers 1 to count, each the 32-bit integer as value and tag; the first vertex current,
-// none (-1) in an empty list.
-CVnVariant vnVertexList(int count);
+// The list of count vertex numbers from first on (1 to N for vertex lists, 0 to 3 for the corners of faces, solids
+// and traces), each the 32-bit integer as value and tag; the first vertex current, none (-1) in an empty list.
+CVnVariant vnVertexList(int count, int first = 1);
 // The chosen vertex: the extra variant's 32-bit integer, index 0 for any other variant.
 int vnVertexIndex(const CVnVariant& extra);
 // The selector's setter: the pick lives in the host, so it writes nothing and answers 5100.

@@ -104,6 +104,16 @@ CVnVariant value(Bytes& in, const SweepDrawing& d) {
   }
 }
 
+// The extra variant of a call whose byte asks for one: one of those the sweep hands over, or a fuzzed index or
+// double.
+Probe extraVariant(Bytes& in) {
+  const std::vector<Probe>& known = extraVariants();
+  std::uint8_t pick = in.byte();
+  if (pick % 8 < known.size()) return known[pick % 8];
+  if (pick % 8 == 5) return {"fuzzed index", CVnVariant(in.raw<std::int32_t>())};
+  return {"fuzzed double", CVnVariant(in.raw<double>(), true)};
+}
+
 // The rows of the objects the calls reach, asked for once per input.
 struct Served {
   OdDbObjectId id;
@@ -133,6 +143,9 @@ void calls(Bytes& in) {
       if (o && !other.isErased() && !o->isKindOf(row.served)) target = other;
     }
     bool foreign = target != s.id;
+    std::optional<Probe> extra;
+    if (op & 0x80) extra = extraVariant(in);
+    const Probe* given = extra ? &*extra : nullptr;
     if ((op & 0x70) == 0x70) {
       c.print(target);
     } else if (op & 4) {
@@ -140,7 +153,8 @@ void calls(Bytes& in) {
       if (state == State::kMissing) rule = Rule::kGetterMissing;
       if (state == State::kUnopened) rule = Rule::kGetterUnopened;
       if (foreign && state != State::kMissing) rule = Rule::kGetterForeign;
-      c.get(row, target, state, rule);
+      c.get(row, target, state, rule, given);
+      if ((op & 0x70) == 0x60) c.readOnly(row, target, state);
     } else if (row.desc->GetSetMethod()) {
       Probe p{"fuzzed value", value(in, d)};
       std::optional<Rule> rule;
@@ -149,7 +163,7 @@ void calls(Bytes& in) {
       if (state == State::kUnopened) rule = Rule::kSetterUnopened;
       if (foreign && state != State::kMissing) rule = Rule::kSetterForeign;
       if (!rule && row.acceptedType >= 0 && p.value.GetType() != row.acceptedType) rule = Rule::kSetterWrongType;
-      c.set(row, target, state, p, rule);
+      c.set(row, target, state, p, rule, given);
     }
     if (!c.violations.empty()) broken(c.violations.front());
   }

@@ -123,8 +123,9 @@ TEST(DrawingJson, SavingWritesEveryKey) {
                                       "normal", "isErased", "annotative", "xData", "extensionDictionary", "fields"}));
   std::vector<std::string> header;
   for (const auto& item : saved["header"].items()) header.push_back(item.key());
-  EXPECT_EQ(header, (std::vector<std::string>{"ucs", "lunits", "luprec", "aunits", "auprec", "measurement", "scales",
-                                              "cannoscale", "plotStyleMode", "plotStyleNames", "tilemode"}));
+  EXPECT_EQ(header,
+            (std::vector<std::string>{"ucs", "lunits", "luprec", "aunits", "auprec", "measurement", "scales",
+                                      "cannoscale", "plotStyleMode", "plotStyleNames", "tilemode", "splinesegs"}));
 }
 
 // A later class gets this test for free: one object of it, with its keys at the SDK's defaults.

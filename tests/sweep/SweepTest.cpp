@@ -34,8 +34,9 @@ class Catalogued {
     int allowed = 0, exempted = 0;
     for (const auto& note : c.notes) allowed += note.second;
     for (const auto& used : c.exemptionsUsed) exempted += used.second;
-    std::cout << c.gets << " getter calls, " << c.sets << " setter calls, " << c.listings << " listings; " << allowed
-              << " SDK errors reached the host where a row lets them; " << exempted << " answers exempted\n";
+    std::cout << c.gets << " getter calls, " << c.sets << " setter calls, " << c.readOnlyTests << " read-only tests, "
+              << c.listings << " listings; " << allowed << " SDK errors reached the host where a row lets them; "
+              << exempted << " answers exempted\n";
   }
   std::optional<vntest::CatalogueScope> catalogue;
 };

@@ -444,6 +444,15 @@ std::string describe(const CVnVariant& v) {
   return out.str();
 }
 
+const std::vector<Probe>& extraVariants() {
+  static const std::vector<Probe> kExtras = {{"index 1", CVnVariant(1)},
+                                             {"index -1", CVnVariant(-1)},
+                                             {"index past the end", CVnVariant(1 << 20)},
+                                             {"double 1.0", CVnVariant(1.0, true)},
+                                             {"raw area 1111.0", CVnVariant(1111.0, true)}};
+  return kExtras;
+}
+
 std::vector<Probe> oneOfEachType(const SweepDrawing& d, const OdDbObjectId& self) {
   std::vector<Probe> out;
   for (int type : {CVnVariant::kDouble, CVnVariant::kString, CVnVariant::kInt32, CVnVariant::kColor,
@@ -541,15 +550,24 @@ void Checker::violation(const std::string& what) {
   violations.push_back(what);
 }
 
-CVnVariant Checker::get(const Row& row, const OdDbObjectId& id, State state, std::optional<Rule> rule) {
+namespace {
+// ", extra index 1" for a call handed an extra variant.
+std::string extraName(const Probe* extra) {
+  return extra ? ", extra " + extra->name : std::string();
+}
+}  // namespace
+
+CVnVariant Checker::get(const Row& row, const OdDbObjectId& id, State state, std::optional<Rule> rule,
+                        const Probe* extra) {
   std::string at = row.where + " get(" + stateName(state) +
-                   (id != row.object && state != State::kMissing ? " " + describe(id) : std::string()) + ")";
+                   (id != row.object && state != State::kMissing ? " " + describe(id) : std::string()) +
+                   extraName(extra) + ")";
   CVnVariant v;
   ++gets;
   {
     Held held(id, state, violations);
     try {
-      v = row.desc->GetGetMethod()(held.get(), row.desc, CVnVariant());
+      v = row.desc->GetGetMethod()(held.get(), row.desc, extra ? extra->value : CVnVariant());
     } catch (const OdError& e) {
       violation(at + ": raised " + e.what());
       return v;
@@ -569,12 +587,13 @@ CVnVariant Checker::get(const Row& row, const OdDbObjectId& id, State state, std
   return v;
 }
 
-int Checker::set(const Row& row, const OdDbObjectId& id, State state, const Probe& probe, std::optional<Rule> rule) {
+int Checker::set(const Row& row, const OdDbObjectId& id, State state, const Probe& probe, std::optional<Rule> rule,
+                 const Probe* extra) {
   VnSetMethod setter = row.desc->GetSetMethod();
   if (!setter) return kRefused;
   std::string at = row.where + " set(" + stateName(state) +
                    (id != row.object && state != State::kMissing ? " " + describe(id) : std::string()) + ", " +
-                   probe.name + ")";
+                   probe.name + extraName(extra) + ")";
   // A string may spell "nan" itself; only the values then tell whether a double became one.
   bool countJson = probe.value.GetType() != CVnVariant::kString;
   std::vector<OdDbObjectId> involved{row.object};
@@ -587,7 +606,7 @@ int Checker::set(const Row& row, const OdDbObjectId& id, State state, const Prob
   {
     Held held(id, state, violations);
     try {
-      r = setter(held.get(), row.desc, probe.value, CVnVariant());
+      r = setter(held.get(), row.desc, probe.value, extra ? extra->value : CVnVariant());
     } catch (const OdError& e) {
       raised = e.what();
     }
@@ -619,6 +638,18 @@ int Checker::set(const Row& row, const OdDbObjectId& id, State state, const Prob
   if (r == kRefused && changed) violation(at + ": refused, yet changed: " + difference(before, after));
   if (r == kApplied && after.nonFinite > before.nonFinite) violation(at + ": wrote a NaN or an infinity");
   return r;
+}
+
+void Checker::readOnly(const Row& row, const OdDbObjectId& id, State state) {
+  VnIsReadOnlyMethod test = row.desc->GetIsReadOnlyMethod();
+  if (!test) return;
+  ++readOnlyTests;
+  Held held(id, state, violations);
+  try {
+    test(held.get(), row.desc);
+  } catch (const OdError& e) {
+    violation(row.where + " read-only test(" + stateName(state) + "): raised " + e.what());
+  }
 }
 
 std::vector<Printer> printers() {
@@ -735,6 +766,12 @@ void sweepRows(Checker& c, const SweepDrawing& d, const std::function<bool(const
       c.get(row, id, State::kRead);
       c.get(row, id, State::kUnopened, Rule::kGetterUnopened);
       c.get(row, id, State::kMissing, Rule::kGetterMissing);
+      for (const Probe& extra : extraVariants()) {
+        c.get(row, id, State::kRead, std::nullopt, &extra);
+        c.get(row, id, State::kUnopened, Rule::kGetterUnopened, &extra);
+        c.get(row, id, State::kMissing, Rule::kGetterMissing, &extra);
+      }
+      c.readOnly(row, id, State::kRead);
       for (const OdDbObjectId& other : foreign(row)) c.get(row, other, State::kRead, Rule::kGetterForeign);
       if (!row.desc->GetSetMethod()) continue;
       std::vector<Probe> right;
@@ -759,6 +796,10 @@ void sweepRows(Checker& c, const SweepDrawing& d, const std::function<bool(const
         c.set(row, id, State::kUnopened, p, Rule::kSetterUnopened);
         for (const OdDbObjectId& other : foreignTargets(row)) c.set(row, other, State::kWrite, p, Rule::kSetterForeign);
       }
+      for (const Probe& extra : extraVariants()) {
+        c.set(row, id, State::kMissing, right.front(), Rule::kSetterMissing, &extra);
+        c.set(row, id, State::kRead, right.front(), Rule::kSetterReadOnly, &extra);
+      }
       if (row.acceptedType < 0) continue;
       std::vector<Probe> wrong = oneOfEachType(d, id);
       if (row.acceptedType != CVnVariant::kDouble)
@@ -779,6 +820,13 @@ void sweepRows(Checker& c, const SweepDrawing& d, const std::function<bool(const
           c.set(row, id, State::kWrite, {"list element " + std::to_string(i), CVnVariant(list.GetAt(i))});
       }
       for (const Probe& p : valuesOfType(row.acceptedType, d, id)) c.set(row, id, State::kWrite, p);
+      // The same with each extra variant: what the row answers with it, and a value of its type.
+      for (const Probe& extra : extraVariants()) {
+        CVnVariant shown = c.get(row, id, State::kRead, std::nullopt, &extra);
+        if (shown.GetType() == row.acceptedType)
+          c.set(row, id, State::kWrite, {"what the getter answers", shown}, std::nullopt, &extra);
+        c.set(row, id, State::kWrite, valuesOfType(row.acceptedType, d, id).front(), std::nullopt, &extra);
+      }
     }
   }
 }

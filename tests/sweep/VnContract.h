@@ -127,6 +127,9 @@ struct Probe {
   std::string name;
   CVnVariant value;
 };
+// The extra variants a getter or setter is handed besides none: what the per-vertex rows read (a vertex index in
+// range, -1, one past any list, a double) and the area rows' request for the plain number (the double 1111.0).
+const std::vector<Probe>& extraVariants();
 // One value of every variant type, for the wrong-type checks.
 std::vector<Probe> oneOfEachType(const SweepDrawing& d, const OdDbObjectId& self);
 // Several values of one type: limits, zero, NaN and infinities for doubles, tags outside any list, ids of every
@@ -157,12 +160,16 @@ Snapshot snapshot(const SweepDrawing& d, const std::vector<OdDbObjectId>& ids, b
 class Checker {
  public:
   explicit Checker(SweepDrawing& d) : m_d(d) {}
-  // The getter; with a rule, the answer must be the empty variant unless the row is exempted.
-  CVnVariant get(const Row& row, const OdDbObjectId& id, State state, std::optional<Rule> rule = std::nullopt);
-  // The setter. The answer must be 5100 or -5001; with a rule, -5001 unless the row is exempted. After a
+  // The getter, handed the extra variant when given; with a rule, the answer must be the empty variant unless the
+  // row is exempted.
+  CVnVariant get(const Row& row, const OdDbObjectId& id, State state, std::optional<Rule> rule = std::nullopt,
+                 const Probe* extra = nullptr);
+  // The setter, likewise. The answer must be 5100 or -5001; with a rule, -5001 unless the row is exempted. After a
   // refusal the drawing is as before; after 5100 it holds no NaN or infinity it did not hold.
   int set(const Row& row, const OdDbObjectId& id, State state, const Probe& probe,
-          std::optional<Rule> rule = std::nullopt);
+          std::optional<Rule> rule = std::nullopt, const Probe* extra = nullptr);
+  // The read-only test, when the row has one: it may answer either way, and raises nothing.
+  void readOnly(const Row& row, const OdDbObjectId& id, State state);
   // Every printer on the object in both output modes; a printer of another class writes the header only.
   void print(const OdDbObjectId& id);
 
@@ -171,7 +178,7 @@ class Checker {
 
   std::vector<std::string> violations;
   std::map<std::string, int> notes;  // allowed SDK errors, with how often they came
-  int gets = 0, sets = 0, listings = 0;
+  int gets = 0, sets = 0, listings = 0, readOnlyTests = 0;
   std::map<const Exemption*, int> exemptionsUsed;
 
  private:

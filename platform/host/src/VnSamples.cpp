@@ -16,7 +16,7 @@ namespace {
 const char* const kSampleDrawing = R"json({
   "header": {
     "ucs": {"origin": [100, 50, 0], "xAxis": [0.8660254037844387, 0.5, 0], "yAxis": [-0.5, 0.8660254037844387, 0]},
-    "luprec": 3, "cannoscale": "1:2"
+    "luprec": 3, "cannoscale": "1:2", "splinesegs": 4
   },
   "records": [
     {"class": "OdDbLayerTableRecord", "handle": "20", "name": "0"},
@@ -135,7 +135,27 @@ const char* const kSampleDrawing = R"json({
     {"class": "OdDbPolyFaceMesh", "handle": "43", "layer": "Hidden", "color": 9},
     {"class": "OdDbAttributeDefinition", "handle": "44", "layer": "Annotation", "tag": "NOTE", "prompt": "Note",
      "textString": "Check clearance", "height": 1.5, "position": [140, 95, 0], "textStyle": "Notes",
-     "mtextAttributeWidth": 24, "isMTextAttributeDefinition": true}
+     "mtextAttributeWidth": 24, "isMTextAttributeDefinition": true},
+    {"class": "OdDb2dPolyline", "handle": "C0", "layer": "Walls", "polyType": 1,
+     "vertices": [{"handle": "C3", "position": [0, 30, 0], "startWidth": 0.5, "endWidth": 0.75},
+                  {"handle": "C4", "position": [5, 34, 0], "vertexType": 3, "startWidth": 0.75, "endWidth": 1},
+                  {"handle": "C5", "position": [10, 35, 0], "isErased": true},
+                  {"handle": "C6", "position": [10, 30, 0], "bulge": 0.25},
+                  {"handle": "C7", "position": [15, 27, 0], "vertexType": 3},
+                  {"handle": "C8", "position": [20, 30, 0]}]},
+    {"class": "OdDb3dPolyline", "handle": "C1", "layer": "Walls", "color": 4,
+     "vertices": [{"handle": "C9", "position": [0, 0, 0]}, {"handle": "CA", "position": [10, 0, 5]},
+                  {"handle": "CB", "position": [10, 10, 5], "isErased": true},
+                  {"handle": "CC", "position": [0, 10, 10]}],
+     "isClosed": true},
+    {"class": "OdDb3dPolyline", "handle": "C2", "layer": "0", "polyType": 1,
+     "vertices": [{"handle": "CD", "position": [30, 0, 0], "vertexType": 1},
+                  {"handle": "CE", "position": [32, 2.5, 0.5], "vertexType": 2},
+                  {"handle": "CF", "position": [35, 4, 1.5], "vertexType": 2},
+                  {"handle": "D0", "position": [40, 5, 2], "vertexType": 1},
+                  {"handle": "D1", "position": [44, 5.5, 3], "vertexType": 2},
+                  {"handle": "D2", "position": [47, 3, 3.5], "vertexType": 2, "isErased": true},
+                  {"handle": "D3", "position": [50, 0, 4], "vertexType": 1}]}
   ]
 })json";
 

@@ -102,6 +102,7 @@ const HeaderRegistration kHeader{{
     bind<OdDbDatabase>("plotStyleNames", &OdDbDatabase::plotStyleNames, &OdDbDatabase::setPlotStyleNames,
                        StringListCodec{}),
     bind<OdDbDatabase>("tilemode", &OdDbDatabase::getTILEMODE, &OdDbDatabase::setTILEMODE, FlagCodec{}),
+    integer<OdDbDatabase>("splinesegs", &OdDbDatabase::getSPLINESEGS, &OdDbDatabase::setSPLINESEGS, -32768, 32767),
 }};
 
 }  // namespace

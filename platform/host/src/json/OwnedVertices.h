@@ -1,0 +1,69 @@
+#pragma once
+// Vertices that are database objects of their own, owned by their polyline (2D and 3D polylines): nested under
+// the polyline's key, each with its handle and the keys of its class and of every entity and object, erased
+// ones included. They are not listed apart.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "JsonBinding.h"
+
+namespace vnhost::json {
+
+namespace owned {
+inline std::string at(const std::string& key, size_t i) {
+  return key + "[" + std::to_string(i) + "]";
+}
+
+// The handles the file gives the vertices, each once.
+inline std::vector<OdDbHandle> handles(const Json& j, LoadContext& ctx) {
+  if (!j.is_array()) ctx.expected("an array of vertices", j);
+  const std::string key = ctx.key();
+  std::vector<OdDbHandle> out;
+  std::map<std::uint64_t, size_t> seen;
+  for (size_t i = 0; i < j.size(); ++i) {
+    OdDbHandle h = nestedHandle(j[i], ctx, at(key, i));
+    if (h.isNull()) continue;
+    auto [it, fresh] = seen.emplace(h, i);
+    if (!fresh) {
+      ctx.setKey(at(key, i) + ".handle");
+      ctx.fail("handle " + h.ascii().toUtf8() + " is also given to " + at(key, it->second));
+    }
+    out.push_back(h);
+  }
+  ctx.setKey(key);
+  return out;
+}
+}  // namespace owned
+
+// The key of a P's vertices of class V, appended with P::appendVertex(V*, handle) and listed by P::vertexIds().
+template <class P, class V>
+FieldBinding ownedVertices(const char* key) {
+  auto save = [](const OdRxObject& o, SaveContext& ctx) {
+    Json out = Json::array();
+    for (const OdDbObjectId& id : static_cast<const P&>(o).vertexIds()) {
+      OdDbObjectPtr v = id.openObject(OdDb::kForRead, true);
+      if (v.isNull()) continue;
+      Json j{{"handle", handleText(id)}};
+      j.update(saveKeys(*v, chainOf(V::desc()), ctx));
+      out.push_back(j);
+    }
+    return out;
+  };
+  auto load = [](OdRxObject& o, const Json& j, LoadContext& ctx) {
+    auto& pl = static_cast<P&>(o);
+    const std::string name = ctx.key();
+    if (!j.is_array()) ctx.expected("an array of vertices", j);
+    if (!pl.vertexIds().isEmpty()) ctx.fail("the polyline has its vertices already");
+    for (size_t i = 0; i < j.size(); ++i) {
+      OdDbHandle h = nestedHandle(j[i], ctx, owned::at(name, i));
+      OdSmartPtr<V> vertex = V::createObject();
+      applySetter(ctx, [&] { pl.appendVertex(vertex.get(), h); });
+      loadKeys(*vertex, j[i], chainOf(V::desc()), ctx, owned::at(name, i), {"handle"});
+    }
+    ctx.setKey(name);
+  };
+  return FieldBinding{key, Stage::kFields, save, load, owned::handles};
+}
+
+}  // namespace vnhost::json
