@@ -31,17 +31,8 @@ struct VnMeshVertexRows {
   template <int A>
   static int set(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& value, const CVnVariant& extra) {
     return vnSet<T>(o, value, CVnVariant::kDouble, [&](T* p) {
-      if (!vnIsFinite(value)) return kVnRefused;
       OdSmartPtr<V> v = vertexAt(p, extra, OdDb::kForWrite);
-      if (v.isNull() || !v->isWriteEnabled()) return kVnRefused;
-      const auto& wp = vnWorkingPlane(v->database());
-      OdGePoint3d at = v->position();
-      wp.ToWorkingPlane(at);
-      if (at[A] == value.GetDouble()) return kVnApplied;
-      at[A] = value.GetDouble();
-      wp.FromWorkingPlane(at);
-      v->setPosition(at);
-      return kVnApplied;
+      return vnSetWorkingPlaneOrdinate<V>(v.get(), value, A, &V::position, &V::setPosition);
     });
   }
   // "Vertex", then "Vertex X", "Vertex Y" and "Vertex Z".
