@@ -60,9 +60,9 @@ TEST_P(Corners, AnIndexOutsideTheCornersNamesTheLast) {
   struct Case {
     CVnVariant extra;
     int corner;
-  } const cases[] = {{CVnVariant(), 0},    {CVnVariant(2.0, true), 0}, {CVnVariant(1), 1}, {CVnVariant(2), 2},
-                     {CVnVariant(3), 3},   {CVnVariant(4), 3},         {CVnVariant(7), 3}, {CVnVariant(100), 3},
-                     {CVnVariant(-1), 3},  {CVnVariant(INT32_MIN), 3}};
+  } const cases[] = {{CVnVariant(), 0},   {CVnVariant(2.0, true), 0}, {CVnVariant(1), 1}, {CVnVariant(2), 2},
+                     {CVnVariant(3), 3},  {CVnVariant(4), 3},         {CVnVariant(7), 3}, {CVnVariant(100), 3},
+                     {CVnVariant(-1), 3}, {CVnVariant(INT32_MIN), 3}};
   for (const Case& c : cases) {
     const OdGePoint3d& w = kCorners[c.corner];
     EXPECT_DOUBLE_EQ(readAt(id, "Vertex X", c.extra).GetDouble(), w.y - 20) << c.corner;
@@ -120,9 +120,8 @@ TEST_P(Corners, AListThatHoldsNoPointsWritesNothing) {
       {"a point, then an integer", list({CVnVariant(OdGePoint3d(1, 1, 1)), CVnVariant(7)}), -5001},
       {"a 2D point", list({CVnVariant(OdGePoint2d(1, 1))}), -5001},
       {"a point that is not finite", list({CVnVariant(OdGePoint3d(nan, 1, 1))}), -5001},
-      {"a single chosen element", CVnVariant(CVnVariantCollectionElement(CVnVariant(OdGePoint3d(1, 1, 1)),
-                                                                         CVnVariant(0))),
-       -5001},
+      {"a single chosen element",
+       CVnVariant(CVnVariantCollectionElement(CVnVariant(OdGePoint3d(1, 1, 1)), CVnVariant(0))), -5001},
       {"a point alone", CVnVariant(OdGePoint3d(1, 1, 1)), -5001},
       {"nothing", CVnVariant(), -5001},
   };
@@ -132,11 +131,10 @@ TEST_P(Corners, AListThatHoldsNoPointsWritesNothing) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Shapes, Corners,
-    ::testing::Values(kind<OdDbFace, &OdDbFace::getVertexAt, &OdDbFace::setVertexAt>("Face"),
-                      kind<OdDbSolid, &OdDbSolid::getPointAt, &OdDbSolid::setPointAt>("Solid"),
-                      kind<OdDbTrace, &OdDbTrace::getPointAt, &OdDbTrace::setPointAt>("Trace")),
-    [](const ::testing::TestParamInfo<Kind>& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Shapes, Corners,
+                         ::testing::Values(kind<OdDbFace, &OdDbFace::getVertexAt, &OdDbFace::setVertexAt>("Face"),
+                                           kind<OdDbSolid, &OdDbSolid::getPointAt, &OdDbSolid::setPointAt>("Solid"),
+                                           kind<OdDbTrace, &OdDbTrace::getPointAt, &OdDbTrace::setPointAt>("Trace")),
+                         [](const ::testing::TestParamInfo<Kind>& p) { return std::string(p.param.name); });
 
 }  // namespace

@@ -29,9 +29,9 @@ TEST_F(PolygonMesh, ElevenRowsInThreeGroups) {
   OdDbObjectPtr o = addMesh(2, 2).openObject();
   EXPECT_EQ(extensionOf(o.get())->GetClassName(o.get()), CVnString(L"PolygonMesh"));
   Rows rows = requestRows(o.get());
-  EXPECT_EQ(rows.namesFrom(), (std::vector<std::string>{"Vertex", "Vertex X", "Vertex Y", "Vertex Z", "M closed",
-                                                        "N closed", "M density", "N density", "M vertex count",
-                                                        "N vertex count", "Fit/Smooth"}));
+  EXPECT_EQ(rows.namesFrom(),
+            (std::vector<std::string>{"Vertex", "Vertex X", "Vertex Y", "Vertex Z", "M closed", "N closed", "M density",
+                                      "N density", "M vertex count", "N vertex count", "Fit/Smooth"}));
   EXPECT_EQ(rows.byKey("M closed")->GetIcon(), CVnString(L":/Mesh/Mesh_MClosed.png"));
   EXPECT_EQ(rows.byKey("M closed")->GetDarkIcon(), CVnString(L":/Mesh/svg_icons/Mesh/Mesh_MClosed.svg"));
   EXPECT_EQ(rows.byKey("Fit/Smooth")->GetCategory(), CVnString(L"Misc"));
@@ -58,9 +58,8 @@ TEST_F(PolygonMesh, TheVertexListCountsEveryVertex) {
 
 TEST_F(PolygonMesh, TheShownOrdinateWritesNothing) {
   OdDbObjectId id = addMesh(2, 2);
-  auto calls = traced([&] {
-    EXPECT_EQ(writeAt(id, "Vertex X", readAt(id, "Vertex X", CVnVariant(3)), CVnVariant(3)), 5100);
-  });
+  auto calls =
+      traced([&] { EXPECT_EQ(writeAt(id, "Vertex X", readAt(id, "Vertex X", CVnVariant(3)), CVnVariant(3)), 5100); });
   for (const std::string& c : calls) EXPECT_EQ(c.find("setPosition"), std::string::npos) << c;
   EXPECT_EQ(writeAt(id, "Vertex X", CVnVariant(7.0, true), CVnVariant(3)), 5100);
   OdDbObjectId v = mesh(id)->vertexIds()[3];
@@ -77,8 +76,8 @@ TEST_F(PolygonMesh, ClosureTakesTheTwoTagsOnly) {
   struct Case {
     const char* what;
     CVnVariant value;
-  } const refused[] = {{"tag 5", choice(id, "M closed", 5)}, {"an integer", CVnVariant(1)}, {"a double",
-                                                                                               CVnVariant(1.0, true)}};
+  } const refused[] = {
+      {"tag 5", choice(id, "M closed", 5)}, {"an integer", CVnVariant(1)}, {"a double", CVnVariant(1.0, true)}};
   for (const Case& c : refused) EXPECT_EQ(write(id, "M closed", c.value), -5001) << c.what;
   EXPECT_TRUE(mesh(id)->isMClosed());
   EXPECT_EQ(write(id, "M closed", choice(id, "M closed", 0)), 5100);
@@ -94,9 +93,8 @@ TEST_F(PolygonMesh, ADensityOutside16BitsIsRefused) {
     int value;
     int result;
     short stored;
-  } const cases[] = {{12, 5100, 12},          {32767, 5100, 32767},    {-32768, 5100, -32768},
-                     {0, 5100, 0},            {65536 + 4, -5001, 0},   {32768, -5001, 0},
-                     {-32769, -5001, 0},      {INT32_MAX, -5001, 0}};
+  } const cases[] = {{12, 5100, 12},        {32767, 5100, 32767}, {-32768, 5100, -32768}, {0, 5100, 0},
+                     {65536 + 4, -5001, 0}, {32768, -5001, 0},    {-32769, -5001, 0},     {INT32_MAX, -5001, 0}};
   for (const Case& c : cases) {
     EXPECT_EQ(write(id, "M density", CVnVariant(c.value)), c.result) << c.value;
     EXPECT_EQ(mesh(id)->mSurfaceDensity(), c.stored) << c.value;
