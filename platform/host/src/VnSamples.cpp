@@ -167,6 +167,7 @@ const char* const kSampleDrawing = R"json({
     {"class": "OdDbSubDMesh", "handle": "4A", "layer": "Walls", "color": 5,
      "vertices": [[0, 0, 0], [10, 0, 0], [10, 20, 0], [0, 20, 0], [5, 10, 5]],
      "faces": [[0, 1, 4], [1, 2, 4], [2, 3, 4], [3, 0, 4], [0, 3, 2, 1]]},
+    {"class": "OdDbSubDMesh", "handle": "4D", "layer": "0"},
     {"class": "OdDbMline", "handle": "4B", "layer": "Walls", "style": "62", "justification": 1, "scale": 2,
      "vertices": [[140, 10, 0], [160, 10, 0], [160, 30, 0]]},
     {"class": "OdDbMline", "handle": "4C", "layer": "0", "vertices": [[170, 10, 0], [180, 15, 0]]}
