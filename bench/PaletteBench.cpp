@@ -14,12 +14,21 @@
 #include "Db3dPolyline.h"
 #include "DbArcAlignedText.h"
 #include "DbAttributeDefinition.h"
+#include "DbFace.h"
 #include "DbGroup.h"
 #include "DbLine.h"
 #include "DbMText.h"
+#include "DbMline.h"
+#include "DbMlineStyle.h"
 #include "DbPoint.h"
 #include "DbPolyline.h"
+#include "DbPolyFaceMesh.h"
+#include "DbPolygonMesh.h"
+#include "DbShape.h"
+#include "DbSolid.h"
+#include "DbSubDMesh.h"
 #include "DbText.h"
+#include "DbTrace.h"
 #include "SdkInit.h"
 #include "VnHost.h"
 #include "VnSamples.h"
@@ -45,9 +54,10 @@ std::unique_ptr<Selection> drawingOf(const std::vector<std::string>& classes, in
         vnhost::Json sample = o;
         sample.erase("handle");
         // Sub-objects of the copies take handles of their own.
-        if (sample.contains("vertices"))
-          for (auto& v : sample["vertices"])
-            if (v.is_object()) v.erase("handle");
+        for (const char* key : {"vertices", "faces"})
+          if (sample.contains(key))
+            for (auto& v : sample[key])
+              if (v.is_object()) v.erase("handle");
         samples.push_back(sample);
         break;
       }
@@ -313,6 +323,124 @@ void baseline3dPolyline(OdDbObject* o) {
   readCurve(p.get(), false);
   readList(3);
   readList(2);
+// The four corners' list and the first corner in the working plane.
+CVnVariant cornerList() {
+  CVnVariantCollection c;
+  for (int i = 0; i < 4; ++i) c.Add(CVnVariant(i), CVnVariant(i));
+  return CVnVariant(c);
+}
+CVnVariant twoChoices(const wchar_t* first, const wchar_t* second, bool isFirst) {
+  CVnVariantCollection c;
+  c.Add(CVnVariant(first), CVnVariant(1));
+  c.Add(CVnVariant(second), CVnVariant(0));
+  c.SetCurrentIndex(isFirst ? 0 : 1);
+  return CVnVariant(c);
+}
+CVnVariant numbers(int n) {
+  CVnVariantCollection c;
+  for (int k = 1; k <= n; ++k) c.Add(CVnVariant(k), CVnVariant(k));
+  return CVnVariant(c);
+}
+
+void baselineFace(OdDbObject* o) {
+  OdDbFacePtr f = OdDbFace::cast(o);
+  WorkingPlaneConverter wp(f->database());
+  readCommon(f.get());
+  benchmark::DoNotOptimize(cornerList());
+  OdGePoint3d p;
+  f->getVertexAt(0, p);
+  readPoint3(p, wp);
+  for (int e = 0; e < 4; ++e) {
+    bool visible = false;
+    f->isEdgeVisibleAt(e, visible);
+    benchmark::DoNotOptimize(twoChoices(L"Visible", L"Hidden", visible));
+  }
+}
+
+template <class T>
+void baselineCorners(OdDbObject* o) {
+  OdSmartPtr<T> t = T::cast(o);
+  WorkingPlaneConverter wp(t->database());
+  readCommon(t.get());
+  benchmark::DoNotOptimize(CVnVariant(t->thickness(), true));
+  benchmark::DoNotOptimize(cornerList());
+  OdGePoint3d p;
+  t->getPointAt(0, p);
+  readPoint3(p, wp);
+}
+
+void baselineShape(OdDbObject* o) {
+  OdDbShapePtr s = OdDbShape::cast(o);
+  WorkingPlaneConverter wp(s->database());
+  readCommon(s.get());
+  benchmark::DoNotOptimize(CVnVariant(s->thickness(), true));
+  readPoint3(s->position(), wp);
+  benchmark::DoNotOptimize(CVnVariant(CVnString(s->name())));
+  for (double d : {s->size(), s->rotation(), s->widthFactor(), s->oblique()})
+    benchmark::DoNotOptimize(CVnVariant(d < 0 ? d + 6.283185307179586 : d, true));
+}
+
+template <class T, class V>
+void baselineMeshVertices(T* m, const WorkingPlaneConverter& wp) {
+  int n = 0;
+  for (OdDbObjectIteratorPtr it = m->vertexIterator(); !it->done(); it->step())
+    n += !V::cast(it->objectId().openObject().get()).isNull();
+  benchmark::DoNotOptimize(numbers(n));
+  OdDbObjectIteratorPtr it = m->vertexIterator();
+  OdSmartPtr<V> v = V::cast(it->objectId().openObject().get());
+  if (!v.isNull()) readPoint3(v->position(), wp);
+}
+
+void baselinePolyFaceMesh(OdDbObject* o) {
+  OdDbPolyFaceMeshPtr m = OdDbPolyFaceMesh::cast(o);
+  WorkingPlaneConverter wp(m->database());
+  readCommon(m.get());
+  baselineMeshVertices<OdDbPolyFaceMesh, OdDbPolyFaceMeshVertex>(m.get(), wp);
+  benchmark::DoNotOptimize(CVnVariant(static_cast<int>(m->numVertices())));
+  benchmark::DoNotOptimize(CVnVariant(static_cast<int>(m->numFaces())));
+}
+
+void baselinePolygonMesh(OdDbObject* o) {
+  OdDbPolygonMeshPtr m = OdDbPolygonMesh::cast(o);
+  WorkingPlaneConverter wp(m->database());
+  readCommon(m.get());
+  baselineMeshVertices<OdDbPolygonMesh, OdDbPolygonMeshVertex>(m.get(), wp);
+  benchmark::DoNotOptimize(twoChoices(L"Yes", L"No", m->isMClosed()));
+  benchmark::DoNotOptimize(twoChoices(L"Yes", L"No", m->isNClosed()));
+  for (short v : {m->mSurfaceDensity(), m->nSurfaceDensity(), m->mSize(), m->nSize()})
+    benchmark::DoNotOptimize(CVnVariant(static_cast<int>(v)));
+  CVnVariantCollection fit;
+  for (int tag : {0, 5, 6, 8}) fit.Add(CVnVariant(L"Fit"), CVnVariant(tag));
+  benchmark::DoNotOptimize(CVnVariant(fit));
+}
+
+void baselineSubDMesh(OdDbObject* o) {
+  OdDbSubDMeshPtr m = OdDbSubDMesh::cast(o);
+  readCommon(m.get());
+  OdGePoint3dArray points;
+  m->getVertices(points);
+  benchmark::DoNotOptimize(numbers(static_cast<int>(points.size())));
+  for (int a = 0; a < 3; ++a) {
+    m->getVertices(points);
+    benchmark::DoNotOptimize(CVnVariant(points[0][a], true));
+  }
+  int faces = 0, vertices = 0;
+  m->numOfFaces(faces);
+  m->numOfVertices(vertices);
+  benchmark::DoNotOptimize(CVnVariant(faces));
+  benchmark::DoNotOptimize(CVnVariant(vertices));
+}
+
+void baselineMline(OdDbObject* o) {
+  OdDbMlinePtr m = OdDbMline::cast(o);
+  readCommon(m.get());
+  OdDbMlineStylePtr style = OdDbMlineStyle::cast(m->style().openObject().get());
+  benchmark::DoNotOptimize(CVnVariant(style.isNull() ? CVnString(L"Standard") : CVnString(style->name())));
+  CVnVariantCollection j;
+  for (int tag : {0, 1, 2}) j.Add(CVnVariant(L"J"), CVnVariant(tag));
+  j.SetCurrentIndex(m->justification());
+  benchmark::DoNotOptimize(CVnVariant(j));
+  benchmark::DoNotOptimize(CVnVariant(m->scale(), false));
 }
 
 const std::map<std::string, void (*)(OdDbObject*)> kBaselines = {
@@ -327,7 +455,15 @@ const std::map<std::string, void (*)(OdDbObject*)> kBaselines = {
     {"OdDbArcAlignedText", baselineArcAlignedText},
     {"OdDbPolyline", baselinePolyline},
     {"OdDb2dPolyline", baseline2dPolyline},
-    {"OdDb3dPolyline", baseline3dPolyline}};
+    {"OdDb3dPolyline", baseline3dPolyline},
+    {"OdDbFace", baselineFace},
+    {"OdDbSolid", baselineCorners<OdDbSolid>},
+    {"OdDbTrace", baselineCorners<OdDbTrace>},
+    {"OdDbShape", baselineShape},
+    {"OdDbPolyFaceMesh", baselinePolyFaceMesh},
+    {"OdDbPolygonMesh", baselinePolygonMesh},
+    {"OdDbSubDMesh", baselineSubDMesh},
+    {"OdDbMline", baselineMline}};
 
 void BM_Baseline(benchmark::State& state, std::string cls) {
   Selection& s = selectionOf({cls}, 1);

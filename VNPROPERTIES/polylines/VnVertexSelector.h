@@ -2,6 +2,8 @@
 // The vertex selector: an entity with a vertex list shows one "Vertex" row whose value numbers its selectable
 // vertices 1 to N, and rows of the chosen vertex that take its 0-based index from the extra variant the host
 // hands every per-vertex getter and setter. Polylines, meshes, splines and leaders use it.
+#include <vector>
+
 #include "Db2dPolyline.h"
 #include "module/VnPropertyPE.h"
 
@@ -13,6 +15,16 @@ int vnVertexIndex(const CVnVariant& extra);
 // The selector's setter: the pick lives in the host, so it writes nothing and answers 5100.
 int vnKeepVertexPick(OdDbObject* object, CVnPropertyDescription* desc, const CVnVariant& value,
                      const CVnVariant& extra);
+
+// The corner lists of faces, 2D solids and traces: the four corners numbered 0 to 3 (value and tag), the first
+// current.
+CVnVariant vnCornerList();
+// The chosen corner: the extra variant's 32-bit integer, index 0 for any other variant; an index outside 0 to 3
+// (a negative one too) names the last corner.
+int vnCornerIndex(const CVnVariant& extra);
+// The corners a whole list sets, in world coordinates: at most the first four elements. False, and nothing to
+// write, unless the value is a list and every element read holds a 3D point.
+bool vnCornersOfList(const CVnVariant& list, std::vector<OdGePoint3d>& corners);
 
 // "Vertex" over the count of selectable vertices of a T: a list with the vertex editor.
 template <class T, int (*Count)(const T*)>

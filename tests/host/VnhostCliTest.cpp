@@ -242,7 +242,10 @@ TEST_F(VnhostCliReal, RefusedSetsLeaveTheSavedFileIdentical) {
       if (row["readOnly"].get<bool>() || row["hasGroupAction"].get<bool>()) continue;
       lines += "set " + o["handle"].get<std::string>() + " " + quoted(row["name"]) + " empty --category " +
                quoted(row["category"]) + "\n";
-      picks.push_back(row["editor"] == "{VN-EDITOR-VERTEX}");
+      // The corner lists of faces, 2D solids and traces take a whole list of points and refuse anything else.
+      const std::string cls = o["class"];
+      const bool corners = cls == "OdDbFace" || cls == "OdDbSolid" || cls == "OdDbTrace";
+      picks.push_back(row["editor"] == "{VN-EDITOR-VERTEX}" && !corners);
       ++sets;
     }
   }

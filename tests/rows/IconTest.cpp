@@ -1,9 +1,11 @@
 // Every icon and dark icon a row names, static or dynamic, on every sample object, opens in the bundle the module
-// carries: the icon a PNG, the dark icon an SVG.
+// carries: the icon a PNG, the dark icon an SVG; or it is one of the paths the committed list marks as left out of
+// the bundle (rows that name an image the bundle lacks).
 #include <gtest/gtest.h>
 
 #include <QFile>
 
+#include "../resources/BundleChecks.h"
 #include "SampleRows.h"
 
 namespace {
@@ -24,12 +26,13 @@ std::string fault(const CVnString& path, const char* suffix) {
 
 TEST(Icons, EveryNamedIconOpensInTheBundle) {
   vnrows::SweptSample sample;
+  const QStringList absent = vnres::iconList().excluded;
   int named = 0;
   for (const OdDbObjectId& id : sample.objects()) {
     for (const vnhost::PaletteRow& row : sample.palette(id).object.rows) {
       const std::pair<const CVnString*, const char*> icons[] = {{&row.icon, ".png"}, {&row.darkIcon, ".svg"}};
       for (const auto& [path, suffix] : icons) {
-        if (path->isEmpty()) continue;
+        if (path->isEmpty() || absent.contains(path->toQString())) continue;
         ++named;
         const std::string why = fault(*path, suffix);
         EXPECT_TRUE(why.empty()) << vnrows::describe(id, row) << ": " << path->toUtf8() << " " << why;

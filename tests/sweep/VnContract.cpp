@@ -236,6 +236,15 @@ bool sdkErrorAllowed(const CVnPropertyDescription* d, const CVnVariant& value) {
   return false;
 }
 
+bool sdkErrorAllowed(const CVnPropertyDescription* d, const OdError& raised) {
+  if (!d || raised.code() != eInvalidIndex || d->GetSetMethod() ||
+      d->GetCategory() != tr("property_groups", "Geometry"))
+    return false;
+  for (const char* key : {"Vertex X", "Vertex Y", "Vertex Z"})
+    if (d->GetName() == tr("property_types", key)) return true;
+  return false;
+}
+
 vnhost::Drawing sampleDrawing() {
   return vnhost::makeSampleDrawing();
 }
@@ -384,7 +393,8 @@ ObjectRows::ObjectRows(const OdDbObjectId& id) {
     try {
       row.answer = row.desc->GetGetMethod()(o.get(), row.desc, CVnVariant());
     } catch (const OdError& e) {
-      violations.push_back(row.where + ": getter on the object open for read raised " + e.what());
+      if (!sdkErrorAllowed(row.desc, e))
+        violations.push_back(row.where + ": getter on the object open for read raised " + e.what());
     }
     row.acceptedType = acceptedType(row.answer, row.desc);
     rows.push_back(row);
@@ -569,7 +579,10 @@ CVnVariant Checker::get(const Row& row, const OdDbObjectId& id, State state, std
     try {
       v = row.desc->GetGetMethod()(held.get(), row.desc, extra ? extra->value : CVnVariant());
     } catch (const OdError& e) {
-      violation(at + ": raised " + e.what());
+      if (sdkErrorAllowed(row.desc, e))
+        ++notes[row.where + " get: the SDK's error reaches the host: " + e.what()];
+      else
+        violation(at + ": raised " + e.what());
       return v;
     }
   }

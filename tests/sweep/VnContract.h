@@ -48,6 +48,9 @@ const Exemption* findExemption(const CVnPropertyDescription* d, Rule rule);
 // A setter may let the SDK's error reach the host only here: "Layer" given an id of another kind of object,
 // a match-properties row given a source that is no entity.
 bool sdkErrorAllowed(const CVnPropertyDescription* d, const CVnVariant& value);
+// A getter may let it through only here: the subdivision mesh's vertex rows, which read the SDK's vertex array at
+// the index asked for, given an index outside it (index 0 of a mesh without vertices).
+bool sdkErrorAllowed(const CVnPropertyDescription* d, const OdError& raised);
 
 // The drawing the checks run over: the sample drawing, with one default object added for every served entity
 // class it lacks. Needs the module loaded, since the served classes are those with an extension attached.

@@ -79,6 +79,11 @@ class OD_SDK_API OdDbDatabase : public OdRxObject {
   void setTEXTSTYLE(const OdDbObjectId& id);
   OdDbObjectId getDIMSTYLE() const;
   void setDIMSTYLE(const OdDbObjectId& id);
+  // The named-objects dictionary's "ACAD_MLINESTYLE" dictionary, made when asked for and missing ("Standard" is
+  // one of the default records); the current multiline style, "Standard" until one is set.
+  OdDbObjectId getMLStyleDictionaryId(bool createIfNotFound = true);
+  OdDbObjectId getCMLSTYLE() const;
+  void setCMLSTYLE(const OdDbObjectId& id);
 
   // Header values.
   int getLUNITS() const { return m_lunits; }
@@ -160,6 +165,7 @@ class OD_SDK_API OdDbDatabase : public OdRxObject {
   OdDbObjectId m_layerTable, m_linetypeTable, m_regAppTable, m_nod;
   OdDbObjectId m_textStyleTable, m_dimStyleTable;
   OdDbObjectId m_textStyle, m_dimStyle;
+  OdDbObjectId m_mlineStyle;
   OdDbObjectIdArray m_tables;
   int m_lunits = 2, m_luprec = 4, m_aunits = 0, m_auprec = 0, m_measurement = 0;
   short m_splinesegs = 8;

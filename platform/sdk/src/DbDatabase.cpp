@@ -8,6 +8,7 @@
 #include "DbDimStyleTableRecord.h"
 #include "DbLayerTable.h"
 #include "DbLinetypeTable.h"
+#include "DbMlineStyle.h"
 #include "DbRegAppTable.h"
 #include "DbSymbolTable.h"
 #include "DbTextStyleTable.h"
@@ -154,6 +155,15 @@ void OdDbDatabase::ensureDefaultRecords() {
     r->setDimtxsty(standardText);
     dimStyles->add(r.get());
   }
+  auto* mlineStyles = static_cast<OdDbDictionary*>(getMLStyleDictionaryId().objectUnopened());
+  if (!mlineStyles->has(L"Standard")) {
+    // Two lines half a unit either side, in the entity's colour and linetype.
+    OdDbMlineStylePtr s = OdDbMlineStyle::createObject();
+    s->setName(L"Standard");
+    s->addElement(0.5, OdCmColor(), getLinetypeByLayerId());
+    s->addElement(-0.5, OdCmColor(), getLinetypeByLayerId());
+    mlineStyles->setAt(L"Standard", addOdDbObject(s.get(), mlineStyles->objectId()));
+  }
 }
 
 OdDbObjectId OdDbDatabase::getLayerZeroId() const {
@@ -200,6 +210,25 @@ void OdDbDatabase::setDIMSTYLE(const OdDbObjectId& id) {
   noteWrite();
   checkStyle(this, id, OdDbDimStyleTableRecord::desc(), "not a dimension style of this drawing");
   m_dimStyle = id;
+}
+
+OdDbObjectId OdDbDatabase::getMLStyleDictionaryId(bool createIfNotFound) {
+  auto* nod = static_cast<OdDbDictionary*>(m_nod.objectUnopened());
+  OdDbObjectId id = nod->getAt(L"ACAD_MLINESTYLE");
+  if (!id.isNull() || !createIfNotFound) return id;
+  OdDbDictionaryPtr dict = OdDbDictionary::createObject();
+  return nod->setAt(L"ACAD_MLINESTYLE", addOdDbObject(dict.get(), m_nod));
+}
+OdDbObjectId OdDbDatabase::getCMLSTYLE() const {
+  OdDbObjectId standard;
+  auto* nod = static_cast<OdDbDictionary*>(m_nod.objectUnopened());
+  if (auto* dict = static_cast<OdDbDictionary*>(nod->getAt(L"ACAD_MLINESTYLE").objectUnopened()))
+    standard = dict->getAt(L"Standard");
+  return currentOr(m_mlineStyle, standard);
+}
+void OdDbDatabase::setCMLSTYLE(const OdDbObjectId& id) {
+  checkStyle(this, id, OdDbMlineStyle::desc(), "not a multiline style of this drawing");
+  m_mlineStyle = id;
 }
 
 bool OdDbDatabase::isKnownPlotStyleName(const OdString& name) const {

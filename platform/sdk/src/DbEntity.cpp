@@ -9,6 +9,7 @@
 #include "DbLeader.h"
 #include "DbLinetypeTableRecord.h"
 #include "DbMText.h"
+#include "DbMline.h"
 #include "DbText.h"
 #include "TraceSuspended.h"
 
@@ -118,9 +119,15 @@ CurrentStyle dimensionStyle() {
           [](const OdDbEntity* e) { return static_cast<const T*>(e)->dimensionStyle(); },
           [](OdDbEntity* e, const OdDbObjectId& id) { static_cast<T*>(e)->setDimensionStyle(id); }};
 }
+// Multilines name their style through style().
+CurrentStyle mlineStyle() {
+  return {&OdDbMline::desc, &OdDbDatabase::getCMLSTYLE,
+          [](const OdDbEntity* e) { return static_cast<const OdDbMline*>(e)->style(); },
+          [](OdDbEntity* e, const OdDbObjectId& id) { static_cast<OdDbMline*>(e)->setStyle(id); }};
+}
 const CurrentStyle kCurrentStyles[] = {
     textStyle<OdDbText>(),        textStyle<OdDbMText>(),    dimensionStyle<OdDbDimension>(),
-    dimensionStyle<OdDbLeader>(), dimensionStyle<OdDbFcf>(),
+    dimensionStyle<OdDbLeader>(), dimensionStyle<OdDbFcf>(), mlineStyle(),
 };
 }  // namespace
 

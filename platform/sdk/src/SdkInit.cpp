@@ -14,6 +14,7 @@
 #include "DbDimStyleTableRecord.h"
 #include "DbDimension.h"
 #include "DbEntity.h"
+#include "DbFace.h"
 #include "DbFcf.h"
 #include "DbField.h"
 #include "DbGroup.h"
@@ -23,16 +24,23 @@
 #include "DbLinetypeTable.h"
 #include "DbMLeader.h"
 #include "DbMText.h"
+#include "DbMline.h"
+#include "DbMlineStyle.h"
 #include "DbPoint.h"
 #include "DbPolyFaceMesh.h"
+#include "DbPolygonMesh.h"
 #include "DbPolyline.h"
 #include "DbProxyEntity.h"
 #include "DbRegAppTable.h"
 #include "DbRotatedDimension.h"
+#include "DbShape.h"
+#include "DbSolid.h"
+#include "DbSubDMesh.h"
 #include "DbSymbolTable.h"
 #include "DbText.h"
 #include "DbTextStyleTable.h"
 #include "DbTextStyleTableRecord.h"
+#include "DbTrace.h"
 #include "ResBuf.h"
 
 void odRxInitRoot();
@@ -95,6 +103,17 @@ const ClassEntry kClasses[] = {
     {&OdDbFcf::rxInit, &OdDbFcf::rxUninit},
     {&OdDbMLeaderStyle::rxInit, &OdDbMLeaderStyle::rxUninit},
     {&OdDbMLeader::rxInit, &OdDbMLeader::rxUninit},
+    {&OdDbFace::rxInit, &OdDbFace::rxUninit},
+    {&OdDbSolid::rxInit, &OdDbSolid::rxUninit},
+    {&OdDbTrace::rxInit, &OdDbTrace::rxUninit},
+    {&OdDbShape::rxInit, &OdDbShape::rxUninit},
+    {&OdDbPolyFaceMeshVertex::rxInit, &OdDbPolyFaceMeshVertex::rxUninit},
+    {&OdDbFaceRecord::rxInit, &OdDbFaceRecord::rxUninit},
+    {&OdDbPolygonMesh::rxInit, &OdDbPolygonMesh::rxUninit},
+    {&OdDbPolygonMeshVertex::rxInit, &OdDbPolygonMeshVertex::rxUninit},
+    {&OdDbSubDMesh::rxInit, &OdDbSubDMesh::rxUninit},
+    {&OdDbMlineStyle::rxInit, &OdDbMlineStyle::rxUninit},
+    {&OdDbMline::rxInit, &OdDbMline::rxUninit},
 };
 }  // namespace
 

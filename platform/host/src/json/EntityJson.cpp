@@ -41,7 +41,6 @@ const ClassRegistration kEntity{{
 
 // Entity classes with no keys of their own.
 const ClassRegistration kCamera{{"OdDbCamera", {}}};
-const ClassRegistration kPolyFaceMesh{{"OdDbPolyFaceMesh", {}}};
 
 }  // namespace
 }  // namespace vnhost::json

@@ -1,0 +1,52 @@
+#pragma once
+// The coordinate rows that polyface and polygon meshes share: the chosen vertex is reached by stepping the mesh's
+// record sequence from the first record as many times as the index says (a negative index steps not at all), and
+// shown in the working plane of the vertex's own database. An index that reaches no vertex record shows nothing
+// and takes no value.
+#include "DbObjectIterator.h"
+#include "polylines/VnVertexSelector.h"
+
+template <class T, class V>
+struct VnMeshVertexRows {
+  static OdSmartPtr<V> vertexAt(const T* mesh, const CVnVariant& extra, OdDb::OpenMode mode) {
+    OdDbObjectIteratorPtr it = mesh->vertexIterator();
+    for (int k = vnVertexIndex(extra); k > 0 && !it->done(); --k) it->step();
+    if (it->done()) return OdSmartPtr<V>();
+    OdDbObjectPtr record = it->objectId().openObject(mode);
+    return V::cast(record.get());
+  }
+  // The vertices the "Vertex" list numbers: every vertex record of the sequence.
+  static int count(const T* mesh) {
+    return vnCountVertices<V>(mesh->vertexIterator().get(), [](const V*) { return true; });
+  }
+  template <int A>
+  static CVnVariant get(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& extra) {
+    return vnGet<T>(o, [&](T* p) {
+      OdSmartPtr<V> v = vertexAt(p, extra, OdDb::kForRead);
+      if (v.isNull() || !v->isReadEnabled()) return CVnVariant();
+      return vnWorkingPlaneOrdinate(v.get(), v->position(), A);
+    });
+  }
+  // The mesh is the object the palette writes, so it must be open for write as well as the vertex.
+  template <int A>
+  static int set(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& value, const CVnVariant& extra) {
+    return vnSet<T>(o, value, CVnVariant::kDouble, [&](T* p) {
+      OdSmartPtr<V> v = vertexAt(p, extra, OdDb::kForWrite);
+      return vnSetWorkingPlaneOrdinate<V>(v.get(), value, A, &V::position, &V::setPosition);
+    });
+  }
+  // "Vertex", then "Vertex X", "Vertex Y" and "Vertex Z".
+  static VnRow listRow() { return vnVertexRow<T, count>(); }
+  template <VnAxis A>
+  static VnRow ordinateRow() {
+    return vnVertexOrdinateRow(A, get<A>, set<A>);
+  }
+};
+
+// A vertex in a mesh listing: the heading line alone, the record's handle and its position as stored.
+template <class V>
+void vnPrintMeshVertex(VnPrintOut& out, const char* heading, const V* v) {
+  out.context().PrintString(vnTr("info_items", heading));
+  out.text("Handle", CVnString(v->getDbHandle().ascii()));
+  out.point("at point", v->position());
+}
