@@ -242,7 +242,8 @@ TEST_F(VnhostCliReal, RefusedSetsLeaveTheSavedFileIdentical) {
       if (row["readOnly"].get<bool>() || row["hasGroupAction"].get<bool>()) continue;
       lines += "set " + o["handle"].get<std::string>() + " " + quoted(row["name"]) + " empty --category " +
                quoted(row["category"]) + "\n";
-      picks.push_back(row["editor"] == "{VN-EDITOR-VERTEX}");
+      picks.push_back(row["editor"] == "{VN-EDITOR-VERTEX}" || row["editor"] == "{VN-EDITOR-SPLINE-CONTROL-POINT}" ||
+                      row["editor"] == "{VN-EDITOR-SPLINE-FIT-POINT}");
       ++sets;
     }
   }
