@@ -117,9 +117,9 @@ const VnRow kRows[] = {
     vnCurvePointRow<T, vnCurveStart, kVnX>("Start X", L":/Geometry/Geometry_StartX.png"),
     vnCurvePointRow<T, vnCurveStart, kVnY>("Start Y", L":/Geometry/Geometry_StartY.png"),
     vnCurvePointRow<T, vnCurveStart, kVnZ>("Start Z", L":/Geometry/Geometry_StartZ.png"),
-    vnOrdinateRow<T, &T::center, &T::setCenter, kVnX>("Geometry", "Center X", L":/Geometry/Geometry_CenterX.png"),
-    vnOrdinateRow<T, &T::center, &T::setCenter, kVnY>("Geometry", "Center Y", L":/Geometry/Geometry_CenterY.png"),
-    vnOrdinateRow<T, &T::center, &T::setCenter, kVnZ>("Geometry", "Center Z", L":/Geometry/Geometry_CenterZ.png"),
+    vnCenterRow<T, kVnX>(),
+    vnCenterRow<T, kVnY>(),
+    vnCenterRow<T, kVnZ>(),
     vnCurvePointRow<T, vnCurveEnd, kVnX>("End X", L":/Geometry/Geometry_EndX.png"),
     vnCurvePointRow<T, vnCurveEnd, kVnY>("End Y", L":/Geometry/Geometry_EndY.png"),
     vnCurvePointRow<T, vnCurveEnd, kVnZ>("End Z", L":/Geometry/Geometry_EndZ.png"),
@@ -132,9 +132,9 @@ const VnRow kRows[] = {
         .typed(kVnD, CVnPropertyType::kAngleGUID),
     vnComputedRow<T, arcLength>("Geometry", "Arc Length", L":/Geometry/Geometry_ArcLength.png", kVnD),
     vnComputedRow<T, area>("Geometry", "Area", L":/Geometry/Geometry_Area.png", kVnD),
-    vnDirectionRow<T, &T::normal, kVnX>("Geometry", "Normal X", L":/Geometry/Geometry_NormalX.png"),
-    vnDirectionRow<T, &T::normal, kVnY>("Geometry", "Normal Y", L":/Geometry/Geometry_NormalY.png"),
-    vnDirectionRow<T, &T::normal, kVnZ>("Geometry", "Normal Z", L":/Geometry/Geometry_NormalZ.png"),
+    vnNormalRow<T, kVnX>(),
+    vnNormalRow<T, kVnY>(),
+    vnNormalRow<T, kVnZ>(),
 };
 }  // namespace
 

@@ -41,17 +41,17 @@ int setArea(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const C
 
 const VnRow kRows[] = {
     vnThicknessRow<T, &T::thickness, &T::setThickness>(),
-    vnOrdinateRow<T, &T::center, &T::setCenter, kVnX>("Geometry", "Center X", L":/Geometry/Geometry_CenterX.png"),
-    vnOrdinateRow<T, &T::center, &T::setCenter, kVnY>("Geometry", "Center Y", L":/Geometry/Geometry_CenterY.png"),
-    vnOrdinateRow<T, &T::center, &T::setCenter, kVnZ>("Geometry", "Center Z", L":/Geometry/Geometry_CenterZ.png"),
+    vnCenterRow<T, kVnX>(),
+    vnCenterRow<T, kVnY>(),
+    vnCenterRow<T, kVnZ>(),
     vnSizeRow<T, &T::radius, &T::setRadius>("Radius", L":/Geometry/Geometry_Radius.png"),
     vnSizeRow<T, &T::radius, &T::setRadius, diameter, halved>("Diameter", L":/Geometry/Geometry_Diameter.png"),
     vnSizeRow<T, &T::radius, &T::setRadius, circumference, fromCircumference>("Circumference",
                                                                               L":/Geometry/Geometry_Circumference.png"),
     vnRow("Geometry", "Area", getArea, setArea, L":/Geometry/Geometry_Area.png").typed(kVnD),
-    vnDirectionRow<T, &T::normal, kVnX>("Geometry", "Normal X", L":/Geometry/Geometry_NormalX.png"),
-    vnDirectionRow<T, &T::normal, kVnY>("Geometry", "Normal Y", L":/Geometry/Geometry_NormalY.png"),
-    vnDirectionRow<T, &T::normal, kVnZ>("Geometry", "Normal Z", L":/Geometry/Geometry_NormalZ.png"),
+    vnNormalRow<T, kVnX>(),
+    vnNormalRow<T, kVnY>(),
+    vnNormalRow<T, kVnZ>(),
 };
 }  // namespace
 

@@ -28,6 +28,30 @@ VnRow vnSizeRow(const char* name, const wchar_t* icon) {
   return vnRow("Geometry", name, get, set, icon).typed(kVnD);
 }
 
+// One component of a direction (a normal, an axis) in the working plane under "Geometry", with the coordinate
+// editor of its axis; read-only.
+template <class T, auto Get, VnAxis A>
+VnRow vnAxisRow(const char* name, const wchar_t* icon) {
+  return vnDirectionRow<T, Get, A>("Geometry", name, icon).typed(kVnD, vnframe::coordinateEditor(A));
+}
+
+// "Center X", "Y" or "Z" of a circle or an arc, in the working plane.
+template <class T, VnAxis A>
+VnRow vnCenterRow() {
+  static const char* const kNames[] = {"Center X", "Center Y", "Center Z"};
+  static const wchar_t* const kIcons[] = {L":/Geometry/Geometry_CenterX.png", L":/Geometry/Geometry_CenterY.png",
+                                          L":/Geometry/Geometry_CenterZ.png"};
+  return vnOrdinateRow<T, &T::center, &T::setCenter, A>("Geometry", kNames[A], kIcons[A]);
+}
+// "Normal X", "Y" or "Z" of a circle or an arc: the normal turned into the working plane, with the default editor.
+template <class T, VnAxis A>
+VnRow vnNormalRow() {
+  static const char* const kNames[] = {"Normal X", "Normal Y", "Normal Z"};
+  static const wchar_t* const kIcons[] = {L":/Geometry/Geometry_NormalX.png", L":/Geometry/Geometry_NormalY.png",
+                                          L":/Geometry/Geometry_NormalZ.png"};
+  return vnDirectionRow<T, &T::normal, A>("Geometry", kNames[A], kIcons[A]);
+}
+
 // The curve's start and end points; the origin when the curve answers none.
 OdGePoint3d vnCurveStart(const OdDbCurve* curve);
 OdGePoint3d vnCurveEnd(const OdDbCurve* curve);

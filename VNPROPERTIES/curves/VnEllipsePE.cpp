@@ -93,11 +93,6 @@ int setEndAngle(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, con
   });
 }
 
-template <auto Get, VnAxis A>
-VnRow axisRow(const char* name, const wchar_t* icon) {
-  return vnDirectionRow<T, Get, A>("Geometry", name, icon).typed(kVnD, vnframe::coordinateEditor(A));
-}
-
 const VnRow kRows[] = {
     vnCurvePointRow<T, vnCurveStart, kVnX>("Start X", L":/Geometry/Geometry_EllipseStartX.png"),
     vnCurvePointRow<T, vnCurveStart, kVnY>("Start Y", L":/Geometry/Geometry_EllipseStartY.png"),
@@ -121,12 +116,12 @@ const VnRow kRows[] = {
         .writtenBy(setStartAngle),
     vnAngleRow<T, &T::endAngle, nullptr>("Geometry", "End angle", L":/Geometry/Geometry_EndAngle.png")
         .writtenBy(setEndAngle),
-    axisRow<&T::majorAxis, kVnX>("Major axis vector X", L":/Geometry/Geometry_MajorVectorX.png"),
-    axisRow<&T::majorAxis, kVnY>("Major axis vector Y", L":/Geometry/Geometry_MajorVectorY.png"),
-    axisRow<&T::majorAxis, kVnZ>("Major axis vector Z", L":/Geometry/Geometry_MajorVectorZ.png"),
-    axisRow<&T::minorAxis, kVnX>("Minor axis vector X", L":/Geometry/Geometry_MinorVectorX.png"),
-    axisRow<&T::minorAxis, kVnY>("Minor axis vector Y", L":/Geometry/Geometry_MinorVectorY.png"),
-    axisRow<&T::minorAxis, kVnZ>("Minor axis vector Z", L":/Geometry/Geometry_MinorVectorZ.png"),
+    vnAxisRow<T, &T::majorAxis, kVnX>("Major axis vector X", L":/Geometry/Geometry_MajorVectorX.png"),
+    vnAxisRow<T, &T::majorAxis, kVnY>("Major axis vector Y", L":/Geometry/Geometry_MajorVectorY.png"),
+    vnAxisRow<T, &T::majorAxis, kVnZ>("Major axis vector Z", L":/Geometry/Geometry_MajorVectorZ.png"),
+    vnAxisRow<T, &T::minorAxis, kVnX>("Minor axis vector X", L":/Geometry/Geometry_MinorVectorX.png"),
+    vnAxisRow<T, &T::minorAxis, kVnY>("Minor axis vector Y", L":/Geometry/Geometry_MinorVectorY.png"),
+    vnAxisRow<T, &T::minorAxis, kVnZ>("Minor axis vector Z", L":/Geometry/Geometry_MinorVectorZ.png"),
 };
 }  // namespace
 

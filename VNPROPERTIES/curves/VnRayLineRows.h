@@ -1,7 +1,7 @@
 #pragma once
 // Rays and construction lines, one implementation over the two SDK classes: both are a base point and a unit
 // direction, shown as the base point, the point one unit along the direction and the direction itself.
-#include "module/VnPropertyPE.h"
+#include "curves/VnCurveRows.h"
 
 namespace vnrayline {
 
@@ -39,11 +39,6 @@ VnRow secondRow(const char* name, const wchar_t* icon) {
   return vnRow("Geometry", name, getSecond<T, A>, setSecond<T, A>, icon).typed(kVnD, vnframe::coordinateEditor(A));
 }
 
-template <class T, VnAxis A>
-VnRow directionRow(const char* name, const wchar_t* icon) {
-  return vnDirectionRow<T, &T::unitDir, A>("Geometry", name, icon).typed(kVnD, vnframe::coordinateEditor(A));
-}
-
 template <class T>
 VnRowTable rows() {
   static const VnRow kRows[] = {
@@ -56,9 +51,9 @@ VnRowTable rows() {
       secondRow<T, kVnX>("Second point X", L":/Geometry/Geometry_SecondPointX.png"),
       secondRow<T, kVnY>("Second point Y", L":/Geometry/Geometry_SecondPointY.png"),
       secondRow<T, kVnZ>("Second point Z", L":/Geometry/Geometry_SecondPointZ.png"),
-      directionRow<T, kVnX>("Direction vector X", L":/Geometry/Geometry_DirectionX.png"),
-      directionRow<T, kVnY>("Direction vector Y", L":/Geometry/Geometry_DirectionY.png"),
-      directionRow<T, kVnZ>("Direction vector Z", L":/Geometry/Geometry_DirectionZ.png"),
+      vnAxisRow<T, &T::unitDir, kVnX>("Direction vector X", L":/Geometry/Geometry_DirectionX.png"),
+      vnAxisRow<T, &T::unitDir, kVnY>("Direction vector Y", L":/Geometry/Geometry_DirectionY.png"),
+      vnAxisRow<T, &T::unitDir, kVnZ>("Direction vector Z", L":/Geometry/Geometry_DirectionZ.png"),
   };
   return vnRows(kRows);
 }
