@@ -74,8 +74,11 @@ TEST_F(Spline, IndexRulesOfTheCoordinateRows) {
   for (const Case& c : cases) {
     CVnVariant v = at(id, c.row, c.index);
     ASSERT_EQ(v.IsEmpty(), !c.shown) << c.row;
-    if (c.shown) EXPECT_DOUBLE_EQ(v.GetDouble(), c.value) << c.row;
-    if (!c.shown) EXPECT_EQ(setAt(id, c.row, 1.0, c.index), -5001) << c.row;
+    if (c.shown) {
+      EXPECT_DOUBLE_EQ(v.GetDouble(), c.value) << c.row;
+    } else {
+      EXPECT_EQ(setAt(id, c.row, 1.0, c.index), -5001) << c.row;
+    }
   }
   OdDbObjectId bare = addSpline();
   EXPECT_TRUE(read(bare, "Fit point X").IsEmpty());
