@@ -10,3 +10,7 @@ bool vnAsksRawArea(const CVnVariant& extra);
 // modes 3 and 4 the translation of "%1 sq. in. (%2 sq. ft.)" in the class's context, filled with the area and the
 // area divided by 144 in decimal notation; in any other mode the area in the drawing's units.
 CVnVariant vnAreaValue(const OdDbObject* object, double area, const CVnVariant& extra, const char* context);
+// Reads an edited area text back, in the same units: in modes 3 and 4 the number before the first " sq. in." (the
+// square feet after it follow from that number), in any other mode the whole text. False when the text has no such
+// number, or one that is zero or not finite.
+bool vnParseAreaText(const OdDbObject* object, const CVnString& text, double& area);

@@ -245,7 +245,8 @@ TEST_F(VnhostCliReal, RefusedSetsLeaveTheSavedFileIdentical) {
       // The corner lists of faces, 2D solids and traces take a whole list of points and refuse anything else.
       const std::string cls = o["class"];
       const bool corners = cls == "OdDbFace" || cls == "OdDbSolid" || cls == "OdDbTrace";
-      picks.push_back(row["editor"] == "{VN-EDITOR-VERTEX}" && !corners);
+      picks.push_back((row["editor"] == "{VN-EDITOR-VERTEX}" && !corners) ||
+                      row["editor"] == "{VN-EDITOR-SPLINE-CONTROL-POINT}" || row["editor"] == "{VN-EDITOR-SPLINE-FIT-POINT}");
       ++sets;
     }
   }

@@ -14,6 +14,14 @@ bool isCoordinate(const vnhost::PaletteRow& row) {
          row.editor == CVnString(CVnPropertyType::kCoordinateZGUID);
 }
 
+// A ray's or construction line's second point shows the unit direction from the base point: typing one of its
+// ordinates turns the direction, and moving the base point moves it along.
+bool followsADirection(const vnhost::PaletteRow& row) {
+  const QString name = row.name.toQString();
+  return name == QLatin1String("Second point X") || name == QLatin1String("Second point Y") ||
+         name == QLatin1String("Second point Z");
+}
+
 std::string shown(const CVnVariant& v) {
   return vncontract::describe(v);
 }
@@ -25,7 +33,7 @@ TEST(CoordinateRows, EachWritesItsOwnOrdinateAndMovesNoOther) {
     const vnrows::Palette first = sample.palette(id);
     for (size_t r = 0; r < first.object.rows.size(); ++r) {
       const vnhost::PaletteRow& target = first.object.rows[r];
-      if (!isCoordinate(target) || !first.hasSetter[r] || target.readOnly) continue;
+      if (!isCoordinate(target) || !first.hasSetter[r] || target.readOnly || followsADirection(target)) continue;
       const std::string where = vnrows::describe(id, target);
       const std::vector<vnhost::PaletteRow> before = sample.palette(id).object.rows;
       ASSERT_EQ(before.size(), first.object.rows.size()) << where;
@@ -39,6 +47,7 @@ TEST(CoordinateRows, EachWritesItsOwnOrdinateAndMovesNoOther) {
       ASSERT_EQ(after.size(), before.size()) << where;
       for (size_t i = 0; i < after.size(); ++i) {
         if (!isCoordinate(before[i]) || (i != r && (!first.hasSetter[i] || before[i].readOnly))) continue;
+        if (followsADirection(before[i])) continue;
         const CVnVariant& now = after[i].value;
         const bool isDouble = now.GetType() == CVnVariant::kDouble;
         if (i == r) {

@@ -59,6 +59,17 @@ const std::vector<Exemption> kExemptions = {
     {"Geometry", "Vertex", Rule::kSetterReadOnly, Instead::kAnswersAndKeeps},
     {"Geometry", "Vertex", Rule::kSetterUnopened, Instead::kAnswersAndKeeps},
     {"Geometry", "Vertex", Rule::kSetterWrongType, Instead::kAnswersAndKeeps},
+    // So do the spline's point selectors.
+    {"Data Points", "Control point", Rule::kSetterMissing, Instead::kAnswersAndKeeps},
+    {"Data Points", "Control point", Rule::kSetterForeign, Instead::kAnswersAndKeeps},
+    {"Data Points", "Control point", Rule::kSetterReadOnly, Instead::kAnswersAndKeeps},
+    {"Data Points", "Control point", Rule::kSetterUnopened, Instead::kAnswersAndKeeps},
+    {"Data Points", "Control point", Rule::kSetterWrongType, Instead::kAnswersAndKeeps},
+    {"Data Points", "Fit point", Rule::kSetterMissing, Instead::kAnswersAndKeeps},
+    {"Data Points", "Fit point", Rule::kSetterForeign, Instead::kAnswersAndKeeps},
+    {"Data Points", "Fit point", Rule::kSetterReadOnly, Instead::kAnswersAndKeeps},
+    {"Data Points", "Fit point", Rule::kSetterUnopened, Instead::kAnswersAndKeeps},
+    {"Data Points", "Fit point", Rule::kSetterWrongType, Instead::kAnswersAndKeeps},
 };
 
 const char* stateName(State s) {

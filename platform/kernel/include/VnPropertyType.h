@@ -32,4 +32,13 @@ struct VN_KERNEL_API CVnPropertyType {
   static const wchar_t* const kVertexZGUID;
   static const wchar_t* const kVertexStartWidthGUID;
   static const wchar_t* const kVertexEndWidthGUID;
+  // The spline's point selectors and the rows of the chosen point.
+  static const wchar_t* const kSplineControlPointGUID;
+  static const wchar_t* const kSplineControlPointXGUID;
+  static const wchar_t* const kSplineControlPointYGUID;
+  static const wchar_t* const kSplineControlPointZGUID;
+  static const wchar_t* const kSplineFitPointGUID;
+  static const wchar_t* const kSplineFitPointXGUID;
+  static const wchar_t* const kSplineFitPointYGUID;
+  static const wchar_t* const kSplineFitPointZGUID;
 };

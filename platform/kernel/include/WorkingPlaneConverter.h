@@ -25,6 +25,10 @@ class VN_KERNEL_API WorkingPlaneConverter {
   // A distance as text in a unit mode: 1 scientific, 2 decimal, 3 engineering, 4 architectural, 5 fractional, -1
   // the drawing's own ("lunits"). A precision of -1 takes the drawing's "luprec"; flags are unused (-1).
   CVnString FormatValue(double value, int mode, int precision, int flags) const;
+  // Reads a distance typed in any of those forms (a number, feet and inches such as 2'-3 1/2", a fraction such as
+  // 3 1/4) into value, in drawing units. Answers false, leaving value as it was, when the text holds no finite
+  // number with nothing else around it. Mode and flags are unused (0 and 1 take the drawing's own forms).
+  bool ParseValue(const CVnString& text, double& value, int mode, int flags) const;
 
  private:
   struct Cache;

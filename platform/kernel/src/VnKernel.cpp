@@ -1,4 +1,5 @@
 #include <QString>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 
@@ -82,6 +83,14 @@ const wchar_t* const CVnPropertyType::kVertexYGUID = L"{VN-EDITOR-VERTEX-Y}";
 const wchar_t* const CVnPropertyType::kVertexZGUID = L"{VN-EDITOR-VERTEX-Z}";
 const wchar_t* const CVnPropertyType::kVertexStartWidthGUID = L"{VN-EDITOR-VERTEX-START-WIDTH}";
 const wchar_t* const CVnPropertyType::kVertexEndWidthGUID = L"{VN-EDITOR-VERTEX-END-WIDTH}";
+const wchar_t* const CVnPropertyType::kSplineControlPointGUID = L"{VN-EDITOR-SPLINE-CONTROL-POINT}";
+const wchar_t* const CVnPropertyType::kSplineControlPointXGUID = L"{VN-EDITOR-SPLINE-CONTROL-POINT-X}";
+const wchar_t* const CVnPropertyType::kSplineControlPointYGUID = L"{VN-EDITOR-SPLINE-CONTROL-POINT-Y}";
+const wchar_t* const CVnPropertyType::kSplineControlPointZGUID = L"{VN-EDITOR-SPLINE-CONTROL-POINT-Z}";
+const wchar_t* const CVnPropertyType::kSplineFitPointGUID = L"{VN-EDITOR-SPLINE-FIT-POINT}";
+const wchar_t* const CVnPropertyType::kSplineFitPointXGUID = L"{VN-EDITOR-SPLINE-FIT-POINT-X}";
+const wchar_t* const CVnPropertyType::kSplineFitPointYGUID = L"{VN-EDITOR-SPLINE-FIT-POINT-Y}";
+const wchar_t* const CVnPropertyType::kSplineFitPointZGUID = L"{VN-EDITOR-SPLINE-FIT-POINT-Z}";
 
 // Key classes.
 
@@ -277,6 +286,73 @@ CVnString WorkingPlaneConverter::FormatValue(double value, int mode, int precisi
     default:
       return CVnString(QString::number(value, 'f', precision));
   }
+}
+
+namespace {
+// A plain number, a fraction "b/c" or a whole number and a fraction "a b/c", unsigned.
+bool readInches(const QString& text, double& out) {
+  const QString t = text.trimmed();
+  if (t.isEmpty()) return false;
+  const QStringList parts = t.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+  if (parts.size() > 2) return false;
+  double sum = 0.0;
+  for (int i = 0; i < parts.size(); ++i) {
+    const QString& p = parts[i];
+    bool ok = false;
+    const int slash = p.indexOf(QLatin1Char('/'));
+    if (slash < 0) {
+      // Only the first part may be a whole or decimal number.
+      if (i > 0) return false;
+      double v = p.toDouble(&ok);
+      if (!ok || !std::isfinite(v) || p.startsWith(QLatin1Char('-')) || p.startsWith(QLatin1Char('+'))) return false;
+      sum += v;
+      continue;
+    }
+    bool okDen = false;
+    const unsigned long long num = p.left(slash).toULongLong(&ok);
+    const unsigned long long den = p.mid(slash + 1).toULongLong(&okDen);
+    if (!ok || !okDen || den == 0) return false;
+    // A whole number before a fraction, never a fraction before anything.
+    if (parts.size() == 2 && i == 0) return false;
+    sum += static_cast<double>(num) / static_cast<double>(den);
+  }
+  out = sum;
+  return std::isfinite(sum);
+}
+}  // namespace
+
+bool WorkingPlaneConverter::ParseValue(const CVnString& text, double& value, int, int) const {
+  QString t = text.toQString().trimmed();
+  double sign = 1.0;
+  if (t.startsWith(QLatin1Char('-')) || t.startsWith(QLatin1Char('+'))) {
+    if (t.startsWith(QLatin1Char('-'))) sign = -1.0;
+    t = t.mid(1).trimmed();
+  }
+  if (t.isEmpty()) return false;
+  double result = 0.0;
+  const int foot = t.indexOf(QLatin1Char('\''));
+  if (foot >= 0 || t.endsWith(QLatin1Char('"'))) {
+    // Feet and inches: feet' then, after an optional dash, inches with an optional ".
+    double feet = 0.0, inches = 0.0;
+    QString rest = t;
+    if (foot >= 0) {
+      if (!readInches(t.left(foot), feet) || t.left(foot).contains(QLatin1Char('/'))) return false;
+      rest = t.mid(foot + 1).trimmed();
+      if (rest.startsWith(QLatin1Char('-'))) rest = rest.mid(1).trimmed();
+    }
+    if (rest.endsWith(QLatin1Char('"'))) rest.chop(1);
+    if (!rest.trimmed().isEmpty() && !readInches(rest, inches)) return false;
+    if (foot < 0 && rest.trimmed().isEmpty()) return false;
+    result = feet * 12.0 + inches;
+  } else {
+    bool ok = false;
+    result = t.toDouble(&ok);
+    if (!ok && !readInches(t, result)) return false;
+    if (ok && (t.startsWith(QLatin1Char('-')) || t.startsWith(QLatin1Char('+')))) return false;
+  }
+  if (!std::isfinite(result)) return false;
+  value = sign * result;
+  return true;
 }
 
 OdGePlane WorkingPlaneManager::GetWorkingPlane() const {

@@ -8,6 +8,7 @@ class OD_SDK_API OdDbCurve : public OdDbEntity {
  public:
   virtual OdResult getStartPoint(OdGePoint3d& p) const;
   virtual OdResult getEndPoint(OdGePoint3d& p) const;
+  virtual OdResult getPointAtParam(double param, OdGePoint3d& p) const;
   // The area the curve encloses, an open curve as if it were closed.
   virtual OdResult getArea(double& area) const;
   virtual OdResult getEndParam(double& param) const;

@@ -77,6 +77,8 @@ class OD_SDK_API OdGeVector3d {
   // A vector of unit length (to rounding) is kept as it is, so that normalising is the identity on its own result.
   OdGeVector3d normal(const OdGeTol& tol = OdGeContext::gTol) const;
   OdGeVector3d& normalize(const OdGeTol& tol = OdGeContext::gTol) { return *this = normal(tol); }
+  // Makes the vector a unit vector and answers its former length; one no longer than tol stays as it is.
+  double normalizeGetLength(double tol = 1e-300);
   double dotProduct(const OdGeVector3d& o) const { return x * o.x + y * o.y + z * o.z; }
   OdGeVector3d crossProduct(const OdGeVector3d& o) const {
     return {y * o.z - z * o.y, z * o.x - x * o.z, x * o.y - y * o.x};

@@ -12,6 +12,7 @@
 enum OdResult {
   eOk = 0,
   eNotImplemented = 1,
+  eNotApplicable = 3,
   eInvalidInput = 5,
   eNullObjectId = 20,
   eNotThatKindOfClass = 39,

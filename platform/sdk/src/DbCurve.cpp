@@ -8,6 +8,9 @@ OdResult OdDbCurve::getStartPoint(OdGePoint3d&) const {
 OdResult OdDbCurve::getEndPoint(OdGePoint3d&) const {
   return eNotImplemented;
 }
+OdResult OdDbCurve::getPointAtParam(double, OdGePoint3d&) const {
+  return eNotImplemented;
+}
 OdResult OdDbCurve::getArea(double&) const {
   return eNotImplemented;
 }

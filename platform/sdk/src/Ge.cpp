@@ -33,19 +33,23 @@ OdGeVector3d OdGeVector3d::normal(const OdGeTol& tol) const {
   return OdGeVector3d(u.x / l, u.y / l, u.z / l);
 }
 
+// atan2 of the cross and dot products keeps its digits for parallel vectors, where acos loses half of them.
 double OdGeVector3d::angleTo(const OdGeVector3d& v) const {
-  double l = length() * v.length();
-  if (l == 0.0) return 0.0;
-  double c = dotProduct(v) / l;
-  c = c > 1.0 ? 1.0 : (c < -1.0 ? -1.0 : c);
-  return std::acos(c);
+  return std::atan2(crossProduct(v).length(), dotProduct(v));
 }
 
 double OdGeVector3d::angleTo(const OdGeVector3d& v, const OdGeVector3d& reference) const {
-  double a = angleTo(v);
-  if (crossProduct(v).dotProduct(reference) < 0.0) a = Oda2PI - a;
+  OdGeVector3d c = crossProduct(v);
+  double a = std::atan2(c.length(), dotProduct(v));
+  if (c.dotProduct(reference) < 0.0) a = Oda2PI - a;
   if (a >= Oda2PI) a -= Oda2PI;
   return a;
+}
+
+double OdGeVector3d::normalizeGetLength(double tol) {
+  double l = length();
+  if (l > tol) *this = *this / l;
+  return l;
 }
 
 bool OdGeVector3d::isParallelTo(const OdGeVector3d& o, const OdGeTol& tol) const {

@@ -101,6 +101,7 @@ OdString odResultText(OdResult res) {
   switch (res) {
     case eOk: return L"eOk";
     case eNotImplemented: return L"eNotImplemented";
+    case eNotApplicable: return L"eNotApplicable";
     case eInvalidInput: return L"eInvalidInput";
     case eNullObjectId: return L"eNullObjectId";
     case eNotThatKindOfClass: return L"eNotThatKindOfClass";

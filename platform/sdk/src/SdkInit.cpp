@@ -3,21 +3,25 @@
 #include "AbstractViewPE.h"
 #include "Db2dPolyline.h"
 #include "DbAlignedDimension.h"
+#include "DbArc.h"
 #include "DbArcAlignedText.h"
 #include "DbAttribute.h"
 #include "DbAttributeDefinition.h"
 #include "DbCamera.h"
+#include "DbCircle.h"
 #include "Db3dPolyline.h"
 #include "DbDatabase.h"
 #include "DbDictionary.h"
 #include "DbDimStyleTable.h"
 #include "DbDimStyleTableRecord.h"
 #include "DbDimension.h"
+#include "DbEllipse.h"
 #include "DbEntity.h"
 #include "DbFace.h"
 #include "DbFcf.h"
 #include "DbField.h"
 #include "DbGroup.h"
+#include "DbHelix.h"
 #include "DbLayerTable.h"
 #include "DbLeader.h"
 #include "DbLine.h"
@@ -31,6 +35,7 @@
 #include "DbPolygonMesh.h"
 #include "DbPolyline.h"
 #include "DbProxyEntity.h"
+#include "DbRay.h"
 #include "DbRegAppTable.h"
 #include "DbRotatedDimension.h"
 #include "DbShape.h"
@@ -41,6 +46,7 @@
 #include "DbTextStyleTable.h"
 #include "DbTextStyleTableRecord.h"
 #include "DbTrace.h"
+#include "DbXline.h"
 #include "ResBuf.h"
 
 void odRxInitRoot();
@@ -96,6 +102,12 @@ const ClassEntry kClasses[] = {
     {&OdDb3dPolylineVertex::rxInit, &OdDb3dPolylineVertex::rxUninit},
     {&OdDb3dPolyline::rxInit, &OdDb3dPolyline::rxUninit},
     {&OdDbSpline::rxInit, &OdDbSpline::rxUninit},
+    {&OdDbCircle::rxInit, &OdDbCircle::rxUninit},
+    {&OdDbArc::rxInit, &OdDbArc::rxUninit},
+    {&OdDbEllipse::rxInit, &OdDbEllipse::rxUninit},
+    {&OdDbHelix::rxInit, &OdDbHelix::rxUninit},
+    {&OdDbRay::rxInit, &OdDbRay::rxUninit},
+    {&OdDbXline::rxInit, &OdDbXline::rxUninit},
     {&OdAbstractViewPE::rxInit, &OdAbstractViewPE::rxUninit},
     {&OdDbAlignedDimension::rxInit, &OdDbAlignedDimension::rxUninit},
     {&OdDbRotatedDimension::rxInit, &OdDbRotatedDimension::rxUninit},

@@ -1,0 +1,67 @@
+#pragma once
+// What the curve extensions share: sizes typed by the user, and the read-only ordinates of points that the curve
+// answers through its queries rather than a getter of its own.
+#include "DbCurve.h"
+#include "module/VnPropertyPE.h"
+
+// A size the user typed (a radius, a diameter, an area): its magnitude, when the value is finite and not zero.
+bool vnTypedSize(const CVnVariant& value, double& size);
+
+// A size as stored, shown and typed.
+inline double vnSameSize(double size) {
+  return size;
+}
+// A size row under "Geometry" over the radius that Get and Set read and write: it shows Show(radius) and writes the
+// radius Radius(typed size) of a size that passes vnTypedSize.
+template <class T, auto Get, auto Set, double (*Show)(double) = vnSameSize, double (*Radius)(double) = vnSameSize>
+VnRow vnSizeRow(const char* name, const wchar_t* icon) {
+  VnGetMethod get = [](OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
+    return vnGet<T>(o, [](T* p) { return CVnVariant(Show((p->*Get)()), true); });
+  };
+  VnSetMethod set = [](OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
+    return vnSet<T>(o, v, CVnVariant::kDouble, [&](T* p) {
+      double size = 0.0;
+      if (!vnTypedSize(v, size)) return kVnRefused;
+      return vnframe::apply(p, Set, Radius(size));
+    });
+  };
+  return vnRow("Geometry", name, get, set, icon).typed(kVnD);
+}
+
+// One component of a direction (a normal, an axis) in the working plane under "Geometry", with the coordinate
+// editor of its axis; read-only.
+template <class T, auto Get, VnAxis A>
+VnRow vnAxisRow(const char* name, const wchar_t* icon) {
+  return vnDirectionRow<T, Get, A>("Geometry", name, icon).typed(kVnD, vnframe::coordinateEditor(A));
+}
+
+// "Center X", "Y" or "Z" of a circle or an arc, in the working plane.
+template <class T, VnAxis A>
+VnRow vnCenterRow() {
+  static const char* const kNames[] = {"Center X", "Center Y", "Center Z"};
+  static const wchar_t* const kIcons[] = {L":/Geometry/Geometry_CenterX.png", L":/Geometry/Geometry_CenterY.png",
+                                          L":/Geometry/Geometry_CenterZ.png"};
+  return vnOrdinateRow<T, &T::center, &T::setCenter, A>("Geometry", kNames[A], kIcons[A]);
+}
+// "Normal X", "Y" or "Z" of a circle or an arc: the normal turned into the working plane, with the default editor.
+template <class T, VnAxis A>
+VnRow vnNormalRow() {
+  static const char* const kNames[] = {"Normal X", "Normal Y", "Normal Z"};
+  static const wchar_t* const kIcons[] = {L":/Geometry/Geometry_NormalX.png", L":/Geometry/Geometry_NormalY.png",
+                                          L":/Geometry/Geometry_NormalZ.png"};
+  return vnDirectionRow<T, &T::normal, A>("Geometry", kNames[A], kIcons[A]);
+}
+
+// The curve's start and end points; the origin when the curve answers none.
+OdGePoint3d vnCurveStart(const OdDbCurve* curve);
+OdGePoint3d vnCurveEnd(const OdDbCurve* curve);
+
+// One ordinate, in the working plane, of a point that Point computes from a T; read-only, the coordinate editor of
+// its axis.
+template <class T, OdGePoint3d (*Point)(const OdDbCurve*), VnAxis A>
+VnRow vnCurvePointRow(const char* name, const wchar_t* icon) {
+  VnGetMethod get = [](OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
+    return vnGet<T>(o, [](T* p) { return vnWorkingPlaneOrdinate(p, Point(p), A); });
+  };
+  return vnRow("Geometry", name, get, nullptr, icon).typed(kVnD, vnframe::coordinateEditor(A));
+}

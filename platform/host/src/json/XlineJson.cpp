@@ -1,0 +1,18 @@
+#include "DbXline.h"
+#include "JsonBinding.h"
+
+namespace vnhost::json {
+namespace {
+
+using L = OdDbXline;
+
+const ClassRegistration kXline{{
+    "OdDbXline",
+    {
+        point3d<L>("basePoint", &L::basePoint, &L::setBasePoint),
+        vector3d<L>("unitDir", &L::unitDir, &L::setUnitDir),
+    },
+}};
+
+}  // namespace
+}  // namespace vnhost::json

@@ -1,0 +1,5 @@
+#pragma once
+// Arrays of doubles.
+#include "OdArray.h"
+
+typedef OdArray<double> OdGeDoubleArray;
