@@ -32,4 +32,6 @@ struct VN_KERNEL_API CVnPropertyType {
   static const wchar_t* const kVertexZGUID;
   static const wchar_t* const kVertexStartWidthGUID;
   static const wchar_t* const kVertexEndWidthGUID;
+  // A gradient colour.
+  static const wchar_t* const kHatchColorGUID;
 };

@@ -82,6 +82,7 @@ const wchar_t* const CVnPropertyType::kVertexYGUID = L"{VN-EDITOR-VERTEX-Y}";
 const wchar_t* const CVnPropertyType::kVertexZGUID = L"{VN-EDITOR-VERTEX-Z}";
 const wchar_t* const CVnPropertyType::kVertexStartWidthGUID = L"{VN-EDITOR-VERTEX-START-WIDTH}";
 const wchar_t* const CVnPropertyType::kVertexEndWidthGUID = L"{VN-EDITOR-VERTEX-END-WIDTH}";
+const wchar_t* const CVnPropertyType::kHatchColorGUID = L"{VN-EDITOR-HATCH-COLOR}";
 
 // Key classes.
 

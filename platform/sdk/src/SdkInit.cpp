@@ -17,6 +17,7 @@
 #include "DbFcf.h"
 #include "DbField.h"
 #include "DbGroup.h"
+#include "DbHatch.h"
 #include "DbLayerTable.h"
 #include "DbLeader.h"
 #include "DbLine.h"
@@ -95,6 +96,7 @@ const ClassEntry kClasses[] = {
     {&OdDbFcf::rxInit, &OdDbFcf::rxUninit},
     {&OdDbMLeaderStyle::rxInit, &OdDbMLeaderStyle::rxUninit},
     {&OdDbMLeader::rxInit, &OdDbMLeader::rxUninit},
+    {&OdDbHatch::rxInit, &OdDbHatch::rxUninit},
 };
 }  // namespace
 
