@@ -13,6 +13,7 @@
 #include "DbArcAlignedText.h"
 #include "DbAttributeDefinition.h"
 #include "DbGroup.h"
+#include "DbHatch.h"
 #include "DbLine.h"
 #include "DbMText.h"
 #include "DbPoint.h"
@@ -231,6 +232,38 @@ void baselineArcAlignedText(OdDbObject* o) {
   for (int a = 0; a < 3; ++a) benchmark::DoNotOptimize(CVnVariant(n[a], true));
 }
 
+void baselineHatch(OdDbObject* o) {
+  OdDbHatchPtr h = OdDbHatch::cast(o);
+  WorkingPlaneConverter wp(h->database());
+  readCommon(h.get());
+  OdGePoint3d origin(h->originPoint().x, h->originPoint().y, h->elevation());
+  wp.ToWorkingPlane(origin);
+  for (int a = 0; a < 2; ++a) benchmark::DoNotOptimize(CVnVariant(origin[a], true));
+  benchmark::DoNotOptimize(CVnVariant(h->associative() ? 0 : 1));
+  benchmark::DoNotOptimize(CVnVariant(static_cast<int>(h->hatchStyle())));
+  benchmark::DoNotOptimize(CVnVariant(h->elevation(), true));
+  double area = 0.0;
+  h->getArea(area);
+  benchmark::DoNotOptimize(CVnVariant(area, true));
+  benchmark::DoNotOptimize(CVnVariant(h->objectId()));
+  if (h->isHatch()) {
+    benchmark::DoNotOptimize(CVnVariant(static_cast<int>(h->patternType())));
+    benchmark::DoNotOptimize(CVnVariant(CVnString(h->patternName())));
+    benchmark::DoNotOptimize(CVnVariant(h->patternAngle(), true));
+    benchmark::DoNotOptimize(CVnVariant(h->patternScale(), false));
+    benchmark::DoNotOptimize(CVnVariant(h->patternSpace(), true));
+  } else {
+    OdCmColorArray colors;
+    OdGeDoubleArray values;
+    h->getGradientColors(colors, values);
+    for (const OdCmColor& c : colors) benchmark::DoNotOptimize(CVnVariant(c));
+    benchmark::DoNotOptimize(CVnVariant(h->gradientAngle(), true));
+    benchmark::DoNotOptimize(CVnVariant(h->gradientShift() == 0.0 ? 0 : 1));
+  }
+  benchmark::DoNotOptimize(CVnVariant(h->isAnnotative() ? 0 : 1));
+  benchmark::DoNotOptimize(CVnVariant(area, true));
+}
+
 const std::map<std::string, void (*)(OdDbObject*)> kBaselines = {
     {"OdDbLine", baselineLine},
     {"OdDbPoint", baselinePoint},
@@ -240,7 +273,8 @@ const std::map<std::string, void (*)(OdDbObject*)> kBaselines = {
     {"OdDbAttributeDefinition", baselineAttributeDefinition},
     {"OdDbAttribute", baselineEntity},
     {"OdDbMText", baselineMText},
-    {"OdDbArcAlignedText", baselineArcAlignedText}};
+    {"OdDbArcAlignedText", baselineArcAlignedText},
+    {"OdDbHatch", baselineHatch}};
 
 void BM_Baseline(benchmark::State& state, std::string cls) {
   Selection& s = selectionOf({cls}, 1);
