@@ -139,6 +139,15 @@ struct GradientColors {
   }
 };
 
+// Replaces one of the two colours, keeping the other, with the values 0 and 1; a colour the gradient lacks raises
+// before anything is written.
+int replaceColor(T* h, unsigned which, const OdCmColor& c) {
+  GradientColors g(h);
+  g.colors.setAt(which, c);
+  g.write(h);
+  return kVnApplied;
+}
+
 // A gradient setter: the change, then the style written back as it is.
 template <class F>
 int writeGradient(OdDbObject* o, const CVnVariant& v, CVnVariant::Type type, F change) {
@@ -330,21 +339,12 @@ CVnVariant CVnHatchPE::GetColor2(OdDbObject* o, CVnPropertyDescription*, const C
 }
 
 int CVnHatchPE::SetColor1(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
-  return writeGradient(o, v, CVnVariant::kColor, [&](T* h) {
-    GradientColors g(h);
-    g.colors.setAt(1, g.colors[1]);  // the kept colour must be there
-    g.colors.setAt(0, v.GetColor());
-    g.write(h);
-    return kVnApplied;
-  });
+  return writeGradient(o, v, CVnVariant::kColor, [&](T* h) { return replaceColor(h, 0, v.GetColor()); });
 }
 
 int CVnHatchPE::SetColor2(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
   return writeGradient(o, v, CVnVariant::kColor, [&](T* h) {
-    GradientColors g(h);
-    g.colors.setAt(0, g.colors[0]);  // the kept colour must be there
-    g.colors.setAt(1, v.GetColor());
-    g.write(h);
+    replaceColor(h, 1, v.GetColor());
     h->setGradientOneColorMode(false);
     return kVnApplied;
   });

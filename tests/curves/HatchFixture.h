@@ -107,24 +107,14 @@ class HatchTest : public ModuleTest, public ::testing::WithParamInterface<bool> 
     for (const CVnString& s : GetVnSystemServices()->commandLine()) out.push_back(s.toUtf8());
     return out;
   }
-  // SDK writes during f, without class prefix and handle: "setOriginPoint()", "setHatchStyle(2)".
+  // The SDK trace during f: every write, "OdDbHatch::setOriginPoint() 2A", and every annotation-service call.
   template <class F>
-  std::vector<std::string> writesDuring(F f) {
+  static std::vector<std::string> writesDuring(F f) {
     odTraceLog().clear();
     odTraceEnable(true);
     f();
     odTraceEnable(false);
-    std::vector<std::string> out;
-    for (const auto& l : odTraceLog()) {
-      auto colon = l.find("::");
-      std::string s = colon == std::string::npos ? l : l.substr(colon + 2);
-      if (s.rfind("CVnObjectAnnotationContext", 0) == 0 || l.rfind("CVnObjectAnnotationContext", 0) == 0) {
-        out.push_back(l);
-        continue;
-      }
-      out.push_back(s.substr(0, s.rfind(' ')));
-    }
-    return out;
+    return odTraceLog();
   }
   std::optional<CatalogueScope> catalogue;
   RecordingPatterns patterns;

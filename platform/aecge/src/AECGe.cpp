@@ -146,14 +146,7 @@ OdGePoint2dArray Contour2D::ring(const OdGeTol& tol) const {
 }
 
 double Contour2D::signedArea() const {
-  const OdGePoint2dArray r = ring();
-  double a = 0.0;
-  for (unsigned i = 0; i < r.size(); ++i) {
-    const OdGePoint2d& p = r[i];
-    const OdGePoint2d& q = r[(i + 1) % r.size()];
-    a += p.x * q.y - q.x * p.y;
-  }
-  return a / 2.0;
+  return odGeSignedArea(ring());
 }
 
 void Contour2D::makeCCW(bool ccw) {

@@ -21,3 +21,6 @@ class OD_SDK_API OdGeCurve2d {
   virtual void getSamplePoints(double approxEps, OdGePoint2dArray& pointArray) const = 0;
 };
 typedef OdArray<OdGeCurve2d*> OdGeCurve2dPtrArray;
+
+// The area a closed polygon encloses, positive when it runs counter-clockwise.
+OD_SDK_API double odGeSignedArea(const OdGePoint2dArray& ring);

@@ -17,16 +17,6 @@ void appendArc(const OdGeCurve2d& curve, OdGePoint2dArray& ring) {
   for (unsigned i = ring.isEmpty() ? 0 : 1; i < samples.size(); ++i) ring.append(samples[i]);
 }
 
-double signedArea(const OdGePoint2dArray& ring) {
-  double a = 0.0;
-  for (unsigned i = 0; i < ring.size(); ++i) {
-    const OdGePoint2d& p = ring[i];
-    const OdGePoint2d& q = ring[(i + 1) % ring.size()];
-    a += p.x * q.y - q.x * p.y;
-  }
-  return a / 2.0;
-}
-
 bool inside(const OdGePoint2d& p, const OdGePoint2dArray& ring) {
   bool in = false;
   for (unsigned i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
@@ -224,7 +214,7 @@ OdResult OdDbHatch::getArea(double& area) const {
     int depth = 0;
     for (size_t j = 0; j < rings.size(); ++j)
       if (j != i && rings[j].size() >= 3 && inside(rings[i][0], rings[j])) ++depth;
-    total += (depth % 2 ? -1.0 : 1.0) * std::fabs(signedArea(rings[i]));
+    total += (depth % 2 ? -1.0 : 1.0) * std::fabs(odGeSignedArea(rings[i]));
   }
   area = std::fabs(total);
   return eOk;
