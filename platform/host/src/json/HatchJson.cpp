@@ -46,7 +46,9 @@ struct EdgeCodec {
   EdgePtr load(const Json& j, LoadContext& ctx) const {
     if (j.is_object() && j.contains("center")) {
       Arc a = kArc.load(j, ctx);
-      if (!(a.endAng >= a.startAng)) ctx.fail("an arc's endAng is below its startAng");
+      // An edge turns at most once round its centre.
+      if (!(a.endAng >= a.startAng && a.endAng - a.startAng <= 2 * OdaPI + 1e-9))
+        ctx.fail("an arc's endAng lies below its startAng or more than a full turn above it");
       return std::make_shared<OdGeCircArc2d>(a.center, a.radius, a.startAng, a.endAng, a.isClockWise);
     }
     Line l = kLine.load(j, ctx);
