@@ -23,6 +23,7 @@
 #include "DbEllipse.h"
 #include "DbGroup.h"
 #include "DbHelix.h"
+#include "DbHatch.h"
 #include "DbLine.h"
 #include "DbMText.h"
 #include "DbMline.h"
@@ -553,6 +554,36 @@ void baselineSpline(OdDbObject* o) {
   double area = 0;
   s->getArea(area);
   for (double d : {s->fitTolerance(), area}) benchmark::DoNotOptimize(CVnVariant(d, true));
+void baselineHatch(OdDbObject* o) {
+  OdDbHatchPtr h = OdDbHatch::cast(o);
+  WorkingPlaneConverter wp(h->database());
+  readCommon(h.get());
+  OdGePoint3d origin(h->originPoint().x, h->originPoint().y, h->elevation());
+  wp.ToWorkingPlane(origin);
+  for (int a = 0; a < 2; ++a) benchmark::DoNotOptimize(CVnVariant(origin[a], true));
+  benchmark::DoNotOptimize(CVnVariant(h->associative() ? 0 : 1));
+  benchmark::DoNotOptimize(CVnVariant(static_cast<int>(h->hatchStyle())));
+  benchmark::DoNotOptimize(CVnVariant(h->elevation(), true));
+  double area = 0.0;
+  h->getArea(area);
+  benchmark::DoNotOptimize(CVnVariant(area, true));
+  benchmark::DoNotOptimize(CVnVariant(h->objectId()));
+  if (h->isHatch()) {
+    benchmark::DoNotOptimize(CVnVariant(static_cast<int>(h->patternType())));
+    benchmark::DoNotOptimize(CVnVariant(CVnString(h->patternName())));
+    benchmark::DoNotOptimize(CVnVariant(h->patternAngle(), true));
+    benchmark::DoNotOptimize(CVnVariant(h->patternScale(), false));
+    benchmark::DoNotOptimize(CVnVariant(h->patternSpace(), true));
+  } else {
+    OdCmColorArray colors;
+    OdGeDoubleArray values;
+    h->getGradientColors(colors, values);
+    for (const OdCmColor& c : colors) benchmark::DoNotOptimize(CVnVariant(c));
+    benchmark::DoNotOptimize(CVnVariant(h->gradientAngle(), true));
+    benchmark::DoNotOptimize(CVnVariant(h->gradientShift() == 0.0 ? 0 : 1));
+  }
+  benchmark::DoNotOptimize(CVnVariant(h->isAnnotative() ? 0 : 1));
+  benchmark::DoNotOptimize(CVnVariant(area, true));
 }
 
 const std::map<std::string, void (*)(OdDbObject*)> kBaselines = {
@@ -582,7 +613,8 @@ const std::map<std::string, void (*)(OdDbObject*)> kBaselines = {
     {"OdDbHelix", baselineHelix},
     {"OdDbRay", baselineRayLine<OdDbRay>},
     {"OdDbXline", baselineRayLine<OdDbXline>},
-    {"OdDbSpline", baselineSpline}};
+    {"OdDbSpline", baselineSpline},
+    {"OdDbHatch", baselineHatch}};
 
 void BM_Baseline(benchmark::State& state, std::string cls) {
   Selection& s = selectionOf({cls}, 1);

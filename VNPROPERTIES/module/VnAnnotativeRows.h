@@ -31,7 +31,9 @@ struct VnAnnotativeRename {
      static constexpr bool kMatchOrientation;  the "Match orientation to sheet" row, last
      static double storedHeight(const Sdk*);
      static double definedWidth(const Sdk*);   when kSheetWidth
-     static bool refusesSwitch(const Sdk*);    layouts that cannot switch annotativity */
+     static bool refusesSwitch(const Sdk*);    layouts that cannot switch annotativity
+     static constexpr bool kSwitchesDirectly;  optional: "Annotative" switches through the platform by id,
+                                               without the object open for write or a refusal */
 template <class Traits>
 class VnAnnotativeFamily {
   using Sdk = typename Traits::Sdk;
@@ -47,6 +49,11 @@ class VnAnnotativeFamily {
   static bool IsDynamicPropertyReadOnly(OdDbObject* object, CVnPropertyDescription* desc);
   static CVnVariant PerformGroupAction(const OdDbObjectIdArray& ids, CVnPropertyDescription* desc, const CVnVariant& a,
                                        const CVnVariant& b);
+
+  // The "Annotative" and "Annotative Scale" rows served by the getter, setter and read-only test of a dispatching
+  // row (the scale also by a group action): the family's own, or a member's that lists them in a table of its own.
+  static VnRow annotativeRow(const VnRow& dispatch);
+  static VnRow scaleRow(const VnRow& dispatch, VnGroupActionMethod action);
 
   static CVnVariant GetDynamicPropertyAnnotative(OdDbObject* object, CVnPropertyDescription* desc,
                                                  const CVnVariant& extra);

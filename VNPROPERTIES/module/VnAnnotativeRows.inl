@@ -1,5 +1,6 @@
 // Template bodies of the annotative family; included by VnAnnotativeRows.h only.
 #include <cmath>
+#include <type_traits>
 
 namespace vnannotative {
 // Sizes and factors within 1e-10 of zero count as none.
@@ -12,21 +13,37 @@ void renameStatic(CVnPropertyDescriptionImpl* d, const VnAnnotativeRename& r, bo
 // Writes or removes the "AcadAnnoPO" flag of an object open for write.
 int setMatchOrientation(OdDbObject* object, bool on);
 bool matchOrientation(const OdDbObject* object);
+
+template <class Traits, class = void>
+struct SwitchesDirectly : std::false_type {};
+template <class Traits>
+struct SwitchesDirectly<Traits, std::void_t<decltype(Traits::kSwitchesDirectly)>>
+    : std::bool_constant<Traits::kSwitchesDirectly> {};
 }  // namespace vnannotative
+
+template <class Traits>
+VnRow VnAnnotativeFamily<Traits>::annotativeRow(const VnRow& dispatch) {
+  return vnRow(Traits::kCategory, "Annotative", dispatch.get, dispatch.set, L":/Misc/Misc_annotative.png")
+      .typed(CVnVariant::kCollection)
+      .readOnlyWhen(dispatch.readOnly);
+}
+
+template <class Traits>
+VnRow VnAnnotativeFamily<Traits>::scaleRow(const VnRow& dispatch, VnGroupActionMethod action) {
+  return vnRow(Traits::kCategory, "Annotative Scale", dispatch.get, dispatch.set, L":/Misc/Misc_annotative_scale.png")
+      .typed(CVnVariant::kUnspecified, CVnPropertyType::kLineEditToolButtonGUID)
+      .readOnlyWhen(dispatch.readOnly)
+      .withAction(action, Traits::kContext);
+}
 
 template <class Traits>
 const VnRowTable& VnAnnotativeFamily<Traits>::rowTable() {
   // In Row order; every row dispatches through the one trio by its name.
+  static const VnRow kDispatch = vnRow(Traits::kCategory, "", GetDynamicPropertyValue, SetDynamicPropertyValue, nullptr)
+                                     .readOnlyWhen(IsDynamicPropertyReadOnly);
   static const VnRow kRowsOfFamily[] = {
-      vnRow(Traits::kCategory, "Annotative", GetDynamicPropertyValue, SetDynamicPropertyValue,
-            L":/Misc/Misc_annotative.png")
-          .typed(CVnVariant::kCollection)
-          .readOnlyWhen(IsDynamicPropertyReadOnly),
-      vnRow(Traits::kCategory, "Annotative Scale", GetDynamicPropertyValue, SetDynamicPropertyValue,
-            L":/Misc/Misc_annotative_scale.png")
-          .typed(CVnVariant::kUnspecified, CVnPropertyType::kLineEditToolButtonGUID)
-          .readOnlyWhen(IsDynamicPropertyReadOnly)
-          .withAction(PerformGroupAction, Traits::kContext),
+      annotativeRow(kDispatch),
+      scaleRow(kDispatch, PerformGroupAction),
       vnRow(Traits::kCategory, "Sheet text height", GetDynamicPropertyValue, SetDynamicPropertyValue,
             L":/Text/Text_sheet_text_height.png")
           .readOnlyWhen(IsDynamicPropertyReadOnly),
@@ -155,7 +172,12 @@ int VnAnnotativeFamily<Traits>::SetDynamicPropertyAnnotative(OdDbObject* o, CVnP
                                                              const CVnVariant& v, const CVnVariant&) {
   if (Sdk::cast(o).isNull() || v.GetType() != CVnVariant::kCollectionElement) return kVnRefused;
   int tag = vnChosenTag(v);
-  return updatePropertiesForAnnotativeChange(o, tag == 1) ? kVnApplied : kVnRefused;
+  if constexpr (vnannotative::SwitchesDirectly<Traits>::value) {
+    CVnObjectAnnotationContext::SetAnnotative(o->objectId(), tag == 1, false);
+    return kVnApplied;
+  } else {
+    return updatePropertiesForAnnotativeChange(o, tag == 1) ? kVnApplied : kVnRefused;
+  }
 }
 
 template <class Traits>

@@ -156,7 +156,8 @@ void vnDescribe(const VnRow& row, CVnPropertyDescriptionImpl* d, bool dynamic) {
   d->SetCategory(plain ? CVnString(QString::fromUtf8(row.category)) : vnTr("property_groups", row.category));
   d->SetName(plain ? CVnString(QString::fromUtf8(row.name)) : vnTr("property_types", row.name));
   d->SetType(CVnPropertyTypeImpl(row.type, CVnString(row.editor ? row.editor : L"")));
-  d->SetDescription(row.action ? vnTr(row.actionContext, "Edit annotation scales") : CVnString());
+  d->SetDescription(row.action ? vnTr(row.actionContext, row.actionLabel ? row.actionLabel : "Edit annotation scales")
+                               : CVnString());
   d->PutIsReadOnlyMethod(row.readOnly);
   if (row.action) d->PutGroupActionMethod(row.action);
   if (row.icon) vnSetIcons(d, row.icon, row.darkIcon);

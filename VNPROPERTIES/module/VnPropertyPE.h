@@ -46,6 +46,7 @@ struct VnRow {
   unsigned flags;
   VnGroupActionMethod action = nullptr;  // a row edited through a dialog
   const char* actionContext = nullptr;   // context of the action's label "Edit annotation scales"
+  const char* actionLabel = nullptr;     // another label than "Edit annotation scales"
 
   constexpr VnRow typed(int t, const wchar_t* e = nullptr) const {
     VnRow r = *this;
@@ -75,10 +76,11 @@ struct VnRow {
     r.flags |= f;
     return r;
   }
-  constexpr VnRow withAction(VnGroupActionMethod a, const char* context) const {
+  constexpr VnRow withAction(VnGroupActionMethod a, const char* context, const char* label = nullptr) const {
     VnRow r = *this;
     r.action = a;
     r.actionContext = context;
+    r.actionLabel = label;
     return r;
   }
 };
@@ -224,7 +226,8 @@ enum class VnDouble { kDistance, kScale };  // what the palette's double shows
 // "Thickness" under "General", finite values.
 template <class T, auto Get, auto Set>
 VnRow vnThicknessRow(int type = kVnU);
-// One ordinate of a point in the working plane; the coordinate editor of its axis. Set may be nullptr.
+// One ordinate of a point in the working plane; the coordinate editor of its axis. Set may be nullptr. Get and Set
+// may be free functions of the object.
 template <class T, auto Get, auto Set, VnAxis A>
 VnRow vnOrdinateRow(const char* category, const char* name, const wchar_t* icon);
 // "Position X", "Y" or "Z" under "Geometry": the ordinate row of the point that places the object.

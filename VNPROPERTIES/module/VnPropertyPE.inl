@@ -73,7 +73,7 @@ CVnVariant getAngle(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
 }
 template <class T, auto Get, int A>
 CVnVariant getOrdinate(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
-  return vnGet<T>(o, [](T* p) { return vnWorkingPlaneOrdinate(p, (p->*Get)(), A); });
+  return vnGet<T>(o, [](T* p) { return vnWorkingPlaneOrdinate(p, std::invoke(Get, p), A); });
 }
 template <class T, auto Get, auto Set, int A>
 int setOrdinate(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
@@ -166,7 +166,7 @@ int vnSetWorkingPlaneOrdinate(OdDbObject* object, const CVnVariant& value, int a
   return vnSet<T>(object, value, CVnVariant::kDouble, [&](T* p) {
     if (!vnIsFinite(value)) return kVnRefused;
     const auto& wp = vnWorkingPlane(p->database());
-    OdGePoint3d pt = (p->*getPoint)();
+    OdGePoint3d pt = std::invoke(getPoint, p);
     wp.ToWorkingPlane(pt);
     if (pt[axis] == value.GetDouble()) return kVnApplied;
     pt[axis] = value.GetDouble();

@@ -122,7 +122,10 @@ TEST(Exemptions, NameEachRowAndRuleOnce) {
   std::set<std::pair<std::string, int>> seen;
   for (const Exemption& e : exemptions()) {
     ASSERT_NE(e.name, nullptr);
-    EXPECT_TRUE(seen.insert({std::string(e.category ? e.category : "") + "/" + e.name, int(e.rule)}).second)
+    EXPECT_TRUE(
+        seen.insert({std::string(e.category ? e.category : "") + "/" + e.name + "@" + (e.served ? e.served : ""),
+                     int(e.rule)})
+            .second)
         << e.name << " is exempted twice from " << ruleName(e.rule);
     bool getterRule =
         e.rule == Rule::kGetterMissing || e.rule == Rule::kGetterForeign || e.rule == Rule::kGetterUnopened;

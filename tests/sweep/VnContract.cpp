@@ -70,6 +70,15 @@ const std::vector<Exemption> kExemptions = {
     {"Data Points", "Fit point", Rule::kSetterReadOnly, Instead::kAnswersAndKeeps},
     {"Data Points", "Fit point", Rule::kSetterUnopened, Instead::kAnswersAndKeeps},
     {"Data Points", "Fit point", Rule::kSetterWrongType, Instead::kAnswersAndKeeps},
+    // A hatch's annotativity is switched by the platform through its id, with no write access asked for.
+    {"Pattern", "Annotative", Rule::kSetterReadOnly, Instead::kAnswersAndKeeps, "OdDbHatch"},
+    {"Pattern", "Annotative", Rule::kSetterUnopened, Instead::kAnswersAndKeeps, "OdDbHatch"},
+    // The hatch's additive area is computed, never written: its setter answers 5100 and writes nothing.
+    {"Geometry", "Additive area", Rule::kSetterMissing, Instead::kAnswersAndKeeps, "OdDbHatch"},
+    {"Geometry", "Additive area", Rule::kSetterForeign, Instead::kAnswersAndKeeps, "OdDbHatch"},
+    {"Geometry", "Additive area", Rule::kSetterReadOnly, Instead::kAnswersAndKeeps, "OdDbHatch"},
+    {"Geometry", "Additive area", Rule::kSetterUnopened, Instead::kAnswersAndKeeps, "OdDbHatch"},
+    {"Geometry", "Additive area", Rule::kSetterWrongType, Instead::kAnswersAndKeeps, "OdDbHatch"},
 };
 
 const char* stateName(State s) {
@@ -227,11 +236,12 @@ const std::vector<Exemption>& exemptions() {
   return kExemptions;
 }
 
-const Exemption* findExemption(const CVnPropertyDescription* d, Rule rule) {
+const Exemption* findExemption(const CVnPropertyDescription* d, Rule rule, const OdRxClass* served) {
   if (!d) return nullptr;
   for (const Exemption& e : kExemptions) {
     if (e.rule != rule || d->GetName() != tr("property_types", e.name)) continue;
     if (e.category && d->GetCategory() != tr("property_groups", e.category)) continue;
+    if (e.served && !(served && served->name() == OdString::fromUtf8(e.served))) continue;
     return &e;
   }
   return nullptr;
@@ -598,7 +608,7 @@ CVnVariant Checker::get(const Row& row, const OdDbObjectId& id, State state, std
     }
   }
   if (!rule || v.IsEmpty()) return v;
-  const Exemption* ex = findExemption(row.desc, *rule);
+  const Exemption* ex = findExemption(row.desc, *rule, row.served);
   bool ok = false;
   if (ex) {
     ++exemptionsUsed[ex];
@@ -652,7 +662,7 @@ int Checker::set(const Row& row, const OdDbObjectId& id, State state, const Prob
   }
   if (r != kApplied && r != kRefused) violation(at + ": answered " + std::to_string(r));
   if (rule && r != kRefused) {
-    const Exemption* ex = findExemption(row.desc, *rule);
+    const Exemption* ex = findExemption(row.desc, *rule, row.served);
     if (ex) ++exemptionsUsed[ex];
     if (!(ex && ex->instead == Instead::kAnswersAndKeeps && r == kApplied))
       violation(at + ": answered " + std::to_string(r) + " (" + ruleName(*rule) + ")");

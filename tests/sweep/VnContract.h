@@ -40,10 +40,11 @@ struct Exemption {
   const char* name;      // key in "property_types"
   Rule rule;
   Instead instead;
+  const char* served = nullptr;  // the SDK class of the level that adds the row; null for any class
 };
 // The one table of exemptions.
 const std::vector<Exemption>& exemptions();
-const Exemption* findExemption(const CVnPropertyDescription* d, Rule rule);
+const Exemption* findExemption(const CVnPropertyDescription* d, Rule rule, const OdRxClass* served = nullptr);
 
 // A setter may let the SDK's error reach the host only here: "Layer" given an id of another kind of object,
 // a match-properties row given a source that is no entity.

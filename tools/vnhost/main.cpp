@@ -21,19 +21,22 @@ using vnhost::BadInput;
 const char* const kUsage =
     "usage: vnhost [OPTIONS] [COMMAND [ARGS...]]\n"
     "options: -d, --drawing FILE   -o, --output FILE   --json   --ucs-output   --translations FILE\n"
+    "         --patterns FILE\n"
     "commands: demo | objects | props HANDLE... [--extra VALUE]\n"
     "          set HANDLE NAME VALUE [--category CAT] [--extra VALUE] | action HANDLE... NAME [--category CAT]\n"
     "          list HANDLE... | matchprop SOURCE TARGET... | batch\n";
 
 // The rest of --help: what the drawing file and the options take.
 const char* const kNotes =
-    "a drawing file is read up to 256 MB and 64 levels of nesting; an option given twice, or -d, -o or\n"
-    "--translations given an empty name, is bad input; -o writes a temporary file in FILE's folder and renames\n"
-    "it over FILE, so a failed save leaves FILE as it was; set refuses a read-only row (\"row is read-only\").\n"
+    "a drawing file is read up to 256 MB and 64 levels of nesting; an option given twice, or -d, -o,\n"
+    "--translations or --patterns given an empty name, is bad input; -o writes a temporary file in FILE's folder\n"
+    "and renames it over FILE, so a failed save leaves FILE as it was; set refuses a read-only row (\"row is\n"
+    "read-only\"). --patterns FILE: the hatch-pattern catalogue, {\"imperial\": {\"predefined\": [...], \"custom\":\n"
+    "[...]}, \"metric\": {...}}; without it a small built-in one.\n"
     "exit status: 0 the command ran, 1 the module cannot be loaded (or an internal failure), 2 bad input.\n";
 
 struct Options {
-  std::string drawing, output, translations;
+  std::string drawing, output, translations, patterns;
   vnhostcli::OutputOptions show;
   std::vector<std::string> command;
   bool help = false;
@@ -70,6 +73,9 @@ Options parseOptions(const std::vector<std::string>& args) {
     } else if (a == "--translations") {
       once("--translations");
       o.translations = value();
+    } else if (a == "--patterns") {
+      once("--patterns");
+      o.patterns = value();
     } else if (a == "--json") {
       once("--json");
       o.show.json = true;
@@ -102,7 +108,8 @@ bool runBatch(vnhostcli::Cli& cli, const vnhostcli::OutputOptions& defaults) {
           o.json = true;
         else if (w == "--ucs-output")
           o.ucsOutput = true;
-        else if (w == "-d" || w == "--drawing" || w == "-o" || w == "--output" || w == "--translations")
+        else if (w == "-d" || w == "--drawing" || w == "-o" || w == "--output" || w == "--translations" ||
+                 w == "--patterns")
           throw BadInput(w + " applies to the whole run, not to one line");
         else
           command.push_back(w);
@@ -142,6 +149,7 @@ int run(int argc, char** argv) {
         throw BadInput(options.translations + ": cannot load the translations");
       QCoreApplication::installTranslator(&translator);
     }
+    if (!options.patterns.empty()) vnhost::loadPatternCatalogueFile(options.patterns);
     drawing = options.drawing.empty() ? vnhost::makeDemoDrawing() : vnhost::loadDrawingFile(options.drawing);
   } catch (const BadInput& e) {
     std::cerr << "vnhost: " << e.what() << "\n" << kUsage;

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "HostApplication.h"
 #include "VnHost.h"
 
 namespace vnhost {
@@ -39,5 +40,11 @@ VN_HOST_API Json setOutcomeToJson(const SetOutcome& outcome);
 VN_HOST_API Json actionOutcomeToJson(const ActionOutcome& outcome);
 VN_HOST_API Json listingToJson(const std::vector<ListedObject>& objects);
 VN_HOST_API Json matchpropToJson(const std::vector<MatchTarget>& targets);
+
+// The host's hatch-pattern catalogue: {"imperial": {"predefined": [PATTERN...], "custom": [...]}, "metric": {...}},
+// PATTERN {"name": ..., "lines": [{"angle", "basePoint", "offset", "dashes"}]}; BadInput for any other form.
+VN_HOST_API HatchPatternService::Catalogue patternCatalogueFromJson(const Json& j);
+// Reads such a file and puts it in place of the host's catalogue.
+VN_HOST_API void loadPatternCatalogueFile(const std::string& path);
 
 }  // namespace vnhost

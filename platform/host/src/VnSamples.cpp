@@ -216,7 +216,27 @@ const char* const kSampleDrawing = R"json({
     {"class": "OdDbSpline", "handle": "EB", "layer": "0", "color": 1, "degree": 2, "rational": true,
      "closed": true, "periodic": true,
      "controlPoints": [[150, 0, 0], [160, 0, 0], [160, 10, 0], [150, 10, 0], [150, 0, 0], [160, 0, 0]],
-     "weights": [1, 0.8, 1, 0.8, 1, 0.8], "knots": [0, 1, 2, 3, 4, 5, 6, 7, 8]}
+     "weights": [1, 0.8, 1, 0.8, 1, 0.8], "knots": [0, 1, 2, 3, 4, 5, 6, 7, 8]},
+    {"class": "OdDbHatch", "handle": "70", "layer": "Walls", "color": 8, "patternType": 1,
+     "patternName": "ACAD_ISO02W100", "patternAngle": -1.5707963267948966, "patternScale": 2, "originPoint": [5, 3],
+     "elevation": 1, "associative": true, "hatchStyle": 1,
+     "loops": [{"loopType": 3, "vertices": [[120, 10], [140, 10], [140, 30], [120, 30]], "bulges": [0, 0.25, 0, 0]},
+               {"loopType": 0, "edges": [{"center": [130, 20], "radius": 4, "startAng": 0, "endAng": 3.141592653589793},
+                                         {"center": [130, 20], "radius": 4, "startAng": 3.141592653589793,
+                                          "endAng": 6.283185307179586}]}]},
+    {"class": "OdDbHatch", "handle": "71", "layer": "0", "color": 2, "patternType": 1, "patternName": "SOLID",
+     "loops": [{"loopType": 1, "edges": [{"startPoint": [135, 25], "endPoint": [150, 25]},
+                                         {"startPoint": [150, 25], "endPoint": [150, 40]},
+                                         {"startPoint": [150, 40], "endPoint": [135, 40]},
+                                         {"startPoint": [135, 40], "endPoint": [135, 25]}]}]},
+    {"class": "OdDbHatch", "handle": "72", "layer": "Walls", "hatchObjectType": 1, "gradientName": "CYLINDER",
+     "gradientAngle": -0.5, "gradientShift": 0.25, "gradientColors": [1, [0, 128, 255]], "gradientValues": [0, 1],
+     "hatchStyle": 2, "loops": [{"loopType": 3, "vertices": [[160, 10], [175, 10], [175, 20]]}]},
+    {"class": "OdDbHatch", "handle": "73", "layer": "Annotation", "annotative": true, "patternType": 0,
+     "patternName": "_U", "patternAngle": 0.7853981633974483, "patternSpace": 0.5, "patternDouble": true,
+     "normal": [0, 0, -1], "elevation": -2,
+     "loops": [{"loopType": 3, "vertices": [[0, 0], [10, 0], [10, 10], [0, 10]], "bulges": [0, 0, 0, 0]},
+               {"loopType": 2, "vertices": [[2, 2], [4, 2], [4, 4], [2, 4]]}]}
   ]
 })json";
 

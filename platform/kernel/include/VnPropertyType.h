@@ -41,4 +41,6 @@ struct VN_KERNEL_API CVnPropertyType {
   static const wchar_t* const kSplineFitPointXGUID;
   static const wchar_t* const kSplineFitPointYGUID;
   static const wchar_t* const kSplineFitPointZGUID;
+  // A gradient colour.
+  static const wchar_t* const kHatchColorGUID;
 };

@@ -2,6 +2,7 @@
 // The host's system services: message boxes and command-line notices, recorded in order.
 #include <vector>
 
+#include "HostApplication.h"
 #include "VnString.h"
 
 struct VN_KERNEL_API VnMessageRecord {
@@ -16,6 +17,8 @@ class VN_KERNEL_API SystemServices {
   virtual int ShowMessageBox(const CVnString& text, const CVnString& caption, int flags);
   // A notice on the host's command line.
   virtual void WriteCommandLine(const CVnString& text);
+  // The host's application object.
+  HostApplication* GetHostApplication() { return &m_application; }
 
   const std::vector<VnMessageRecord>& messages() const { return m_messages; }
   const std::vector<CVnString>& commandLine() const { return m_commandLine; }
@@ -27,6 +30,7 @@ class VN_KERNEL_API SystemServices {
  private:
   std::vector<VnMessageRecord> m_messages;
   std::vector<CVnString> m_commandLine;
+  HostApplication m_application;
 };
 
 VN_KERNEL_API SystemServices* GetVnSystemServices();

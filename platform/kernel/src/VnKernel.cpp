@@ -91,6 +91,7 @@ const wchar_t* const CVnPropertyType::kSplineFitPointGUID = L"{VN-EDITOR-SPLINE-
 const wchar_t* const CVnPropertyType::kSplineFitPointXGUID = L"{VN-EDITOR-SPLINE-FIT-POINT-X}";
 const wchar_t* const CVnPropertyType::kSplineFitPointYGUID = L"{VN-EDITOR-SPLINE-FIT-POINT-Y}";
 const wchar_t* const CVnPropertyType::kSplineFitPointZGUID = L"{VN-EDITOR-SPLINE-FIT-POINT-Z}";
+const wchar_t* const CVnPropertyType::kHatchColorGUID = L"{VN-EDITOR-HATCH-COLOR}";
 
 // Key classes.
 

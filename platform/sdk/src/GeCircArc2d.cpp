@@ -22,3 +22,33 @@ OdGeCircArc2d::OdGeCircArc2d(const OdGePoint2d& start, const OdGePoint2d& end, d
   m_startAng = a;
   m_endAng = a + theta;
 }
+
+namespace {
+OdGePoint2d pointAtAngle(const OdGePoint2d& c, double r, double a) {
+  return OdGePoint2d(c.x + r * std::cos(a), c.y + r * std::sin(a));
+}
+}  // namespace
+
+OdGePoint2d OdGeCircArc2d::startPoint() const {
+  return pointAtAngle(m_center, m_radius, m_clockwise ? m_endAng : m_startAng);
+}
+
+OdGePoint2d OdGeCircArc2d::endPoint() const {
+  return pointAtAngle(m_center, m_radius, m_clockwise ? m_startAng : m_endAng);
+}
+
+void OdGeCircArc2d::getSamplePoints(double approxEps, OdGePoint2dArray& pointArray) const {
+  pointArray.clear();
+  const double sweep = m_endAng - m_startAng;
+  // A chord of angle a lies r (1 - cos(a / 2)) from its arc.
+  int n = 1;
+  if (m_radius > 0.0 && std::isfinite(sweep) && approxEps > 0.0 && approxEps < m_radius) {
+    const double step = 2.0 * std::acos(1.0 - approxEps / m_radius);
+    n = static_cast<int>(std::ceil(std::fabs(sweep) / step));
+    n = n < 1 ? 1 : (n > 4096 ? 4096 : n);
+  }
+  for (int i = 0; i <= n; ++i) {
+    const double t = static_cast<double>(i) / n;
+    pointArray.append(pointAtAngle(m_center, m_radius, m_clockwise ? m_endAng - t * sweep : m_startAng + t * sweep));
+  }
+}

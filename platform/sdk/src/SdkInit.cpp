@@ -22,6 +22,7 @@
 #include "DbField.h"
 #include "DbGroup.h"
 #include "DbHelix.h"
+#include "DbHatch.h"
 #include "DbLayerTable.h"
 #include "DbLeader.h"
 #include "DbLine.h"
@@ -126,6 +127,7 @@ const ClassEntry kClasses[] = {
     {&OdDbSubDMesh::rxInit, &OdDbSubDMesh::rxUninit},
     {&OdDbMlineStyle::rxInit, &OdDbMlineStyle::rxUninit},
     {&OdDbMline::rxInit, &OdDbMline::rxUninit},
+    {&OdDbHatch::rxInit, &OdDbHatch::rxUninit},
 };
 }  // namespace
 

@@ -1,0 +1,628 @@
+#include "curves/VnHatchPE.h"
+
+#include <QCoreApplication>
+#include <QString>
+#include <algorithm>
+#include <cmath>
+
+#include "AECGeProfile2DBool.h"
+#include "DbPolyline.h"
+#include "HostApplication.h"
+#include "VnHatchEngine.h"
+
+OD_RX_DEFINE_MEMBERS(CVnHatchPE, CVnEntityPE, "CVnHatchPE")
+
+namespace {
+using T = OdDbHatch;
+using P = CVnHatchPE;
+
+// The origin as the palette shows it: the stored 2D origin at the elevation, taken as world values.
+OdGePoint3d originOf(const T* h) {
+  return OdGePoint3d(h->originPoint().x, h->originPoint().y, h->elevation());
+}
+// Only X and Y are the origin's; the elevation stays.
+void setOriginFrom(T* h, const OdGePoint3d& p) {
+  h->setOriginPoint(OdGePoint2d(p.x, p.y));
+}
+
+// The area the SDK reports, 0 when it leaves it unset.
+double ownArea(const T* h) {
+  double area = 0.0;
+  h->getArea(area);
+  return area;
+}
+CVnVariant areaOf(const T* h) {
+  return CVnVariant(ownArea(h), true);
+}
+
+const VnChoice kStyleEntries[] = {{"Normal", T::kNormal}, {"Outer", T::kOuter}, {"Ignore", T::kIgnore}};
+const VnChoiceList kStyles = vnChoices(kStyleEntries);
+
+// The hidden row: its copy answers a refusal of its own, so it is no routine of the shared helper.
+VnRow matchPropRow() {
+  return VnRow{"MATCHPROP",           "MATCHPROP_Hatch", 0,       nullptr, vnframe::getObjectId<T>,
+               P::SetMATCHPROP_Hatch, nullptr,           nullptr, nullptr, kVnRowMatchProp};
+}
+
+const VnRow kRows[] = {
+    vnOrdinateRow<T, originOf, setOriginFrom, kVnX>("Pattern", "Origin X", L":/Pattern/Pattern_OriginX.png"),
+    vnOrdinateRow<T, originOf, setOriginFrom, kVnY>("Pattern", "Origin Y", L":/Pattern/Pattern_OriginY.png"),
+    vnYesNoRow<T, &T::associative, nullptr>("Pattern", "Associative", L":/General/General_Associative.png")
+        .writtenBy(P::SetAssociative),
+    vnChoiceRow<T, &T::hatchStyle, &T::setHatchStyle, &kStyles>("Pattern", "Internal region detection",
+                                                                L":/Pattern/Pattern_IslandDetection.png"),
+    vnDoubleRow<T, &T::elevation, &T::setElevation>("Geometry", "Elevation", L":/Geometry/Geometry_Elevation.png"),
+    vnComputedRow<T, areaOf>("Geometry", "Area", L":/Geometry/Geometry_Area.png"),
+    matchPropRow(),
+};
+
+// The pattern rows of a pattern hatch and the gradient rows of a gradient, behind one dispatching trio.
+const VnRow kPatternRows[] = {
+    vnRow("Pattern", "Type", P::GetType, P::SetType, L":/Pattern/Pattern_Type.png"),
+    vnRow("Pattern", "Pattern name", P::GetPatternName, P::SetPatternName, L":/Pattern/Pattern_PatternName.png")
+        .readOnlyWhen(P::IsPatternNameReadOnly),
+    vnAngleRow<T, &T::patternAngle, &T::setPatternAngle>("Pattern", "Angle", L":/Pattern/Pattern_Angle.png"),
+    vnDoubleRow<T, &T::patternScale, &T::setPatternScale, VnRange::kPositive, VnDouble::kScale, &kVnInvalidInput>(
+        "Pattern", "Scale", L":/Pattern/Pattern_Scale.png")
+        .typed(kVnD)
+        .readOnlyWhen(P::IsScaleReadOnly),
+    vnDoubleRow<T, &T::patternSpace, &T::setPatternSpace, VnRange::kPositive, VnDouble::kDistance, &kVnInvalidInput>(
+        "Pattern", "Spacing", L":/Pattern/Pattern_Spacing.png")
+        .typed(kVnD)
+        .readOnlyWhen(P::IsSpacingReadOnly),
+};
+const VnRow kGradientRows[] = {
+    vnRow("Pattern", "Color 1", P::GetColor1, P::SetColor1, L":/Pattern/Pattern_Color1and2.png")
+        .typed(CVnVariant::kColor, CVnPropertyType::kHatchColorGUID),
+    vnRow("Pattern", "Color 2", P::GetColor2, P::SetColor2, L":/Pattern/Pattern_Color1and2.png")
+        .typed(CVnVariant::kColor, CVnPropertyType::kHatchColorGUID),
+    vnDoubleRow<T, &T::gradientAngle, nullptr>("Pattern", "Gradient Angle", L":/Pattern/Pattern_GradientAngle.png")
+        .writtenBy(P::SetGradientAngle)
+        .typed(kVnD, CVnPropertyType::kAngleGUID),
+    vnRow("Pattern", "Centered", P::GetCentered, P::SetCentered, L":/Pattern/Pattern_Centered.png"),
+};
+const VnRow kGradientDispatch =
+    vnRow("Pattern", "", P::GetDynamicPropertyGradient, P::SetDynamicPropertyGradient, nullptr)
+        .readOnlyWhen(P::IsDynamicPropertyGradientReadOnly);
+
+// Closing every hatch's rows: the annotative pair of the family and the additive area, one trio and one action.
+enum Tail { kTailAnnotative, kTailScale, kTailArea };
+const VnRow kTailDispatch = vnRow("Pattern", "", P::GetDynamicPropertyValue, P::SetDynamicPropertyValue, nullptr)
+                                .readOnlyWhen(P::IsDynamicPropertyReadOnly);
+const VnRow kTailRows[] = {
+    P::annotativeRow(kTailDispatch),
+    P::scaleRow(kTailDispatch, P::PerformGroupAction),
+    vnRow("Geometry", "Additive area", P::GetDynamicPropertyValue, P::SetDynamicPropertyValue,
+          L":/Geometry/Geometry_AdditiveArea.png")
+        .readOnlyWhen(P::IsDynamicPropertyReadOnly)
+        .withAction(P::PerformGroupAction, "CVnHatchPE", "Get additive area"),
+};
+
+VnRowTable kindRows(const T* h) {
+  return h->isHatch() ? vnRows(kPatternRows) : vnRows(kGradientRows);
+}
+
+int tailOf(CVnPropertyDescription* d) {
+  const VnRow* r = vnRowNamed(vnRows(kTailRows), d);
+  return r ? static_cast<int>(r - kTailRows) : -1;
+}
+
+HatchPatternService* patterns() {
+  return GetVnSystemServices()->GetHostApplication()->GetHatchPatternService();
+}
+int measurementOf(const OdDbObject* o) {
+  return o->database() ? o->database()->getMEASUREMENT() : 0;
+}
+
+// The service's names of the type, or false when it has none of it.
+bool patternNames(const T* h, int type, OdArray<OdString>& names) {
+  return patterns()->GetPatternNames(type, measurementOf(h), names) == 0;
+}
+
+// Writes the named pattern of the type with its definition lines, keeping angle and scale.
+void writePattern(T* h, int type, const OdString& name) {
+  OdHatchPattern lines;
+  patterns()->GetPatternLines(type, name, measurementOf(h), lines);
+  h->setPattern(static_cast<T::HatchPatternType>(type), name, h->patternAngle(), h->patternScale(), lines,
+                OdGePoint2d(0.0, 0.0));
+}
+
+// The two gradient colours and values; raises OdError_InvalidIndex for a missing one.
+struct GradientColors {
+  OdCmColorArray colors;
+  OdGeDoubleArray values;
+  explicit GradientColors(const T* h) { h->getGradientColors(colors, values); }
+  void write(T* h) const {
+    const OdCmColor two[] = {colors[0], colors[1]};
+    const double at[] = {0.0, 1.0};
+    h->setGradientColors(2, two, at);
+  }
+};
+
+// Replaces one of the two colours, keeping the other, with the values 0 and 1; a colour the gradient lacks raises
+// before anything is written.
+int replaceColor(T* h, unsigned which, const OdCmColor& c) {
+  GradientColors g(h);
+  g.colors.setAt(which, c);
+  g.write(h);
+  return kVnApplied;
+}
+
+// A gradient setter: the change, then the style written back as it is.
+template <class F>
+int writeGradient(OdDbObject* o, const CVnVariant& v, CVnVariant::Type type, F change) {
+  return vnSet<T>(o, v, type, [&](T* h) {
+    int r = change(h);
+    if (r == kVnApplied) h->setHatchStyle(h->hatchStyle());
+    return r;
+  });
+}
+}  // namespace
+
+VnRowTable CVnHatchPE::rows() {
+  return vnRows(kRows);
+}
+
+CVnString CVnHatchPE::GetClassName(OdDbObject* object) {
+  OdDbHatchPtr h = T::cast(object);
+  return vnTr("entity_types", !h.isNull() && !h->isHatch() ? "Gradient" : "Hatch");
+}
+
+void CVnHatchPE::GetPropertyNamesDynamic(OdDbObject* object, CVnPropertiesContainerImpl* container) {
+  OdDbHatchPtr h = T::cast(object);
+  if (h.isNull() || !container) return;
+  vnAddDynamicRows(container, kindRows(h.get()), &kGradientDispatch);
+  displayAnnotativeProperty(object, container);
+}
+
+void CVnHatchPE::displayAnnotativeProperty(OdDbObject* object, CVnPropertiesContainerImpl* container) {
+  auto add = [&](Tail row) { vnAddDynamicRows(container, VnRowTable{kTailRows + row, 1}); };
+  add(kTailAnnotative);
+  if (vnIsAnnotative(object)) add(kTailScale);
+  add(kTailArea);
+}
+
+// Static rows.
+
+int CVnHatchPE::SetAssociative(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
+  return vnSet<T>(o, v, CVnVariant::kCollectionElement, [&](T* h) {
+    int tag = 0;
+    if (!vnChosenTag(v, tag) || (tag != 0 && tag != 1)) return kVnRefused;
+    h->setAssociative(tag == 1);
+    if (tag == 0) {
+      SystemServices* s = GetVnSystemServices();
+      s->WriteCommandLine(vnTr("errors", "Hatch boundary relation removed."));
+      s->WriteCommandLine(CVnString(L"\n"));
+    }
+    return kVnApplied;
+  });
+}
+
+// Pattern and gradient rows.
+
+CVnVariant CVnHatchPE::GetDynamicPropertyGradient(OdDbObject* o, CVnPropertyDescription* d, const CVnVariant& x) {
+  return vnGet<T>(o, [&](T* h) {
+    const VnRow* r = vnRowNamed(kindRows(h), d);
+    return r ? r->get(o, d, x) : CVnVariant();
+  });
+}
+
+int CVnHatchPE::SetDynamicPropertyGradient(OdDbObject* o, CVnPropertyDescription* d, const CVnVariant& v,
+                                           const CVnVariant& x) {
+  OdDbHatchPtr h = T::cast(o);
+  if (h.isNull()) return kVnRefused;
+  const VnRow* r = vnRowNamed(kindRows(h.get()), d);
+  return r && r->set ? r->set(o, d, v, x) : kVnRefused;
+}
+
+bool CVnHatchPE::IsDynamicPropertyGradientReadOnly(OdDbObject* o, CVnPropertyDescription* d) {
+  OdDbHatchPtr h = T::cast(o);
+  if (h.isNull()) return true;
+  const VnRow* r = vnRowNamed(kindRows(h.get()), d);
+  return r ? r->readOnly(o, d) : false;
+}
+
+namespace {
+const VnChoice kTypeEntries[] = {
+    {"User-defined", T::kUserDefined}, {"Predefined", T::kPreDefined}, {"Custom", T::kCustomDefined}};
+// Without "Custom" while the service has no custom patterns.
+const VnChoiceList kTypes = vnChoices(kTypeEntries);
+const VnChoiceList kTypesWithoutCustom{kTypeEntries, 2, true};
+}  // namespace
+
+CVnVariant CVnHatchPE::GetType(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
+  return vnGet<T>(o, [](T* h) {
+    OdArray<OdString> names;
+    const VnChoiceList& list = patternNames(h, T::kCustomDefined, names) ? kTypes : kTypesWithoutCustom;
+    if (list.holds(h->patternType())) return vnChoiceList(list, h->patternType());
+    CVnVariantCollection c = vnChoiceList(list, 0).GetCollection();
+    c.SetCurrentIndex(CVnVariantCollection().GetCurrentIndex());
+    return CVnVariant(c);
+  });
+}
+
+int CVnHatchPE::SetType(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
+  return vnSet<T>(o, v, CVnVariant::kCollectionElement, [&](T* h) {
+    int tag = 0;
+    if (!vnChosenTag(v, tag) || !kTypes.holds(tag)) return kVnRefused;
+    // The type the hatch has keeps its pattern.
+    if (tag == h->patternType()) return kVnApplied;
+    if (tag == T::kUserDefined) {
+      h->setPattern(T::kUserDefined, L"_U");
+      return kVnApplied;
+    }
+    OdArray<OdString> names;
+    if (!patternNames(h, tag, names)) return kVnRefused;
+    if (names.isEmpty() && tag == T::kPreDefined) {
+      OdHatchPattern lines;
+      patterns()->GetPatternLines(tag, OdString(), measurementOf(h), lines);
+      patternNames(h, tag, names);
+    }
+    if (names.isEmpty()) return kVnRefused;
+    writePattern(h, tag, names[0]);
+    return kVnApplied;
+  });
+}
+
+CVnString vnPatternDisplayName(const CVnString& name) {
+  QString s = name.toQString();
+  s.remove(QStringLiteral("ACAD_"), Qt::CaseSensitive);
+  s.remove(QStringLiteral("_eng"), Qt::CaseSensitive);
+  if (s.endsWith(QStringLiteral("_iso"), Qt::CaseSensitive)) s.remove(QStringLiteral("_iso"), Qt::CaseSensitive);
+  return CVnString(s);
+}
+
+CVnVariant CVnHatchPE::GetPatternName(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
+  return vnGet<T>(o, [](T* h) {
+    if (h->patternType() == T::kUserDefined) return CVnVariant(CVnString(h->patternName()));
+    OdArray<OdString> names;
+    patternNames(h, h->patternType(), names);
+    const QByteArray key = h->patternName().toUtf8().c_str();
+    const CVnString current = vnPatternDisplayName(CVnString(QCoreApplication::translate("CVnHatchPE", key.data())));
+    CVnVariantCollection c;
+    int at = -1;
+    for (unsigned i = 0; i < names.size(); ++i) {
+      CVnString shown = vnPatternDisplayName(CVnString(names[i]));
+      if (shown == current) at = static_cast<int>(i);
+      c.Add(CVnVariant(shown), CVnVariant(static_cast<int>(i)));
+    }
+    if (at < 0) {
+      at = c.GetCount();
+      c.Add(CVnVariant(current), CVnVariant(at));
+    }
+    c.SetCurrentIndex(at);
+    return CVnVariant(c);
+  });
+}
+
+int CVnHatchPE::SetPatternName(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
+  return vnSet<T>(o, v, CVnVariant::kCollectionElement, [&](T* h) {
+    int tag = 0;
+    if (h->patternType() == T::kUserDefined || !vnChosenTag(v, tag) || tag < 0) return kVnRefused;
+    // The tag is the position in the service's list, whose names the display form shortened.
+    OdArray<OdString> names;
+    patternNames(h, h->patternType(), names);
+    const unsigned at = static_cast<unsigned>(tag);
+    if (at == names.size()) return kVnApplied;  // the current name, appended after the list
+    if (at > names.size()) return kVnRefused;
+    if (names[at] == h->patternName()) return kVnApplied;
+    writePattern(h, h->patternType(), names[at]);
+    return kVnApplied;
+  });
+}
+
+namespace {
+bool userDefined(OdDbObject* o) {
+  OdDbHatchPtr h = T::cast(o);
+  return !h.isNull() && h->patternType() == T::kUserDefined;
+}
+}  // namespace
+
+bool CVnHatchPE::IsPatternNameReadOnly(OdDbObject* o, CVnPropertyDescription*) {
+  return userDefined(o);
+}
+
+bool CVnHatchPE::IsScaleReadOnly(OdDbObject* o, CVnPropertyDescription*) {
+  return userDefined(o);
+}
+
+bool CVnHatchPE::IsSpacingReadOnly(OdDbObject* o, CVnPropertyDescription*) {
+  return !userDefined(o);
+}
+
+CVnVariant CVnHatchPE::GetColor1(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
+  return vnGet<T>(o, [](T* h) { return CVnVariant(GradientColors(h).colors[0]); });
+}
+
+CVnVariant CVnHatchPE::GetColor2(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
+  return vnGet<T>(o, [](T* h) { return CVnVariant(GradientColors(h).colors[1]); });
+}
+
+int CVnHatchPE::SetColor1(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
+  return writeGradient(o, v, CVnVariant::kColor, [&](T* h) { return replaceColor(h, 0, v.GetColor()); });
+}
+
+int CVnHatchPE::SetColor2(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
+  return writeGradient(o, v, CVnVariant::kColor, [&](T* h) {
+    replaceColor(h, 1, v.GetColor());
+    h->setGradientOneColorMode(false);
+    return kVnApplied;
+  });
+}
+
+int CVnHatchPE::SetGradientAngle(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
+  return writeGradient(o, v, CVnVariant::kDouble, [&](T* h) {
+    if (!vnIsFinite(v)) return kVnRefused;
+    h->setGradientAngle(v.GetDouble());
+    return kVnApplied;
+  });
+}
+
+CVnVariant CVnHatchPE::GetCentered(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
+  return vnGet<T>(o, [](T* h) { return vnYesNoList(h->gradientShift() == 0.0); });
+}
+
+int CVnHatchPE::SetCentered(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
+  return writeGradient(o, v, CVnVariant::kCollectionElement, [&](T* h) {
+    int tag = 0;
+    if (!vnChosenTag(v, tag) || (tag != 0 && tag != 1)) return kVnRefused;
+    // "No" keeps a shift the gradient has.
+    if (tag == 1)
+      h->setGradientShift(0.0);
+    else if (h->gradientShift() == 0.0)
+      h->setGradientShift(1.0);
+    return kVnApplied;
+  });
+}
+
+// Annotative rows and the additive area.
+
+CVnVariant CVnHatchPE::GetDynamicPropertyValue(OdDbObject* o, CVnPropertyDescription* d, const CVnVariant& x) {
+  switch (tailOf(d)) {
+    case kTailAnnotative:
+      return GetDynamicPropertyAnnotative(o, d, x);
+    case kTailScale:
+      return GetDynamicPropertyAnnotativeScale(o, d, x);
+    case kTailArea:
+      // The additive area of the hatch alone is its own area.
+      return vnGet<T>(o, [](T* h) { return CVnVariant(ownArea(h), true); });
+    default:
+      return CVnVariant();
+  }
+}
+
+int CVnHatchPE::SetDynamicPropertyValue(OdDbObject* o, CVnPropertyDescription* d, const CVnVariant& v,
+                                        const CVnVariant& x) {
+  if (tailOf(d) == kTailAnnotative) return SetDynamicPropertyAnnotative(o, d, v, x);
+  return kVnApplied;
+}
+
+bool CVnHatchPE::IsDynamicPropertyReadOnly(OdDbObject* o, CVnPropertyDescription* d) {
+  switch (tailOf(d)) {
+    case kTailScale:
+      return !vnIsAnnotative(o);
+    case kTailArea:
+      return true;
+    default:
+      return false;
+  }
+}
+
+CVnVariant CVnHatchPE::PerformGroupAction(const OdDbObjectIdArray& ids, CVnPropertyDescription* d, const CVnVariant&,
+                                          const CVnVariant&) {
+  switch (tailOf(d)) {
+    case kTailScale:
+      CVnObjectAnnotationContext(ids).ShowAddRemoveUI();
+      return CVnVariant();
+    case kTailArea:
+      return getAdditiveArea(ids);
+    default:
+      return CVnVariant();
+  }
+}
+
+bool vnIncludeLoop(OdDbHatch::HatchStyle style, int loopType) {
+  switch (style) {
+    case OdDbHatch::kNormal:
+      return true;
+    case OdDbHatch::kOuter:
+      return (loopType & (OdDbHatch::kExternal | OdDbHatch::kOutermost)) != 0;
+    case OdDbHatch::kIgnore:
+      return (loopType & OdDbHatch::kExternal) != 0;
+  }
+  return false;
+}
+
+namespace {
+OdDbHatchPtr openHatch(const OdDbObjectId& id) {
+  OdDbObjectPtr o = id.safeOpenObject(OdDb::kForRead);
+  OdDbHatchPtr h = T::cast(o.get());
+  if (h.isNull()) throw OdError_NotThatKindOfClass();
+  return h;
+}
+
+// Hatches whose boxes meet, in one plane: their loops share one plane's 2D coordinates.
+struct Cluster {
+  OdGeExtents3d box;
+  OdGeVector3d normal;
+  double elevation = 0.0;
+  std::vector<OdDbHatchPtr> hatches;
+};
+
+bool samePlane(const Cluster& c, const T* h) {
+  return c.normal.isEqualTo(h->normal()) && std::fabs(c.elevation - h->elevation()) <= OdGeContext::gTol.equalPoint();
+}
+
+bool disjoint(const OdGeExtents3d& a, const OdGeExtents3d& b) {
+  const double tol = OdGeContext::gTol.equalPoint();
+  for (int i = 0; i < 3; ++i)
+    if (b.minPoint()[i] - tol > a.maxPoint()[i] || a.minPoint()[i] > b.maxPoint()[i] + tol) return true;
+  return false;
+}
+
+void grow(OdGeExtents3d& box, const OdGeExtents3d& by) {
+  if (!box.isValidExtents())
+    box = by;
+  else
+    box.addExt(by);
+}
+
+// The hatch's kept loops as counter-clockwise closed contours, in loop order.
+std::vector<AECGe::Contour2D> contoursOf(const T* h) {
+  std::vector<AECGe::Contour2D> out;
+  for (int i = 0; i < h->numLoops(); ++i) {
+    const int type = h->loopTypeAt(i);
+    if (!vnIncludeLoop(h->hatchStyle(), type)) continue;
+    AECGe::Contour2D contour;
+    if (type & T::kPolyline) {
+      OdGePoint2dArray vertices;
+      OdGeDoubleArray bulges;
+      h->getLoopAt(i, vertices, bulges);
+      contour.appendVertices(vertices);
+      for (unsigned j = 0; j < bulges.size() && j < vertices.size(); ++j) contour.setBulgeAt(j, bulges[j]);
+    } else {
+      OdGeCurve2dPtrArray edges;
+      h->getLoopAt(i, edges);
+      OdArray<OdRxObjectPtr> segments;
+      CVnHatchEngine::EdgesToDbSegments(edges, h->normal(), segments);
+      for (const OdRxObjectPtr& s : segments) {
+        OdDbPolylinePtr pl = OdDbPolyline::cast(s.get());
+        if (pl.isNull()) throw OdError_NotThatKindOfClass();
+        for (unsigned j = 0; j < pl->numVerts(); ++j) {
+          OdGePoint2d p;
+          pl->getPointAt(j, p);
+          contour.appendVertex(p, pl->getBulgeAt(j), 0, 0);
+        }
+      }
+    }
+    contour.makeCCW(true);
+    contour.setClosed(true);
+    out.emplace_back(contour, AECGe::kContourPolyline);
+  }
+  return out;
+}
+}  // namespace
+
+CVnVariant CVnHatchPE::getAdditiveArea(const OdDbObjectIdArray& ids) {
+  if (ids.isEmpty()) return CVnVariant(0.0, true);
+  if (ids.size() == 1) return CVnVariant(ownArea(openHatch(ids[0]).get()), true);
+
+  std::vector<Cluster> clusters;
+  for (const OdDbObjectId& id : ids) {
+    OdDbHatchPtr h = openHatch(id);
+    OdGeExtents3d box;
+    h->getGeomExtents(box);
+    Cluster* at = nullptr;
+    for (Cluster& c : clusters)
+      if (samePlane(c, h.get()) && !disjoint(c.box, box)) {
+        at = &c;
+        break;
+      }
+    if (at) {
+      grow(at->box, box);
+      at->hatches.push_back(h);
+    } else {
+      clusters.push_back(Cluster{box, h->normal(), h->elevation(), {h}});
+    }
+  }
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (Cluster& a : clusters)
+      for (Cluster& b : clusters) {
+        if (&a == &b || b.hatches.empty() || a.hatches.empty() || !b.normal.isEqualTo(a.normal) ||
+            std::fabs(a.elevation - b.elevation) > OdGeContext::gTol.equalPoint() || disjoint(a.box, b.box))
+          continue;
+        grow(a.box, b.box);
+        a.hatches.insert(a.hatches.end(), b.hatches.begin(), b.hatches.end());
+        b.hatches.clear();
+        merged = true;
+      }
+    clusters.erase(std::remove_if(clusters.begin(), clusters.end(), [](const Cluster& c) { return c.hatches.empty(); }),
+                   clusters.end());
+  }
+
+  double total = 0.0;
+  AECGe::Profile2DBool engine(AECGeGbl::gTol);
+  for (const Cluster& c : clusters) {
+    if (c.hatches.size() == 1 && c.hatches[0]->numLoops() == 1) {
+      total += ownArea(c.hatches[0].get());
+      continue;
+    }
+    std::vector<AECGe::Profile2D> regions;
+    for (const OdDbHatchPtr& h : c.hatches) {
+      std::vector<AECGe::Contour2D> contours = contoursOf(h.get());
+      // A hatch without a kept loop fills nothing.
+      if (contours.empty()) continue;
+      AECGe::Profile2D region(contours[0]);
+      engine.reset(AECGeGbl::gTol);
+      for (size_t i = 1; i < contours.size(); ++i)
+        engine.evalRegions(AECGe::Profile2DBool::kSymmetricDifference, region, contours[i], region);
+      regions.push_back(region);
+    }
+    engine.reset(AECGeGbl::gTol);
+    for (const AECGe::Profile2D& r : regions) engine.pushRegion(r, true);
+    AECGe::Profile2D united;
+    engine.evalPushedRegions(AECGe::Profile2DBool::kUnion, united);
+    total += std::fabs(united.signedArea());
+  }
+  return CVnVariant(total, true);
+}
+
+int CVnHatchPE::SetMATCHPROP_Hatch(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
+  return vnSet<T>(o, v, CVnVariant::kObjectId, [&](T* target) {
+    OdDbObjectPtr opened = v.GetObjectId().openObject(OdDb::kForRead);
+    OdDbHatchPtr source = T::cast(opened.get());
+    if (source.isNull()) return kVnRefused;
+    // Everything is read before the first write, so a refusal or an error leaves the target as it was.
+    if (source->isHatch()) {
+      const T::HatchPatternType type = source->patternType();
+      OdHatchPattern lines;
+      if (patterns()->GetPatternLines(type, source->patternName(), measurementOf(source.get()), lines) != 0 &&
+          type != T::kUserDefined)
+        return kVnRefused;
+      if (type == T::kUserDefined)
+        target->setPattern(T::kUserDefined, L"user");
+      else
+        target->setPattern(type, source->patternName(), source->patternAngle(), source->patternScale(), lines,
+                           OdGePoint2d(0.0, 0.0));
+      target->setHatchObjectType(T::kHatchObject);
+      target->setPatternAngle(source->patternAngle());
+      if (target->patternType() != T::kUserDefined) {
+        target->setPatternScale(source->patternScale());
+      } else {
+        target->setPatternSpace(source->patternSpace());
+        target->setPatternDouble(source->patternDouble());
+      }
+    } else {
+      GradientColors colors(source.get());
+      const OdCmColor first = colors.colors[0], second = colors.colors[1];
+      const double from = colors.values[0], to = colors.values[1];
+      target->setHatchObjectType(T::kGradientObject);
+      target->setGradient(source->gradientType(), source->gradientName());
+      target->setGradientAngle(source->gradientAngle());
+      target->setGradientShift(source->gradientShift());
+      target->setGradientOneColorMode(source->getGradientOneColorMode());
+      const OdCmColor two[] = {first, second};
+      const double at[] = {from, to};
+      target->setGradientColors(2, two, at);
+    }
+    target->setElevation(source->elevation());
+    target->setNormal(source->normal());
+    target->setAssociative(source->associative());
+    target->setHatchStyle(source->hatchStyle());
+    return kVnApplied;
+  });
+}
+
+void CVnHatchInfo::printBody(OdDbHatch* h, VnPrintOut& out) {
+  QString name = CVnString(h->patternName()).toQString();
+  name.remove(QStringLiteral("ACAD_"), Qt::CaseSensitive);
+  out.text("Hatch pattern", CVnString(name));
+  out.scale("Hatch scale", h->patternScale());
+  out.angle("Hatch angle", h->patternAngle());
+  out.area("Area", ownArea(h));
+  out.text("Related", vnTr("property_values", h->associative() ? "Yes" : "No"));
+  OdGePoint3d origin = originOf(h);
+  vnWorkingPlane(h->database()).ToWorkingPlane(origin);
+  out.context().PrintPoint(vnTr("info_items", "Origin"), OdGePoint2d(origin.x, origin.y));
+}

@@ -1,0 +1,235 @@
+#include "DbHatch.h"
+
+#include <cmath>
+
+OD_DB_DEFINE_MEMBERS(OdDbHatch, OdDbEntity)
+
+namespace {
+// Arcs become chords at most this fraction of their radius away.
+constexpr double kChordDeviation = 1e-6;
+
+void appendArc(const OdGeCurve2d& curve, OdGePoint2dArray& ring) {
+  double eps = kChordDeviation;
+  if (curve.type() == OdGe::kCircArc2d) eps *= static_cast<const OdGeCircArc2d&>(curve).radius();
+  OdGePoint2dArray samples;
+  curve.getSamplePoints(eps, samples);
+  // The first sample is the end of the curve before.
+  for (unsigned i = ring.isEmpty() ? 0 : 1; i < samples.size(); ++i) ring.append(samples[i]);
+}
+
+bool inside(const OdGePoint2d& p, const OdGePoint2dArray& ring) {
+  bool in = false;
+  for (unsigned i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
+    const OdGePoint2d& a = ring[i];
+    const OdGePoint2d& b = ring[j];
+    if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) in = !in;
+  }
+  return in;
+}
+}  // namespace
+
+void OdDbHatch::setHatchObjectType(HatchObjectType type) {
+  writeEnum("setHatchObjectType", m_objectType, type, kHatchObject, kGradientObject);
+}
+
+void OdDbHatch::setPattern(HatchPatternType type, const OdString& name) {
+  writeEnum("setPattern", m_patternType, type, kUserDefined, kCustomDefined);
+  m_patternName = name;
+  m_pattern.clear();
+}
+
+void OdDbHatch::setPattern(HatchPatternType type, const OdString& name, double angle, double scale,
+                           const OdHatchPattern& pattern, const OdGePoint2d&) {
+  assertWriteEnabled();
+  if (type < kUserDefined || type > kCustomDefined || !std::isfinite(angle) || !std::isfinite(scale) || scale <= 0.0)
+    throw OdError(eInvalidInput, "setPattern");
+  traceCall("setPattern", std::to_string(static_cast<int>(type)) + "," + name.toUtf8());
+  m_patternType = type;
+  m_patternName = name;
+  m_patternAngle = angle;
+  m_patternScale = scale;
+  m_pattern = pattern;
+}
+
+void OdDbHatch::setPatternAngle(double angle) {
+  writeFinite("setPatternAngle", m_patternAngle, angle);
+}
+
+void OdDbHatch::setPatternScale(double scale) {
+  if (!(scale > 0.0)) throw OdError(eInvalidInput, "setPatternScale");
+  writeFinite("setPatternScale", m_patternScale, scale);
+}
+
+void OdDbHatch::setPatternSpace(double space) {
+  if (!(space > 0.0)) throw OdError(eInvalidInput, "setPatternSpace");
+  writeFinite("setPatternSpace", m_patternSpace, space);
+}
+
+void OdDbHatch::setPatternDouble(bool on) {
+  writeValue("setPatternDouble", m_patternDouble, on);
+}
+
+void OdDbHatch::setOriginPoint(const OdGePoint2d& origin) {
+  assertWriteEnabled();
+  if (!std::isfinite(origin.x) || !std::isfinite(origin.y)) throw OdError(eInvalidInput, "non-finite point");
+  traceCall("setOriginPoint");
+  m_origin = origin;
+}
+
+void OdDbHatch::setGradient(GradientPatternType type, const OdString& name) {
+  writeEnum("setGradient", m_gradientType, type, kPreDefinedGradient, kUserDefinedGradient);
+  m_gradientName = name;
+}
+
+void OdDbHatch::setGradientAngle(double angle) {
+  writeFinite("setGradientAngle", m_gradientAngle, angle);
+}
+
+void OdDbHatch::setGradientShift(double shift) {
+  writeFinite("setGradientShift", m_gradientShift, shift);
+}
+
+void OdDbHatch::setGradientOneColorMode(bool on) {
+  writeValue("setGradientOneColorMode", m_oneColorMode, on);
+}
+
+void OdDbHatch::getGradientColors(OdCmColorArray& colors, OdGeDoubleArray& values) const {
+  colors = m_gradientColors;
+  values = m_gradientValues;
+}
+
+void OdDbHatch::setGradientColors(unsigned int count, const OdCmColor* colors, const double* values) {
+  assertWriteEnabled();
+  if (count > 0 && (!colors || !values)) throw OdError(eInvalidInput, "setGradientColors");
+  for (unsigned i = 0; i < count; ++i)
+    if (!std::isfinite(values[i])) throw OdError(eInvalidInput, "non-finite value");
+  traceCall("setGradientColors", std::to_string(count));
+  m_gradientColors.clear();
+  m_gradientValues.clear();
+  for (unsigned i = 0; i < count; ++i) {
+    m_gradientColors.append(colors[i]);
+    m_gradientValues.append(values[i]);
+  }
+}
+
+void OdDbHatch::setElevation(double elevation) {
+  writeFinite("setElevation", m_elevation, elevation);
+}
+
+void OdDbHatch::setNormal(const OdGeVector3d& normal) {
+  writeNormal("setNormal", m_normal, normal);
+}
+
+void OdDbHatch::setAssociative(bool on) {
+  writeValue("setAssociative", m_associative, on);
+}
+
+void OdDbHatch::setHatchStyle(HatchStyle style) {
+  writeEnum("setHatchStyle", m_style, style, kNormal, kIgnore);
+}
+
+const OdDbHatch::Loop& OdDbHatch::loopAt(int index) const {
+  if (index < 0 || index >= numLoops()) throw OdError_InvalidIndex();
+  return m_loops[static_cast<size_t>(index)];
+}
+
+int OdDbHatch::loopTypeAt(int index) const {
+  return loopAt(index).type;
+}
+
+void OdDbHatch::getLoopAt(int index, OdGePoint2dArray& vertices, OdGeDoubleArray& bulges) const {
+  const Loop& l = loopAt(index);
+  if (!(l.type & kPolyline)) throw OdError(eInvalidInput, "not a polyline loop");
+  vertices = l.vertices;
+  bulges = l.bulges;
+}
+
+void OdDbHatch::getLoopAt(int index, OdGeCurve2dPtrArray& edges) const {
+  const Loop& l = loopAt(index);
+  edges.clear();
+  for (const auto& e : l.edges) edges.append(e.get());
+}
+
+void OdDbHatch::appendLoop(int loopType, const OdGePoint2dArray& vertices, const OdGeDoubleArray& bulges) {
+  assertWriteEnabled();
+  for (const OdGePoint2d& p : vertices)
+    if (!std::isfinite(p.x) || !std::isfinite(p.y)) throw OdError(eInvalidInput, "non-finite point");
+  for (double b : bulges)
+    if (!std::isfinite(b)) throw OdError(eInvalidInput, "non-finite bulge");
+  if (bulges.size() > vertices.size()) throw OdError(eInvalidInput, "more bulges than vertices");
+  traceCall("appendLoop", std::to_string(loopType | kPolyline));
+  Loop l;
+  l.type = loopType | kPolyline;
+  l.vertices = vertices;
+  l.bulges = bulges;
+  m_loops.push_back(l);
+}
+
+void OdDbHatch::appendLoop(int loopType, const OdGeCurve2dPtrArray& edges) {
+  assertWriteEnabled();
+  if (loopType & kPolyline) throw OdError(eInvalidInput, "an edge loop is no polyline");
+  for (const OdGeCurve2d* e : edges)
+    if (!e) throw OdError(eInvalidInput, "null edge");
+  traceCall("appendLoop", std::to_string(loopType));
+  Loop l;
+  l.type = loopType;
+  for (const OdGeCurve2d* e : edges) l.edges.emplace_back(e->copy());
+  m_loops.push_back(l);
+}
+
+void OdDbHatch::removeLoopAt(int index) {
+  loopAt(index);
+  assertWriteEnabled();
+  traceCall("removeLoopAt", std::to_string(index));
+  m_loops.erase(m_loops.begin() + index);
+}
+
+OdGePoint2dArray OdDbHatch::ringOf(const Loop& loop) const {
+  OdGePoint2dArray ring;
+  if (loop.type & kPolyline) {
+    const unsigned n = loop.vertices.size();
+    for (unsigned i = 0; i < n; ++i) {
+      const double bulge = i < loop.bulges.size() ? loop.bulges[i] : 0.0;
+      const OdGePoint2d& next = loop.vertices[(i + 1) % n];
+      if (bulge == 0.0) {
+        appendArc(OdGeLineSeg2d(loop.vertices[i], next), ring);
+      } else {
+        appendArc(OdGeCircArc2d(loop.vertices[i], next, bulge, false), ring);
+      }
+    }
+  } else {
+    for (const auto& e : loop.edges) appendArc(*e, ring);
+  }
+  // Closed: the last point repeats the first.
+  if (ring.size() > 1 && ring.first().isEqualTo(ring.last())) ring.removeAt(ring.size() - 1);
+  return ring;
+}
+
+OdResult OdDbHatch::getArea(double& area) const {
+  std::vector<OdGePoint2dArray> rings;
+  for (const Loop& l : m_loops) rings.push_back(ringOf(l));
+  double total = 0.0;
+  for (size_t i = 0; i < rings.size(); ++i) {
+    if (rings[i].size() < 3) continue;
+    int depth = 0;
+    for (size_t j = 0; j < rings.size(); ++j)
+      if (j != i && rings[j].size() >= 3 && inside(rings[i][0], rings[j])) ++depth;
+    total += (depth % 2 ? -1.0 : 1.0) * std::fabs(odGeSignedArea(rings[i]));
+  }
+  area = std::fabs(total);
+  return eOk;
+}
+
+OdResult OdDbHatch::getGeomExtents(OdGeExtents3d& extents) const {
+  OdGeExtents3d box;
+  const OdGeMatrix3d toWorld = OdGeMatrix3d::planeToWorld(m_normal);
+  for (const Loop& l : m_loops) {
+    for (const OdGePoint2d& p : ringOf(l)) {
+      OdGePoint3d w(p.x, p.y, m_elevation);
+      box.addPoint(w.transformBy(toWorld));
+    }
+  }
+  if (!box.isValidExtents()) return eInvalidInput;
+  extents = box;
+  return eOk;
+}
