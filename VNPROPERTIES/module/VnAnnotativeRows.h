@@ -31,7 +31,12 @@ struct VnAnnotativeRename {
      static constexpr bool kMatchOrientation;  the "Match orientation to sheet" row, last
      static double storedHeight(const Sdk*);
      static double definedWidth(const Sdk*);   when kSheetWidth
-     static bool refusesSwitch(const Sdk*);    layouts that cannot switch annotativity */
+     static bool refusesSwitch(const Sdk*);    layouts that cannot switch annotativity
+   Optional, with their defaults:
+     static constexpr const char* kStyleCategory;   category of the style row (kCategory)
+     static constexpr bool kSheetHeight;             the sheet height row while annotative (true)
+     static constexpr const wchar_t* kScaleDarkIcon; dark icon of "Annotative Scale" (derived from its icon)
+     static void switchAnnotative(Sdk*, bool on);    what "Annotative" does (the annotation services' switch) */
 template <class Traits>
 class VnAnnotativeFamily {
   using Sdk = typename Traits::Sdk;

@@ -1,5 +1,6 @@
 // Template bodies of the annotative family; included by VnAnnotativeRows.h only.
 #include <cmath>
+#include <type_traits>
 
 namespace vnannotative {
 // Sizes and factors within 1e-10 of zero count as none.
@@ -11,6 +12,32 @@ void renameStatic(CVnPropertiesContainer* c, const char* category, const VnAnnot
 // Writes or removes the "AcadAnnoPO" flag of an object open for write.
 int setMatchOrientation(OdDbObject* object, bool on);
 bool matchOrientation(const OdDbObject* object);
+
+// The optional traits, each with its default when a family member leaves it out.
+template <class T, class = void>
+struct StyleCategory {
+  static constexpr const char* value = T::kCategory;
+};
+template <class T>
+struct StyleCategory<T, std::void_t<decltype(T::kStyleCategory)>> {
+  static constexpr const char* value = T::kStyleCategory;
+};
+template <class T, class = void>
+struct SheetHeight : std::true_type {};
+template <class T>
+struct SheetHeight<T, std::void_t<decltype(T::kSheetHeight)>> : std::bool_constant<T::kSheetHeight> {};
+template <class T, class = void>
+struct ScaleDarkIcon {
+  static constexpr const wchar_t* value = nullptr;
+};
+template <class T>
+struct ScaleDarkIcon<T, std::void_t<decltype(T::kScaleDarkIcon)>> {
+  static constexpr const wchar_t* value = T::kScaleDarkIcon;
+};
+template <class T, class = void>
+struct OwnSwitch : std::false_type {};
+template <class T>
+struct OwnSwitch<T, std::void_t<decltype(T::switchAnnotative)>> : std::true_type {};
 }  // namespace vnannotative
 
 template <class Traits>
@@ -25,6 +52,7 @@ const VnRowTable& VnAnnotativeFamily<Traits>::rowTable() {
             L":/Misc/Misc_annotative_scale.png")
           .typed(CVnVariant::kUnspecified, CVnPropertyType::kLineEditToolButtonGUID)
           .readOnlyWhen(IsDynamicPropertyReadOnly)
+          .darkIconAt(vnannotative::ScaleDarkIcon<Traits>::value)
           .withAction(PerformGroupAction, Traits::kContext),
       vnRow(Traits::kCategory, "Sheet text height", GetDynamicPropertyValue, SetDynamicPropertyValue,
             L":/Text/Text_sheet_text_height.png")
@@ -44,7 +72,8 @@ const VnRowTable& VnAnnotativeFamily<Traits>::rowTable() {
 template <class Traits>
 void VnAnnotativeFamily<Traits>::addAnnotativeRows(OdDbObject* object, CVnPropertiesContainer* container) {
   if (!container) return;
-  if (CVnPropertyDescriptionImpl* style = vnFindRow(container, Traits::kStyleRow, Traits::kCategory))
+  if (CVnPropertyDescriptionImpl* style =
+          vnFindRow(container, Traits::kStyleRow, vnannotative::StyleCategory<Traits>::value))
     style->SetType(CVnPropertyTypeImpl(CVnVariant::kObjectId, CVnString(CVnPropertyType::kTextStyleGUID)));
   bool annotative = vnIsAnnotative(object);
   size_t n = 0;
@@ -57,6 +86,7 @@ void VnAnnotativeFamily<Traits>::addAnnotativeRows(OdDbObject* object, CVnProper
     return;
   }
   add(kScale);
+  if constexpr (!vnannotative::SheetHeight<Traits>::value) return;
   // The first rename is the height row, which the sheet height follows; the second the width row.
   if (n > 0) vnannotative::renameStatic(container, Traits::kCategory, renames[0], true);
   add(kSheetHeight);
@@ -73,7 +103,8 @@ typename VnAnnotativeFamily<Traits>::Row VnAnnotativeFamily<Traits>::rowOf(CVnPr
   const VnRow* row = vnRowNamed(rows, desc);
   if (!row) return kNone;
   Row r = static_cast<Row>(row - rows.rows);
-  if ((r == kSheetWidth && !Traits::kSheetWidth) || (r == kMatchOrientation && !Traits::kMatchOrientation))
+  if ((r == kSheetHeight && !vnannotative::SheetHeight<Traits>::value) || (r == kSheetWidth && !Traits::kSheetWidth) ||
+      (r == kMatchOrientation && !Traits::kMatchOrientation))
     return kNone;
   return r;
 }
@@ -166,7 +197,10 @@ int VnAnnotativeFamily<Traits>::SetDynamicPropertyAnnotativeScale(OdDbObject*, C
 template <class Traits>
 CVnVariant VnAnnotativeFamily<Traits>::GetDynamicPropertySheetTextHeight(OdDbObject* o, CVnPropertyDescription*,
                                                                          const CVnVariant&) {
-  return vnGet<Sdk>(o, [](Sdk* t) { return CVnVariant(vnSheetSize(t, Traits::storedHeight(t)), true); });
+  if constexpr (vnannotative::SheetHeight<Traits>::value)
+    return vnGet<Sdk>(o, [](Sdk* t) { return CVnVariant(vnSheetSize(t, Traits::storedHeight(t)), true); });
+  else
+    return CVnVariant();
 }
 
 template <class Traits>
@@ -213,7 +247,10 @@ template <class Traits>
 bool VnAnnotativeFamily<Traits>::updatePropertiesForAnnotativeChange(OdDbObject* o, bool on) {
   OdSmartPtr<Sdk> t = writable(o);
   if (t.isNull() || Traits::refusesSwitch(t.get())) return false;
-  CVnObjectAnnotationContext::SetAnnotative(t->objectId(), on, false);
+  if constexpr (vnannotative::OwnSwitch<Traits>::value)
+    Traits::switchAnnotative(t.get(), on);
+  else
+    CVnObjectAnnotationContext::SetAnnotative(t->objectId(), on, false);
   return true;
 }
 

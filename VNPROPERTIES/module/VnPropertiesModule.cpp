@@ -241,7 +241,8 @@ std::vector<VnWiring> detachOrder(const std::vector<VnWiring>& served) {
   std::vector<VnWiring> out;
   for (const char* c : order)
     for (const auto& w : served)
-      if (w.kind != VnServeKind::OwnKey && std::strcmp(w.sdkName, c) == 0) out.push_back(w);
+      if ((w.kind == VnServeKind::Extension || w.kind == VnServeKind::Record) && std::strcmp(w.sdkName, c) == 0)
+        out.push_back(w);
   return out;
 }
 
@@ -283,7 +284,7 @@ std::vector<VnWiring> CVnPropertiesModule::wiring() {
   {#Sdk,                                                 \
    Sdk::desc(),                                          \
    #Extension,                                           \
-   &m_##Extension.extension,                             \
+   m_##Extension.extensionObject(),                      \
    m_##Extension.printerObject(),                        \
    VnServeKind::Kind,                                    \
    rxInitOf<Extension, VnServeKind::Kind>(),             \
@@ -301,7 +302,8 @@ void CVnPropertiesModule::initApp() {
   std::vector<VnWiring> served = wiring();
   auto underBase = [](const std::vector<VnWiring>& list) {
     for (const auto& w : list)
-      if (w.kind != VnServeKind::OwnKey) attach(w.sdkClass, CVnPropertyBase::desc(), w.extension);
+      if (w.kind == VnServeKind::Extension || w.kind == VnServeKind::Record)
+        attach(w.sdkClass, CVnPropertyBase::desc(), w.extension);
   };
   underBase(inOrder(served, kFirstPass, sdkName));
   registerIn(served, kBases);

@@ -246,7 +246,8 @@ CVnVariantCollection buildChoices(const VnChoiceList& list) {
   CVnVariantCollection c;
   for (size_t i = 0; i < list.count; ++i) {
     const VnChoice& e = list.entries[i];
-    c.Add(CVnVariant(list.translated ? vnTr("property_values", e.key) : CVnString(QString::fromUtf8(e.key))),
+    c.Add(CVnVariant(list.translated ? vnTr(list.context ? list.context : "property_values", e.key)
+                                     : CVnString(QString::fromUtf8(e.key))),
           CVnVariant(e.tag));
   }
   return c;
@@ -255,11 +256,19 @@ CVnVariantCollection buildChoices(const VnChoiceList& list) {
 
 CVnVariant vnChoiceList(const VnChoiceList& list, int current) {
   int index = 0;
-  for (size_t i = 0; i < list.count; ++i)
-    if (list.entries[i].tag == current) {
-      index = static_cast<int>(i);
-      break;
-    }
+  if (list.positional) {
+    index = current - (list.count ? list.entries[0].tag : 0);
+  } else {
+    for (size_t i = 0; i < list.count; ++i)
+      if (list.entries[i].tag == current) {
+        index = static_cast<int>(i);
+        break;
+      }
+  }
+  return vnChoiceListAt(list, index);
+}
+
+CVnVariant vnChoiceListAt(const VnChoiceList& list, int index) {
   CVnVariantCollection c;
   if (g_watch) {
     auto it = g_watch->choices.lists.find(&list);
@@ -297,6 +306,9 @@ bool vnInRange(double v, VnRange range) {
 }
 
 const VnRefusalText kVnInvalidInput{"Invalid input", "Error"};
+const VnRefusalText kVnMustBePositive{"Value must be positive", "Error"};
+const VnRefusalText kVnMustBeNonNegative{"Value must be non-negative", "Error"};
+const VnRefusalText kVnMustBeNonZero{"Value must be non-zero", "Error"};
 
 int vnRefuse(const VnRefusalText* text) {
   if (text) GetVnSystemServices()->ShowMessageBox(vnTr("errors", text->text), vnTr("errors", text->caption), 0);

@@ -1,5 +1,6 @@
 #include "DbDatabase.h"
 
+#include "DbBlockTable.h"
 #include "DbDimStyleTableRecord.h"
 #include "DbSymbolTable.h"
 #include "DbTextStyleTableRecord.h"
@@ -24,6 +25,7 @@ OdDbObjectId addTable(OdDbDatabase* db, std::uint64_t handle) {
 }  // namespace
 
 OdDbDatabase::OdDbDatabase() {
+  m_blockTable = addTable<OdDbBlockTable>(this, 0x1);
   m_layerTable = addTable<OdDbLayerTable>(this, 0x2);
   m_textStyleTable = addTable<OdDbTextStyleTable>(this, 0x3);
   m_linetypeTable = addTable<OdDbLinetypeTable>(this, 0x5);

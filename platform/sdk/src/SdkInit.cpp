@@ -1,6 +1,14 @@
 #include "SdkInit.h"
 
+#include "Db2LineAngularDimension.h"
 #include "Db2dPolyline.h"
+#include "Db3PointAngularDimension.h"
+#include "DbArcDimension.h"
+#include "DbBlockTable.h"
+#include "DbDiametricDimension.h"
+#include "DbOrdinateDimension.h"
+#include "DbRadialDimension.h"
+#include "DbRadialDimensionLarge.h"
 #include "DbDatabase.h"
 #include "DbDimStyleTableRecord.h"
 #include "DbDimension.h"
@@ -43,6 +51,8 @@ const ClassEntry kClasses[] = {
     {&OdDbLayerTable::rxInit, &OdDbLayerTable::rxUninit},
     {&OdDbLinetypeTable::rxInit, &OdDbLinetypeTable::rxUninit},
     {&OdDbRegAppTable::rxInit, &OdDbRegAppTable::rxUninit},
+    {&OdDbBlockTable::rxInit, &OdDbBlockTable::rxUninit},
+    {&OdDbBlockTableRecord::rxInit, &OdDbBlockTableRecord::rxUninit},
     {&OdDbLayerTableRecord::rxInit, &OdDbLayerTableRecord::rxUninit},
     {&OdDbLinetypeTableRecord::rxInit, &OdDbLinetypeTableRecord::rxUninit},
     {&OdDbRegAppTableRecord::rxInit, &OdDbRegAppTableRecord::rxUninit},
@@ -70,6 +80,13 @@ const ClassEntry kClasses[] = {
     {&OdDb2dPolyline::rxInit, &OdDb2dPolyline::rxUninit},
     {&OdDbAlignedDimension::rxInit, &OdDbAlignedDimension::rxUninit},
     {&OdDbRotatedDimension::rxInit, &OdDbRotatedDimension::rxUninit},
+    {&OdDbArcDimension::rxInit, &OdDbArcDimension::rxUninit},
+    {&OdDbOrdinateDimension::rxInit, &OdDbOrdinateDimension::rxUninit},
+    {&OdDb2LineAngularDimension::rxInit, &OdDb2LineAngularDimension::rxUninit},
+    {&OdDb3PointAngularDimension::rxInit, &OdDb3PointAngularDimension::rxUninit},
+    {&OdDbDiametricDimension::rxInit, &OdDbDiametricDimension::rxUninit},
+    {&OdDbRadialDimension::rxInit, &OdDbRadialDimension::rxUninit},
+    {&OdDbRadialDimensionLarge::rxInit, &OdDbRadialDimensionLarge::rxUninit},
     {&OdDbLeader::rxInit, &OdDbLeader::rxUninit},
     {&OdDbFcf::rxInit, &OdDbFcf::rxUninit},
     {&OdDbMLeaderStyle::rxInit, &OdDbMLeaderStyle::rxUninit},

@@ -1,0 +1,5 @@
+#pragma once
+// The block table.
+#include "DbBlockTableRecord.h"
+
+OD_DB_DECLARE_TABLE(OdDbBlockTable, OdDbBlockTableRecord)
