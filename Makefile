@@ -15,7 +15,9 @@ configure: deps
 build: configure
 	@cmake --build --preset $(PRESET)
 
-run: build
+# The demo needs the host program and the module only.
+run: configure
+	@cmake --build --preset $(PRESET) --target vnhost VNProperties
 	@$(BUILD)/bin/vnhost demo
 
 test: build

@@ -1,15 +1,19 @@
-// Per served class: the palette of one object (the host's request, then every getter), selections of 1, 100
-// and 10,000 objects, the listing of one object, and a baseline that reads the same values straight from the
-// stand-in object.
+// Per served class: the palette of one object (the host's request, then every getter), the host's palette of
+// selections of 1, 100, 10,000 and 100,000 objects, the listing of one object, and a baseline that reads the same
+// values straight from the stand-in object; and the host's palette of 100,000 objects of every served class in turn.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <memory>
 
 #include "DbArcAlignedText.h"
+#include "DbAttributeDefinition.h"
+#include "DbGroup.h"
+#include "DbLine.h"
 #include "DbMText.h"
 #include "DbPoint.h"
 #include "DbText.h"
@@ -22,37 +26,53 @@ namespace {
 
 vnhost::Host* g_host = nullptr;
 
-// One drawing per selection size, each with that many copies of the class's sample object.
+// A drawing with a selection of n objects made of copies of sample objects.
 struct Selection {
   vnhost::Drawing drawing;
   OdDbObjectIdArray ids;
 };
-struct ClassDrawings {
-  std::map<int, std::unique_ptr<Selection>> bySize;
-};
-std::map<std::string, ClassDrawings> g_drawings;
 
-// The sample drawing with copies of the class's first sample object added; the selection is n of them.
-
-Selection drawingOf(const std::string& cls, int n) {
+// The sample drawing with n objects added, copies of the first sample object of each class in turn.
+std::unique_ptr<Selection> drawingOf(const std::vector<std::string>& classes, int n) {
   vnhost::Json doc = vnhost::sampleDrawingDocument();
-  vnhost::Json sample;
-  for (const auto& o : doc["objects"])
-    if (o.value("class", "") == cls) {
-      sample = o;
-      break;
-    }
-  sample.erase("handle");
-  // Sub-objects of the copies take handles of their own.
-  if (sample.contains("vertices"))
-    for (auto& v : sample["vertices"])
-      if (v.is_object()) v.erase("handle");
-  for (int i = 0; i < n; ++i) doc["objects"].push_back(sample);
-  Selection s{vnhost::loadDrawingJson(doc.dump(), "bench " + cls), {}};
-  const auto& all = s.drawing.objects;
-  for (unsigned i = all.size() - static_cast<unsigned>(n); i < all.size(); ++i) s.ids.append(all[i]);
+  std::vector<vnhost::Json> samples;
+  for (const std::string& cls : classes)
+    for (const auto& o : doc["objects"])
+      if (o.value("class", "") == cls) {
+        vnhost::Json sample = o;
+        sample.erase("handle");
+        // Sub-objects of the copies take handles of their own.
+        if (sample.contains("vertices"))
+          for (auto& v : sample["vertices"])
+            if (v.is_object()) v.erase("handle");
+        samples.push_back(sample);
+        break;
+      }
+  for (int i = 0; i < n; ++i) doc["objects"].push_back(samples[static_cast<size_t>(i) % samples.size()]);
+  auto s = std::make_unique<Selection>();
+  s->drawing = vnhost::loadDrawingJson(doc.dump(), "bench");
+  const auto& all = s->drawing.objects;
+  for (unsigned i = all.size() - static_cast<unsigned>(n); i < all.size(); ++i) s->ids.append(all[i]);
   return s;
 }
+
+// The drawing of one class and size at a time: the large ones do not all fit in memory at once.
+std::pair<std::vector<std::string>, int> g_currentKey;
+std::unique_ptr<Selection> g_current;
+
+Selection& selectionOf(const std::vector<std::string>& classes, int n) {
+  if (!g_current || g_currentKey != std::make_pair(classes, n)) {
+    g_current.reset();
+    g_current = drawingOf(classes, n);
+    g_currentKey = {classes, n};
+  }
+  return *g_current;
+}
+
+std::vector<std::string> g_served;
+// The served classes of entities: a selection of them shares the entity's rows. A group or a record in a
+// selection leaves no row common to all.
+std::vector<std::string> g_servedEntities;
 
 void palette(OdDbObject* o) {
   CVnPropertyPEImpl* pe = vnhost::Host::extensionOf(o);
@@ -67,23 +87,26 @@ void palette(OdDbObject* o) {
 }
 
 void BM_Palette(benchmark::State& state, std::string cls) {
-  Selection& s = *g_drawings[cls].bySize[1];
+  Selection& s = selectionOf({cls}, 1);
   OdDbObjectPtr o = s.ids[0].openObject();
   for (auto _ : state) palette(o.get());
   state.SetItemsProcessed(state.iterations());
 }
 
+// The host's palette of the whole selection; cls empty: every served entity class in turn.
 void BM_Selection(benchmark::State& state, std::string cls) {
   const int n = static_cast<int>(state.range(0));
-  Selection& s = *g_drawings[cls].bySize[n];
+  Selection& s = selectionOf(cls.empty() ? g_servedEntities : std::vector<std::string>{cls}, n);
   g_host->setDrawing(&s.drawing);
-  for (auto _ : state) benchmark::DoNotOptimize(g_host->palette(s.ids));
+  size_t rows = 0;
+  for (auto _ : state) rows = g_host->selectionPalette(s.ids).rows.size();
+  state.counters["rows"] = static_cast<double>(rows);
   g_host->setDrawing(nullptr);
   state.SetItemsProcessed(state.iterations() * n);
 }
 
 void BM_Listing(benchmark::State& state, std::string cls) {
-  Selection& s = *g_drawings[cls].bySize[1];
+  Selection& s = selectionOf({cls}, 1);
   OdDbObjectPtr o = s.ids[0].openObject();
   CVnPrintObjectInfoPE* printer = vnhost::Host::printerOf(o.get());
   OdGeMatrix3d m = vnWorldToWorkingPlane(s.drawing.db.get());
@@ -220,7 +243,7 @@ const std::map<std::string, void (*)(OdDbObject*)> kBaselines = {
     {"OdDbArcAlignedText", baselineArcAlignedText}};
 
 void BM_Baseline(benchmark::State& state, std::string cls) {
-  Selection& s = *g_drawings[cls].bySize[1];
+  Selection& s = selectionOf({cls}, 1);
   OdDbObjectPtr o = s.ids[0].openObject();
   auto read = kBaselines.at(cls);
   for (auto _ : state) read(o.get());
@@ -232,9 +255,11 @@ class Summary : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
+    // With repetitions the median stands for the run: the machine may be busy with other work.
     for (const auto& r : runs) {
+      if (r.run_type == Run::RT_Aggregate && r.aggregate_name != "median") continue;
       double items = r.counters.count("items_per_second") ? double(r.counters.at("items_per_second")) : 0.0;
-      if (items > 0) m_nsPerObject[r.benchmark_name()] = 1e9 / items;
+      if (items > 0) m_nsPerObject[r.run_name.str()] = 1e9 / items;
     }
   }
   void Table(const std::vector<std::string>& classes) const {
@@ -242,29 +267,26 @@ class Summary : public benchmark::ConsoleReporter {
       auto it = m_nsPerObject.find(name);
       return it == m_nsPerObject.end() ? -1.0 : it->second;
     };
-    auto cell = [](double v) {
+    auto cell = [](double v, const char* format = "%12.0f") {
       char buf[32];
       if (v < 0)
         std::snprintf(buf, sizeof buf, "%12s", "-");
       else
-        std::snprintf(buf, sizeof buf, "%12.0f", v);
+        std::snprintf(buf, sizeof buf, format, v);
       return std::string(buf);
     };
-    std::printf("\nns per object%25s%12s%12s%12s%12s%12s%12s\n", "palette", "sel 1", "sel 100", "sel 10000", "listing",
-                "baseline", "ratio");
+    std::printf("\nns per object%25s%12s%12s%12s%12s%12s%12s%12s\n", "palette", "sel 1", "sel 100", "sel 10000",
+                "sel 100000", "listing", "baseline", "ratio");
     for (const auto& c : classes) {
       double palette = at("palette/" + c), base = at("baseline/" + c);
-      std::string ratio = cell(-1);
-      if (base > 0) {
-        char buf[32];
-        std::snprintf(buf, sizeof buf, "%12.1f", palette / base);
-        ratio = buf;
-      }
-      std::printf("%-26s%12s%s%s%s%s%s%s\n", c.c_str(), cell(palette).c_str(),
-                  cell(at("selection/" + c + "/1")).c_str(), cell(at("selection/" + c + "/100")).c_str(),
-                  cell(at("selection/" + c + "/10000")).c_str(), cell(at("listing/" + c)).c_str(), cell(base).c_str(),
-                  ratio.c_str());
+      std::string sel;
+      for (const char* n : {"1", "100", "10000", "100000"}) sel += cell(at("selection/" + c + "/" + n));
+      std::printf("%-26s%s%s%s%s%s\n", c.c_str(), cell(palette).c_str(), sel.c_str(), cell(at("listing/" + c)).c_str(),
+                  cell(base).c_str(), cell(base > 0 ? palette / base : -1.0, "%12.1f").c_str());
     }
+    std::printf("%-26s%s%s%s%s%s%s%s%s\n", "mixed", cell(-1).c_str(), cell(-1).c_str(), cell(-1).c_str(),
+                cell(-1).c_str(), cell(at("selection/mixed/100000")).c_str(), cell(-1).c_str(), cell(-1).c_str(),
+                cell(-1).c_str());
   }
 
  private:
@@ -283,33 +305,44 @@ int main(int argc, char** argv) {
 
   // Served classes: those whose sample object has an extension of its own below the entity's.
   vnhost::Drawing samples = vnhost::makeSampleDrawing();
-  std::vector<std::string> served;
   for (const auto& id : samples.objects) {
     OdDbObjectPtr o = id.openObject();
     CVnPropertyPEImpl* pe = vnhost::Host::extensionOf(o.get());
     std::string cls = o->isA()->name().toUtf8();
     // Classes without an extension of their own show the entity's rows only.
-    if (!pe || g_drawings.count(cls) || pe->isA() == odrxClassDictionary().getAt(L"CVnEntityPE")) continue;
-    g_drawings[cls];
-    served.push_back(cls);
+    if (!pe || std::count(g_served.begin(), g_served.end(), cls) ||
+        pe->isA() == odrxClassDictionary().getAt(L"CVnEntityPE"))
+      continue;
+    g_served.push_back(cls);
+    if (o->isKindOf(OdDbEntity::desc())) g_servedEntities.push_back(cls);
   }
-  for (const auto& cls : served) {
-    for (int n : {1, 100, 10000}) g_drawings[cls].bySize[n] = std::make_unique<Selection>(drawingOf(cls, n));
+  for (const auto& cls : g_served) {
     benchmark::RegisterBenchmark(("palette/" + cls).c_str(), BM_Palette, cls);
     benchmark::RegisterBenchmark(("selection/" + cls).c_str(), BM_Selection, cls)
         ->Arg(1)
         ->Arg(100)
         ->Arg(10000)
+        ->Arg(100000)
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark(("listing/" + cls).c_str(), BM_Listing, cls);
     if (kBaselines.count(cls)) benchmark::RegisterBenchmark(("baseline/" + cls).c_str(), BM_Baseline, cls);
   }
-  benchmark::Initialize(&argc, argv);
+  benchmark::RegisterBenchmark("selection/mixed", BM_Selection, std::string())
+      ->Arg(100000)
+      ->Unit(benchmark::kMillisecond);
+  // Three repetitions of a tenth of a second each unless the command line says otherwise.
+  std::vector<char*> args{argv[0]};
+  std::string repetitions = "--benchmark_repetitions=3", minTime = "--benchmark_min_time=0.1",
+              aggregates = "--benchmark_display_aggregates_only=true";
+  for (std::string* a : {&repetitions, &minTime, &aggregates}) args.push_back(a->data());
+  for (int i = 1; i < argc; ++i) args.push_back(argv[i]);
+  int count = static_cast<int>(args.size());
+  benchmark::Initialize(&count, args.data());
   Summary summary;
   benchmark::RunSpecifiedBenchmarks(&summary);
-  summary.Table(served);
+  summary.Table(g_served);
   benchmark::Shutdown();
-  g_drawings.clear();
+  g_current.reset();
   host.unloadModule();
   return 0;
 }

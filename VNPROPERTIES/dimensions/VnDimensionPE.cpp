@@ -49,7 +49,7 @@ const VnRow kRows[] = {
         .typed(CVnVariant::kColor, CVnPropertyType::kBackgroundColorGUID),
     vnColorRow<T, &T::dimclrt, &T::setDimclrt>("Text", "Text color", L":/Text/Text_TextColor.png"),
     vnDoubleRow<T, &T::dimtxt, &T::setDimtxt, kPositive, kDistance, &kVnMustBePositive>("Text", "Text height",
-                                                                                          L":/Text/Text_Height.png"),
+                                                                                        L":/Text/Text_Height.png"),
     // A negative gap boxes the text: the basic dimension.
     vnDoubleRow<T, &T::dimgap, &T::setDimgap>("Text", "Text offset", L":/Text/Text_Offset.png"),
     vnRow("Text", "TextStyle", vnframe::getId<T, &T::dimtxsty>, P::SetTextStyle, L":/Text/Text_TextStyle.png"),
@@ -65,7 +65,7 @@ const VnRow kRows[] = {
         "Fit", "Dim scale overall", L":/Fit/Fit_DimScaleOverall.png")
         .readOnlyWhen(P::IsDimScaleOverallReadOnly),
     vnChoiceRow<T, &T::dimtmove, &T::setDimtmove, &kTextMovement>("Fit", "Text movement",
-                                                                 L":/Fit/Fit_TextMovement.png"),
+                                                                  L":/Fit/Fit_TextMovement.png"),
     vnRow("Primary UnitSystem", "Decimal separator", vndim::getSeparator<T, &T::dimdsep>, P::SetDecimalSeparator,
           L":/Primary_units/Primary_units_DecimalSeparator.png"),
     vnDoubleRow<T, &T::dimrnd, &T::setDimrnd, kNonNegative, kDistance, &kVnMustBePositive>(
@@ -81,16 +81,16 @@ const VnRow kRows[] = {
     vnRow("Tolerance", "Tolerance display", P::GetToleranceDisplay, P::SetToleranceDisplay,
           L":/Tolerance/Tolerance_ToleranceDisplay.png"),
     vnDoubleRow<T, &T::dimtm, &T::setDimtm>("Tolerance", "Tolerance limit lower",
-                                             L":/Tolerance/Tolerance_ToleranceLimitLower.png")
+                                            L":/Tolerance/Tolerance_ToleranceLimitLower.png")
         .readOnlyWhen(P::IsToleranceLimLowerReadOnly),
     vnDoubleRow<T, &T::dimtp, nullptr>("Tolerance", "Tolerance limit upper",
                                        L":/Tolerance/Tolerance_ToleranceLimitUpper.png")
         .writtenBy(P::SetToleranceLimUpper)
         .readOnlyWhen(P::IsToleranceLimUpperReadOnly),
     vnChoiceRow<T, &T::dimtolj, &T::setDimtolj, &kTolerancePos>("Tolerance", "Tolerance pos vert",
-                                                               L":/Tolerance/Tolerance_TolerancePosVert.png"),
+                                                                L":/Tolerance/Tolerance_TolerancePosVert.png"),
     vnChoiceRow<T, &T::dimtdec, &T::setDimtdec, &kVnDecimalSamples>("Tolerance", "Tolerance precision",
-                                                                   L":/Tolerance/Tolerance_TolerancePrecision.png")
+                                                                    L":/Tolerance/Tolerance_TolerancePrecision.png")
         .readOnlyWhen(P::IsTolerancePrecisionReadOnly),
     vnZeroRow<T, &T::dimtzin, &T::setDimtzin, kLeading>("Tolerance", "Tolerance suppress leading zeros",
                                                         L":/Tolerance/Tolerance_TolSupLeadingZeroes.png"),
@@ -100,13 +100,12 @@ const VnRow kRows[] = {
     vnDoubleRow<T, &T::dimtfac, &T::setDimtfac, kNonNegative, kDistance, &kVnMustBePositive>(
         "Tolerance", "Tolerance text height", L":/Tolerance/Tolerance_ToleranceTextHeight.png"),
     vnYesNoRow<T, &T::inspection, &T::setInspection, &kInspection>("Tolerance", "Inspection frame",
-                                                                  L":/Misc/InspectionDim_On_20.png")
+                                                                   L":/Misc/InspectionDim_On_20.png")
         .darkIconAt(L":/Misc/svg_icons/Misc/InspectionDim_On.svg"),
     vnRow("Tolerance", "Inspection frame shape", P::GetInspectionFrame, P::SetInspectionFrame,
           L":/Misc/InspectionDimFrame_20.png")
         .darkIconAt(L":/Misc/svg_icons/Misc/InspectionDimFrame.svg"),
-    vnRow("Tolerance", "Inspection label", P::GetInspectionLabel, P::SetInspectionLabel,
-          L":/Misc/InspectionLabel.png")
+    vnRow("Tolerance", "Inspection label", P::GetInspectionLabel, P::SetInspectionLabel, L":/Misc/InspectionLabel.png")
         .darkIconAt(L":/Misc/svg_icons/InspectionLabel.svg"),
     vnRow("Tolerance", "Inspection rate", P::GetInspectionRate, P::SetInspectionRate, L":/Misc/InspectionRate.png")
         .darkIconAt(L":/Misc/svg_icons/InspectionRate.svg"),
@@ -139,9 +138,8 @@ int setTextPositionOrdinate(OdDbObject* o, const CVnVariant& v, int axis) {
 // The inspection label and rate show their text only while their flag is in the frame flags.
 template <int Flag, auto Get>
 CVnVariant getFlaggedText(OdDbObject* o) {
-  return vnGet<T>(o, [](T* d) {
-    return CVnVariant(d->inspectionFrame() & Flag ? CVnString((d->*Get)()) : CVnString());
-  });
+  return vnGet<T>(o,
+                  [](T* d) { return CVnVariant(d->inspectionFrame() & Flag ? CVnString((d->*Get)()) : CVnString()); });
 }
 template <int Flag, auto Set>
 int setFlaggedText(OdDbObject* o, const CVnVariant& v) {
@@ -164,7 +162,7 @@ VnRowTable CVnDimensionPE::rows() {
 void CVnDimensionPE::GetPropertyNamesDynamic(OdDbObject* object, CVnPropertiesContainerImpl* container) {
   if (CVnPropertyDescriptionImpl* style = vnFindRow(container, "Dim style", "Misc"))
     style->SetType(CVnPropertyTypeImpl(CVnVariant::kObjectId, CVnString(CVnPropertyType::kDimStyleGUID)));
-  addAnnotativeRows(object, container);
+  addAnnotativeRows(object, container, s_Names, rows());
 }
 
 CVnVariant CVnDimensionPE::GetAssociative(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
@@ -344,8 +342,7 @@ CVnVariant CVnDimensionPE::GetInspectionFrame(OdDbObject* o, CVnPropertyDescript
   });
 }
 
-int CVnDimensionPE::SetInspectionFrame(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v,
-                                       const CVnVariant&) {
+int CVnDimensionPE::SetInspectionFrame(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
   return vnSet<T>(o, v, CVnVariant::kCollectionElement, [&](T* d) {
     int tag = 0;
     if (!vnChosenTag(v, tag) || !kInspectionShape.holds(tag)) return kVnRefused;
@@ -359,8 +356,7 @@ CVnVariant CVnDimensionPE::GetInspectionLabel(OdDbObject* o, CVnPropertyDescript
   return getFlaggedText<16, &T::inspectionLabel>(o);
 }
 
-int CVnDimensionPE::SetInspectionLabel(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v,
-                                       const CVnVariant&) {
+int CVnDimensionPE::SetInspectionLabel(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
   return setFlaggedText<16, &T::setInspectionLabel>(o, v);
 }
 
@@ -368,8 +364,7 @@ CVnVariant CVnDimensionPE::GetInspectionRate(OdDbObject* o, CVnPropertyDescripti
   return getFlaggedText<32, &T::inspectionRate>(o);
 }
 
-int CVnDimensionPE::SetInspectionRate(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v,
-                                      const CVnVariant&) {
+int CVnDimensionPE::SetInspectionRate(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
   return setFlaggedText<32, &T::setInspectionRate>(o, v);
 }
 

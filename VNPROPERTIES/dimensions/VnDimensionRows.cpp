@@ -1,17 +1,35 @@
 #include "dimensions/VnDimensionRows.h"
 
 #include "DbBlockTableRecord.h"
+#include "DbLinetypeTable.h"
 
 const wchar_t* const kVnArrowBlockNames[kVnArrowCount] = {
-    L"_ClosedFilled", L"_ClosedBlank", L"_Closed",   L"_Dot",      L"_ArchTick",    L"_Oblique",     L"_Open",
-    L"_Origin",       L"_Origin2",     L"_Open90",   L"_Open30",   L"_DotSmall",    L"_DotBlank",    L"_Small",
-    L"_BoxBlank",     L"_BoxFilled",   L"_DatumBlank", L"_DatumFilled", L"_Integral", L"_None",      L"_User"};
+    L"_ClosedFilled", L"_ClosedBlank", L"_Closed",     L"_Dot",         L"_ArchTick", L"_Oblique",  L"_Open",
+    L"_Origin",       L"_Origin2",     L"_Open90",     L"_Open30",      L"_DotSmall", L"_DotBlank", L"_Small",
+    L"_BoxBlank",     L"_BoxFilled",   L"_DatumBlank", L"_DatumFilled", L"_Integral", L"_None",     L"_User"};
 
 namespace {
-const char* const kArrowLabels[kVnArrowCount] = {
-    "Closed filled", "Closed blank", "Closed",    "Dot",    "Architectural tick",   "Oblique",         "Open",
-    "Origin indicator", "Origin indicator 2", "Right angle", "Open 30", "Dot small", "Dot blank", "Dot small blank",
-    "Box",           "Box filled",   "Datum triangle", "Datum triangle filled", "Integral", "None", "Custom arrow"};
+const char* const kArrowLabels[kVnArrowCount] = {"Closed filled",
+                                                 "Closed blank",
+                                                 "Closed",
+                                                 "Dot",
+                                                 "Architectural tick",
+                                                 "Oblique",
+                                                 "Open",
+                                                 "Origin indicator",
+                                                 "Origin indicator 2",
+                                                 "Right angle",
+                                                 "Open 30",
+                                                 "Dot small",
+                                                 "Dot blank",
+                                                 "Dot small blank",
+                                                 "Box",
+                                                 "Box filled",
+                                                 "Datum triangle",
+                                                 "Datum triangle filled",
+                                                 "Integral",
+                                                 "None",
+                                                 "Custom arrow"};
 }  // namespace
 
 std::vector<CVnString> vnArrowLabels() {
@@ -133,17 +151,17 @@ bool vnIsLinetypeOf(const OdDbDatabase* db, const OdDbObjectId& id) {
 }
 
 namespace {
-const VnChoice kScientific[] = {{"0E+01", 0},         {"0.0E+01", 1},         {"0.00E+01", 2},
-                                {"0.000E+01", 3},     {"0.0000E+01", 4},      {"0.00000E+01", 5},
-                                {"0.000000E+01", 6},  {"0.0000000E+01", 7},   {"0.00000000E+01", 8}};
-const VnChoice kDecimal[] = {{"0", 0},        {"0.0", 1},        {"0.00", 2},         {"0.000", 3},        {"0.0000", 4},
-                             {"0.00000", 5},  {"0.000000", 6},   {"0.0000000", 7},    {"0.00000000", 8}};
+const VnChoice kScientific[] = {{"0E+01", 0},        {"0.0E+01", 1},       {"0.00E+01", 2},
+                                {"0.000E+01", 3},    {"0.0000E+01", 4},    {"0.00000E+01", 5},
+                                {"0.000000E+01", 6}, {"0.0000000E+01", 7}, {"0.00000000E+01", 8}};
+const VnChoice kDecimal[] = {{"0", 0},       {"0.0", 1},      {"0.00", 2},      {"0.000", 3},     {"0.0000", 4},
+                             {"0.00000", 5}, {"0.000000", 6}, {"0.0000000", 7}, {"0.00000000", 8}};
 const VnChoice kEngineering[] = {{"0'-0\"", 0},      {"0'-0\"", 1},       {"0'-00\"", 2},
                                  {"0'-000\"", 3},    {"0'-0000\"", 4},    {"0'-00000\"", 5},
                                  {"0'-000000\"", 6}, {"0'-0000000\"", 7}, {"0'-00000000\"", 8}};
-const VnChoice kArchitectural[] = {{"0'-0\"", 0},       {"0'-0 1/2\"", 1},  {"0'-0 1/4\"", 2},
-                                   {"0'-0 1/8\"", 3},   {"0'-0 1/16\"", 4}, {"0'-0 1/32\"", 5},
-                                   {"0'-0 1/64\"", 6},  {"0'-0 1/128\"", 7}, {"0'-0 1/256\"", 8}};
+const VnChoice kArchitectural[] = {{"0'-0\"", 0},      {"0'-0 1/2\"", 1},   {"0'-0 1/4\"", 2},
+                                   {"0'-0 1/8\"", 3},  {"0'-0 1/16\"", 4},  {"0'-0 1/32\"", 5},
+                                   {"0'-0 1/64\"", 6}, {"0'-0 1/128\"", 7}, {"0'-0 1/256\"", 8}};
 const VnChoice kFractional[] = {{"0", 0},      {"0 1/2", 1},  {"0 1/4", 2},   {"0 1/8", 3},  {"0 1/16", 4},
                                 {"0 1/32", 5}, {"0 1/64", 6}, {"0 1/128", 7}, {"0 1/256", 8}};
 const VnChoice kNoSamples[] = {{"", 0}, {"", 1}, {"", 2}, {"", 3}, {"", 4}, {"", 5}, {"", 6}, {"", 7}, {"", 8}};
@@ -155,7 +173,7 @@ const VnChoiceList kNoSamplesList = vnPositionalChoices(kNoSamples, false);
 
 using S = VnSamples;
 // By unit format less one; the two columns part at formats 6 and 7.
-const S kPrimaryRows[] = {S::kScientific, S::kDecimal,     S::kEngineering, S::kArchitectural,
+const S kPrimaryRows[] = {S::kScientific, S::kDecimal,     S::kEngineering,   S::kArchitectural,
                           S::kFractional, S::kEngineering, S::kArchitectural, S::kDecimal};
 const S kAlternateRows[] = {S::kScientific, S::kDecimal,       S::kEngineering, S::kArchitectural,
                             S::kFractional, S::kArchitectural, S::kFractional,  S::kDecimal};

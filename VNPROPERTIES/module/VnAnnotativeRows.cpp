@@ -1,5 +1,6 @@
 #include "module/VnAnnotativeRows.h"
 
+#include "DbRegAppTableRecord.h"
 #include "DbSymbolTable.h"
 
 bool vnIsAnnotative(const OdDbObject* object) {
@@ -28,11 +29,10 @@ void vnPrintAnnotationInfo(OdDbObject* object, CVnPrintInfoContext& context) {
 
 namespace vnannotative {
 
-void renameStatic(CVnPropertiesContainer* c, const char* category, const VnAnnotativeRename& r, bool annotative) {
-  // A row already under the other name is not found and stays as it is.
-  CVnPropertyDescriptionImpl* d = vnFindRow(c, annotative ? r.plainKey : r.annotativeKey, category);
-  if (!d) return;
-  d->SetName(vnTr("property_types", annotative ? r.annotativeKey : r.plainKey));
+void renameStatic(CVnPropertyDescriptionImpl* d, const VnAnnotativeRename& r, bool annotative) {
+  CVnString name = vnTr("property_types", annotative ? r.annotativeKey : r.plainKey);
+  if (d->GetName() == name) return;
+  d->SetName(name);
   d->PutIsReadOnlyMethod(annotative ? CVnPropertyPEImpl::IsReadOnlyTrue : CVnPropertyPEImpl::IsReadOnlyFalse);
   vnSetIcons(d, annotative ? r.annotativeIcon : r.plainIcon);
 }

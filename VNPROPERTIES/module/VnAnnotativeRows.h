@@ -42,8 +42,9 @@ class VnAnnotativeFamily {
   using Sdk = typename Traits::Sdk;
 
  public:
-  // Adapts the class's static rows to the object and adds its annotative rows.
-  static void addAnnotativeRows(OdDbObject* object, CVnPropertiesContainer* container);
+  // Adapts the class's static rows (its descriptions and table) to the object and adds its annotative rows.
+  static void addAnnotativeRows(OdDbObject* object, CVnPropertiesContainer* container, const VnDescriptionArray& names,
+                                const VnRowTable& table);
 
   static CVnVariant GetDynamicPropertyValue(OdDbObject* object, CVnPropertyDescription* desc, const CVnVariant& extra);
   static int SetDynamicPropertyValue(OdDbObject* object, CVnPropertyDescription* desc, const CVnVariant& value,

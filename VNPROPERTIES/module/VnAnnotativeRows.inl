@@ -8,7 +8,8 @@ inline bool usable(double v) {
   return !vnNearZeroOrNaN(v);
 }
 
-void renameStatic(CVnPropertiesContainer* c, const char* category, const VnAnnotativeRename& r, bool annotative);
+// Gives a static row the name, read-only test and icons of the object's state.
+void renameStatic(CVnPropertyDescriptionImpl* d, const VnAnnotativeRename& r, bool annotative);
 // Writes or removes the "AcadAnnoPO" flag of an object open for write.
 int setMatchOrientation(OdDbObject* object, bool on);
 bool matchOrientation(const OdDbObject* object);
@@ -70,11 +71,18 @@ const VnRowTable& VnAnnotativeFamily<Traits>::rowTable() {
 }
 
 template <class Traits>
-void VnAnnotativeFamily<Traits>::addAnnotativeRows(OdDbObject* object, CVnPropertiesContainer* container) {
+void VnAnnotativeFamily<Traits>::addAnnotativeRows(OdDbObject* object, CVnPropertiesContainer* container,
+                                                   const VnDescriptionArray& names, const VnRowTable& table) {
   if (!container) return;
-  if (CVnPropertyDescriptionImpl* style =
-          vnFindRow(container, Traits::kStyleRow, vnannotative::StyleCategory<Traits>::value))
+  auto staticRow = [&](const char* key, const char* category) {
+    return vnStaticRow(container, names, table, key, category);
+  };
+  CVnPropertyDescriptionImpl* style = staticRow(Traits::kStyleRow, vnannotative::StyleCategory<Traits>::value);
+  if (style && style->GetType().GetTypeCode() != CVnVariant::kObjectId)
     style->SetType(CVnPropertyTypeImpl(CVnVariant::kObjectId, CVnString(CVnPropertyType::kTextStyleGUID)));
+  auto rename = [&](const VnAnnotativeRename& r, bool on) {
+    if (CVnPropertyDescriptionImpl* d = staticRow(r.plainKey, Traits::kCategory)) vnannotative::renameStatic(d, r, on);
+  };
   bool annotative = vnIsAnnotative(object);
   size_t n = 0;
   const VnAnnotativeRename* renames = Traits::renames(n);
@@ -82,16 +90,16 @@ void VnAnnotativeFamily<Traits>::addAnnotativeRows(OdDbObject* object, CVnProper
   auto add = [&](Row row) { vnAddDynamicRows(container, VnRowTable{rows.rows + row, 1}); };
   add(kAnnotative);
   if (!annotative) {
-    for (size_t i = 0; i < n; ++i) vnannotative::renameStatic(container, Traits::kCategory, renames[i], false);
+    for (size_t i = 0; i < n; ++i) rename(renames[i], false);
     return;
   }
   add(kScale);
   if constexpr (!vnannotative::SheetHeight<Traits>::value) return;
   // The first rename is the height row, which the sheet height follows; the second the width row.
-  if (n > 0) vnannotative::renameStatic(container, Traits::kCategory, renames[0], true);
+  if (n > 0) rename(renames[0], true);
   add(kSheetHeight);
   if constexpr (Traits::kSheetWidth) {
-    for (size_t i = 1; i < n; ++i) vnannotative::renameStatic(container, Traits::kCategory, renames[i], true);
+    for (size_t i = 1; i < n; ++i) rename(renames[i], true);
     add(kSheetWidth);
   }
   if constexpr (Traits::kMatchOrientation) add(kMatchOrientation);

@@ -1,5 +1,10 @@
 #include "module/VnEntityPE.h"
 
+#include "DbCurve.h"
+#include "DbDimension.h"
+#include "DbLayerTableRecord.h"
+#include "DbLinetypeTableRecord.h"
+#include "DbPolyFaceMesh.h"
 #include "VnUtils.h"
 
 OD_RX_DEFINE_MEMBERS_NOCTOR(CVnEntityPE, CVnPropertyBase, "CVnEntityPE")

@@ -1,6 +1,6 @@
 #pragma once
 // A group: its name, description, selectability and members, all read-only and untranslated.
-#include "DbPoint.h"
+#include "DbGroup.h"
 #include "module/VnPropertyPE.h"
 
 class CVnGroupPE : public VnPropertyPE<CVnGroupPE, CVnPropertyPEImpl, OdDbGroup> {

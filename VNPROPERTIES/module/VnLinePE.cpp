@@ -1,5 +1,7 @@
 #include "module/VnLinePE.h"
 
+#include "DbLine.h"
+
 OD_RX_DEFINE_MEMBERS(CVnLinePE, CVnEntityPE, "CVnLinePE")
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 // The line: thickness, end points in the working plane, deltas, length and angle; and its printer.
-#include "DbPoint.h"
+#include "DbLine.h"
 #include "module/VnEntityPE.h"
 
 class CVnLinePE : public VnPropertyPE<CVnLinePE, CVnEntityPE, OdDbLine> {

@@ -85,6 +85,12 @@ PolylineWidth read2d(const OdDb2dPolyline* pline) {
 
 }  // namespace
 
+bool CVnMatchPropHelper::commonWidth(const OdDb2dPolyline* pline, double& width) {
+  PolylineWidth w = read2d(pline);
+  width = w.width;
+  return w.uniform;
+}
+
 void CVnMatchPropHelper::matchPolylineProps(OdSmartPtr<OdDbEntity> source, OdSmartPtr<OdDbEntity> target) {
   PolylineWidth from;
   if (OdDbPolylinePtr pline = OdDbPolyline::cast(source.get()))
@@ -150,18 +156,18 @@ void CVnMatchPropHelper::matchTextProps(OdSmartPtr<OdDbEntity> source, OdSmartPt
       to->setWidthFactor(widthFactor);
     }
     to->setHeight(height);
-  } else if (OdDbMTextPtr to = OdDbMText::cast(target.get())) {
-    to->setTextStyle(style);
-    to->setRotation(rotation);
-    to->setTextHeight(height);
+  } else if (OdDbMTextPtr toMText = OdDbMText::cast(target.get())) {
+    toMText->setTextStyle(style);
+    toMText->setRotation(rotation);
+    toMText->setTextHeight(height);
     if (fill) {
-      to->setBackgroundFillColor(fillColor);
-      to->setBackgroundFill(true);
-      to->setUseBackgroundColor(useBackground);
+      toMText->setBackgroundFillColor(fillColor);
+      toMText->setBackgroundFill(true);
+      toMText->setUseBackgroundColor(useBackground);
     } else {
-      to->setBackgroundFill(false);
+      toMText->setBackgroundFill(false);
     }
-    if (!mtext.isNull() && to->attachment() != attachment) to->setAttachment(attachment);
+    if (!mtext.isNull() && toMText->attachment() != attachment) toMText->setAttachment(attachment);
   }
 }
 

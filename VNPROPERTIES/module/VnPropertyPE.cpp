@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace {
 // Translations of the current catalogue. Keys are the callers' literals: a hit is checked against
@@ -22,9 +23,10 @@ struct PointerPairHash {
 };
 using TranslationCache = std::unordered_map<std::pair<const char*, const char*>, Translation, PointerPairHash>;
 
-// Lists built from translations, kept as long as the translations they were made from.
+// Lists built from translations, kept as long as the translations they were made from: one variant
+// per current entry, which the palette's values then share.
 struct ChoiceCache {
-  std::unordered_map<const VnChoiceList*, CVnVariantCollection> lists;
+  std::unordered_map<const VnChoiceList*, std::vector<CVnVariant>> lists;
 };
 
 // Icon paths as the descriptions hold them, by the row's PNG literal; the check of the text guards
@@ -39,10 +41,16 @@ class LanguageWatch : public QObject {
   TranslationCache translations;
   ChoiceCache choices;
   std::unordered_map<const wchar_t*, IconPaths> icons;
+  // Dynamic rows described once: each request copies the description.
+  std::unordered_map<const VnRow*, CVnPropertyDescriptionImpl> dynamicRows;
+  // The translated names of a dynamic row table, by its first row, for dispatch by name.
+  std::unordered_map<const VnRow*, std::vector<CVnString>> rowNames;
   void clear() {
     translations.clear();
     choices.lists.clear();
     icons.clear();
+    rowNames.clear();
+    dynamicRows.clear();
   }
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::LanguageChange) clear();
@@ -180,22 +188,55 @@ void vnAddDynamicRows(CVnPropertiesContainer* container, const VnRowTable& table
   if (!container) return;
   for (const VnRow& row : table) {
     auto* d = new CVnPropertyDescriptionImpl();
-    VnRow r = row;
-    if (accessors) {
-      r.get = accessors->get;
-      r.set = accessors->set;
-      r.readOnly = accessors->readOnly;
+    if (g_watch) {
+      auto it = g_watch->dynamicRows.find(&row);
+      if (it == g_watch->dynamicRows.end()) {
+        it = g_watch->dynamicRows.emplace(&row, CVnPropertyDescriptionImpl()).first;
+        vnDescribe(row, &it->second, true);
+      }
+      *d = it->second;
+    } else {
+      vnDescribe(row, d, true);
     }
-    vnDescribe(r, d, true);
+    if (accessors) {
+      d->PutGetMethod(accessors->get);
+      d->PutSetMethod(accessors->set);
+      d->PutIsReadOnlyMethod(accessors->readOnly);
+    }
     container->AddDynamic(d);
   }
 }
 
 const VnRow* vnRowNamed(const VnRowTable& table, const CVnPropertyDescription* desc) {
-  if (!desc) return nullptr;
+  if (!desc || table.count == 0) return nullptr;
   CVnString name = desc->GetName();
-  for (const VnRow& row : table)
-    if (name == vnTr("property_types", row.name)) return &row;
+  if (!g_watch) {
+    for (const VnRow& row : table)
+      if (name == vnTr("property_types", row.name)) return &row;
+    return nullptr;
+  }
+  std::vector<CVnString>& names = g_watch->rowNames[table.rows];
+  if (names.size() != table.count) {
+    names.clear();
+    for (const VnRow& row : table) names.push_back(vnTr("property_types", row.name));
+  }
+  for (size_t i = 0; i < table.count; ++i)
+    if (name == names[i]) return table.rows + i;
+  return nullptr;
+}
+
+CVnPropertyDescriptionImpl* vnStaticRow(CVnPropertiesContainer* container, const VnDescriptionArray& names,
+                                        const VnRowTable& table, const char* nameKey, const char* categoryKey) {
+  if (!container || names.size() != table.count) return nullptr;
+  for (size_t i = 0; i < table.count; ++i) {
+    const VnRow& row = table.rows[i];
+    if (std::strcmp(row.name, nameKey) != 0 || std::strcmp(row.category, categoryKey) != 0) continue;
+    // The class's descriptions are its own: found by address, not by the text they show.
+    for (int j = 0; j < container->GetCount(); ++j)
+      if (container->GetAt(j) == names[static_cast<unsigned>(i)])
+        return static_cast<CVnPropertyDescriptionImpl*>(names[static_cast<unsigned>(i)]);
+    return nullptr;
+  }
   return nullptr;
 }
 
@@ -219,8 +260,29 @@ bool vnIsFinite(const CVnVariant& value) {
   return std::isfinite(value.GetDouble());
 }
 
-WorkingPlaneConverter vnWorkingPlane(const OdDbDatabase* db) {
-  return WorkingPlaneConverter(db);
+namespace {
+// The converter of the working plane last asked for. It depends on nothing but the plane's origin and
+// axes, so a plane that compares equal may take it whatever drawing it belongs to.
+struct LastPlane {
+  bool valid = false, hasDb = false;
+  OdGePoint3d origin;
+  OdGeVector3d xAxis, yAxis;
+  WorkingPlaneConverter converter{nullptr};
+};
+LastPlane g_lastPlane;
+}  // namespace
+
+const WorkingPlaneConverter& vnWorkingPlane(const OdDbDatabase* db) {
+  LastPlane& last = g_lastPlane;
+  if (!db) {
+    if (!last.valid || last.hasDb) last = LastPlane{true, false, {}, {}, {}, WorkingPlaneConverter(nullptr)};
+    return last.converter;
+  }
+  OdGePoint3d origin = db->getUCSORG();
+  OdGeVector3d x = db->getUCSXDIR(), y = db->getUCSYDIR();
+  if (!last.valid || !last.hasDb || last.origin != origin || last.xAxis != x || last.yAxis != y)
+    last = LastPlane{true, true, origin, x, y, WorkingPlaneConverter(db)};
+  return last.converter;
 }
 
 CVnVariant vnWorkingPlaneOrdinate(const OdDbObject* object, const OdGePoint3d& world, int axis) {
@@ -269,16 +331,18 @@ CVnVariant vnChoiceList(const VnChoiceList& list, int current) {
 }
 
 CVnVariant vnChoiceListAt(const VnChoiceList& list, int index) {
-  CVnVariantCollection c;
-  if (g_watch) {
-    auto it = g_watch->choices.lists.find(&list);
-    if (it == g_watch->choices.lists.end()) it = g_watch->choices.lists.emplace(&list, buildChoices(list)).first;
-    c = it->second;
-  } else {
-    c = buildChoices(list);
-  }
-  c.SetCurrentIndex(index);
-  return CVnVariant(c);
+  auto made = [&] {
+    CVnVariantCollection c = buildChoices(list);
+    c.SetCurrentIndex(index);
+    return CVnVariant(c);
+  };
+  // A position outside the list is not cached: it names no entry.
+  if (!g_watch || index < 0 || static_cast<size_t>(index) >= list.count) return made();
+  std::vector<CVnVariant>& byIndex = g_watch->choices.lists[&list];
+  if (byIndex.size() != list.count) byIndex.assign(list.count, CVnVariant());
+  CVnVariant& cached = byIndex[static_cast<size_t>(index)];
+  if (cached.IsEmpty()) cached = made();
+  return cached;
 }
 
 namespace {

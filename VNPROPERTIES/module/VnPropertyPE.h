@@ -115,6 +115,9 @@ bool vnAddStaticNames(const OdRxClass* selfClass, const OdRxClass* sdkClass, VnD
 void vnAddDynamicRows(CVnPropertiesContainer* container, const VnRowTable& table, const VnRow* accessors = nullptr);
 // The row of the table whose translated name the description carries, or null.
 const VnRow* vnRowNamed(const VnRowTable& table, const CVnPropertyDescription* desc);
+// The description of the class's static row with these keys, when the container holds it; or null.
+CVnPropertyDescriptionImpl* vnStaticRow(CVnPropertiesContainer* container, const VnDescriptionArray& names,
+                                        const VnRowTable& table, const char* nameKey, const char* categoryKey);
 // The row of the container with this translated name and category, or null.
 CVnPropertyDescriptionImpl* vnFindRow(CVnPropertiesContainer* container, const char* nameKey, const char* categoryKey);
 
@@ -153,8 +156,8 @@ inline int vnResult(OdResult r) {
   return r == eOk ? kVnApplied : kVnRefused;
 }
 
-// The converter to the working plane of a drawing.
-WorkingPlaneConverter vnWorkingPlane(const OdDbDatabase* db);
+// The converter to the working plane of a drawing, valid until the next call.
+const WorkingPlaneConverter& vnWorkingPlane(const OdDbDatabase* db);
 // One ordinate (0 X, 1 Y, 2 Z) of a world point shown in the working plane of the object's database.
 CVnVariant vnWorkingPlaneOrdinate(const OdDbObject* object, const OdGePoint3d& world, int axis);
 // One component of a world direction shown in the working plane: turned, never moved.
@@ -259,7 +262,7 @@ VnRow vnAngleRow(const char* category, const char* name, const wchar_t* icon);
 // A string.
 template <class T, auto Get, auto Set>
 VnRow vnStringRow(const char* category, const char* name, const wchar_t* icon);
-// A two-state list over a bool member: tag 1 true, tag 0 false.
+// A two-state list over a bool member: tag 1 true, tag 0 false. Set may be a free function of (T*, bool).
 template <class T, auto Get, auto Set, const VnChoiceList* L = &kVnYesNo>
 VnRow vnYesNoRow(const char* category, const char* name, const wchar_t* icon);
 // A choice list over an enumeration member: only tags the list holds are written.
@@ -272,8 +275,9 @@ VnRow vnRecordRow(const char* category, const char* name, const wchar_t* icon, c
 template <class T, CVnVariant (*F)(const T*)>
 VnRow vnComputedRow(const char* category, const char* name, const wchar_t* icon, int type = kVnU);
 // The hidden match-properties row: the getter answers the object's id; the setter copies from the entity
-// whose id it is given through the routine. Another kind of object raises the SDK's class error.
-template <class T, void (*Match)(OdSmartPtr<OdDbEntity>, OdSmartPtr<OdDbEntity>)>
+// whose id it is given through the routine. A source that is no Source is refused; an object that is no
+// entity, when any entity is taken, raises the SDK's class error.
+template <class T, void (*Match)(OdSmartPtr<OdDbEntity>, OdSmartPtr<OdDbEntity>), class Source = OdDbEntity>
 VnRow vnMatchPropRow(const char* name);
 
 // What a printer writes, labels translated in context "info_items".

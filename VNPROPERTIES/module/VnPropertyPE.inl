@@ -1,4 +1,5 @@
 // Template bodies of the frame; included by VnPropertyPE.h only.
+#include <functional>
 #include <type_traits>
 
 template <class Self, class Base, class Sdk>
@@ -16,7 +17,8 @@ void VnPropertyPE<Self, Base, Sdk>::GetPropertyNames(OdDbObject* object, CVnProp
                        flag) &&
       Self::kHasDynamic)
     // This class's own dynamic step: a derived extension's override must not replace it.
-    static_cast<Self*>(this)->Self::GetPropertyNamesDynamic(object, static_cast<CVnPropertiesContainerImpl*>(container));
+    static_cast<Self*>(this)->Self::GetPropertyNamesDynamic(object,
+                                                            static_cast<CVnPropertiesContainerImpl*>(container));
 }
 
 template <class Self, class Base, class Sdk>
@@ -42,13 +44,14 @@ int vnSet(OdDbObject* object, const CVnVariant& value, CVnVariant::Type type, F 
 }
 
 namespace vnframe {
-// Calls a setter member that answers nothing or an OdResult; answers the setter result.
+// Calls a setter, a member or a free function of the object and the value, that answers nothing or an
+// OdResult; answers the setter result.
 template <class T, class Set, class V>
 int apply(T* p, Set set, const V& v) {
-  if constexpr (std::is_same_v<decltype((p->*set)(v)), OdResult>)
-    return vnResult((p->*set)(v));
+  if constexpr (std::is_same_v<std::invoke_result_t<Set, T*, const V&>, OdResult>)
+    return vnResult(std::invoke(set, p, v));
   else {
-    (p->*set)(v);
+    std::invoke(set, p, v);
     return kVnApplied;
   }
 }
@@ -141,11 +144,13 @@ template <class T>
 CVnVariant getObjectId(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
   return vnGet<T>(o, [](T* p) { return CVnVariant(p->objectId()); });
 }
-template <class T, void (*Match)(OdSmartPtr<OdDbEntity>, OdSmartPtr<OdDbEntity>)>
+template <class T, void (*Match)(OdSmartPtr<OdDbEntity>, OdSmartPtr<OdDbEntity>), class Source>
 int setMatched(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
   return vnSet<T>(o, v, CVnVariant::kObjectId, [&](T* p) {
     OdDbObjectPtr source = v.GetObjectId().openObject(OdDb::kForRead);
     if (source.isNull()) return kVnRefused;
+    if constexpr (!std::is_same_v<Source, OdDbEntity>)
+      if (!source->isKindOf(Source::desc())) return kVnRefused;
     OdSmartPtr<OdDbEntity> from(source);
     Match(from, OdSmartPtr<OdDbEntity>(p));
     return kVnApplied;
@@ -253,10 +258,11 @@ VnRow vnComputedRow(const char* category, const char* name, const wchar_t* icon,
   return vnRow(category, name, vnframe::getComputed<T, F>, nullptr, icon).typed(type);
 }
 
-template <class T, void (*Match)(OdSmartPtr<OdDbEntity>, OdSmartPtr<OdDbEntity>)>
+template <class T, void (*Match)(OdSmartPtr<OdDbEntity>, OdSmartPtr<OdDbEntity>), class Source>
 VnRow vnMatchPropRow(const char* name) {
-  return VnRow{"MATCHPROP", name,    0,       nullptr,        vnframe::getObjectId<T>, vnframe::setMatched<T, Match>,
-               nullptr,     nullptr, nullptr, kVnRowMatchProp};
+  return VnRow{
+      "MATCHPROP", name,    0,       nullptr,        vnframe::getObjectId<T>, vnframe::setMatched<T, Match, Source>,
+      nullptr,     nullptr, nullptr, kVnRowMatchProp};
 }
 
 template <class Self, class T>

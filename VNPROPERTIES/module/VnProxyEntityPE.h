@@ -1,6 +1,6 @@
 #pragma once
 // A proxy entity shows the "General" rows only; its printer the header only.
-#include "DbPoint.h"
+#include "DbProxyEntity.h"
 #include "module/VnEntityPE.h"
 
 class CVnProxyEntityPE : public VnPropertyPE<CVnProxyEntityPE, CVnEntityPE, OdDbProxyEntity> {

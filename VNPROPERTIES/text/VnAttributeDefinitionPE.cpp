@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "DbAttributeDefinition.h"
 #include "DbTextStyleTableRecord.h"
 #include "VnDbExtension.h"
 #include "text/VnFieldHelper.h"
@@ -126,7 +127,7 @@ void CVnAttributeDefinitionPE::GetPropertyNamesDynamic(OdDbObject* object, CVnPr
 
 void CVnAttributeDefinitionPE::GetAnnotativeScalingPropertyNamesDynamic(OdDbObject* object,
                                                                         CVnPropertiesContainerImpl* container) {
-  addAnnotativeRows(object, container);
+  addAnnotativeRows(object, container, s_Names, rows());
 }
 
 int CVnAttributeDefinitionPE::SetTag(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {

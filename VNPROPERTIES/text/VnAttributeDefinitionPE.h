@@ -1,6 +1,7 @@
 #pragma once
 // Attribute definitions: the static rows, the single-line and multiline rows, the annotative rows, and the
 // printer.
+#include "DbAttributeDefinition.h"
 #include "DbText.h"
 #include "module/VnAnnotativeRows.h"
 #include "module/VnEntityPE.h"

@@ -1,6 +1,7 @@
 #pragma once
 // An attribute selected on its own: the "General" rows only, and a listing of the header only. Its tag and value
 // are edited through the block reference that holds it.
+#include "DbAttribute.h"
 #include "DbText.h"
 #include "module/VnEntityPE.h"
 

@@ -106,7 +106,7 @@ VnRowTable CVnMTextPE::rows() {
 }
 
 void CVnMTextPE::GetPropertyNamesDynamic(OdDbObject* object, CVnPropertiesContainerImpl* container) {
-  addAnnotativeRows(object, container);
+  addAnnotativeRows(object, container, s_Names, rows());
 }
 
 int CVnMTextPE::SetStyle(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {

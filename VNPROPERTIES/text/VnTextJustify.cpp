@@ -1,5 +1,6 @@
 #include "text/VnTextJustify.h"
 
+#include "DbDatabase.h"
 #include "DbText.h"
 #include "VnAnnotationContext.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 // The fifteen single-line justifications: display key and the two SDK modes, indexed by tag.
+#include "DbDatabase.h"
 #include "DbText.h"
 #include "module/VnPropertyPE.h"
 

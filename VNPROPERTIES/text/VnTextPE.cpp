@@ -90,7 +90,7 @@ VnRowTable CVnTextPE::rows() {
 }
 
 void CVnTextPE::GetPropertyNamesDynamic(OdDbObject* object, CVnPropertiesContainerImpl* container) {
-  addAnnotativeRows(object, container);
+  addAnnotativeRows(object, container, s_Names, rows());
 }
 
 int CVnTextPE::SetContents(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {

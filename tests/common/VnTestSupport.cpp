@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <cstdlib>
 
+#include "DbLayerTableRecord.h"
+#include "DbSymbolTable.h"
 #include "SdkInit.h"
 #include "VnTestCatalogue.h"
 

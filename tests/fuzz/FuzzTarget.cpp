@@ -1,7 +1,9 @@
-// The fuzz target. An input that starts with '{' is a drawing file for the loader, which must load it or refuse
-// it with BadInput; a loaded drawing then goes through the palette, the listing and a save that must load again.
-// Any other input is a sequence of getter and setter calls on the sample drawing's objects, each checked against
-// the frame's rules as the contract sweep checks them. A broken rule aborts, so the fuzzer keeps the input.
+// The fuzz targets. An input that starts with '{' is a drawing file for the loader, which must load it or refuse
+// it with BadInput; a loaded drawing then goes through the palette, the listing and a save that must load again
+// and save as the same text. Any other input is a sequence of getter and setter calls on the sample drawing's
+// objects, each checked against the frame's rules as the contract sweep checks them. Built with
+// VN_FUZZ_DRAWINGS, every input, whatever its bytes, is a drawing file. A broken rule aborts, so the fuzzer keeps
+// the input.
 #include <QCoreApplication>
 #include <cstdint>
 #include <cstdio>
@@ -22,6 +24,7 @@ using namespace vncontract;
   std::abort();
 }
 
+#ifndef VN_FUZZ_DRAWINGS
 // Reads the input front to back; past its end every read answers zero.
 class Bytes {
  public:
@@ -152,6 +155,8 @@ void calls(Bytes& in) {
   }
 }
 
+#endif
+
 void drawingFile(const std::uint8_t* data, size_t size) {
   std::string text(reinterpret_cast<const char*>(data), size);
   vnhost::Drawing d;
@@ -170,11 +175,13 @@ void drawingFile(const std::uint8_t* data, size_t size) {
     host.list(ids, true);
   }
   std::string saved = vnhost::saveDrawingJson(d);
+  std::string again;
   try {
-    vnhost::loadDrawingJson(saved, "saved drawing");
+    again = vnhost::saveDrawingJson(vnhost::loadDrawingJson(saved, "saved drawing"));
   } catch (const vnhost::BadInput& e) {
     broken(std::string("a loaded drawing, once saved, does not load: ") + e.what());
   }
+  if (again != saved) broken("a saved drawing, loaded and saved again, saves as other text");
 }
 
 }  // namespace
@@ -191,11 +198,15 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size) {
+#ifdef VN_FUZZ_DRAWINGS
+  drawingFile(data, size);
+#else
   if (size > 0 && data[0] == '{') {
     drawingFile(data, size);
   } else {
     Bytes in(data, size);
     calls(in);
   }
+#endif
   return 0;
 }

@@ -8,8 +8,17 @@
 #include <set>
 
 #include "Db2dPolyline.h"
+#include "DbAlignedDimension.h"
+#include "DbAttributeDefinition.h"
+#include "DbCamera.h"
+#include "DbDatabase.h"
+#include "DbDictionary.h"
 #include "DbEntity.h"
 #include "DbField.h"
+#include "DbLayerTableRecord.h"
+#include "DbLine.h"
+#include "DbMText.h"
+#include "DbSymbolTable.h"
 #include "DbText.h"
 #include "VnHost.h"
 #include "VnHostJson.h"
@@ -50,7 +59,7 @@ const char* const kFullDrawing = R"({
     {"class": "OdDbPolyFaceMesh", "handle": "43", "transparency": "ByLayer"},
     {"class": "OdDbDimension", "handle": "44", "isConstraintDynamic": true}
   ],
-  "host": {"tableEditor": {"table": "44", "cells": [[1, 2], [0, 0]]}, "paletteTileForm": true}
+  "host": {"tableEditor": null, "paletteTileForm": true}
 })";
 
 template <class T>
@@ -99,8 +108,7 @@ TEST(DrawingJson, SavedDrawingLoadsBackTheSame) {
   EXPECT_EQ(open<OdDbEntity>(second, "42")->layerId().getHandle(), OdDbHandle(0x34));
   EXPECT_TRUE(open<OdDbDimension>(second, "44")->isConstraintDynamic());
 
-  EXPECT_EQ(second.host.tableEditorTable.getHandle(), OdDbHandle(0x44));
-  EXPECT_EQ(second.host.tableEditorCells, (std::vector<std::pair<int, int>>{{1, 2}, {0, 0}}));
+  EXPECT_TRUE(second.host.tableEditorTable.isNull());
   EXPECT_TRUE(second.host.paletteTileForm);
 }
 
@@ -169,6 +177,43 @@ TEST(DrawingJson, FieldsLoadWithoutRewritingTheText) {
       "children": [{"code": "c0", "value": "new"}, {"code": "c1", "value": "two"}]}})"));
 }
 
+struct MultilineCase {
+  const char* keys;
+  bool multiline;
+  const char* contents;  // of the multiline text; null for none
+  double width;
+};
+
+// A multiline attribute definition keeps its state, its multiline text and its width through a save and a load;
+// the multiline state alone builds the text from the single-line settings.
+TEST(DrawingJson, MultilineAttributeDefinitionsKeepTheirText) {
+  const MultilineCase cases[] = {
+      {R"("isMTextAttributeDefinition": true, "mTextAttributeDefinition": {"contents": "A\\PB", "width": 12})", true,
+       "A\\PB", 12},
+      {R"("isMTextAttributeDefinition": true, "mtextAttributeWidth": 7)", true, "Room", 7},
+      {R"("isMTextAttributeDefinition": true, "mTextAttributeDefinition": null)", true, nullptr, 0},
+      {R"("mtextAttributeWidth": 5)", false, nullptr, 5},
+  };
+  for (const MultilineCase& c : cases) {
+    SCOPED_TRACE(c.keys);
+    Drawing d = vnhost::loadDrawingJson(
+        std::string(R"({"objects": [{"class": "OdDbAttributeDefinition", "handle": "40", "textString": "Room", )") +
+        c.keys + "}]}");
+    std::string saved = vnhost::saveDrawingJson(d);
+    Drawing again = vnhost::loadDrawingJson(saved, "saved");
+    EXPECT_EQ(vnhost::saveDrawingJson(again), saved);
+    auto attdef = open<OdDbAttributeDefinition>(again, "40");
+    EXPECT_EQ(attdef->isMTextAttributeDefinition(), c.multiline);
+    EXPECT_EQ(attdef->mtextAttributeWidth(), c.width);
+    OdDbMTextPtr text = attdef->getMTextAttributeDefinition();
+    ASSERT_EQ(text.isNull(), c.contents == nullptr);
+    if (c.contents) {
+      EXPECT_EQ(text->contents(), OdString::fromUtf8(c.contents));
+      EXPECT_EQ(text->width(), c.width);
+    }
+  }
+}
+
 // On a record every variable is a key; on a styled object only its overrides are.
 TEST(DrawingJson, DimensionVariablesAreOverridesOnStyledObjects) {
   Drawing d = vnhost::loadDrawingJson(R"({
@@ -233,13 +278,29 @@ TEST(DrawingJson, HandlesLeftOutAreAssignedInFileOrder) {
 
 struct BadCase {
   const char* what;
-  const char* json;
+  std::string json;
   const char* object;  // how the message names the object
-  const char* key;     // and the key ("" when the file as a whole is bad)
+  std::string key;     // and the key ("" when the file as a whole is bad)
 };
 
 void PrintTo(const BadCase& c, std::ostream* os) {
   *os << c.what;
+}
+
+std::string repeated(const std::string& s, int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += s;
+  return out;
+}
+
+// A field nesting depth levels of children.
+std::string nestedFields(int depth) {
+  std::string open, close;
+  for (int i = 0; i < depth; ++i) {
+    open += R"({"code": "%<\\_FldIdx 0>%", "children": [)";
+    close += "]}";
+  }
+  return open + R"({"code": "c", "value": "v"})" + close;
 }
 
 class DrawingJsonBadInput : public ::testing::TestWithParam<BadCase> {};
@@ -253,7 +314,7 @@ TEST_P(DrawingJsonBadInput, NamesTheObjectAndTheKey) {
     std::string msg = e.what();
     EXPECT_EQ(msg.rfind("bad.json: ", 0), 0u) << msg;
     EXPECT_NE(msg.find(c.object), std::string::npos) << msg;
-    if (*c.key) {
+    if (!c.key.empty()) {
       EXPECT_NE(msg.find(std::string("key \"") + c.key + "\""), std::string::npos) << msg;
     }
   }
@@ -414,14 +475,78 @@ const BadCase kBadCases[] = {
      "objects[0] (OdDbText)", "fields.TEXT.children[0].valu"},
     {"fields not an object", R"({"objects": [{"class": "OdDbText", "fields": ["TEXT"]}]})", "objects[0] (OdDbText)",
      "fields"},
+    // Input no drawing holds, refused while the text is parsed; the message names where.
+    {"number a double cannot hold", R"({"objects": [{"class": "OdDbLine", "thickness": 1e400}]})",
+     "objects[0].thickness: a number a double cannot hold (1e400)", ""},
+    {"negative number a double cannot hold", R"({"header": {"ucs": {"origin": [0, -1e400, 0]}}})",
+     "header.ucs.origin[1]: a number a double cannot hold", ""},
+    {"integer a double cannot hold",
+     ("{\"objects\": [{\"class\": \"OdDbLine\", \"thickness\": 1" + std::string(400, '0') + "}]}"),
+     "objects[0].thickness: a number a double cannot hold", ""},
+    {"NUL in a text", R"({"objects": [{"class": "OdDbText", "textString": "Ro\u0000om"}]})",
+     "objects[0].textString: a NUL character in a text", ""},
+    {"NUL in a class name", R"({"objects": [{"class": "OdDbLine\u0000X"}]})", "objects[0].class: a NUL character", ""},
+    {"NUL in a key", R"({"objects": [{"class": "OdDbLine", "thick\u0000ness": 1}]})",
+     "objects[0]: a NUL character in a key", ""},
+    {"key given twice", R"({"objects": [{"class": "OdDbLine", "thickness": 1, "thickness": 2}]})",
+     "objects[0]: the key \"thickness\" is given twice", ""},
+    {"section given twice", R"({"objects": [], "records": [], "objects": []})",
+     "the top level: the key \"objects\" is given twice", ""},
+    {"key given twice in a large object",
+     R"({"header": {"lunits": 2, "luprec": 2, "aunits": 0, "auprec": 0, "measurement": 0, "scales": [],
+                    "cannoscale": "1:1", "plotStyleMode": "ctb", "plotStyleNames": [], "tilemode": 1,
+                    "ucs": {}, "a": 1, "b": 2, "c": 3, "d": 4, "e": 5, "f": 6, "luprec": 3}})",
+     "header: the key \"luprec\" is given twice", ""},
+    // Values that load only to save as something else, or to wrap.
+    {"handle below the file's first", R"({"objects": [{"class": "OdDbLine", "handle": "1F"}]})",
+     "objects[0] (OdDbLine)", "handle"},
+    {"vertex handle below the file's first",
+     R"({"objects": [{"class": "OdDb2dPolyline", "vertices": [{"handle": "10"}]}]})", "objects[0] (OdDb2dPolyline)",
+     "vertices"},
+    {"integer outside its target", R"({"objects": [{"class": "OdDbMText", "columnCount": 10000000000}]})",
+     "objects[0] (OdDbMText)", "columnCount"},
+    {"integer outside 64 bits", R"({"objects": [{"class": "OdDbMText", "columnCount": 18446744073709551615}]})",
+     "objects[0] (OdDbMText)", "columnCount"},
+    {"XData group code outside its range",
+     R"({"objects": [{"class": "OdDbLine", "xData": {"A": [[1001, "A"], [4294968296, "x"]]}}]})",
+     "objects[0] (OdDbLine)", "xData"},
+    {"XData 16-bit value that would wrap",
+     R"({"objects": [{"class": "OdDbLine", "xData": {"A": [[1001, "A"], [1070, 18446744073709551615]]}}]})",
+     "objects[0] (OdDbLine)", "xData"},
+    {"infinite normal", R"({"objects": [{"class": "OdDbLine", "normal": ["inf", 0, 0]}]})", "objects[0] (OdDbLine)",
+     "normal"},
+    {"not-a-number working-plane axis", R"({"header": {"ucs": {"xAxis": ["nan", 1, 0]}}})", "header", "ucs.xAxis"},
+    {"zero normal", R"({"objects": [{"class": "OdDbPoint", "normal": [0, 0, 0]}]})", "objects[0] (OdDbPoint)",
+     "normal"},
+    {"extension dictionary entry that is an entity",
+     R"({"objects": [{"class": "OdDbLine", "handle": "30"},
+                     {"class": "OdDbLine", "extensionDictionary": {"ACAD_DIMASSOC": "30"}}]})",
+     "objects[1] (OdDbLine)", "extensionDictionary"},
+    {"extension dictionary entry that is a group",
+     R"({"objects": [{"class": "OdDbGroup", "handle": "30"},
+                     {"class": "OdDbLine", "extensionDictionary": {"X": "30"}}]})",
+     "objects[1] (OdDbLine)", "extensionDictionary"},
+    {"table editor on what is not a table",
+     R"({"objects": [{"class": "OdDbDimension", "handle": "44"}], "host": {"tableEditor": {"table": "44"}}})", "host",
+     "tableEditor"},
+    {"fields nested deeper than fields go",
+     R"({"objects": [{"class": "OdDbText", "fields": {"TEXT": )" + nestedFields(20) + "}}]}", "objects[0] (OdDbText)",
+     "fields.TEXT" + repeated(".children[0]", 16)},
+    {"multiline text of a single-line attribute definition",
+     R"({"objects": [{"class": "OdDbAttributeDefinition", "mTextAttributeDefinition": {"contents": "x"}}]})",
+     "objects[0] (OdDbAttributeDefinition)", "mTextAttributeDefinition"},
+    {"unknown key of an attribute definition's multiline text",
+     R"({"objects": [{"class": "OdDbAttributeDefinition", "isMTextAttributeDefinition": true,
+                      "mTextAttributeDefinition": {"layer": "0"}}]})",
+     "objects[0] (OdDbAttributeDefinition)", "mTextAttributeDefinition.layer"},
     {"truncated file", R"({"objects": [{"class": "OdDbLine", "thick)", "not a readable drawing", ""},
     {"not an object", R"([1, 2])", "expected a JSON object", ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, DrawingJsonBadInput, ::testing::ValuesIn(kBadCases),
-                         [](const ::testing::TestParamInfo<BadCase>& info) {
+                         [](const ::testing::TestParamInfo<BadCase>& c) {
                            std::string name;
-                           for (const char* p = info.param.what; *p; ++p)
+                           for (const char* p = c.param.what; *p; ++p)
                              name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
                            return name;
                          });
@@ -460,11 +585,11 @@ TEST(DrawingJson, HostCliExampleLoads) {
       "header": { "ucs": {"origin":[0,0,0], "xAxis":[1,0,0], "yAxis":[0,1,0]},
                   "lunits": 2, "luprec": 4, "aunits": 0, "auprec": 0, "measurement": 0,
                   "cannoscale": "1:1", "plotStyleMode": "ctb", "tilemode": 1 },
-      "records": [ {"class":"OdDbLayerTableRecord", "handle":"10", "name":"Walls", "color":1} ],
+      "records": [ {"class":"OdDbLayerTableRecord", "handle":"20", "name":"Walls", "color":1} ],
       "objects": [ {"class":"OdDbLine", "handle":"2A", "layer":"Walls",
                     "startPoint":[0,0,0], "endPoint":[10,5,0], "thickness":0} ]
     })");
-  OdDbObjectId layer = d.db->getOdDbObjectId(OdDbHandle(0x10));
+  OdDbObjectId layer = d.db->getOdDbObjectId(OdDbHandle(0x20));
   ASSERT_FALSE(layer.isNull());
   EXPECT_EQ(OdDbEntity::cast(d.db->getOdDbObjectId(OdDbHandle(0x2A)).objectUnopened())->layerId(), layer);
 }

@@ -1,7 +1,9 @@
 // The host's commands against the stub module, called as the host application calls them.
 #include <gtest/gtest.h>
 
-#include "DbEntity.h"
+#include <algorithm>
+
+#include "DbLine.h"
 #include "VnDocument.h"
 #include "VnHost.h"
 
@@ -20,7 +22,8 @@ const char* const kDrawing = R"({
     {"class": "OdDbCamera", "handle": "2B"},
     {"class": "OdDbLine", "handle": "2C", "thickness": 0.25, "color": 4},
     {"class": "OdDbLine", "handle": "2D", "annotative": true},
-    {"class": "OdDbLine", "handle": "2E", "isErased": true}
+    {"class": "OdDbLine", "handle": "2E", "isErased": true},
+    {"class": "OdDbLine", "handle": "2F", "annotative": true, "thickness": 2.5}
   ]
 })";
 
@@ -121,6 +124,89 @@ TEST_F(HostTest, DynamicRowsAreListedOnce) {
   EXPECT_EQ(annotative, 1);
 }
 
+// The palette of a whole selection: the rows every object has, one value each, and whether the values differ.
+TEST_F(HostTest, ASelectionsPaletteShowsTheCommonRowsOnce) {
+  struct Case {
+    std::vector<const char*> handles;
+    std::vector<std::string> rows, varying;
+  };
+  const std::vector<std::string> lineRows{
+      "General/Color",      "General/Layer",   "General/Hyperlink", "General/Document", "General/Scales",
+      "Geometry/Thickness", "Geometry/Length", "Misc/Thickness",    "Misc/Weight",      "MATCHPROP/MATCHPROP_Line"};
+  std::vector<std::string> annotativeRows = lineRows;
+  annotativeRows.insert(annotativeRows.begin() + 5, "General/Annotative");
+  const Case cases[] = {
+      {{"2A"}, lineRows, {}},
+      {{"2A", "2A"}, lineRows, {}},
+      {{"2A", "2C"},
+       lineRows,
+       {"General/Color", "General/Layer", "General/Hyperlink", "Geometry/Thickness", "Geometry/Length",
+        "Misc/Thickness", "Misc/Weight", "MATCHPROP/MATCHPROP_Line"}},
+      // The dynamic row is a description of each object's own, matched by category and name.
+      {{"2D", "2F"},
+       annotativeRows,
+       {"Geometry/Thickness", "Misc/Thickness", "Misc/Weight", "MATCHPROP/MATCHPROP_Line"}},
+      {{"2D", "2A"},
+       lineRows,
+       {"General/Layer", "General/Hyperlink", "Geometry/Thickness", "Geometry/Length", "Misc/Thickness", "Misc/Weight",
+        "MATCHPROP/MATCHPROP_Line"}},
+      {{"2A", "2B", "2C"}, kEntityRows, {"General/Color", "General/Layer", "General/Hyperlink"}},
+  };
+  for (const Case& c : cases) {
+    std::string trace;
+    for (const char* h : c.handles) trace += std::string(h) + " ";
+    SCOPED_TRACE(trace);
+    OdDbObjectIdArray selection;
+    for (const char* h : c.handles) selection.append(id(h));
+    vnhost::SelectionPalette p = host().selectionPalette(selection);
+    std::vector<std::string> rows, varying;
+    for (const auto& r : p.rows) {
+      rows.push_back(r.category.toUtf8() + "/" + r.name.toUtf8());
+      if (r.varies) varying.push_back(rows.back());
+    }
+    EXPECT_EQ(rows, c.rows);
+    EXPECT_EQ(varying, c.varying);
+    EXPECT_FALSE(p.sdkError.raised);
+    // The first object's values, read-only states and descriptions, as its own palette shows them.
+    const PaletteObject own = host().palette(ids({c.handles[0]}))[0];
+    for (const auto& r : p.rows) {
+      auto mine = std::find_if(own.rows.begin(), own.rows.end(), [&](const vnhost::PaletteRow& m) {
+        return m.category == r.category && m.name == r.name;
+      });
+      ASSERT_NE(mine, own.rows.end());
+      EXPECT_EQ(r.value, mine->value) << r.name.toUtf8();
+      EXPECT_EQ(r.readOnly, mine->readOnly) << r.name.toUtf8();
+      EXPECT_EQ(r.icon, mine->icon) << r.name.toUtf8();
+    }
+  }
+  EXPECT_EQ(id("2A").objectUnopened()->openMode(), OdDb::kNotOpen);
+}
+
+TEST_F(HostTest, ASelectionsPaletteReportsTheFirstErrorAndRefusesWhatCannotBeOpened) {
+  vnhost::SelectionPalette camera = host().selectionPalette(ids({"2B", "2B"}));
+  ASSERT_TRUE(camera.sdkError.raised);
+  EXPECT_EQ(camera.sdkError.code, eNotImplemented);
+  EXPECT_EQ(camera.rows.size(), kEntityRows.size() + 2) << "the override's rows, shown for both";
+  EXPECT_THROW(host().selectionPalette(ids({"2A", "2E"})), BadInput);
+  EXPECT_TRUE(host().selectionPalette(OdDbObjectIdArray()).rows.empty());
+}
+
+TEST_F(HostTest, TheStreamedPaletteAndListingHandOverEachObjectInTurn) {
+  std::vector<std::string> seen;
+  host().palette(ids({"2C", "2A", "2D"}), CVnVariant(), [&](const PaletteObject& p) {
+    seen.push_back(vnhost::handleText(p.id) + " " + std::to_string(p.rows.size()));
+  });
+  EXPECT_EQ(seen, (std::vector<std::string>{"2C 10", "2A 10", "2D 11"}));
+  seen.clear();
+  host().list(ids({"2B", "2C"}), false, [&](const vnhost::ListedObject& l) {
+    seen.push_back(vnhost::handleText(l.id) + (l.sdkError.raised ? " error" : ""));
+  });
+  EXPECT_EQ(seen, (std::vector<std::string>{"2B error", "2C"}));
+  bool called = false;
+  EXPECT_THROW(host().palette(ids({"2A", "2E"}), CVnVariant(), [&](const PaletteObject&) { called = true; }), BadInput);
+  EXPECT_FALSE(called) << "nothing is handed over before every object is open";
+}
+
 TEST_F(HostTest, TheActiveDocumentIsTheDrawingWhileACommandRuns) {
   CVnDocument* before = vnActiveDocument();
   EXPECT_EQ(row(host().palette(ids({"2A"}))[0], "Document").value, CVnVariant(1));
@@ -147,6 +233,21 @@ TEST_F(HostTest, SetRecordsMessagesAndReadsTheRowBack) {
   EXPECT_EQ(written.row.value, CVnVariant(4.0, true));
   EXPECT_EQ(line("2A")->thickness(), 4.0);
   EXPECT_EQ(id("2A").objectUnopened()->openMode(), OdDb::kNotOpen);
+}
+
+// As a palette offers no edit for them: a read-only row's setter is never called, with or without one.
+TEST_F(HostTest, AReadOnlyRowRefusesSetWithoutCallingItsSetter) {
+  for (const wchar_t* name : {L"Length", L"Document"}) {
+    SCOPED_TRACE(OdString(name).toUtf8());
+    try {
+      host().set(id("2A"), name, nullptr, CVnVariant(9.0, true));
+      FAIL() << "set a read-only row";
+    } catch (const BadInput& e) {
+      EXPECT_NE(std::string(e.what()).find("row is read-only"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(line("2A")->thickness(), 2.5);
+    EXPECT_EQ(id("2A").objectUnopened()->openMode(), OdDb::kNotOpen);
+  }
 }
 
 TEST_F(HostTest, ARepeatedNameNeedsItsCategory) {

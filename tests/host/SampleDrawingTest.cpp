@@ -6,12 +6,14 @@
 #include <set>
 
 #include "Db2dPolyline.h"
+#include "DbDatabase.h"
+#include "DbDictionary.h"
 #include "DbDimension.h"
 #include "DbFcf.h"
 #include "DbField.h"
+#include "DbGroup.h"
 #include "DbLeader.h"
 #include "DbMLeader.h"
-#include "DbPoint.h"
 #include "DbText.h"
 #include "VnHost.h"
 #include "VnHostJson.h"

@@ -72,6 +72,51 @@ TEST(Text, ListingValuesUseTheOperation) {
   for (const auto& c : cases) EXPECT_EQ(vnhost::formatPrintValue(db.get(), c.first), c.second);
 }
 
+// Palette values for a person: the drawing's linear precision without trailing zeros; without a drawing, every digit.
+TEST(Text, PaletteNumbersTakeTheDrawingsPrecision) {
+  struct Case {
+    int precision;
+    CVnVariant value;
+    const char* text;
+  };
+  CVnVariantCollection list;
+  list.Add(CVnVariant(0.126, true), CVnVariant(0));
+  const Case cases[] = {
+      {3, CVnVariant(13.660254037844382, true), "13.66"},
+      {3, CVnVariant(5.0, true), "5"},
+      {3, CVnVariant(-0.0001, true), "0"},
+      {3, CVnVariant(-2.5, false), "-2.5"},
+      {0, CVnVariant(2.6, true), "3"},
+      {8, CVnVariant(0.1 + 0.2, true), "0.3"},
+      {3, CVnVariant(1e20, true), "100000000000000000000"},
+      {3, CVnVariant(std::nan(""), true), "nan"},
+      {3, CVnVariant(-HUGE_VAL, true), "-inf"},
+      {2, CVnVariant(OdGePoint3d(1.234, 0, -7)), "1.23, 0, -7"},
+      {2, CVnVariant(list), "0.13 (1 of 1)"},
+      {2, CVnVariant(7), "7"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    OdDbDatabasePtr db = drawingWithUnits(2, c.precision, 0, 0);
+    EXPECT_EQ(vnhost::formatVariant(c.value, db.get()), c.text);
+  }
+  EXPECT_EQ(vnhost::formatVariant(CVnVariant(13.660254037844382, true)), "13.660254037844382");
+}
+
+// The host's own conversion gives what Qt's does, also for what is not Unicode.
+TEST(Text, Utf8IsWhatQtMakesOfTheText) {
+  const std::wstring cases[] = {L"",
+                                L"plain",
+                                L"d\u00e9j\u00e0 \u20ac",
+                                L"\U0001F600",
+                                std::wstring(1, 0),
+                                std::wstring{L'a', wchar_t(0xD800), L'b'},
+                                L"\uFFFF",
+                                std::wstring{wchar_t(0xDBFF), wchar_t(0xDC00)},
+                                std::wstring{wchar_t(0x110000)}};
+  for (const std::wstring& w : cases) EXPECT_EQ(vnhost::utf8(CVnString(w)), CVnString(w).toUtf8());
+}
+
 TEST(Text, VariantsInJson) {
   CVnVariantCollection list;
   list.Add(CVnVariant(L"Thin"), CVnVariant(0));
@@ -100,6 +145,49 @@ TEST(Text, VariantsInJson) {
       {CVnVariant(OdGePoint2d(1, 2)), R"({"type":13,"value":[1.0,2.0]})"},
   };
   for (const auto& c : cases) EXPECT_EQ(vnhost::variantToJson(c.first).dump(), c.second);
+}
+
+// The palette's JSON written straight from the rows is the text of its document.
+TEST(Text, APalettesJsonIsWrittenAsItsDocumentDumps) {
+  vnhost::Drawing d = vnhost::loadDrawingJson(R"({"objects": [{"class": "OdDbLine", "handle": "2A"}]})");
+  CVnVariantCollection list;
+  list.Add(CVnVariant(L"Thin"), CVnVariant(0));
+  const CVnVariant values[] = {CVnVariant(),
+                               CVnVariant(1.5, true),
+                               CVnVariant(2.0, false),
+                               CVnVariant(1e300, true),
+                               CVnVariant(std::nan(""), true),
+                               CVnVariant(-7),
+                               CVnVariant(L"tab\tquote\" back\\ \u00e9 \x1f \x7f"),
+                               CVnVariant(std::wstring{L'a', wchar_t(0xDC00)}),
+                               CVnVariant(vnhost::findObject(d, "2A")),
+                               CVnVariant(OdCmColor::fromRgb(1, 2, 3)),
+                               CVnVariant(list),
+                               CVnVariant(OdGePoint3d(1, 2.5, -3))};
+  vnhost::PaletteObject o;
+  o.id = vnhost::findObject(d, "2A");
+  o.sdkClass = L"OdDbLine";
+  o.displayClass = L"Line \"A\"";
+  for (const CVnVariant& v : values) {
+    vnhost::PaletteRow r;
+    r.category = L"General";
+    r.name = L"Name\n" + CVnString(std::to_wstring(o.rows.size()));
+    r.type = static_cast<int>(v.GetType());
+    r.editor = L"{VN-EDITOR}";
+    r.icon = L":/G/G_Row.png";
+    r.readOnly = o.rows.size() % 2 == 0;
+    r.dynamic = o.rows.size() % 3 == 0;
+    r.hasGroupAction = o.rows.size() == 4;
+    r.visibility = static_cast<int>(o.rows.size());
+    r.value = v;
+    o.rows.push_back(r);
+  }
+  for (bool error : {false, true}) {
+    o.sdkError = {error, 5, "broken \"getter\""};
+    std::string text;
+    vnhost::writePaletteObjectJson(text, o);
+    EXPECT_EQ(text, vnhost::paletteObjectToJson(o).dump(-1, ' ', false, Json::error_handler_t::replace));
+  }
 }
 
 TEST(Text, BatchLinesSplitAsAShellSplitsThem) {

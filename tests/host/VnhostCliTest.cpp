@@ -1,13 +1,15 @@
 // vnhost run as a program: the real module where it is built, the stub module for what the real one lacks.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <map>
+#include <regex>
 #include <set>
 
-#include "DbEntity.h"
+#include "DbLine.h"
 #include "VnHost.h"
 #include "VnHostJson.h"
 #include "VnSamples.h"
@@ -29,6 +31,22 @@ ProcessResult vnhost(const std::string& module, const QStringList& args, const s
   p.start(VNHOST_EXE, args);
   if (!p.waitForStarted()) return ProcessResult();
   p.write(input.data(), static_cast<qint64>(input.size()));
+  p.closeWriteChannel();
+  p.waitForFinished(60000);
+  return ProcessResult{p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+                       p.readAllStandardOutput().toStdString(), p.readAllStandardError().toStdString()};
+}
+
+// vnhost run from a shell script in folder, as "$0": for bytes no QString holds (text that is not UTF-8) and for
+// limits set with ulimit.
+ProcessResult vnhostShell(const std::string& module, const QString& folder, const std::string& script) {
+  QProcess p;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("VN_MODULE", QString::fromStdString(module));
+  p.setProcessEnvironment(env);
+  p.setWorkingDirectory(folder);
+  p.start("/bin/sh", {"-c", QString::fromStdString(script), VNHOST_EXE});
+  if (!p.waitForStarted()) return ProcessResult();
   p.closeWriteChannel();
   p.waitForFinished(60000);
   return ProcessResult{p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
@@ -72,6 +90,13 @@ class VnhostCliReal : public VnhostCli {
     VnhostCli::SetUp();
   }
 };
+
+// The entry with this handle, or null.
+Json byHandle(const Json& objects, const std::string& handle) {
+  for (const Json& o : objects)
+    if (o["handle"] == handle) return o;
+  return Json();
+}
 
 const Json& rowNamed(const Json& rows, const std::string& name) {
   for (const Json& r : rows)
@@ -122,6 +147,22 @@ TEST_F(VnhostCliReal, TheDemoRunsWithoutADrawing) {
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_NE(r.out.find("2A  OdDbLine  Line"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("2B  OdDbCamera  Entity"), std::string::npos) << r.out;
+  // What a newcomer needs to read it: the working plane the palette's coordinates are in, numbers as a person
+  // reads them, and one line for the objects without an extension or a listing.
+  EXPECT_NE(r.out.find("X axis turned 30 degrees about Z"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("Annotation scale: 1:2."), std::string::npos) << r.out;
+  EXPECT_TRUE(std::regex_search(r.out, std::regex("\n    Start X +13\\.66\n"))) << r.out;
+  EXPECT_TRUE(std::regex_search(r.out, std::regex("\nNo property extension: OdDbLayerTableRecord 20 21 "))) << r.out;
+  EXPECT_TRUE(std::regex_search(r.out, std::regex("\nNo listing: OdDbLayerTableRecord 20 21 "))) << r.out;
+  EXPECT_EQ(r.out.find("(no extension)"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("(no listing)"), std::string::npos) << r.out;
+  ProcessResult json = vnhost(realModule(), {"--json", "demo"});
+  ASSERT_EQ(json.code, 0) << json.err;
+  const Json doc = Json::parse(json.out);
+  for (const Json& o : doc["props"]["objects"])
+    if (o["handle"] == "2A") {
+      EXPECT_EQ(rowNamed(o["rows"], "Start X")["value"]["value"], 13.660254037844382);
+    }
 }
 
 // A class is served when its objects show a display class of their own, not the entity's.
@@ -146,6 +187,77 @@ TEST_F(VnhostCliReal, TheDemoListsAnObjectOfEveryServedClass) {
   for (const std::string& c : served) EXPECT_TRUE(demoClasses.count(c)) << c << " is served but not in the demo";
   for (const auto& [c, display] : demoClasses) EXPECT_TRUE(sampleClasses.count(c)) << c << " is no sample class";
   EXPECT_EQ(demoClasses["OdDbCamera"], "Entity");
+}
+
+QByteArray contents(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// State the file form loses shows in the palette or the listing even where two saves agree: every sample object,
+// loaded from the sample's own file, reads the same after a save and a load, and a second save is the first.
+TEST_F(VnhostCliReal, EverySampleObjectReadsTheSameAfterASaveAndALoad) {
+  QFile source(file("s0.json"));
+  ASSERT_TRUE(source.open(QIODevice::WriteOnly));
+  source.write(QByteArray::fromStdString(vnhost::sampleDrawingDocument().dump()));
+  source.close();
+  ProcessResult first = vnhost(realModule(), {"-d", file("s0.json"), "--json", "-o", file("s1.json"), "demo"});
+  ASSERT_EQ(first.code, 0) << first.err;
+  ProcessResult again = vnhost(realModule(), {"-d", file("s1.json"), "--json", "-o", file("s2.json"), "demo"});
+  ASSERT_EQ(again.code, 0) << again.err;
+  EXPECT_EQ(contents(file("s2.json")), contents(file("s1.json")));
+  const Json a = Json::parse(first.out), b = Json::parse(again.out);
+  for (const char* part : {"props", "list"}) {
+    ASSERT_EQ(a[part]["objects"].size(), b[part]["objects"].size());
+    for (size_t i = 0; i < a[part]["objects"].size(); ++i) {
+      const Json& o = a[part]["objects"][i];
+      EXPECT_EQ(o, b[part]["objects"][i]) << part << " of " << o["handle"];
+    }
+  }
+}
+
+// A refused set changes nothing the file holds: the empty variant, given to every row that offers an edit on
+// every sample object, is refused, and the drawing saved after it all is the one saved without it. (A read-only
+// row's set is bad input, which writes no file at all.)
+TEST_F(VnhostCliReal, RefusedSetsLeaveTheSavedFileIdentical) {
+  vnhost::saveDrawingFile(vnhost::makeSampleDrawing(), file("s1.json").toStdString());
+  ProcessResult objects = vnhost(realModule(), {"-d", file("s1.json"), "--json", "objects"});
+  ASSERT_EQ(objects.code, 0) << objects.err;
+  auto quoted = [](std::string s) {
+    for (size_t p = 0; (p = s.find('\'', p)) != std::string::npos; p += 4) s.replace(p, 1, "'\\''");
+    return "'" + s + "'";
+  };
+  std::string lines;
+  size_t sets = 0;
+  // The vertex pick is the palette's own: a vertex list's setter answers 5100 and writes nothing.
+  std::vector<bool> picks;
+  const Json listed = Json::parse(objects.out);
+  for (const Json& o : listed["objects"]) {
+    ProcessResult props =
+        vnhost(realModule(), {"-d", file("s1.json"), "--json", "props", QString::fromStdString(o["handle"])});
+    ASSERT_EQ(props.code, 0) << props.err;
+    const Json palette = Json::parse(props.out);
+    for (const Json& row : palette["objects"][0]["rows"]) {
+      // A row with a group action is edited through it; its setter writes nothing whatever it is given.
+      if (row["readOnly"].get<bool>() || row["hasGroupAction"].get<bool>()) continue;
+      lines += "set " + o["handle"].get<std::string>() + " " + quoted(row["name"]) + " empty --category " +
+               quoted(row["category"]) + "\n";
+      picks.push_back(row["editor"] == "{VN-EDITOR-VERTEX}");
+      ++sets;
+    }
+  }
+  ASSERT_GT(sets, 100u);
+  ProcessResult r = vnhost(realModule(), {"-d", file("s1.json"), "--json", "-o", file("s2.json"), "batch"}, lines);
+  ASSERT_EQ(r.code, 0) << r.err;
+  size_t start = 0, line = 0, refused = 0;
+  for (size_t nl; (nl = r.out.find('\n', start)) != std::string::npos; start = nl + 1, ++line) {
+    Json doc = Json::parse(r.out.substr(start, nl - start));
+    const int expected = line < picks.size() && picks[line] ? 5100 : kVnSetRefused;
+    EXPECT_EQ(doc["result"], expected) << doc.dump().substr(0, 300);
+    refused += doc["result"] == expected;
+  }
+  EXPECT_EQ(refused, sets);
+  EXPECT_EQ(contents(file("s2.json")), contents(file("s1.json")));
 }
 
 TEST_F(VnhostCli, ABadDrawingExitsWith2NamingObjectAndKey) {
@@ -178,6 +290,70 @@ TEST_F(VnhostCli, BadValuesCommandsAndOptionsExitWith2) {
     EXPECT_FALSE(r.err.empty());
     EXPECT_TRUE(r.out.empty()) << r.out;
     EXPECT_FALSE(QFile::exists(file("out.json")));
+  }
+}
+
+struct CommandLineCase {
+  const char* what;
+  const char* script;  // run in the test's folder, vnhost as "$0", in.json the drawing
+  const char* says;    // what the message names
+};
+
+// Careless and hostile command lines: each exits 2 with a message naming what was wrong, prints nothing on
+// standard output and writes no output file.
+TEST_F(VnhostCli, CarelessAndHostileCommandLinesExitWith2) {
+  QFile huge(file("huge.json"));
+  ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+  huge.write(R"({"objects": [{"class": "OdDbLine", "thickness": -1e400}]})");
+  huge.close();
+  ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
+  const CommandLineCase cases[] = {
+      {"empty drawing name", R"sh("$0" -d "" -o out.json objects)sh", "-d needs a file name"},
+      {"empty output name", R"sh("$0" -d in.json -o "" objects)sh", "-o needs a file name"},
+      {"drawing given twice", R"sh("$0" -d in.json --drawing in.json -o out.json objects)sh",
+       "--drawing is given twice"},
+      {"output given twice", R"sh("$0" -d in.json -o out.json --output out.json objects)sh", "--output is given twice"},
+      {"flag given twice", R"sh("$0" -d in.json --json -o out.json --json objects)sh", "--json is given twice"},
+      {"overlong slash", R"sh("$0" -d in.json -o out.json props "$(printf '\300\257')")sh",
+       "\\xC0\\xAF\" is not valid UTF-8"},
+      {"byte FF", R"sh("$0" -d in.json -o out.json set 2A Hyperlink "string:$(printf 'a\377')")sh", "\\xFF"},
+      {"lone surrogate", R"sh("$0" -d in.json -o out.json set 2A Hyperlink "string:$(printf '\355\240\200')")sh",
+       "not valid UTF-8"},
+      {"above U+10FFFF", R"sh("$0" -d in.json -o out.json props "$(printf '\364\220\200\200')")sh", "not valid UTF-8"},
+      {"number a double cannot hold", R"sh("$0" -d huge.json -o out.json objects)sh", "a number a double cannot hold"},
+      {"endless input", R"sh("$0" -d /dev/zero -o out.json objects)sh", "larger than a drawing file may be"},
+      {"folder as drawing", R"sh("$0" -d folder -o out.json objects)sh", "a folder, not a drawing"},
+      {"read-only row", R"sh("$0" -d in.json -o out.json set 2A Length double:9)sh", "row is read-only"},
+      {"batch line not UTF-8", R"sh(printf 'props 2A\nprops \377\n' | "$0" -d in.json -o out.json batch)sh",
+       "line 2: the line \"props \\xFF\" is not UTF-8 text"},
+  };
+  for (const CommandLineCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    ProcessResult r = vnhostShell(VN_STUB_MODULE, dir.path(), c.script);
+    EXPECT_EQ(r.code, 2) << r.err;
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+    if (std::string(c.what).rfind("batch", 0) != 0) EXPECT_TRUE(r.out.empty()) << r.out;
+    EXPECT_FALSE(QFile::exists(file("out.json")));
+  }
+}
+
+// A save that fails part-way (here at a file-size limit) leaves the drawing it would replace as it was.
+TEST_F(VnhostCli, AFailedSaveLeavesTheFileItWouldReplace) {
+  QFile in(file("in.json"));
+  ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+  const QByteArray before = in.readAll();
+  in.close();
+  for (const char* script :
+       {R"sh(ulimit -f 1; exec "$0" -d in.json -o in.json set 2A Thickness double:1 --category Geometry)sh",
+        R"sh("$0" -d in.json -o /dev/full objects)sh"}) {
+    SCOPED_TRACE(script);
+    ProcessResult r = vnhostShell(VN_STUB_MODULE, dir.path(), script);
+    EXPECT_EQ(r.code, 2) << r.err;
+    EXPECT_NE(r.err.find("cannot write the drawing"), std::string::npos) << r.err;
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    EXPECT_EQ(in.readAll(), before);
+    in.close();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"in.json"});
   }
 }
 
@@ -221,6 +397,56 @@ TEST_F(VnhostCli, TheListingIsInTheDrawingsUnits) {
   EXPECT_NE(r.out.find("LINE  Handle = 2A"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("  Length      2'-6 1/2\"\n"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("  from point  X = 0'-0\"  Y = 0'-0\"  Z = 0'-0\"\n"), std::string::npos) << r.out;
+}
+
+// An erased object is named by objects and the demo, and has no palette or listing.
+TEST_F(VnhostCli, AnErasedObjectIsNamedButHasNoPaletteOrListing) {
+  QFile f(file("erased.json"));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(
+      R"({"objects": [{"class": "OdDbLine", "handle": "2A"}, {"class": "OdDbLine", "handle": "2C", "isErased": true}]})");
+  f.close();
+  const QStringList drawing{"-d", file("erased.json")};
+  ProcessResult text = vnhost(VN_STUB_MODULE, drawing + QStringList{"objects"});
+  ASSERT_EQ(text.code, 0) << text.err;
+  EXPECT_NE(text.out.find("2A  OdDbLine  Line\n2C  OdDbLine  (erased)\n"), std::string::npos) << text.out;
+  ProcessResult json = vnhost(VN_STUB_MODULE, drawing + QStringList{"--json", "objects"});
+  ASSERT_EQ(json.code, 0) << json.err;
+  EXPECT_EQ(byHandle(Json::parse(json.out)["objects"], "2C"),
+            (Json{{"handle", "2C"}, {"class", "OdDbLine"}, {"displayClass", ""}, {"isErased", true}}));
+  ProcessResult demo = vnhost(VN_STUB_MODULE, drawing + QStringList{"demo"});
+  ASSERT_EQ(demo.code, 0) << demo.err;
+  EXPECT_NE(demo.out.find("Erased, not shown: OdDbLine 2C\n"), std::string::npos) << demo.out;
+  ProcessResult demoJson = vnhost(VN_STUB_MODULE, drawing + QStringList{"--json", "demo"});
+  ASSERT_EQ(demoJson.code, 0) << demoJson.err;
+  const Json demoDoc = Json::parse(demoJson.out);
+  for (const char* part : {"props", "list"}) {
+    EXPECT_FALSE(byHandle(demoDoc[part]["objects"], "2A").is_null()) << part;
+    EXPECT_TRUE(byHandle(demoDoc[part]["objects"], "2C").is_null()) << part;
+  }
+  for (const char* command : {"props", "list"}) {
+    ProcessResult r = vnhost(VN_STUB_MODULE, drawing + QStringList{command, "2A", "2C"});
+    EXPECT_EQ(r.code, 2) << command;
+    EXPECT_NE(r.err.find("2C (OdDbLine) is erased"), std::string::npos) << r.err;
+    EXPECT_TRUE(r.out.empty()) << r.out;
+  }
+}
+
+// Written one object at a time, the documents are what one dump of the whole gives.
+TEST_F(VnhostCli, StreamedDocumentsAreCompactJsonOnOneLine) {
+  for (const QStringList& command : {QStringList{"props", "2A", "2B"}, QStringList{"list", "2A", "2B"},
+                                     QStringList{"objects"}, QStringList{"demo"}}) {
+    SCOPED_TRACE(command.join(' ').toStdString());
+    ProcessResult r = vnhost(VN_STUB_MODULE, withDrawing(QStringList{"--json"} + command));
+    ASSERT_EQ(r.code, 0) << r.err;
+    Json doc = Json::parse(r.out);
+    EXPECT_EQ(doc.dump() + "\n", r.out);
+    const Json& objects = doc.contains("props") ? doc["props"]["objects"] : doc["objects"];
+    if (command.size() > 1) {
+      ASSERT_EQ(objects.size(), 2u);
+    }
+    EXPECT_EQ(byHandle(objects, "2B")["handle"], "2B");
+  }
 }
 
 TEST_F(VnhostCli, TheModuleThatCannotLoadExitsWith1) {

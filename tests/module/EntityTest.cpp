@@ -1,6 +1,9 @@
 // The eight "General" rows of every entity, through the line's and the camera's extensions.
 #include <cmath>
 
+#include "DbCamera.h"
+#include "DbDimension.h"
+#include "DbLine.h"
 #include "VnTestSupport.h"
 
 namespace {

@@ -1,5 +1,6 @@
 // The group's four read-only rows under their own key class.
-#include "DbPoint.h"
+#include "DbGroup.h"
+#include "DbLine.h"
 #include "VnTestSupport.h"
 
 namespace {

@@ -1,7 +1,9 @@
 // The point's rows and listing, and the proxy entity's.
 #include <cmath>
 
+#include "DbDatabase.h"
 #include "DbPoint.h"
+#include "DbProxyEntity.h"
 #include "VnTestSupport.h"
 
 namespace {

@@ -6,16 +6,24 @@
 #include <vector>
 
 #include "Db2dPolyline.h"
+#include "DbAlignedDimension.h"
+#include "DbAttributeDefinition.h"
+#include "DbDatabase.h"
+#include "DbDictionary.h"
 #include "DbDimension.h"
 #include "DbFcf.h"
 #include "DbLeader.h"
+#include "DbLine.h"
+#include "DbLinetypeTableRecord.h"
 #include "DbMLeader.h"
 #include "DbMText.h"
 #include "DbPolyline.h"
+#include "DbRotatedDimension.h"
+#include "DbSymbolTable.h"
 #include "DbText.h"
 #include "DbTextStyleTableRecord.h"
-#include "module/VnMatchPropHelper.h"
 #include "VnTestSupport.h"
+#include "module/VnMatchPropHelper.h"
 
 namespace {
 
@@ -298,18 +306,19 @@ class MatchText : public MatchProp {
   template <class T = OdDbText>
   OdDbObjectId addTextSource(const OdDbObjectId& style) {
     auto t = T::createObject();
-    t->setTextStyle(style);
     t->setRotation(0.3);
     t->setHeight(2.5);
     t->setOblique(0.2);
     t->setWidthFactor(0.8);
     t->setTextString(L"source");
-    return add(t.get());
+    // After the drawing's defaults, which give a text without style the current one.
+    OdDbObjectId id = add(t.get());
+    t->setTextStyle(style);
+    return id;
   }
   OdDbObjectId addMTextSource(const OdDbObjectId& style, bool fill = true,
                               OdDbMText::AttachmentPoint a = OdDbMText::kMiddleCenter) {
     auto t = OdDbMText::createObject();
-    t->setTextStyle(style);
     t->setRotation(0.6);
     t->setTextHeight(3.5);
     t->setAttachment(a);
@@ -317,7 +326,9 @@ class MatchText : public MatchProp {
     t->setBackgroundFillColor(OdCmColor::fromIndex(1));
     t->setUseBackgroundColor(true);
     t->setContents(L"source");
-    return add(t.get());
+    OdDbObjectId id = add(t.get());
+    t->setTextStyle(style);
+    return id;
   }
   OdDbObjectId addTextTarget() {
     auto t = OdDbText::createObject();

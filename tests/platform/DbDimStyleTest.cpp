@@ -5,9 +5,12 @@
 #include <map>
 #include <set>
 
+#include "DbDatabase.h"
 #include "DbDimension.h"
 #include "DbFcf.h"
 #include "DbLeader.h"
+#include "DbRotatedDimension.h"
+#include "DbSymbolTable.h"
 #include "DbTextStyleTableRecord.h"
 #include "PlatformTestUtil.h"
 #include "VnTestSupport.h"

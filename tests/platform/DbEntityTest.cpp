@@ -1,6 +1,10 @@
 // Entity settings: the locked-layer rule, the checks of each setter and the trace of setter calls.
 #include <functional>
 
+#include "DbLayerTableRecord.h"
+#include "DbLine.h"
+#include "DbLinetypeTableRecord.h"
+#include "DbSymbolTable.h"
 #include "PlatformTestUtil.h"
 #include "VnTestSupport.h"
 

@@ -1,4 +1,7 @@
 // Database objects: open states, erased objects, handles, symbol tables and XData.
+#include "DbLine.h"
+#include "DbRegAppTableRecord.h"
+#include "DbSymbolTable.h"
 #include "PlatformTestUtil.h"
 #include "VnTestSupport.h"
 

@@ -1,6 +1,7 @@
 // Polylines: the lightweight polyline's widths and vertex indexes, the 2D polyline's vertex objects and the
 // iterator over them.
 #include "Db2dPolyline.h"
+#include "DbDatabase.h"
 #include "DbPolyline.h"
 #include "PlatformTestUtil.h"
 #include "VnTestSupport.h"

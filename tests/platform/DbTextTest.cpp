@@ -2,6 +2,7 @@
 // as text, and the multileader's content text.
 #include <functional>
 
+#include "DbDatabase.h"
 #include "DbField.h"
 #include "DbMLeader.h"
 #include "DbText.h"

@@ -1,4 +1,5 @@
 // What the kernel records for the host: print operations, message boxes and command-line notices.
+#include "DbLine.h"
 #include "PlatformTestUtil.h"
 #include "VnSystemServices.h"
 #include "VnTestSupport.h"

@@ -1,5 +1,8 @@
 // Protocol extensions: objects attached to a class under a key class and found along the class tree.
+#include "DbCamera.h"
+#include "DbDatabase.h"
 #include "DbEntity.h"
+#include "DbLine.h"
 #include "PlatformTestUtil.h"
 #include "RxObject.h"
 

@@ -1,5 +1,7 @@
 // Run-time classes: registration by name, unregistration, the class tree and construction.
+#include "DbDatabase.h"
 #include "DbEntity.h"
+#include "DbLine.h"
 #include "PlatformTestUtil.h"
 #include "RxObject.h"
 

@@ -1,5 +1,9 @@
 // Smart pointers: casting construction, T::cast and balanced reference counts.
+#include "DbCamera.h"
+#include "DbDatabase.h"
 #include "DbEntity.h"
+#include "DbLayerTableRecord.h"
+#include "DbLine.h"
 #include "PlatformTestUtil.h"
 #include "RxObject.h"
 

@@ -1,6 +1,7 @@
 // Property values: the variant's type codes and readers, value lists.
 #include <functional>
 
+#include "DbLine.h"
 #include "PlatformTestUtil.h"
 #include "VnTestSupport.h"
 #include "VnVariant.h"

@@ -144,8 +144,8 @@ TEST_P(Golden, RowsAreAsDumped) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sample, Golden, ::testing::Combine(::testing::ValuesIn(goldenClasses()), ::testing::Bool()),
-                         [](const ::testing::TestParamInfo<Golden::ParamType>& info) {
-                           return std::get<0>(info.param) + (std::get<1>(info.param) ? "_TestCatalogue" : "");
+                         [](const ::testing::TestParamInfo<Golden::ParamType>& p) {
+                           return std::get<0>(p.param) + (std::get<1>(p.param) ? "_TestCatalogue" : "");
                          });
 
 }  // namespace

@@ -72,8 +72,8 @@ std::vector<std::string> sweptObjects() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sample, Rows, ::testing::Combine(::testing::ValuesIn(sweptObjects()), ::testing::Bool()),
-                         [](const ::testing::TestParamInfo<Rows::ParamType>& info) {
-                           return std::get<0>(info.param) + (std::get<1>(info.param) ? "_TestCatalogue" : "");
+                         [](const ::testing::TestParamInfo<Rows::ParamType>& p) {
+                           return std::get<0>(p.param) + (std::get<1>(p.param) ? "_TestCatalogue" : "");
                          });
 
 class Printers : public Catalogued, public ::testing::TestWithParam<bool> {
@@ -112,8 +112,8 @@ TEST_P(Printers, EveryServedClassHasAnObjectToSweep) {
   EXPECT_EQ(found, served);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sample, Printers, ::testing::Bool(), [](const ::testing::TestParamInfo<bool>& info) {
-  return info.param ? "TestCatalogue" : "NoCatalogue";
+INSTANTIATE_TEST_SUITE_P(Sample, Printers, ::testing::Bool(), [](const ::testing::TestParamInfo<bool>& p) {
+  return p.param ? "TestCatalogue" : "NoCatalogue";
 });
 
 // Each row and rule once in the exemption table, with an answer that fits the rule.

@@ -8,7 +8,7 @@ using namespace vntest;
 
 using AttDefAnnotative = AttributeDefinitionTest;
 INSTANTIATE_TEST_SUITE_P(Catalogues, AttDefAnnotative, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "TestCatalogue" : "NoCatalogue"; });
+                         [](const auto& p) { return p.param ? "TestCatalogue" : "NoCatalogue"; });
 
 std::vector<std::string> sevenRows() {
   return trKeys("property_types", {"Justify", "Spacing", "Angle", "UpsideDown", "Backward", "Multilines", "Width"});

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "DbAttributeDefinition.h"
 #include "DbText.h"
 #include "TextFixture.h"
 

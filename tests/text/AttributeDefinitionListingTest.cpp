@@ -6,7 +6,7 @@ using namespace vntest;
 
 using AttDefListing = AttributeDefinitionTest;
 INSTANTIATE_TEST_SUITE_P(Catalogues, AttDefListing, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "TestCatalogue" : "NoCatalogue"; });
+                         [](const auto& p) { return p.param ? "TestCatalogue" : "NoCatalogue"; });
 
 constexpr size_t kHeaderLines = 2;
 

@@ -9,7 +9,7 @@ using namespace vntest;
 
 using AttDefRows = AttributeDefinitionTest;
 INSTANTIATE_TEST_SUITE_P(Catalogues, AttDefRows, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "TestCatalogue" : "NoCatalogue"; });
+                         [](const auto& p) { return p.param ? "TestCatalogue" : "NoCatalogue"; });
 
 const char* const kJustifyKeys[] = {"Left",          "Center",       "Right",       "Aligned",       "Middle",
                                     "Fit",           "Top Left",     "Top Center",  "Top Right",     "Middle Left",

@@ -10,7 +10,7 @@ using namespace vntest;
 
 using AttDef = AttributeDefinitionTest;
 INSTANTIATE_TEST_SUITE_P(Catalogues, AttDef, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "TestCatalogue" : "NoCatalogue"; });
+                         [](const auto& p) { return p.param ? "TestCatalogue" : "NoCatalogue"; });
 
 const char* const kStaticKeys[] = {"Thickness",        "Tag",
                                    "Prompt",           "Value",

@@ -1,5 +1,6 @@
 // An attribute selected on its own: the "General" rows and the header of the listing, nothing of its text.
-#include "DbText.h"
+#include "DbAttribute.h"
+#include "DbDatabase.h"
 #include "TextFixture.h"
 
 namespace {
@@ -7,7 +8,7 @@ using namespace vntest;
 
 using Attribute = TextTest;
 INSTANTIATE_TEST_SUITE_P(Catalogues, Attribute, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "TestCatalogue" : "NoCatalogue"; });
+                         [](const auto& p) { return p.param ? "TestCatalogue" : "NoCatalogue"; });
 
 OdDbObjectId addAttribute(OdDbDatabase* db) {
   auto a = OdDbAttribute::createObject();

@@ -1,4 +1,7 @@
 // A text printer asked about an object of another class lists the header only.
+#include "DbAttributeDefinition.h"
+#include "DbDatabase.h"
+#include "DbLine.h"
 #include "DbMText.h"
 #include "DbText.h"
 #include "VnTestSupport.h"

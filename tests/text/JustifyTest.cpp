@@ -6,11 +6,11 @@ using namespace vntest;
 
 using Justify = TextTest;
 INSTANTIATE_TEST_SUITE_P(Catalogues, Justify, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "TestCatalogue" : "NoCatalogue"; });
+                         [](const auto& p) { return p.param ? "TestCatalogue" : "NoCatalogue"; });
 
 TEST_P(Justify, TheListAndItsCurrentEntry) {
-  const char* keys[] = {"Left",        "Center",        "Right",        "Aligned",     "Middle",
-                        "Fit",         "Top Left",      "Top Center",   "Top Right",   "Middle Left",
+  const char* keys[] = {"Left",          "Center",       "Right",       "Aligned",       "Middle",
+                        "Fit",           "Top Left",     "Top Center",  "Top Right",     "Middle Left",
                         "Middle Center", "Middle Right", "Bottom Left", "Bottom Center", "Bottom Right"};
   const int modes[15][2] = {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {0, 3}, {1, 3},
                             {2, 3}, {0, 2}, {1, 2}, {2, 2}, {0, 1}, {1, 1}, {2, 1}};
@@ -48,15 +48,35 @@ TEST_P(Justify, Transitions) {
       {"same", 1, 0, 1, false, 5100, {}},
       {"same aligned", 3, 0, 3, false, 5100, {}},
       {"center to left", 1, 0, 0, false, 5100, {"setPosition()", "setHorizontalMode(0)", "setVerticalMode(0)"}},
-      {"middle-top to left", 4, 3, 0, false, 5100,
+      {"middle-top to left",
+       4,
+       3,
+       0,
+       false,
+       5100,
        {"setPosition()", "setAlignmentPoint()", "setHorizontalMode(0)", "setVerticalMode(0)"}},
-      {"left to top right", 0, 0, 8, false, 5100,
+      {"left to top right",
+       0,
+       0,
+       8,
+       false,
+       5100,
        {"setAlignmentPoint()", "setHorizontalMode(2)", "setVerticalMode(3)"}},
       // Leaving Aligned keeps the height.
       {"aligned to center", 3, 0, 1, false, 5100, {"setRotation()", "setHorizontalMode(1)", "setVerticalMode(0)"}},
-      {"fit to left", 5, 0, 0, false, 5100,
+      {"fit to left",
+       5,
+       0,
+       0,
+       false,
+       5100,
        {"setRotation()", "setWidthFactor()", "setHorizontalMode(0)", "setVerticalMode(0)"}},
-      {"left to fit", 0, 0, 5, false, 5100,
+      {"left to fit",
+       0,
+       0,
+       5,
+       false,
+       5100,
        {"setAlignmentPoint()", "setHorizontalMode(5)", "setVerticalMode(0)", "adjustAlignment()"}},
       // Refused before anything is written.
       {"fit to aligned, annotative", 5, 0, 3, true, -5001, {}},

@@ -3,6 +3,7 @@
 // the host's active document when a test sets one.
 #include <memory>
 
+#include "DbDatabase.h"
 #include "DbMText.h"
 #include "TextFixture.h"
 #include "VnDocument.h"

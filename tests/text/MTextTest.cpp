@@ -2,6 +2,7 @@
 // document's working plane, attachment changes that keep the box in place, line spacing, match properties.
 #include <cmath>
 
+#include "DbLine.h"
 #include "MTextFixture.h"
 
 namespace {
@@ -9,7 +10,7 @@ using namespace vntest;
 
 using MText = MTextTest;
 INSTANTIATE_TEST_SUITE_P(Catalogues, MText, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "TestCatalogue" : "NoCatalogue"; });
+                         [](const auto& p) { return p.param ? "TestCatalogue" : "NoCatalogue"; });
 
 constexpr double kDeg = M_PI / 180.0;
 
@@ -152,9 +153,8 @@ TEST_P(MText, BackgroundMaskKeepsTheFillColour) {
   EXPECT_EQ(mtext(id)->getBackgroundFillColor(), red);
   EXPECT_EQ(read(id, "Background mask").GetCollection().GetCurrentIndex(), 0);
   // A tag outside Yes and No changes nothing and is refused.
-  EXPECT_TRUE(writesDuring([&] {
-    EXPECT_EQ(write(id, "Background mask", choice(id, "Background mask", 2)), -5001);
-  }).empty());
+  EXPECT_TRUE(
+      writesDuring([&] { EXPECT_EQ(write(id, "Background mask", choice(id, "Background mask", 2)), -5001); }).empty());
   EXPECT_TRUE(mtext(id)->backgroundFillOn());
   EXPECT_EQ(write(id, "Background mask", choice(id, "Background mask", 0)), 5100);
   EXPECT_FALSE(mtext(id)->backgroundFillOn());

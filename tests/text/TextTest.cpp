@@ -8,7 +8,7 @@ using namespace vntest;
 
 using Text = TextTest;
 INSTANTIATE_TEST_SUITE_P(Catalogues, Text, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "TestCatalogue" : "NoCatalogue"; });
+                         [](const auto& p) { return p.param ? "TestCatalogue" : "NoCatalogue"; });
 
 TEST_P(Text, RowsAndTheFlagRule) {
   OdDbObjectId id = addText();
@@ -100,11 +100,11 @@ TEST_P(Text, ReadOnlyRowsFollowTheJustification) {
     int h, v;
     bool alignmentReadOnly, positionReadOnly, rotationReadOnly;
   } const cases[] = {
-      {0, 0, true, false, false},   // Left
-      {1, 0, false, true, false},   // Center
-      {3, 0, false, false, true},   // Aligned
-      {5, 0, false, false, true},   // Fit
-      {2, 3, false, true, false},   // Top Right
+      {0, 0, true, false, false},  // Left
+      {1, 0, false, true, false},  // Center
+      {3, 0, false, false, true},  // Aligned
+      {5, 0, false, false, true},  // Fit
+      {2, 3, false, true, false},  // Top Right
   };
   OdDbObjectId id = addText();
   for (const auto& c : cases) {

@@ -1,7 +1,10 @@
 #include "Cli.h"
 
+#include <memory>
+
 #include "TextOutput.h"
 #include "VnHostJson.h"
+#include "VnHostText.h"
 
 namespace vnhostcli {
 
@@ -9,36 +12,106 @@ using vnhost::BadInput;
 using vnhost::Json;
 
 namespace {
-// One document a line; texts that are not UTF-8 are mended rather than refused.
+// Texts that are not UTF-8 are mended rather than refused.
+std::string dump(const Json& j) {
+  return j.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+// One document a line.
 std::string line(const Json& j) {
-  return j.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
+  return dump(j) + "\n";
+}
+
+// A document {"KEY":[ITEM,...]} written one item at a time, as dump writes the whole document.
+class JsonArrayOut {
+ public:
+  JsonArrayOut(std::ostream& out, const char* key) : m_out(out) { m_out << "{\"" << key << "\":["; }
+  void add(const Json& item) { addText(dump(item)); }
+  void addText(const std::string& item) {
+    m_out << (m_first ? "" : ",") << item;
+    m_first = false;
+  }
+  // The palette of one object, written without its document.
+  void add(const vnhost::PaletteObject& object) {
+    m_text.clear();
+    vnhost::writePaletteObjectJson(m_text, object);
+    addText(m_text);
+  }
+  void close() { m_out << "]}"; }
+
+ private:
+  std::ostream& m_out;
+  bool m_first = true;
+  std::string m_text;
+};
+
+// The handles of objects the demo does not show one by one, on one line, grouped by class.
+class FoldedLine {
+ public:
+  explicit FoldedLine(std::string title) : m_title(std::move(title)) {}
+  void add(const std::string& sdkClass, const std::string& handle) {
+    for (auto& [cls, handles] : m_byClass)
+      if (cls == sdkClass) {
+        handles += " " + handle;
+        return;
+      }
+    m_byClass.emplace_back(sdkClass, handle);
+  }
+  // Wrapped to a terminal's width, the continuation lines indented.
+  void write(std::ostream& out) const {
+    if (m_byClass.empty()) return;
+    std::string text = m_title + ":";
+    const char* sep = " ";
+    for (const auto& [cls, handles] : m_byClass) {
+      text += sep + cls + " " + handles;
+      sep = ", ";
+    }
+    const size_t width = 118;
+    size_t start = 0;
+    while (text.size() - start > width) {
+      size_t cut = text.rfind(' ', start + width);
+      if (cut == std::string::npos || cut <= start) cut = text.find(' ', start + width);
+      if (cut == std::string::npos) break;
+      out << text.substr(start, cut - start) << "\n  ";
+      start = cut + 1;
+    }
+    out << text.substr(start) << "\n";
+  }
+
+ private:
+  std::string m_title;
+  std::vector<std::pair<std::string, std::string>> m_byClass;
+};
+
+std::string classOf(const OdDbObjectId& id) {
+  const OdDbObject* o = id.objectUnopened();
+  return o && o->isA() ? o->isA()->name().toUtf8() : std::string();
 }
 }  // namespace
 
 void Cli::run(const std::vector<std::string>& words, const OutputOptions& o) {
   std::string command = words.empty() ? "demo" : words[0];
-  std::string text;
+  // Bad input is found before anything is printed: the streamed commands check every handle first, the others
+  // print once they have run.
   if (command == "demo") {
     parseArgs(words, false, false);
-    text = demo(o);
+    demo(o);
   } else if (command == "objects") {
     parseArgs(words, false, false);
-    text = objects(o);
+    objects(o);
   } else if (command == "props") {
-    text = props(parseArgs(words, true, false), o);
+    props(parseArgs(words, true, false), o);
   } else if (command == "set") {
-    text = set(parseArgs(words, true, true), o);
+    m_out << set(parseArgs(words, true, true), o);
   } else if (command == "action") {
-    text = action(parseArgs(words, false, true), o);
+    m_out << action(parseArgs(words, false, true), o);
   } else if (command == "list") {
-    text = list(parseArgs(words, false, false), o);
+    list(parseArgs(words, false, false), o);
   } else if (command == "matchprop") {
-    text = matchprop(parseArgs(words, false, false), o);
+    m_out << matchprop(parseArgs(words, false, false), o);
   } else {
-    throw BadInput("unknown command \"" + command + "\"");
+    throw BadInput("unknown command \"" + vnhost::shownValue(command) + "\"");
   }
-  // Printed only once the command has run, so bad input prints nothing.
-  m_out << text;
   m_out.flush();
 }
 
@@ -61,14 +134,14 @@ Cli::Args Cli::parseArgs(const std::vector<std::string>& words, bool allowExtra,
       a.category = value("--category");
       a.hasCategory = true;
     } else if (!optionsEnded && w.size() > 2 && w.compare(0, 2, "--") == 0) {
-      throw BadInput(command + ": unknown option \"" + w + "\"");
+      throw BadInput(command + ": unknown option \"" + vnhost::shownValue(w) + "\"");
     } else {
       a.positional.push_back(w);
     }
   }
   bool takesNone = command == "demo" || command == "objects";
   if (takesNone && !a.positional.empty())
-    throw BadInput(command + ": unexpected argument \"" + a.positional.front() + "\"");
+    throw BadInput(command + ": unexpected argument \"" + vnhost::shownValue(a.positional.front()) + "\"");
   return a;
 }
 
@@ -82,33 +155,104 @@ CVnVariant Cli::extraOf(const Args& a) const {
   return a.hasExtra ? vnhost::parseValue(a.extra, m_drawing.db.get(), CVnVariant()) : CVnVariant();
 }
 
-std::string Cli::demo(const OutputOptions& o) {
-  OdDbObjectIdArray all = vnhost::drawingObjectIds(m_drawing);
-  // Each object alone, as the palette shows a selection of one.
-  std::vector<vnhost::PaletteObject> palette;
-  for (const auto& id : all)
-    for (auto& p : m_host.palette(OdDbObjectIdArray{id})) palette.push_back(std::move(p));
-  std::vector<vnhost::ListedObject> listing = m_host.list(all, o.ucsOutput);
-  if (o.json) return line(Json{{"props", vnhost::paletteToJson(palette)}, {"list", vnhost::listingToJson(listing)}});
-  return "Palette\n\n" + paletteText(palette) + "\nListing\n\n" + listingText(m_drawing.db.get(), listing);
-}
-
-std::string Cli::objects(const OutputOptions& o) {
-  Json list = Json::array();
-  std::string text;
+void Cli::demo(const OutputOptions& o) {
+  OdDbObjectIdArray shown;
+  FoldedLine erased("Erased, not shown");
   for (const auto& id : vnhost::drawingObjectIds(m_drawing)) {
-    std::string cls = id.objectUnopened()->isA()->name().toUtf8();
-    std::string display = m_host.displayClassName(id).toUtf8();
-    list.push_back(Json{{"handle", vnhost::handleText(id)}, {"class", cls}, {"displayClass", display}});
-    text += vnhost::handleText(id) + "  " + cls + "  " + (display.empty() ? "(no extension)" : display) + "\n";
+    if (id.isErased())
+      erased.add(classOf(id), vnhost::handleText(id));
+    else
+      shown.append(id);
   }
-  return o.json ? line(Json{{"objects", list}}) : text;
+  const OdDbDatabase* db = m_drawing.db.get();
+  if (o.json) {
+    // Each object alone, as the palette shows a selection of one.
+    m_out << "{\"props\":";
+    JsonArrayOut props(m_out, "objects");
+    for (const auto& id : shown)
+      m_host.palette(OdDbObjectIdArray{id}, CVnVariant(), [&](const vnhost::PaletteObject& p) { props.add(p); });
+    props.close();
+    m_out << ",\"list\":";
+    JsonArrayOut listing(m_out, "objects");
+    m_host.list(shown, o.ucsOutput, [&](const vnhost::ListedObject& l) { listing.add(vnhost::listedObjectToJson(l)); });
+    listing.close();
+    m_out << "}\n";
+    return;
+  }
+  m_out << drawingBanner(db, m_drawingName) << "\nPalette\n\n";
+  // An object with the display class and the rows of one shown before is named, not shown again.
+  FoldedLine noExtension("No property extension");
+  std::vector<std::pair<std::string, std::string>> shapes;
+  std::vector<std::pair<std::string, std::unique_ptr<FoldedLine>>> alike;
+  for (const auto& id : shown)
+    m_host.palette(OdDbObjectIdArray{id}, CVnVariant(), [&](const vnhost::PaletteObject& p) {
+      std::string cls = p.sdkClass.toUtf8(), handle = vnhost::handleText(p.id);
+      if (p.displayClass.isEmpty() && !p.sdkError.raised) return noExtension.add(cls, handle);
+      std::string shape = p.displayClass.toUtf8();
+      for (const auto& r : p.rows) shape += "\n" + r.category.toUtf8() + "/" + r.name.toUtf8();
+      for (auto& [firstHandle, firstShape] : shapes)
+        if (firstShape == shape && !p.sdkError.raised) {
+          for (auto& [h, folded] : alike)
+            if (h == firstHandle) return folded->add(cls, handle);
+          alike.emplace_back(
+              firstHandle, std::make_unique<FoldedLine>(p.displayClass.toUtf8() + " with the rows of " + firstHandle));
+          return alike.back().second->add(cls, handle);
+        }
+      shapes.emplace_back(handle, shape);
+      paletteText(m_out, db, p);
+    });
+  for (const auto& [h, folded] : alike) folded->write(m_out);
+  noExtension.write(m_out);
+  erased.write(m_out);
+  m_out << "\nListing\n\n";
+  FoldedLine noListing("No listing");
+  m_host.list(shown, o.ucsOutput, [&](const vnhost::ListedObject& l) {
+    if (l.lines.empty() && !l.sdkError.raised) return noListing.add(classOf(l.id), vnhost::handleText(l.id));
+    listingText(m_out, db, l);
+  });
+  noListing.write(m_out);
+  erased.write(m_out);
 }
 
-std::string Cli::props(const Args& a, const OutputOptions& o) {
+void Cli::objects(const OutputOptions& o) {
+  std::unique_ptr<JsonArrayOut> json;
+  if (o.json) json = std::make_unique<JsonArrayOut>(m_out, "objects");
+  for (const auto& id : vnhost::drawingObjectIds(m_drawing)) {
+    std::string cls = classOf(id), handle = vnhost::handleText(id);
+    // An erased object has no palette; it is named all the same.
+    bool erased = id.isErased();
+    std::string display = erased ? std::string() : m_host.displayClassName(id).toUtf8();
+    if (json) {
+      Json j{{"handle", handle}, {"class", cls}, {"displayClass", display}};
+      if (erased) j["isErased"] = true;
+      json->add(j);
+    } else {
+      m_out << handle << "  " << cls << "  "
+            << (erased            ? "(erased)"
+                : display.empty() ? "(no extension)"
+                                  : display)
+            << "\n";
+    }
+  }
+  if (json) {
+    json->close();
+    m_out << "\n";
+  }
+}
+
+void Cli::props(const Args& a, const OutputOptions& o) {
   if (a.positional.empty()) throw BadInput("props: give at least one handle");
-  auto palette = m_host.palette(ids(a.positional), extraOf(a));
-  return o.json ? line(vnhost::paletteToJson(palette)) : paletteText(palette);
+  OdDbObjectIdArray selection = ids(a.positional);
+  CVnVariant extra = extraOf(a);
+  const OdDbDatabase* db = m_drawing.db.get();
+  if (!o.json) {
+    m_host.palette(selection, extra, [&](const vnhost::PaletteObject& p) { paletteText(m_out, db, p); });
+    return;
+  }
+  JsonArrayOut out(m_out, "objects");
+  m_host.palette(selection, extra, [&](const vnhost::PaletteObject& p) { out.add(p); });
+  out.close();
+  m_out << "\n";
 }
 
 std::string Cli::set(const Args& a, const OutputOptions& o) {
@@ -125,7 +269,7 @@ std::string Cli::set(const Args& a, const OutputOptions& o) {
     current = m_host.findRow(id, name, cat, extra).value;
   CVnVariant value = vnhost::parseValue(valueText, m_drawing.db.get(), current);
   vnhost::SetOutcome outcome = m_host.set(id, name, cat, value, extra);
-  return o.json ? line(vnhost::setOutcomeToJson(outcome)) : setText(outcome);
+  return o.json ? line(vnhost::setOutcomeToJson(outcome)) : setText(m_drawing.db.get(), outcome);
 }
 
 std::string Cli::action(const Args& a, const OutputOptions& o) {
@@ -134,13 +278,21 @@ std::string Cli::action(const Args& a, const OutputOptions& o) {
   CVnString name(OdString::fromUtf8(a.positional.back()));
   CVnString category(OdString::fromUtf8(a.category));
   vnhost::ActionOutcome outcome = m_host.action(ids(handles), name, a.hasCategory ? &category : nullptr);
-  return o.json ? line(vnhost::actionOutcomeToJson(outcome)) : actionText(outcome);
+  return o.json ? line(vnhost::actionOutcomeToJson(outcome)) : actionText(m_drawing.db.get(), outcome);
 }
 
-std::string Cli::list(const Args& a, const OutputOptions& o) {
+void Cli::list(const Args& a, const OutputOptions& o) {
   if (a.positional.empty()) throw BadInput("list: give at least one handle");
-  auto listing = m_host.list(ids(a.positional), o.ucsOutput);
-  return o.json ? line(vnhost::listingToJson(listing)) : listingText(m_drawing.db.get(), listing);
+  OdDbObjectIdArray selection = ids(a.positional);
+  const OdDbDatabase* db = m_drawing.db.get();
+  if (!o.json) {
+    m_host.list(selection, o.ucsOutput, [&](const vnhost::ListedObject& l) { listingText(m_out, db, l); });
+    return;
+  }
+  JsonArrayOut out(m_out, "objects");
+  m_host.list(selection, o.ucsOutput, [&](const vnhost::ListedObject& l) { out.add(vnhost::listedObjectToJson(l)); });
+  out.close();
+  m_out << "\n";
 }
 
 std::string Cli::matchprop(const Args& a, const OutputOptions& o) {

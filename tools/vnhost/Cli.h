@@ -2,6 +2,7 @@
 // The commands of vnhost over one drawing and one loaded module.
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "VnHost.h"
@@ -15,7 +16,9 @@ struct OutputOptions {
 
 class Cli {
  public:
-  Cli(vnhost::Host& host, vnhost::Drawing& drawing, std::ostream& out) : m_host(host), m_drawing(drawing), m_out(out) {}
+  // drawingName: the drawing's file, or empty for the built-in demo drawing.
+  Cli(vnhost::Host& host, vnhost::Drawing& drawing, std::ostream& out, std::string drawingName = std::string())
+      : m_host(host), m_drawing(drawing), m_out(out), m_drawingName(std::move(drawingName)) {}
   // Runs one command (its name and arguments); vnhost::BadInput for bad input, with nothing printed.
   void run(const std::vector<std::string>& words, const OutputOptions& options);
 
@@ -29,17 +32,19 @@ class Cli {
   OdDbObjectIdArray ids(const std::vector<std::string>& handles) const;
   CVnVariant extraOf(const Args& args) const;
 
-  std::string demo(const OutputOptions& o);
-  std::string objects(const OutputOptions& o);
-  std::string props(const Args& a, const OutputOptions& o);
+  // demo, objects, props and list write one object at a time.
+  void demo(const OutputOptions& o);
+  void objects(const OutputOptions& o);
+  void props(const Args& a, const OutputOptions& o);
   std::string set(const Args& a, const OutputOptions& o);
   std::string action(const Args& a, const OutputOptions& o);
-  std::string list(const Args& a, const OutputOptions& o);
+  void list(const Args& a, const OutputOptions& o);
   std::string matchprop(const Args& a, const OutputOptions& o);
 
   vnhost::Host& m_host;
   vnhost::Drawing& m_drawing;
   std::ostream& m_out;
+  std::string m_drawingName;
 };
 
 }  // namespace vnhostcli

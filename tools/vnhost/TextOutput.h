@@ -1,5 +1,6 @@
 #pragma once
-// What vnhost prints for a person.
+// What vnhost prints for a person. Numbers of palette values take the drawing's precision.
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -7,13 +8,16 @@
 
 namespace vnhostcli {
 
-// The palette of each object as a table grouped by category.
-std::string paletteText(const std::vector<vnhost::PaletteObject>& objects);
-// The listing: labelled lines, values in the drawing's units.
-std::string listingText(const OdDbDatabase* db, const std::vector<vnhost::ListedObject>& objects);
-std::string setText(const vnhost::SetOutcome& outcome);
-std::string actionText(const vnhost::ActionOutcome& outcome);
+// The palette of one object as a table grouped by category.
+void paletteText(std::ostream& out, const OdDbDatabase* db, const vnhost::PaletteObject& object);
+// The listing of one object: labelled lines, values in the drawing's units.
+void listingText(std::ostream& out, const OdDbDatabase* db, const vnhost::ListedObject& object);
+std::string setText(const OdDbDatabase* db, const vnhost::SetOutcome& outcome);
+std::string actionText(const OdDbDatabase* db, const vnhost::ActionOutcome& outcome);
 std::string matchpropText(const std::vector<vnhost::MatchTarget>& targets);
 std::string sdkErrorText(const vnhost::SdkErrorInfo& error);
+// What the drawing is, before the demo: its working plane and annotation scale. name is the file, or empty for
+// the built-in demo drawing.
+std::string drawingBanner(const OdDbDatabase* db, const std::string& name);
 
 }  // namespace vnhostcli

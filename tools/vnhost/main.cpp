@@ -3,7 +3,10 @@
 // module cannot be loaded.
 #include <QCoreApplication>
 #include <QTranslator>
+#include <csignal>
 #include <iostream>
+#include <new>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,6 +25,13 @@ const char* const kUsage =
     "          set HANDLE NAME VALUE [--category CAT] [--extra VALUE] | action HANDLE... NAME [--category CAT]\n"
     "          list HANDLE... | matchprop SOURCE TARGET... | batch\n";
 
+// The rest of --help: what the drawing file and the options take.
+const char* const kNotes =
+    "a drawing file is read up to 256 MB and 64 levels of nesting; an option given twice, or -d, -o or\n"
+    "--translations given an empty name, is bad input; -o writes a temporary file in FILE's folder and renames\n"
+    "it over FILE, so a failed save leaves FILE as it was; set refuses a read-only row (\"row is read-only\").\n"
+    "exit status: 0 the command ran, 1 the module cannot be loaded (or an internal failure), 2 bad input.\n";
+
 struct Options {
   std::string drawing, output, translations;
   vnhostcli::OutputOptions show;
@@ -29,14 +39,20 @@ struct Options {
   bool help = false;
 };
 
-// Takes the global options from anywhere on the line; the rest is the command and its arguments.
+// Takes the global options from anywhere on the line; the rest is the command and its arguments. An option
+// given twice, or a file option given an empty name (an unset variable in a script), is bad input.
 Options parseOptions(const std::vector<std::string>& args) {
   Options o;
   bool ended = false;
+  std::set<std::string> given;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
+    auto once = [&](const char* option) {
+      if (!given.insert(option).second) throw BadInput(std::string(option) + " is given twice");
+    };
     auto value = [&]() -> std::string {
       if (i + 1 >= args.size()) throw BadInput(a + " needs a value");
+      if (args[i + 1].empty()) throw BadInput(a + " needs a file name, and is given an empty one");
       return args[++i];
     };
     if (ended) {
@@ -46,14 +62,19 @@ Options parseOptions(const std::vector<std::string>& args) {
       ended = true;
       if (!o.command.empty()) o.command.push_back(a);
     } else if (a == "-d" || a == "--drawing") {
+      once("--drawing");
       o.drawing = value();
     } else if (a == "-o" || a == "--output") {
+      once("--output");
       o.output = value();
     } else if (a == "--translations") {
+      once("--translations");
       o.translations = value();
     } else if (a == "--json") {
+      once("--json");
       o.show.json = true;
     } else if (a == "--ucs-output") {
+      once("--ucs-output");
       o.show.ucsOutput = true;
     } else if (a == "-h" || a == "--help") {
       o.help = true;
@@ -70,6 +91,8 @@ bool runBatch(vnhostcli::Cli& cli, const vnhostcli::OutputOptions& defaults) {
   std::string text;
   for (int lineNo = 1; std::getline(std::cin, text); ++lineNo) {
     try {
+      if (!vnhost::isValidUtf8(text) || text.find('\0') != std::string::npos)
+        throw BadInput("the line \"" + vnhost::shownValue(text) + "\" is not UTF-8 text");
       std::vector<std::string> words = vnhost::splitShellWords(text);
       if (words.empty()) continue;
       vnhostcli::OutputOptions o = defaults;
@@ -95,9 +118,7 @@ bool runBatch(vnhostcli::Cli& cli, const vnhostcli::OutputOptions& defaults) {
   return allGood;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   std::vector<std::string> args;
   for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
@@ -106,9 +127,13 @@ int main(int argc, char** argv) {
   QTranslator translator;
   vnhost::Drawing drawing;
   try {
+    for (size_t i = 0; i < args.size(); ++i)
+      if (!vnhost::isValidUtf8(args[i]))
+        throw BadInput("argument " + std::to_string(i + 1) + " \"" + vnhost::shownValue(args[i]) +
+                       "\" is not valid UTF-8");
     options = parseOptions(args);
     if (options.help) {
-      std::cout << kUsage;
+      std::cout << kUsage << kNotes;
       return 0;
     }
     // Before the module loads, so that the texts it builds on first use are translated.
@@ -131,7 +156,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   host.setDrawing(&drawing);
-  vnhostcli::Cli cli(host, drawing, std::cout);
+  vnhostcli::Cli cli(host, drawing, std::cout, options.drawing);
 
   try {
     bool ok = true;
@@ -148,4 +173,21 @@ int main(int argc, char** argv) {
     return 2;
   }
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // A file-size limit makes a write fail, which the save reports, rather than end the process.
+  std::signal(SIGXFSZ, SIG_IGN);
+  try {
+    return run(argc, argv);
+  } catch (const std::bad_alloc&) {
+    std::cerr << "vnhost: out of memory" << std::endl;
+  } catch (const std::exception& e) {
+    std::cerr << "vnhost: internal error: " << vnhost::shownValue(e.what(), 400) << std::endl;
+  } catch (...) {
+    std::cerr << "vnhost: internal error" << std::endl;
+  }
+  return 1;
 }

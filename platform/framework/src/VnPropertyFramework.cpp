@@ -1,8 +1,15 @@
 #include "VnPropertyFramework.h"
 
-CVnPropertiesContainerImpl::~CVnPropertiesContainerImpl() { Clear(); }
+#include <algorithm>
+
+CVnPropertiesContainerImpl::~CVnPropertiesContainerImpl() {
+  Clear();
+}
 
 void CVnPropertiesContainerImpl::Add(const VnDescriptionArray& descriptions) {
+  // Each level of the class chain adds its rows at once: one allocation for them, room left for more.
+  if (m_items.capacity() < m_items.size() + descriptions.size())
+    m_items.reserve(std::max<size_t>(2 * m_items.capacity(), m_items.size() + descriptions.size() + 16));
   for (CVnPropertyDescription* d : descriptions) m_items.push_back(Item{d, false});
 }
 
@@ -41,14 +48,18 @@ int CVnPropertiesContainerImpl::Remove(const CVnString& category, const CVnStrin
   return n;
 }
 
-CVnString CVnPropertyPEImpl::GetClassName(OdDbObject*) { return CVnString(); }
+CVnString CVnPropertyPEImpl::GetClassName(OdDbObject*) {
+  return CVnString();
+}
 
 void CVnPropertyPEImpl::GetPropertyNames(OdDbObject*, CVnPropertiesContainer*& container, const OdRxClass*,
                                          const OdRxClass*, bool) {
   if (!container) container = new CVnPropertiesContainerImpl();
 }
 
-bool CVnPropertyPEImpl::HasDynamicProperties() { return false; }
+bool CVnPropertyPEImpl::HasDynamicProperties() {
+  return false;
+}
 
 namespace {
 // Finds a row of the object's own descriptions and calls f on it.
@@ -83,10 +94,16 @@ int CVnPropertyPEImpl::SetPropertyByGUID(OdDbObject*, const CVnString&, const CV
   return kVnSetRefused;
 }
 
-CVnPropertyPEImpl* CVnPropertyPEImpl::GetPropertyPEOverride(OdDbObject*) { return nullptr; }
+CVnPropertyPEImpl* CVnPropertyPEImpl::GetPropertyPEOverride(OdDbObject*) {
+  return nullptr;
+}
 void CVnPropertyPEImpl::GetPropertyNamesDynamic(OdDbObject*, CVnPropertiesContainerImpl*) {}
-bool CVnPropertyPEImpl::IsReadOnlyTrue(OdDbObject*, CVnPropertyDescription*) { return true; }
-bool CVnPropertyPEImpl::IsReadOnlyFalse(OdDbObject*, CVnPropertyDescription*) { return false; }
+bool CVnPropertyPEImpl::IsReadOnlyTrue(OdDbObject*, CVnPropertyDescription*) {
+  return true;
+}
+bool CVnPropertyPEImpl::IsReadOnlyFalse(OdDbObject*, CVnPropertyDescription*) {
+  return false;
+}
 
 // The module never deletes its class-wide descriptions; the framework keeps them until the process ends.
 CVnPropertyDescriptionImpl* vnNewClassWideDescription() {

@@ -1,6 +1,7 @@
 #pragma once
 // The host's side of the module: loading it, the palette, setting a row, group actions, the listing
 // command and the match-properties command, over a drawing read from its JSON form.
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -66,6 +67,8 @@ struct VN_HOST_API PaletteRow {
   CVnString category, name, editor, description, icon, darkIcon;
   int type = 0;
   bool dynamic = false, readOnly = false, hasGroupAction = false;
+  // In a selection's palette: the objects answer different values, and value is the first object's.
+  bool varies = false;
   int visibility = 0;
   CVnVariant value;
 };
@@ -81,6 +84,14 @@ struct VN_HOST_API PaletteObject {
   CVnString sdkClass;
   CVnString displayClass;
   std::vector<PaletteRow> rows;
+  SdkErrorInfo sdkError;
+};
+
+// The palette a selection shows: the rows every selected object has, each with one value. A row is read-only
+// when it is for any of the objects.
+struct VN_HOST_API SelectionPalette {
+  std::vector<PaletteRow> rows;
+  // The first error any object raised.
   SdkErrorInfo sdkError;
 };
 
@@ -146,13 +157,22 @@ class VN_HOST_API Host {
   PaletteRow findRow(const OdDbObjectId& id, const CVnString& name, const CVnString* category,
                      const CVnVariant& extra = CVnVariant());
 
-  // The palette for a selection: with several objects each extension is asked only down to the
-  // most derived extension class common to all of them.
+  // The palette of each object of a selection: with several objects each extension is asked only down to the
+  // most derived extension class common to all of them. The sink form hands over one object at a time and
+  // keeps none; an id that cannot be opened is BadInput before the first.
+  using PaletteSink = std::function<void(const PaletteObject&)>;
+  void palette(const OdDbObjectIdArray& ids, const CVnVariant& extra, const PaletteSink& each);
   std::vector<PaletteObject> palette(const OdDbObjectIdArray& ids, const CVnVariant& extra = CVnVariant());
+  // The one palette of the whole selection, as the palette window shows it: its rows are made once, and each
+  // further object only reads the values of the rows that do not vary yet.
+  SelectionPalette selectionPalette(const OdDbObjectIdArray& ids, const CVnVariant& extra = CVnVariant());
   // Writes one row, found by its (translated) name and, where names repeat, its category.
   SetOutcome set(const OdDbObjectId& id, const CVnString& name, const CVnString* category, const CVnVariant& value,
                  const CVnVariant& extra = CVnVariant());
   ActionOutcome action(const OdDbObjectIdArray& ids, const CVnString& name, const CVnString* category);
+  // The listing, one object at a time in the sink form.
+  using ListingSink = std::function<void(const ListedObject&)>;
+  void list(const OdDbObjectIdArray& ids, bool inUcs, const ListingSink& each);
   std::vector<ListedObject> list(const OdDbObjectIdArray& ids, bool inUcs);
   std::vector<MatchTarget> matchprop(const OdDbObjectId& source, const OdDbObjectIdArray& targets);
 

@@ -27,6 +27,9 @@ VN_HOST_API Json variantToJson(const CVnVariant& v);
 VN_HOST_API Json sdkErrorToJson(const SdkErrorInfo& e);
 VN_HOST_API Json rowToJson(const PaletteRow& row);
 VN_HOST_API Json paletteObjectToJson(const PaletteObject& object);
+// Appends the compact text of paletteObjectToJson(object), made without building the document.
+VN_HOST_API void writePaletteObjectJson(std::string& out, const PaletteObject& object);
+VN_HOST_API Json listedObjectToJson(const ListedObject& object);
 // The value one print operation received.
 VN_HOST_API Json printValueToJson(const CVnPrintLine& line);
 

@@ -1,6 +1,5 @@
-// The built-in drawing, made from the sample drawing: its header and records, and of every class the module
-// serves the first sample object, with the objects it refers to. A class served later adds its name to
-// kServedClasses.
+// The built-in drawing, made from the sample drawing: its header and records, and of every class among its objects
+// the first one, with the objects it refers to. A class that gets a sample object is in the demo with it.
 #include <set>
 
 #include "VnHost.h"
@@ -10,13 +9,6 @@
 namespace vnhost {
 
 namespace {
-
-// The classes with an extension of their own, and one entity class without: the palette shows "Entity" and
-// the "General" rows for it.
-const char* const kServedClasses[] = {
-    "OdDbLine",      "OdDbPoint", "OdDbProxyEntity",    "OdDbGroup",  "OdDbText", "OdDbAttributeDefinition",
-    "OdDbAttribute", "OdDbMText", "OdDbArcAlignedText", "OdDbCamera",
-};
 
 // The handles of other objects that j names: any string of j that is one (sample texts are never a handle).
 void referencedHandles(const Json& j, const std::set<std::string>& handles, std::set<std::string>& out) {
@@ -32,12 +24,9 @@ Drawing makeDemoDrawing() {
   const Json& objects = samples["objects"];
   std::set<std::string> handles, chosen;
   for (const Json& o : objects) handles.insert(o.at("handle").get<std::string>());
-  for (const char* cls : kServedClasses)
-    for (const Json& o : objects)
-      if (o.at("class") == cls) {
-        chosen.insert(o.at("handle").get<std::string>());
-        break;
-      }
+  std::set<std::string> classes;
+  for (const Json& o : objects)
+    if (classes.insert(o.at("class").get<std::string>()).second) chosen.insert(o.at("handle").get<std::string>());
   // What the chosen objects refer to comes along, and so on.
   for (size_t before = 0; before != chosen.size();) {
     before = chosen.size();

@@ -1,13 +1,21 @@
 // The drawing file: loading in stages (header, handles, records, default records, objects, keys) and saving.
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <map>
 #include <mutex>
-#include <sstream>
+#include <unordered_set>
 
 #include "HostInternal.h"
 #include "SdkInit.h"
 #include "VnHost.h"
 #include "VnHostJson.h"
+#include "VnHostText.h"
+#include "json/DrawingText.h"
 #include "json/JsonBinding.h"
 
 namespace vnhost {
@@ -124,11 +132,13 @@ void Loader::header(LoadContext& ctx) {
   }
 }
 
-// A handle the file gives: none of the tables' own, and no handle twice.
+// A handle the file gives: none of those kept for the tables and dictionaries, and no handle twice.
 void reserve(std::map<std::uint64_t, std::string>& given, const OdDbDatabase& db, OdDbHandle h,
              const std::string& owner, LoadContext& ctx) {
   if (h == 0) ctx.fail("handle 0 is the null id");
-  if (db.isHandleUsed(h)) ctx.fail("handle " + h.ascii().toUtf8() + " belongs to the drawing's own tables");
+  if (h < kFirstFileHandle || db.isHandleUsed(h))
+    ctx.fail("handle " + h.ascii().toUtf8() + " is kept for the drawing's own tables; a file gives handles from " +
+             OdDbHandle(kFirstFileHandle).ascii().toUtf8() + " up");
   auto used = given.find(h);
   if (used != given.end()) ctx.fail("handle " + h.ascii().toUtf8() + " is also given to " + used->second);
   given[h] = owner;
@@ -151,17 +161,17 @@ void Loader::plan(LoadContext& ctx) {
       ctx.setKey("class");
       if (!j.contains("class") || !j.at("class").is_string()) ctx.fail("every object needs its SDK class name");
       std::string className = j.at("class").get<std::string>();
-      e.where += " (" + className;
+      e.where += " (" + shownValue(className);
       ctx.setObject(e.where + ")");
       ctx.setKey("class");
       const ClassBinding* binding = json::findClass(className);
       e.cls = odrxClassDictionary().getAt(OdString::fromUtf8(className));
       if (!binding || binding->abstract || !e.cls || !e.cls->constructor())
-        ctx.fail("unknown class \"" + className + "\"");
+        ctx.fail("unknown class \"" + shownValue(className) + "\"");
       e.chain = json::chainOf(e.cls);
       Section belongs = json::sectionOf(e.chain);
       if (belongs != section)
-        ctx.fail(className + " goes in \"" + (belongs == Section::kRecords ? "records" : "objects") + "\"");
+        ctx.fail(shownValue(className) + " goes in \"" + (belongs == Section::kRecords ? "records" : "objects") + "\"");
 
       if (j.contains("handle")) {
         ctx.setKey("handle");
@@ -182,7 +192,7 @@ void Loader::plan(LoadContext& ctx) {
           for (const auto& f : b->fields)
             if (f.key == k) field = &f;
         ctx.setKey(k);
-        if (!field && k != "class" && k != "handle") ctx.fail("unknown key for " + className);
+        if (!field && k != "class" && k != "handle") ctx.fail("unknown key for " + shownValue(className));
         if (field && field->handles)
           for (OdDbHandle h : field->handles(item.value(), ctx))
             reserve(given, *m_db, h, e.where + ", key \"" + k + "\"", ctx);
@@ -243,13 +253,21 @@ void Loader::hostState(Drawing& d, LoadContext& ctx) {
         if (part.key() != "table" && part.key() != "cells") ctx.fail("unknown key \"" + part.key() + "\"");
       d.host.tableEditorTable = ctx.reference(v.at("table"), nullptr);
       if (d.host.tableEditorTable.isNull()) ctx.fail("the table editor needs a table");
+      // The drawing may know no table class yet: then no object is a table.
+      const OdRxClass* table = odrxClassDictionary().getAt(L"OdDbTable");
+      const OdDbObject* target = d.host.tableEditorTable.objectUnopened();
+      if (!table || !target || !target->isKindOf(table))
+        ctx.fail("the table editor's target " + handleText(d.host.tableEditorTable) + " is a " +
+                 (target && target->isA() ? target->isA()->name().toUtf8() : std::string("?")) + ", not a table");
       if (!v.contains("cells")) continue;
       const Json& cells = v.at("cells");
       if (!cells.is_array()) ctx.expected("an array of [row, column]", cells);
       for (const Json& c : cells) {
-        if (!c.is_array() || c.size() != 2 || !c[0].is_number_integer() || !c[1].is_number_integer())
-          ctx.expected("[row, column]", c);
-        d.host.tableEditorCells.emplace_back(c[0].get<int>(), c[1].get<int>());
+        long long row = 0, column = 0;
+        if (!c.is_array() || c.size() != 2 || !json::integerFromJson(c[0], INT32_MIN, INT32_MAX, row) ||
+            !json::integerFromJson(c[1], INT32_MIN, INT32_MAX, column))
+          ctx.expected("[row, column] of 32-bit integers", c);
+        d.host.tableEditorCells.emplace_back(static_cast<int>(row), static_cast<int>(column));
       }
     } else {
       ctx.fail("unknown key");
@@ -268,41 +286,70 @@ Json saveObject(const OdDbObjectId& id, SaveContext& ctx) {
 
 }  // namespace
 
-OdDbObjectIdArray recordsOf(OdDbDatabase* db, const OdDbObjectIdArray& listed) {
+namespace {
+// listed, then the ids of candidates of the section that listed lacks.
+OdDbObjectIdArray listedThenOthers(const OdDbObjectIdArray& listed, const OdDbObjectIdArray& candidates,
+                                   Section section) {
   OdDbObjectIdArray out = listed;
-  for (const OdDbObjectId& id : db->allObjectIds())
-    if (!out.contains(id) && isListedClass(id.objectUnopened(), Section::kRecords)) out.append(id);
+  std::unordered_set<std::uint64_t> seen;
+  seen.reserve(listed.size());
+  for (const OdDbObjectId& id : listed) seen.insert(id.getHandle());
+  for (const OdDbObjectId& id : candidates)
+    if (!seen.count(id.getHandle()) && isListedClass(id.objectUnopened(), section)) out.append(id);
   return out;
+}
+}  // namespace
+
+OdDbObjectIdArray recordsOf(OdDbDatabase* db, const OdDbObjectIdArray& listed) {
+  return listedThenOthers(listed, db->allObjectIds(), Section::kRecords);
 }
 
 OdDbObjectIdArray objectsOf(OdDbDatabase* db, const OdDbObjectIdArray& listed) {
-  OdDbObjectIdArray out = listed;
-  for (const OdDbObjectId& id : db->modelSpaceIds())
-    if (!out.contains(id) && isListedClass(id.objectUnopened(), Section::kObjects)) out.append(id);
-  return out;
+  return listedThenOthers(listed, db->modelSpaceIds(), Section::kObjects);
 }
 
 Drawing loadDrawingJson(const std::string& text, const std::string& sourceName) {
   ensureSdk();
-  Json doc;
+  Json doc = json::parseDrawingText(text, sourceName);
+  // What slips past the keys' own checks is bad input too, never an escaping exception.
   try {
-    doc = Json::parse(text);
-  } catch (const Json::parse_error& e) {
-    // The library's own prefix ("[json.exception.parse_error.101] ") says nothing to a person.
-    std::string what = e.what();
-    size_t end = what.find("] ");
-    throw BadInput(sourceName + ": not a readable drawing (" +
-                   (end == std::string::npos ? what : what.substr(end + 2)) + ")");
+    return Loader(doc, sourceName).run();
+  } catch (const Json::exception& e) {
+    throw BadInput(sourceName + ": not a drawing the form can hold (" + shownValue(e.what(), 160) + ")");
+  } catch (const OdError& e) {
+    throw BadInput(sourceName + ": the drawing refuses it (" + shownValue(e.what(), 160) + ")");
   }
-  return Loader(doc, sourceName).run();
 }
 
 Drawing loadDrawingFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw BadInput(path + ": cannot open the drawing");
-  std::ostringstream text;
-  text << in.rdbuf();
-  return loadDrawingJson(text.str(), path);
+  if (path.empty()) throw BadInput("the drawing's file name is empty");
+  const std::string shown = shownValue(path, 200);
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) throw BadInput(shown + ": cannot open the drawing (" + std::strerror(errno) + ")");
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) throw BadInput(shown + ": a folder, not a drawing");
+  auto tooLarge = [&] {
+    return BadInput(shown + ": larger than a drawing file may be (" + std::to_string(json::kMaxDrawingBytes >> 20) +
+                    " MB)");
+  };
+  if (S_ISREG(st.st_mode) && static_cast<std::uint64_t>(st.st_size) > json::kMaxDrawingBytes) throw tooLarge();
+  // Read in pieces up to the limit: a device or a pipe has no size to ask for, and may never end.
+  std::string text;
+  if (S_ISREG(st.st_mode)) text.reserve(static_cast<size_t>(st.st_size));
+  char buffer[1 << 16];
+  for (;;) {
+    ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) throw BadInput(shown + ": cannot read the drawing (" + std::strerror(errno) + ")");
+    if (n == 0) break;
+    if (text.size() + static_cast<size_t>(n) > json::kMaxDrawingBytes) throw tooLarge();
+    text.append(buffer, static_cast<size_t>(n));
+  }
+  return loadDrawingJson(text, path);
 }
 
 std::string saveDrawingJson(const Drawing& drawing) {
@@ -326,10 +373,103 @@ std::string saveDrawingJson(const Drawing& drawing) {
   return doc.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
+namespace {
+
+bool writeAll(int fd, const std::string& text) {
+  const char* p = text.data();
+  size_t left = text.size();
+  while (left > 0) {
+    ssize_t n = ::write(fd, p, left);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    p += n;
+    left -= static_cast<size_t>(n);
+  }
+  return true;
+}
+
+// Writes text to path so that a failure part-way leaves path as it was: a temporary file in path's folder,
+// written, synced and renamed over it. A link is written through; a device or a pipe is written as it is.
+void writeFileSafely(const std::string& path, const std::string& text) {
+  const std::string shown = shownValue(path, 200);
+  auto fail = [&](const char* what) {
+    return BadInput(shown + ": cannot write the drawing (" + what + ": " + std::strerror(errno) + ")");
+  };
+  struct stat st {};
+  const bool exists = ::stat(path.c_str(), &st) == 0;
+  if (exists && S_ISDIR(st.st_mode)) throw BadInput(shown + ": a folder, not a drawing file");
+  if (exists && !S_ISREG(st.st_mode)) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0) throw fail("open");
+    bool written = writeAll(fd, text);
+    int saved = errno;
+    ::close(fd);
+    errno = saved;
+    if (!written) throw fail("write");
+    return;
+  }
+  std::string target = path;
+  if (exists) {
+    if (char* real = ::realpath(path.c_str(), nullptr)) {
+      target = real;
+      std::free(real);
+    }
+  }
+  size_t slash = target.rfind('/');
+  std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : target.substr(0, slash));
+  std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+  std::string temp = folder + "/." + name + ".XXXXXX";
+  int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+  if (fd < 0) throw fail("a temporary file in its folder");
+  bool done = false;
+  struct Cleanup {
+    const std::string& temp;
+    const bool& done;
+    ~Cleanup() {
+      if (!done) ::unlink(temp.c_str());
+    }
+  } cleanup{temp, done};
+  // The new file takes the old one's permissions, or those a new file would have.
+  mode_t mode = exists ? st.st_mode & 07777 : 0;
+  if (!exists) {
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    mode = 0666 & ~mask;
+  }
+  const char* step = nullptr;
+  if (::fchmod(fd, mode) != 0)
+    step = "permissions";
+  else if (!writeAll(fd, text))
+    step = "write";
+  else if (::fsync(fd) != 0)
+    step = "sync";
+  int saved = errno;
+  if (::close(fd) != 0 && !step) {
+    step = "close";
+    saved = errno;
+  }
+  if (!step && ::rename(temp.c_str(), target.c_str()) != 0) {
+    step = "rename";
+    saved = errno;
+  }
+  if (step) {
+    errno = saved;
+    throw fail(step);
+  }
+  done = true;
+  // The rename itself is made durable by syncing the folder; a folder that cannot be synced loses nothing.
+  int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
+}
+
+}  // namespace
+
 void saveDrawingFile(const Drawing& drawing, const std::string& path) {
-  std::string text = saveDrawingJson(drawing);
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out || !(out << text) || !out.flush()) throw BadInput(path + ": cannot write the drawing");
+  if (path.empty()) throw BadInput("the output file name is empty");
+  writeFileSafely(path, saveDrawingJson(drawing));
 }
 
 OdDbObjectIdArray drawingObjectIds(const Drawing& drawing) {
@@ -346,7 +486,7 @@ OdDbObjectId findObject(const Drawing& drawing, const std::string& handle) {
   OdDbHandle h;
   OdDbObjectId id;
   if (OdDbHandle::fromAscii(OdString::fromUtf8(handle), h) && drawing.db) id = drawing.db->getOdDbObjectId(h);
-  if (id.isNull()) throw BadInput("unknown handle \"" + handle + "\"");
+  if (id.isNull()) throw BadInput("unknown handle \"" + shownValue(handle) + "\"");
   return id;
 }
 

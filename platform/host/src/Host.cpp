@@ -1,6 +1,9 @@
 // The host's commands over the module's extensions and printers, called as the host application calls them.
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "HostInternal.h"
 #include "VnDocument.h"
@@ -49,11 +52,15 @@ class Extension {
       recordError(err, e);
     }
   }
+  Extension(Extension&& other) noexcept : m_attached(other.m_attached), m_override(other.m_override) {
+    other.m_override = nullptr;
+  }
   ~Extension() {
     if (m_override) m_override->release();
   }
   Extension(const Extension&) = delete;
   Extension& operator=(const Extension&) = delete;
+  Extension& operator=(Extension&&) = delete;
   CVnPropertyPEImpl* get() const { return m_override ? m_override : m_attached; }
 
  private:
@@ -74,7 +81,8 @@ ContainerPtr propertyNames(CVnPropertyPEImpl* pe, OdDbObject* object, const OdRx
   return ContainerPtr(c);
 }
 
-PaletteRow makeRow(OdDbObject* object, CVnPropertyDescription* d, const CVnVariant& extra, SdkErrorInfo& err) {
+// What the row shows whatever the object: everything but the value and the read-only state.
+PaletteRow describeRow(CVnPropertyDescription* d) {
   PaletteRow row;
   row.category = d->GetCategory();
   row.name = d->GetName();
@@ -87,17 +95,37 @@ PaletteRow makeRow(OdDbObject* object, CVnPropertyDescription* d, const CVnVaria
   row.dynamic = d->IsDynamic();
   row.visibility = d->GetVisibility();
   row.hasGroupAction = d->GetGroupActionMethod() != nullptr;
+  return row;
+}
+
+CVnVariant readValue(OdDbObject* object, CVnPropertyDescription* d, const CVnVariant& extra, SdkErrorInfo& err) {
   try {
-    if (VnGetMethod get = d->GetGetMethod()) row.value = get(object, d, extra);
+    if (VnGetMethod get = d->GetGetMethod()) return get(object, d, extra);
   } catch (const OdError& e) {
     recordError(err, e);
   }
+  return CVnVariant();
+}
+
+bool readOnly(OdDbObject* object, CVnPropertyDescription* d, SdkErrorInfo& err) {
   try {
     // No test means the row can be edited.
-    if (VnIsReadOnlyMethod readOnly = d->GetIsReadOnlyMethod()) row.readOnly = readOnly(object, d);
+    if (VnIsReadOnlyMethod test = d->GetIsReadOnlyMethod()) return test(object, d);
   } catch (const OdError& e) {
     recordError(err, e);
   }
+  return false;
+}
+
+void readRow(PaletteRow& row, OdDbObject* object, CVnPropertyDescription* d, const CVnVariant& extra,
+             SdkErrorInfo& err) {
+  row.value = readValue(object, d, extra, err);
+  row.readOnly = readOnly(object, d, err);
+}
+
+PaletteRow makeRow(OdDbObject* object, CVnPropertyDescription* d, const CVnVariant& extra, SdkErrorInfo& err) {
+  PaletteRow row = describeRow(d);
+  readRow(row, object, d, extra, err);
   return row;
 }
 
@@ -126,11 +154,11 @@ CVnPropertyDescription* findIn(const CVnPropertiesContainer* c, const CVnString&
 }
 
 // The most derived extension class that every extension of the selection is or derives from.
-const OdRxClass* commonExtensionClass(const std::vector<CVnPropertyPEImpl*>& pes) {
-  if (pes.empty() || !pes.front()->isA()) return nullptr;
-  for (const OdRxClass* c = pes.front()->isA(); c; c = c->myParent()) {
+const OdRxClass* commonExtensionClass(const std::vector<const OdRxClass*>& classes) {
+  if (classes.empty() || !classes.front()) return nullptr;
+  for (const OdRxClass* c = classes.front(); c; c = c->myParent()) {
     bool all = true;
-    for (CVnPropertyPEImpl* pe : pes) all = all && pe->isA() && pe->isA()->isDerivedFrom(c);
+    for (const OdRxClass* k : classes) all = all && k && k->isDerivedFrom(c);
     if (all) return c;
   }
   return nullptr;
@@ -139,29 +167,58 @@ const OdRxClass* commonExtensionClass(const std::vector<CVnPropertyPEImpl*>& pes
 // The selection opened for one request, each object with its extension.
 struct Selection {
   struct Item {
+    Item(const OdDbObjectId& i, OdDb::OpenMode mode) : id(i), object(openOrFail(i, mode)), ext(object.get(), err) {}
     OdDbObjectId id;
     OdDbObjectPtr object;
-    std::unique_ptr<Extension> ext;
     SdkErrorInfo err;
+    Extension ext;
   };
   std::vector<Item> items;
   const OdRxClass* requested = nullptr;
 
   Selection(const OdDbObjectIdArray& ids, OdDb::OpenMode mode) {
-    items.resize(ids.size());
-    for (unsigned i = 0; i < ids.size(); ++i) {
-      items[i].id = ids[i];
-      items[i].object = openOrFail(ids[i], mode);
-    }
-    std::vector<CVnPropertyPEImpl*> pes;
-    for (Item& it : items) {
-      it.ext = std::make_unique<Extension>(it.object.get(), it.err);
-      if (it.ext->get()) pes.push_back(it.ext->get());
-    }
+    items.reserve(ids.size());
+    for (const OdDbObjectId& id : ids) items.emplace_back(id, mode);
     // One object is asked for every level.
-    if (items.size() > 1) requested = commonExtensionClass(pes);
+    if (items.size() < 2) return;
+    std::vector<const OdRxClass*> classes;
+    for (const Item& it : items) {
+      CVnPropertyPEImpl* pe = it.ext.get();
+      const OdRxClass* c = pe ? pe->isA() : nullptr;
+      if (pe && std::find(classes.begin(), classes.end(), c) == classes.end()) classes.push_back(c);
+    }
+    requested = commonExtensionClass(classes);
   }
 };
+
+// What the rows of a request show whatever the object, made once per description. The first containers of the
+// request stay alive while it runs, so a description met again at the same address is the same description.
+class RowTemplates {
+ public:
+  const PaletteRow* find(const CVnPropertyDescription* d) const {
+    auto it = m_rows.find(d);
+    return it == m_rows.end() ? nullptr : &it->second;
+  }
+  // Takes the container when it is the first of its extension.
+  void offer(const CVnPropertyPEImpl* pe, ContainerPtr& c) {
+    if (!c || m_kept.size() >= kMostKept || m_extensions.count(pe)) return;
+    m_extensions.insert(pe);
+    for (int i = 0; i < c->GetCount(); ++i) m_rows.emplace(c->GetAt(i), describeRow(c->GetAt(i)));
+    m_kept.push_back(std::move(c));
+  }
+
+ private:
+  // Overrides are new extensions for every object: enough for the classes of one selection.
+  static constexpr size_t kMostKept = 64;
+  std::unordered_map<const CVnPropertyDescription*, PaletteRow> m_rows;
+  std::unordered_set<const CVnPropertyPEImpl*> m_extensions;
+  std::vector<ContainerPtr> m_kept;
+};
+
+// The key that matches a description of one object with the rows of the selection.
+std::wstring rowKey(const CVnPropertyDescription* d) {
+  return d->GetCategory().str() + L'\n' + d->GetName().str();
+}
 
 }  // namespace
 
@@ -232,27 +289,129 @@ CVnPrintObjectInfoPE* Host::printerOf(const OdDbObject* object) {
   return dynamic_cast<CVnPrintObjectInfoPE*>(x.get());
 }
 
-std::vector<PaletteObject> Host::palette(const OdDbObjectIdArray& ids, const CVnVariant& extra) {
+void Host::palette(const OdDbObjectIdArray& ids, const CVnVariant& extra, const PaletteSink& each) {
   ActiveDocument doc(m_drawing, ids);
   Selection sel(ids, OdDb::kForRead);
-  std::vector<PaletteObject> out;
+  RowTemplates templates;
+  // One object's palette at a time; its rows keep their storage from object to object.
+  PaletteObject po;
   for (auto& it : sel.items) {
-    PaletteObject po;
+    OdDbObject* object = it.object.get();
     po.id = it.id;
-    po.sdkClass = it.object->isA()->name();
+    po.sdkClass = object->isA()->name();
+    po.displayClass = CVnString();
+    po.rows.clear();
     po.sdkError = it.err;
-    if (CVnPropertyPEImpl* pe = it.ext->get()) {
+    if (CVnPropertyPEImpl* pe = it.ext.get()) {
       try {
-        po.displayClass = pe->GetClassName(it.object.get());
+        po.displayClass = pe->GetClassName(object);
       } catch (const OdError& e) {
         recordError(po.sdkError, e);
       }
-      ContainerPtr c = propertyNames(pe, it.object.get(), sel.requested, po.sdkError);
-      for (int i = 0; c && i < c->GetCount(); ++i)
-        po.rows.push_back(makeRow(it.object.get(), c->GetAt(i), extra, po.sdkError));
+      ContainerPtr c = propertyNames(pe, object, sel.requested, po.sdkError);
+      for (int i = 0; c && i < c->GetCount(); ++i) {
+        CVnPropertyDescription* d = c->GetAt(i);
+        const PaletteRow* known = templates.find(d);
+        po.rows.push_back(known ? *known : describeRow(d));
+        readRow(po.rows.back(), object, d, extra, po.sdkError);
+      }
+      templates.offer(pe, c);
     }
-    out.push_back(std::move(po));
+    each(po);
   }
+}
+
+std::vector<PaletteObject> Host::palette(const OdDbObjectIdArray& ids, const CVnVariant& extra) {
+  std::vector<PaletteObject> out;
+  palette(ids, extra, [&out](const PaletteObject& po) { out.push_back(po); });
+  return out;
+}
+
+SelectionPalette Host::selectionPalette(const OdDbObjectIdArray& ids, const CVnVariant& extra) {
+  ActiveDocument doc(m_drawing, ids);
+  Selection sel(ids, OdDb::kForRead);
+  SelectionPalette out;
+  // The rows as the first object has them, its container kept so that its descriptions are known by address.
+  std::vector<PaletteRow> rows;
+  std::vector<CVnPropertyDescription*> descs;
+  std::vector<bool> shown;
+  std::unordered_map<const CVnPropertyDescription*, size_t> byDesc;
+  std::unordered_map<std::wstring, std::vector<size_t>> byKey;
+  ContainerPtr first;
+  // Per row, the description of the object at hand that matches it.
+  std::vector<CVnPropertyDescription*> match;
+  size_t left = 0;
+  bool started = false;
+  for (auto& it : sel.items) {
+    OdDbObject* object = it.object.get();
+    if (!out.sdkError.raised) out.sdkError = it.err;
+    CVnPropertyPEImpl* pe = it.ext.get();
+    ContainerPtr c = pe ? propertyNames(pe, object, sel.requested, out.sdkError) : nullptr;
+    const int count = c ? c->GetCount() : 0;
+    if (!started) {
+      started = true;
+      rows.reserve(static_cast<size_t>(count));
+      for (int i = 0; i < count; ++i) {
+        rows.push_back(makeRow(object, c->GetAt(i), extra, out.sdkError));
+        descs.push_back(c->GetAt(i));
+      }
+      shown.assign(rows.size(), true);
+      left = rows.size();
+      match.resize(rows.size());
+      first = std::move(c);
+      continue;
+    }
+    // Nothing is shown any more, whatever the other objects have.
+    if (left == 0) break;
+    // Static rows are the same descriptions for every object, mostly at the same place; dynamic ones match by
+    // category and name. The maps are made when a description is not at its place.
+    std::fill(match.begin(), match.end(), nullptr);
+    for (int i = 0; i < count; ++i) {
+      CVnPropertyDescription* d = c->GetAt(i);
+      const size_t at = static_cast<size_t>(i);
+      if (at < descs.size() && descs[at] == d) {
+        match[at] = d;
+        continue;
+      }
+      if (byKey.empty()) {
+        for (size_t r = 0; r < descs.size(); ++r) {
+          byDesc.emplace(descs[r], r);
+          byKey[rowKey(descs[r])].push_back(r);
+        }
+      }
+      auto known = byDesc.find(d);
+      if (known != byDesc.end()) {
+        match[known->second] = d;
+        continue;
+      }
+      auto same = byKey.find(rowKey(d));
+      if (same == byKey.end()) continue;
+      for (size_t r : same->second)
+        if (!match[r]) {
+          match[r] = d;
+          break;
+        }
+    }
+    for (size_t r = 0; r < rows.size(); ++r) {
+      if (!shown[r]) continue;
+      CVnPropertyDescription* d = match[r];
+      if (!d) {
+        shown[r] = false;
+        --left;
+        continue;
+      }
+      PaletteRow& row = rows[r];
+      // A row that varies already is not read again.
+      if (!row.varies && readValue(object, d, extra, out.sdkError) != row.value) row.varies = true;
+      if (!row.readOnly) row.readOnly = readOnly(object, d, out.sdkError);
+    }
+  }
+  if (left == rows.size()) {
+    out.rows = std::move(rows);
+    return out;
+  }
+  for (size_t r = 0; r < rows.size(); ++r)
+    if (shown[r]) out.rows.push_back(std::move(rows[r]));
   return out;
 }
 
@@ -260,7 +419,7 @@ CVnString Host::displayClassName(const OdDbObjectId& id) {
   OdDbObjectIdArray ids{id};
   ActiveDocument doc(m_drawing, ids);
   Selection sel(ids, OdDb::kForRead);
-  CVnPropertyPEImpl* pe = sel.items[0].ext->get();
+  CVnPropertyPEImpl* pe = sel.items[0].ext.get();
   try {
     return pe ? pe->GetClassName(sel.items[0].object.get()) : CVnString();
   } catch (const OdError&) {
@@ -274,8 +433,8 @@ PaletteRow Host::findRow(const OdDbObjectId& id, const CVnString& name, const CV
   ActiveDocument doc(m_drawing, ids);
   Selection sel(ids, OdDb::kForRead);
   auto& it = sel.items[0];
-  if (!it.ext->get()) throw BadInput(describe(id) + " has no property extension");
-  ContainerPtr c = propertyNames(it.ext->get(), it.object.get(), nullptr, it.err);
+  if (!it.ext.get()) throw BadInput(describe(id) + " has no property extension");
+  ContainerPtr c = propertyNames(it.ext.get(), it.object.get(), nullptr, it.err);
   CVnPropertyDescription* d = findIn(c.get(), name, category, describe(id));
   return makeRow(it.object.get(), d, extra, it.err);
 }
@@ -292,14 +451,25 @@ SetOutcome Host::set(const OdDbObjectId& id, const CVnString& name, const CVnStr
     Selection sel(ids, OdDb::kForWrite);
     auto& it = sel.items[0];
     out.sdkError = it.err;
-    if (!it.ext->get()) throw BadInput(describe(id) + " has no property extension");
-    ContainerPtr c = propertyNames(it.ext->get(), it.object.get(), nullptr, out.sdkError);
+    if (!it.ext.get()) throw BadInput(describe(id) + " has no property extension");
+    ContainerPtr c = propertyNames(it.ext.get(), it.object.get(), nullptr, out.sdkError);
     CVnPropertyDescription* d = findIn(c.get(), name, category, describe(id));
     rowCategory = d->GetCategory();
     rowName = d->GetName();
-    // The palette offers no edit for a row without a setter; the host answers the refusal itself.
+    // As a palette does: a row its read-only test answers true for (or cannot answer for) offers no edit, and
+    // its setter is never called; one without a setter the host refuses itself.
+    bool readOnly = false, answered = true;
+    if (VnIsReadOnlyMethod test = d->GetIsReadOnlyMethod()) {
+      try {
+        readOnly = test(it.object.get(), d);
+      } catch (const OdError& e) {
+        recordError(out.sdkError, e);
+        answered = false;
+      }
+    }
+    if (readOnly) throw BadInput(describe(id) + ", row \"" + rowName.toUtf8() + "\": row is read-only");
     out.result = kVnSetRefused;
-    if (VnSetMethod setter = d->GetSetMethod()) {
+    if (VnSetMethod setter = answered ? d->GetSetMethod() : nullptr) {
       try {
         out.result = setter(it.object.get(), d, value, extra);
       } catch (const OdError& e) {
@@ -337,8 +507,8 @@ ActionOutcome Host::action(const OdDbObjectIdArray& ids, const CVnString& name, 
   Selection sel(ids, OdDb::kForRead);
   auto& first = sel.items[0];
   out.sdkError = first.err;
-  if (!first.ext->get()) throw BadInput(describe(first.id) + " has no property extension");
-  ContainerPtr c = propertyNames(first.ext->get(), first.object.get(), sel.requested, out.sdkError);
+  if (!first.ext.get()) throw BadInput(describe(first.id) + " has no property extension");
+  ContainerPtr c = propertyNames(first.ext.get(), first.object.get(), sel.requested, out.sdkError);
   CVnPropertyDescription* d = findIn(c.get(), name, category, describe(first.id));
   VnGroupActionMethod act = d->GetGroupActionMethod();
   if (!act) throw BadInput(describe(first.id) + ": row \"" + name.toUtf8() + "\" has no group action");
@@ -354,16 +524,22 @@ ActionOutcome Host::action(const OdDbObjectIdArray& ids, const CVnString& name, 
   return out;
 }
 
-std::vector<ListedObject> Host::list(const OdDbObjectIdArray& ids, bool inUcs) {
+void Host::list(const OdDbObjectIdArray& ids, bool inUcs, const ListingSink& each) {
   ActiveDocument doc(m_drawing, ids);
   std::vector<OdDbObjectPtr> objects;
+  objects.reserve(ids.size());
   for (const auto& id : ids) objects.push_back(openOrFail(id, OdDb::kForRead));
-  std::vector<ListedObject> out;
+  OdDbDatabase* db = nullptr;
+  OdGeMatrix3d toWorkingPlane;
   for (const OdDbObjectPtr& object : objects) {
     ListedObject lo;
     lo.id = object->objectId();
     if (CVnPrintObjectInfoPE* printer = printerOf(object.get())) {
-      CVnPrintInfoContext ctx(inUcs, vnWorldToWorkingPlane(object->database()));
+      if (object->database() != db || !db) {
+        db = object->database();
+        toWorkingPlane = vnWorldToWorkingPlane(db);
+      }
+      CVnPrintInfoContext ctx(inUcs, toWorkingPlane);
       try {
         printer->PrintObjectInfo(object.get(), ctx);
       } catch (const OdError& e) {
@@ -371,8 +547,13 @@ std::vector<ListedObject> Host::list(const OdDbObjectIdArray& ids, bool inUcs) {
       }
       lo.lines = ctx.lines();
     }
-    out.push_back(std::move(lo));
+    each(lo);
   }
+}
+
+std::vector<ListedObject> Host::list(const OdDbObjectIdArray& ids, bool inUcs) {
+  std::vector<ListedObject> out;
+  list(ids, inUcs, [&out](const ListedObject& lo) { out.push_back(lo); });
   return out;
 }
 

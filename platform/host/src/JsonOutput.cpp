@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "VnHostJson.h"
+#include "VnHostText.h"
 
 namespace vnhost {
 
@@ -178,6 +179,175 @@ Json rowToJson(const PaletteRow& r) {
               {"value", variantToJson(r.value)}};
 }
 
+namespace {
+
+// The compact text nlohmann's dump gives, for the parts the palette repeats on every row. Texts that are not
+// valid UTF-8 go through dump itself, which mends them.
+const char* const kHex = "0123456789abcdef";
+
+bool validUtf8(const std::string& s) {
+  const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+  const auto* end = p + s.size();
+  while (p < end) {
+    unsigned char c = *p;
+    size_t n = c < 0x80 ? 0 : (c >> 5) == 0x6 ? 1 : (c >> 4) == 0xE ? 2 : (c >> 3) == 0x1E ? 3 : 4;
+    if (n == 4 || static_cast<size_t>(end - p) <= n) return false;
+    unsigned long cp = n == 0 ? c : c & (0x3F >> n);
+    for (size_t k = 1; k <= n; ++k) {
+      if ((p[k] & 0xC0) != 0x80) return false;
+      cp = (cp << 6) | (p[k] & 0x3F);
+    }
+    // Overlong forms, surrogates and code points past U+10FFFF.
+    static const unsigned long kLeast[] = {0, 0x80, 0x800, 0x10000};
+    if (cp < kLeast[n] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) return false;
+    p += n + 1;
+  }
+  return true;
+}
+
+void appendText(std::string& out, const std::string& s) {
+  if (!validUtf8(s)) {
+    out += Json(s).dump(-1, ' ', false, Json::error_handler_t::replace);
+    return;
+  }
+  out += '"';
+  for (char ch : s) {
+    const auto c = static_cast<unsigned char>(ch);
+    switch (c) {
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\b':
+        out += "\\b";
+        break;
+      case '\f':
+        out += "\\f";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      default:
+        if (c < 0x20) {
+          out += "\\u00";
+          out += kHex[c >> 4];
+          out += kHex[c & 0xF];
+        } else {
+          out += ch;
+        }
+    }
+  }
+  out += '"';
+}
+
+void appendText(std::string& out, const CVnString& s) {
+  appendText(out, utf8(s));
+}
+
+void appendKey(std::string& out, const char* key) {
+  out += '"';
+  out += key;
+  out += "\":";
+}
+
+void appendBool(std::string& out, bool b) {
+  out += b ? "true" : "false";
+}
+
+void appendValue(std::string& out, const CVnVariant& v) {
+  switch (v.GetType()) {
+    case CVnVariant::kUnspecified:
+      out += "null";
+      return;
+    case CVnVariant::kDouble:
+      out += "{\"type\":2,\"value\":";
+      out += doubleToJson(v.GetDouble()).dump();
+      out += ",\"flag\":";
+      appendBool(out, v.GetDoubleFlag());
+      out += '}';
+      return;
+    case CVnVariant::kString:
+      out += "{\"type\":3,\"value\":";
+      appendText(out, v.GetString());
+      out += '}';
+      return;
+    case CVnVariant::kInt32:
+      out += "{\"type\":4,\"value\":" + std::to_string(v.GetInt32()) + "}";
+      return;
+    case CVnVariant::kObjectId:
+      out += "{\"type\":8,\"value\":\"" + handleText(v.GetObjectId()) + "\"}";
+      return;
+    default:
+      out += variantToJson(v).dump(-1, ' ', false, Json::error_handler_t::replace);
+  }
+}
+
+// One key of a row and its text, number or flag.
+struct Member {
+  Member(const char* k, const CVnString& t) : key(k), text(&t) {}
+  Member(const char* k, int n) : key(k), number(n) {}
+  Member(const char* k, bool b) : key(k), number(b), isBool(true) {}
+  const char* key;
+  const CVnString* text = nullptr;
+  int number = 0;
+  bool isBool = false;
+};
+
+void appendSdkError(std::string& out, const SdkErrorInfo& e) {
+  if (e.raised) out += ",\"sdkError\":" + sdkErrorToJson(e).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+}  // namespace
+
+void writePaletteObjectJson(std::string& out, const PaletteObject& o) {
+  out += "{\"handle\":\"" + handleText(o.id) + "\",\"class\":";
+  appendText(out, o.sdkClass);
+  out += ",\"displayClass\":";
+  appendText(out, o.displayClass);
+  out += ",\"rows\":[";
+  for (size_t i = 0; i < o.rows.size(); ++i) {
+    const PaletteRow& r = o.rows[i];
+    // The keys of rowToJson, in its order.
+    const Member members[] = {{"category", r.category},
+                              {"name", r.name},
+                              {"type", r.type},
+                              {"editor", r.editor},
+                              {"description", r.description},
+                              {"dynamic", r.dynamic},
+                              {"readOnly", r.readOnly},
+                              {"visibility", r.visibility},
+                              {"icon", r.icon},
+                              {"darkIcon", r.darkIcon},
+                              {"hasGroupAction", r.hasGroupAction}};
+    const char* sep = i ? ",{" : "{";
+    for (const Member& m : members) {
+      out += sep;
+      appendKey(out, m.key);
+      if (m.text)
+        appendText(out, *m.text);
+      else if (m.isBool)
+        appendBool(out, m.number != 0);
+      else
+        out += std::to_string(m.number);
+      sep = ",";
+    }
+    out += ",\"value\":";
+    appendValue(out, r.value);
+    out += '}';
+  }
+  out += ']';
+  appendSdkError(out, o.sdkError);
+  out += '}';
+}
+
 Json paletteObjectToJson(const PaletteObject& o) {
   Json rows = Json::array();
   for (const auto& r : o.rows) rows.push_back(rowToJson(r));
@@ -232,17 +402,19 @@ Json actionOutcomeToJson(const ActionOutcome& a) {
   return j;
 }
 
+Json listedObjectToJson(const ListedObject& o) {
+  Json lines = Json::array();
+  for (const auto& l : o.lines)
+    lines.push_back(
+        Json{{"op", CVnPrintLine::opName(l.op)}, {"label", l.label.toUtf8()}, {"value", printValueToJson(l)}});
+  Json j{{"handle", handleText(o.id)}, {"lines", lines}};
+  addSdkError(j, o.sdkError);
+  return j;
+}
+
 Json listingToJson(const std::vector<ListedObject>& objects) {
   Json out = Json::array();
-  for (const auto& o : objects) {
-    Json lines = Json::array();
-    for (const auto& l : o.lines)
-      lines.push_back(
-          Json{{"op", CVnPrintLine::opName(l.op)}, {"label", l.label.toUtf8()}, {"value", printValueToJson(l)}});
-    Json j{{"handle", handleText(o.id)}, {"lines", lines}};
-    addSdkError(j, o.sdkError);
-    out.push_back(j);
-  }
+  for (const auto& o : objects) out.push_back(listedObjectToJson(o));
   return Json{{"objects", out}};
 }
 

@@ -5,13 +5,14 @@
 #include <limits>
 
 #include "VnHost.h"
+#include "VnHostText.h"
 
 namespace vnhost {
 
 namespace {
 
 [[noreturn]] void bad(const std::string& text, const std::string& why) {
-  throw BadInput("value \"" + text + "\": " + why);
+  throw BadInput("value \"" + shownValue(text) + "\": " + why);
 }
 
 bool startsWith(const std::string& s, const char* prefix, std::string& rest) {
@@ -101,7 +102,7 @@ CVnVariant parse(const std::string& text, OdDbDatabase* db, const CVnVariant& cu
     if (!OdDbHandle::fromAscii(OdString::fromUtf8(rest), h)) bad(text, "expected a hexadecimal handle");
     if (h.isNull()) return CVnVariant(OdDbObjectId());
     OdDbObjectId id = db ? db->getOdDbObjectId(h) : OdDbObjectId();
-    if (id.isNull()) bad(text, "unknown handle \"" + rest + "\"");
+    if (id.isNull()) bad(text, "unknown handle \"" + shownValue(rest) + "\"");
     return CVnVariant(id);
   }
   if (startsWith(text, "color:", rest)) {
@@ -128,7 +129,7 @@ CVnVariant parse(const std::string& text, OdDbDatabase* db, const CVnVariant& cu
     double c[3] = {0, 0, 0};
     if (parts.size() < 2 || parts.size() > 3) bad(text, "expected X,Y or X,Y,Z");
     for (size_t i = 0; i < parts.size(); ++i)
-      if (!toDouble(parts[i], c[i])) bad(text, "coordinate \"" + parts[i] + "\" is not a number");
+      if (!toDouble(parts[i], c[i])) bad(text, "coordinate \"" + shownValue(parts[i]) + "\" is not a number");
     if (parts.size() == 2) return CVnVariant(OdGePoint2d(c[0], c[1]));
     return CVnVariant(OdGePoint3d(c[0], c[1], c[2]));
   }

@@ -1,9 +1,12 @@
 // Texts for a person: values in the drawing's units, palette values, and shell-like word splitting.
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <numeric>
 
+#include "DbSymbolTableRecord.h"
 #include "VnHostText.h"
 
 namespace vnhost {
@@ -101,6 +104,33 @@ std::string coordinates(const OdDbDatabase* db, std::initializer_list<double> va
 
 }  // namespace
 
+std::string utf8(const CVnString& s) {
+  std::string out;
+  out.reserve(s.str().size());
+  for (wchar_t w : s.str()) {
+    const auto c = static_cast<std::uint32_t>(w);
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else if (c < 0x800) {
+      out += static_cast<char>(0xC0 | (c >> 6));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000 && (c < 0xD800 || c > 0xDFFF)) {
+      out += static_cast<char>(0xE0 | (c >> 12));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c >= 0x10000 && c <= 0x10FFFF) {
+      out += static_cast<char>(0xF0 | (c >> 18));
+      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      // What Qt makes of a surrogate or a value past Unicode is Qt's to say.
+      return s.toUtf8();
+    }
+  }
+  return out;
+}
+
 std::string formatFixed(double d, int precision) {
   if (!std::isfinite(d)) return nonFinite(d);
   char buf[400];
@@ -163,14 +193,25 @@ std::string formatAngle(const OdDbDatabase* db, double radians) {
   }
 }
 
-std::string formatVariant(const CVnVariant& v) {
+std::string formatNumber(const OdDbDatabase* db, double d) {
+  std::string s = formatFixed(d, db ? std::max(0, std::min(db->getLUPREC(), 8)) : 4);
+  if (s.find('.') != std::string::npos && s.find('E') == std::string::npos) {
+    s.erase(s.find_last_not_of('0') + 1);
+    if (s.back() == '.') s.pop_back();
+  }
+  return dropNegativeZero(s);
+}
+
+std::string formatVariant(const CVnVariant& v, const OdDbDatabase* db) {
+  // Without a drawing, numbers keep every digit.
+  auto number = [db](double d) { return db ? formatNumber(db, d) : shortest(d); };
   switch (v.GetType()) {
     case CVnVariant::kUnspecified:
       return "(empty)";
     case CVnVariant::kDouble:
-      return shortest(v.GetDouble());
+      return number(v.GetDouble());
     case CVnVariant::kString:
-      return v.GetString().toUtf8();
+      return utf8(v.GetString());
     case CVnVariant::kInt32:
       return std::to_string(v.GetInt32());
     case CVnVariant::kColor: {
@@ -187,11 +228,11 @@ std::string formatVariant(const CVnVariant& v) {
       int i = list.GetCurrentIndex();
       std::string count = std::to_string(list.GetCount());
       if (i < 0 || i >= list.GetCount()) return "(none of " + count + ")";
-      return formatVariant(list.GetAt(i).GetValue()) + " (" + std::to_string(i + 1) + " of " + count + ")";
+      return formatVariant(list.GetAt(i).GetValue(), db) + " (" + std::to_string(i + 1) + " of " + count + ")";
     }
     case CVnVariant::kCollectionElement: {
       CVnVariantCollectionElement e = v.GetCollectionElement();
-      return formatVariant(e.GetValue()) + " (tag " + formatVariant(e.GetTag()) + ")";
+      return formatVariant(e.GetValue(), db) + " (tag " + formatVariant(e.GetTag(), db) + ")";
     }
     case CVnVariant::kObjectId: {
       OdDbObjectId id = v.GetObjectId();
@@ -209,11 +250,11 @@ std::string formatVariant(const CVnVariant& v) {
     }
     case CVnVariant::kPoint3d: {
       OdGePoint3d p = v.GetPoint3d();
-      return shortest(p.x) + ", " + shortest(p.y) + ", " + shortest(p.z);
+      return number(p.x) + ", " + number(p.y) + ", " + number(p.z);
     }
     case CVnVariant::kPoint2d: {
       OdGePoint2d p = v.GetPoint2d();
-      return shortest(p.x) + ", " + shortest(p.y);
+      return number(p.x) + ", " + number(p.y);
     }
   }
   return "?";
@@ -262,6 +303,61 @@ std::string formatPrintValue(const OdDbDatabase* db, const CVnPrintLine& line) {
   return "";
 }
 
+namespace {
+// The length of the UTF-8 sequence at p (1 to 4), or 0 where none starts.
+size_t utf8Length(const unsigned char* p, const unsigned char* end) {
+  unsigned c = *p;
+  if (c < 0x80) return 1;
+  size_t n = c >= 0xC2 && c <= 0xDF ? 2 : (c >= 0xE0 && c <= 0xEF ? 3 : (c >= 0xF0 && c <= 0xF4 ? 4 : 0));
+  if (n == 0 || static_cast<size_t>(end - p) < n) return 0;
+  for (size_t i = 1; i < n; ++i)
+    if ((p[i] & 0xC0) != 0x80) return 0;
+  // Overlong three- and four-byte forms, surrogates and code points above U+10FFFF.
+  if (c == 0xE0 && p[1] < 0xA0) return 0;
+  if (c == 0xED && p[1] >= 0xA0) return 0;
+  if (c == 0xF0 && p[1] < 0x90) return 0;
+  if (c == 0xF4 && p[1] >= 0x90) return 0;
+  return n;
+}
+}  // namespace
+
+bool isValidUtf8(const std::string& text) {
+  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+  const auto* end = p + text.size();
+  while (p < end) {
+    size_t n = utf8Length(p, end);
+    if (n == 0) return false;
+    p += n;
+  }
+  return true;
+}
+
+std::string shownValue(const std::string& text, size_t limit) {
+  static const char* const kHex = "0123456789ABCDEF";
+  std::string out;
+  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+  const auto* end = p + text.size();
+  for (size_t shown = 0; p < end; ++shown) {
+    if (shown == limit) return out + "...";
+    size_t n = utf8Length(p, end);
+    unsigned c = *p;
+    if (n == 0) {
+      out += std::string("\\x") + kHex[c >> 4] + kHex[c & 15];
+      n = 1;
+    } else if (c == '\n') {
+      out += "\\n";
+    } else if (c == '\t') {
+      out += "\\t";
+    } else if (c < 0x20 || c == 0x7F) {
+      out += std::string("\\u00") + kHex[c >> 4] + kHex[c & 15];
+    } else {
+      out.append(reinterpret_cast<const char*>(p), n);
+    }
+    p += n;
+  }
+  return out;
+}
+
 std::vector<std::string> splitShellWords(const std::string& line) {
   std::vector<std::string> words;
   std::string word;
@@ -283,7 +379,7 @@ std::vector<std::string> splitShellWords(const std::string& line) {
       ++i;
     } else if (c == '\'') {
       size_t close = line.find('\'', i + 1);
-      if (close == std::string::npos) throw BadInput("unterminated single quote in: " + line);
+      if (close == std::string::npos) throw BadInput("unterminated single quote in: " + shownValue(line));
       word += line.substr(i + 1, close - i - 1);
       i = close;
     } else if (c == '"') {
@@ -296,7 +392,7 @@ std::vector<std::string> splitShellWords(const std::string& line) {
           word += line[i];
         }
       }
-      if (i >= n) throw BadInput("unterminated double quote in: " + line);
+      if (i >= n) throw BadInput("unterminated double quote in: " + shownValue(line));
     } else {
       word += c;
     }

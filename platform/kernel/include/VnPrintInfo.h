@@ -51,11 +51,18 @@ class VN_KERNEL_API CVnPrintInfoContext {
   virtual void PrintInt(const CVnString& label, int value);
   virtual void PrintBool(const CVnString& label, bool value);
   virtual void PrintString(const CVnString& label, const CVnString& value);
+  // A line of text alone, such as a heading.
+  virtual void PrintString(const CVnString& text);
   virtual void PrintVector3D(const CVnString& label, const OdGeVector3d& v);
 
   // Whether values are wanted in the working plane, and the matching transform.
   virtual bool IsPrintInUCS() const { return m_inUcs; }
   virtual OdGeMatrix3d GetWorldToWorkingPlaneMatrix() const { return m_worldToUcs; }
+
+  // Whether a long listing may go on; the host answers false when the user stops it.
+  virtual bool CheckCounter();
+  // CheckCounter answers true this many times, then false; negative (the default) for ever.
+  void SetCheckCounterLimit(int passes) { m_checksLeft = passes; }
 
   const std::vector<CVnPrintLine>& lines() const { return m_lines; }
   void clear() { m_lines.clear(); }
@@ -67,5 +74,6 @@ class VN_KERNEL_API CVnPrintInfoContext {
   }
   bool m_inUcs = false;
   OdGeMatrix3d m_worldToUcs;
+  int m_checksLeft = -1;
   std::vector<CVnPrintLine> m_lines;
 };

@@ -26,4 +26,11 @@ struct VN_KERNEL_API CVnPropertyType {
   static const wchar_t* const kArrowheadGUID;
   static const wchar_t* const kLengthGUID;
   static const wchar_t* const kAreaGUID;
+  // The vertex selector and the rows of the chosen vertex.
+  static const wchar_t* const kVertexGUID;
+  static const wchar_t* const kVertexXGUID;
+  static const wchar_t* const kVertexYGUID;
+  static const wchar_t* const kVertexZGUID;
+  static const wchar_t* const kVertexStartWidthGUID;
+  static const wchar_t* const kVertexEndWidthGUID;
 };

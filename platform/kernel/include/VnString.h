@@ -1,44 +1,72 @@
 #pragma once
 // The wide string of every display text and name.
 #include <QString>
+#include <atomic>
 #include <string>
 
 #include "OdString.h"
 #include "VnKernel.h"
 
+// Immutable text shared by its copies; a copy only counts a reference. The text is made and freed by the kernel
+// library alone, so a string the module made may outlive the module.
 class VN_KERNEL_API CVnString {
  public:
-  CVnString() = default;
-  CVnString(const wchar_t* s) : m_s(s ? s : L"") {}
-  CVnString(const std::wstring& s) : m_s(s) {}
-  CVnString(const OdString& s) : m_s(s.str()) {}
-  CVnString(const QString& s) : m_s(s.toStdWString()) {}
+  CVnString() noexcept = default;
+  CVnString(const wchar_t* s);
+  CVnString(const std::wstring& s);
+  CVnString(std::wstring&& s);
+  CVnString(const OdString& s);
+  CVnString(const QString& s);
+  CVnString(const CVnString& o) noexcept : m_text(o.m_text) {
+    if (m_text) m_text->refs.fetch_add(1, std::memory_order_relaxed);
+  }
+  CVnString(CVnString&& o) noexcept : m_text(o.m_text) { o.m_text = nullptr; }
+  CVnString& operator=(const CVnString& o) noexcept {
+    CVnString copy(o);
+    swap(copy);
+    return *this;
+  }
+  CVnString& operator=(CVnString&& o) noexcept {
+    swap(o);
+    return *this;
+  }
+  ~CVnString() {
+    if (m_text) release(m_text);
+  }
+  void swap(CVnString& o) noexcept {
+    Text* t = m_text;
+    m_text = o.m_text;
+    o.m_text = t;
+  }
 
-  operator OdString() const { return OdString(m_s); }
-  operator QString() const { return QString::fromStdWString(m_s); }
-  OdString toOdString() const { return OdString(m_s); }
-  QString toQString() const { return QString::fromStdWString(m_s); }
+  operator OdString() const { return OdString(str()); }
+  operator QString() const { return QString::fromStdWString(str()); }
+  OdString toOdString() const { return OdString(str()); }
+  QString toQString() const { return QString::fromStdWString(str()); }
   std::string toUtf8() const { return toQString().toStdString(); }
-  const wchar_t* c_str() const { return m_s.c_str(); }
-  const std::wstring& str() const { return m_s; }
+  const wchar_t* c_str() const { return str().c_str(); }
+  const std::wstring& str() const { return m_text ? m_text->s : empty(); }
 
-  bool isEmpty() const { return m_s.empty(); }
-  int length() const { return static_cast<int>(m_s.size()); }
-  CVnString& makeUpper() {
-    m_s = toQString().toUpper().toStdWString();
-    return *this;
-  }
+  bool isEmpty() const { return !m_text || m_text->s.empty(); }
+  int length() const { return m_text ? static_cast<int>(m_text->s.size()) : 0; }
+  // Each gives this string a new text of its own; copies keep the old one.
+  CVnString& makeUpper();
+  CVnString& operator+=(const CVnString& o);
 
-  CVnString& operator+=(const CVnString& o) {
-    m_s += o.m_s;
-    return *this;
-  }
-  friend CVnString operator+(const CVnString& a, const CVnString& b) { return CVnString(a.m_s + b.m_s); }
+  friend CVnString operator+(const CVnString& a, const CVnString& b) { return CVnString(a.str() + b.str()); }
   // Exact, case-sensitive comparison.
-  friend bool operator==(const CVnString& a, const CVnString& b) { return a.m_s == b.m_s; }
-  friend bool operator!=(const CVnString& a, const CVnString& b) { return a.m_s != b.m_s; }
-  friend bool operator<(const CVnString& a, const CVnString& b) { return a.m_s < b.m_s; }
+  friend bool operator==(const CVnString& a, const CVnString& b) { return a.m_text == b.m_text || a.str() == b.str(); }
+  friend bool operator!=(const CVnString& a, const CVnString& b) { return !(a == b); }
+  friend bool operator<(const CVnString& a, const CVnString& b) { return a.m_text != b.m_text && a.str() < b.str(); }
 
  private:
-  std::wstring m_s;
+  struct Text {
+    std::atomic<long> refs;
+    const std::wstring s;
+  };
+  static Text* make(std::wstring&& s);
+  static void release(Text* t) noexcept;
+  static const std::wstring& empty() noexcept;
+
+  Text* m_text = nullptr;
 };

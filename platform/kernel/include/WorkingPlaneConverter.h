@@ -3,10 +3,16 @@
 #include "DbDatabase.h"
 #include "Ge.h"
 #include "VnKernel.h"
+#include "VnString.h"
 
 class VN_KERNEL_API WorkingPlaneConverter {
  public:
   explicit WorkingPlaneConverter(const OdDbDatabase* db);
+  // The converter of the drawing's present working plane, without building one each time: each thread keeps the
+  // converters of the last few planes it was asked for, and a drawing whose plane has changed gets the new
+  // plane's. A converter depends on the plane alone, so drawings never see each other's planes. The reference is
+  // good until the thread asks for another plane; take a copy to keep one longer.
+  static const WorkingPlaneConverter& ForDatabase(const OdDbDatabase* db);
   // Converts in place.
   void ToWorkingPlane(OdGePoint3d& p) const { p.transformBy(m_toPlane); }
   void FromWorkingPlane(OdGePoint3d& p) const { p.transformBy(m_fromPlane); }
@@ -16,7 +22,17 @@ class VN_KERNEL_API WorkingPlaneConverter {
   const OdGeMatrix3d& worldToPlane() const { return m_toPlane; }
   const OdGeMatrix3d& planeToWorld() const { return m_fromPlane; }
 
+  // A distance as text in a unit mode: 1 scientific, 2 decimal, 3 engineering, 4 architectural, 5 fractional, -1
+  // the drawing's own ("lunits"). A precision of -1 takes the drawing's "luprec"; flags are unused (-1).
+  CVnString FormatValue(double value, int mode, int precision, int flags) const;
+
  private:
+  struct Cache;
+  WorkingPlaneConverter() = default;
+  WorkingPlaneConverter(const OdGePoint3d& origin, const OdGeVector3d& xAxis, const OdGeVector3d& yAxis);
+
+  // The drawing whose units FormatValue uses; none for a converter of a plane alone.
+  const OdDbDatabase* m_db = nullptr;
   OdGeMatrix3d m_toPlane, m_fromPlane;
 };
 

@@ -1,3 +1,4 @@
+#include "DbDictionary.h"
 #include "VnConstraints.h"
 #include "VnCurvesHelper.h"
 #include "VnUtils.h"

@@ -1,7 +1,10 @@
+#include <QString>
+#include <algorithm>
 #include <cmath>
 
+#include "AbstractViewPE.h"
+#include "DbDatabase.h"
 #include "DbEntity.h"
-#include "DbSymbolTable.h"
 #include "VnDocument.h"
 #include "VnPrintInfo.h"
 #include "VnPropertyBase.h"
@@ -28,18 +31,27 @@ CVnVariantCollectionElement CVnVariant::GetCollectionElement() const {
 bool CVnVariant::operator==(const CVnVariant& o) const {
   if (m_type != o.m_type) return false;
   switch (m_type) {
-    case kUnspecified: return true;
-    case kDouble: return (m_double == o.m_double || (std::isnan(m_double) && std::isnan(o.m_double))) &&
-                         m_flag == o.m_flag;
-    case kString: return m_string == o.m_string;
-    case kInt32: return m_int == o.m_int;
-    case kColor: return m_color == o.m_color;
-    case kCollection: return GetCollection() == o.GetCollection();
-    case kCollectionElement: return GetCollectionElement() == o.GetCollectionElement();
-    case kObjectId: return m_id == o.m_id;
-    case kTransparency: return m_transparency == o.m_transparency;
+    case kUnspecified:
+      return true;
+    case kDouble:
+      return (m_double == o.m_double || (std::isnan(m_double) && std::isnan(o.m_double))) && m_flag == o.m_flag;
+    case kString:
+      return m_string == o.m_string;
+    case kInt32:
+      return m_int == o.m_int;
+    case kColor:
+      return m_color == o.m_color;
+    case kCollection:
+      return GetCollection() == o.GetCollection();
+    case kCollectionElement:
+      return GetCollectionElement() == o.GetCollectionElement();
+    case kObjectId:
+      return m_id == o.m_id;
+    case kTransparency:
+      return m_transparency == o.m_transparency;
     case kPoint3d:
-    case kPoint2d: return m_point == o.m_point;
+    case kPoint2d:
+      return m_point == o.m_point;
   }
   return false;
 }
@@ -74,11 +86,19 @@ const wchar_t* const CVnPropertyType::kMLineStyleGUID = L"{VN-EDITOR-MLINESTYLE}
 const wchar_t* const CVnPropertyType::kArrowheadGUID = L"{VN-EDITOR-ARROWHEAD}";
 const wchar_t* const CVnPropertyType::kLengthGUID = L"{VN-EDITOR-LENGTH}";
 const wchar_t* const CVnPropertyType::kAreaGUID = L"{VN-EDITOR-AREA}";
+const wchar_t* const CVnPropertyType::kVertexGUID = L"{VN-EDITOR-VERTEX}";
+const wchar_t* const CVnPropertyType::kVertexXGUID = L"{VN-EDITOR-VERTEX-X}";
+const wchar_t* const CVnPropertyType::kVertexYGUID = L"{VN-EDITOR-VERTEX-Y}";
+const wchar_t* const CVnPropertyType::kVertexZGUID = L"{VN-EDITOR-VERTEX-Z}";
+const wchar_t* const CVnPropertyType::kVertexStartWidthGUID = L"{VN-EDITOR-VERTEX-START-WIDTH}";
+const wchar_t* const CVnPropertyType::kVertexEndWidthGUID = L"{VN-EDITOR-VERTEX-END-WIDTH}";
 
 // Key classes.
 
 OD_RX_DEFINE_QUERYX(CVnPropertyBase, OdRxObject)
-OdRxObjectPtr CVnPropertyBase::pseudoConstructor() { return OdRxObjectPtr(); }
+OdRxObjectPtr CVnPropertyBase::pseudoConstructor() {
+  return OdRxObjectPtr();
+}
 OD_RX_DEFINE_INIT(CVnPropertyBase, OdRxObject, "CVnPropertyBase", nullptr)
 
 namespace {
@@ -92,12 +112,16 @@ void CVnPropertyPEClassFactory::destroy() {
   odTrace("CVnPropertyPEClassFactory::destroy");
   g_factory = false;
 }
-bool CVnPropertyPEClassFactory::exists() { return g_factory; }
+bool CVnPropertyPEClassFactory::exists() {
+  return g_factory;
+}
 
 // Printers.
 
 OD_RX_DEFINE_QUERYX(CVnPrintObjectInfoPE, OdRxObject)
-OdRxObjectPtr CVnPrintObjectInfoPE::pseudoConstructor() { return OdRxObjectPtr(); }
+OdRxObjectPtr CVnPrintObjectInfoPE::pseudoConstructor() {
+  return OdRxObjectPtr();
+}
 OD_RX_DEFINE_INIT(CVnPrintObjectInfoPE, OdRxObject, "CVnPrintObjectInfoPE", nullptr)
 
 CVnString CVnPrintObjectInfoPE::GetClassName(OdDbObject* object) {
@@ -120,61 +144,189 @@ void CVnPrintObjectInfoPE::PrintObjectHeader(OdDbObject* object, CVnPrintInfoCon
 
 const char* CVnPrintLine::opName(Op op) {
   switch (op) {
-    case kHeader: return "PrintHeader";
+    case kHeader:
+      return "PrintHeader";
     case kPoint:
-    case kPoint2d: return "PrintPoint";
-    case kDist: return "PrintDist";
-    case kAngle: return "PrintAngle";
-    case kArea: return "PrintArea";
-    case kScale: return "PrintScale";
-    case kWidth: return "PrintWidth";
-    case kInt: return "PrintInt";
-    case kBool: return "PrintBool";
-    case kString: return "PrintString";
-    case kVector3d: return "PrintVector3D";
+    case kPoint2d:
+      return "PrintPoint";
+    case kDist:
+      return "PrintDist";
+    case kAngle:
+      return "PrintAngle";
+    case kArea:
+      return "PrintArea";
+    case kScale:
+      return "PrintScale";
+    case kWidth:
+      return "PrintWidth";
+    case kInt:
+      return "PrintInt";
+    case kBool:
+      return "PrintBool";
+    case kString:
+      return "PrintString";
+    case kVector3d:
+      return "PrintVector3D";
   }
   return "?";
 }
 
-void CVnPrintInfoContext::PrintHeader(const CVnString& c, const CVnString& h) { add(CVnPrintLine::kHeader, c, h); }
-void CVnPrintInfoContext::PrintPoint(const CVnString& l, const OdGePoint3d& p) { add(CVnPrintLine::kPoint, l, p); }
-void CVnPrintInfoContext::PrintPoint(const CVnString& l, const OdGePoint2d& p) { add(CVnPrintLine::kPoint2d, l, p); }
-void CVnPrintInfoContext::PrintDist(const CVnString& l, double d) { add(CVnPrintLine::kDist, l, d); }
-void CVnPrintInfoContext::PrintAngle(const CVnString& l, double a) { add(CVnPrintLine::kAngle, l, a); }
-void CVnPrintInfoContext::PrintArea(const CVnString& l, double a) { add(CVnPrintLine::kArea, l, a); }
-void CVnPrintInfoContext::PrintScale(const CVnString& l, double s) { add(CVnPrintLine::kScale, l, s); }
-void CVnPrintInfoContext::PrintWidth(const CVnString& l, double w) { add(CVnPrintLine::kWidth, l, w); }
-void CVnPrintInfoContext::PrintInt(const CVnString& l, int v) { add(CVnPrintLine::kInt, l, v); }
-void CVnPrintInfoContext::PrintBool(const CVnString& l, bool v) { add(CVnPrintLine::kBool, l, v); }
-void CVnPrintInfoContext::PrintString(const CVnString& l, const CVnString& v) { add(CVnPrintLine::kString, l, v); }
+void CVnPrintInfoContext::PrintHeader(const CVnString& c, const CVnString& h) {
+  add(CVnPrintLine::kHeader, c, h);
+}
+void CVnPrintInfoContext::PrintPoint(const CVnString& l, const OdGePoint3d& p) {
+  add(CVnPrintLine::kPoint, l, p);
+}
+void CVnPrintInfoContext::PrintPoint(const CVnString& l, const OdGePoint2d& p) {
+  add(CVnPrintLine::kPoint2d, l, p);
+}
+void CVnPrintInfoContext::PrintDist(const CVnString& l, double d) {
+  add(CVnPrintLine::kDist, l, d);
+}
+void CVnPrintInfoContext::PrintAngle(const CVnString& l, double a) {
+  add(CVnPrintLine::kAngle, l, a);
+}
+void CVnPrintInfoContext::PrintArea(const CVnString& l, double a) {
+  add(CVnPrintLine::kArea, l, a);
+}
+void CVnPrintInfoContext::PrintScale(const CVnString& l, double s) {
+  add(CVnPrintLine::kScale, l, s);
+}
+void CVnPrintInfoContext::PrintWidth(const CVnString& l, double w) {
+  add(CVnPrintLine::kWidth, l, w);
+}
+void CVnPrintInfoContext::PrintInt(const CVnString& l, int v) {
+  add(CVnPrintLine::kInt, l, v);
+}
+void CVnPrintInfoContext::PrintBool(const CVnString& l, bool v) {
+  add(CVnPrintLine::kBool, l, v);
+}
+void CVnPrintInfoContext::PrintString(const CVnString& l, const CVnString& v) {
+  add(CVnPrintLine::kString, l, v);
+}
+void CVnPrintInfoContext::PrintString(const CVnString& text) {
+  add(CVnPrintLine::kString, text, std::monostate());
+}
+bool CVnPrintInfoContext::CheckCounter() {
+  if (m_checksLeft < 0) return true;
+  if (m_checksLeft == 0) return false;
+  --m_checksLeft;
+  return true;
+}
 void CVnPrintInfoContext::PrintVector3D(const CVnString& l, const OdGeVector3d& v) {
   add(CVnPrintLine::kVector3d, l, v);
 }
 
 // Working plane.
 
-OdGeMatrix3d vnWorldToWorkingPlane(const OdDbDatabase* db) {
-  if (!db) return OdGeMatrix3d();
-  OdGeVector3d x = db->getUCSXDIR(), y = db->getUCSYDIR();
-  OdGeMatrix3d planeToWorld;
-  planeToWorld.setCoordSystem(db->getUCSORG(), x, y, x.crossProduct(y).normal());
-  // The axes are orthonormal, so the inverse is the transpose with the origin moved back.
-  OdGeMatrix3d inv;
+namespace {
+// The plane-to-world transform of an orthonormal frame, and its inverse: the transpose with the origin moved back.
+void planeTransforms(const OdGePoint3d& origin, const OdGeVector3d& x, const OdGeVector3d& y, OdGeMatrix3d& toPlane,
+                     OdGeMatrix3d& fromPlane) {
+  fromPlane.setCoordSystem(origin, x, y, x.crossProduct(y).normal());
   for (int r = 0; r < 3; ++r)
-    for (int c = 0; c < 3; ++c) inv(r, c) = planeToWorld(c, r);
+    for (int c = 0; c < 3; ++c) toPlane(r, c) = fromPlane(c, r);
   for (int r = 0; r < 3; ++r) {
     double t = 0;
-    for (int c = 0; c < 3; ++c) t -= inv(r, c) * planeToWorld(c, 3);
-    inv(r, 3) = t;
+    for (int c = 0; c < 3; ++c) t -= toPlane(r, c) * fromPlane(c, 3);
+    toPlane(r, 3) = t;
   }
-  return inv;
+}
+}  // namespace
+
+OdGeMatrix3d vnWorldToWorkingPlane(const OdDbDatabase* db) {
+  if (!db) return OdGeMatrix3d();
+  OdGeMatrix3d toPlane, fromPlane;
+  planeTransforms(db->getUCSORG(), db->getUCSXDIR(), db->getUCSYDIR(), toPlane, fromPlane);
+  return toPlane;
 }
 
-WorkingPlaneConverter::WorkingPlaneConverter(const OdDbDatabase* db) {
-  m_toPlane = vnWorldToWorkingPlane(db);
-  if (db) {
-    OdGeVector3d x = db->getUCSXDIR(), y = db->getUCSYDIR();
-    m_fromPlane.setCoordSystem(db->getUCSORG(), x, y, x.crossProduct(y).normal());
+WorkingPlaneConverter::WorkingPlaneConverter(const OdDbDatabase* db) : m_db(db) {
+  if (db) planeTransforms(db->getUCSORG(), db->getUCSXDIR(), db->getUCSYDIR(), m_toPlane, m_fromPlane);
+}
+
+WorkingPlaneConverter::WorkingPlaneConverter(const OdGePoint3d& origin, const OdGeVector3d& xAxis,
+                                             const OdGeVector3d& yAxis) {
+  planeTransforms(origin, xAxis, yAxis, m_toPlane, m_fromPlane);
+}
+
+// The converters of the planes a thread asked for last, by the plane itself; the oldest asked makes room.
+struct WorkingPlaneConverter::Cache {
+  struct Slot {
+    OdGePoint3d origin;
+    OdGeVector3d x, y;
+    WorkingPlaneConverter converter;
+    unsigned long lastUse = 0;
+  };
+  static constexpr int kSlots = 4;
+  Slot slots[kSlots];
+  unsigned long clock = 0;
+
+  const WorkingPlaneConverter& lookUp(const OdGePoint3d& o, const OdGeVector3d& x, const OdGeVector3d& y) {
+    Slot* oldest = &slots[0];
+    for (Slot& s : slots) {
+      if (s.lastUse && s.origin == o && s.x == x && s.y == y) {
+        s.lastUse = ++clock;
+        return s.converter;
+      }
+      if (s.lastUse < oldest->lastUse) oldest = &s;
+    }
+    *oldest = Slot{o, x, y, WorkingPlaneConverter(o, x, y), ++clock};
+    return oldest->converter;
+  }
+};
+
+const WorkingPlaneConverter& WorkingPlaneConverter::ForDatabase(const OdDbDatabase* db) {
+  static const WorkingPlaneConverter kWorld;
+  if (!db) return kWorld;
+  thread_local Cache cache;
+  return cache.lookUp(db->getUCSORG(), db->getUCSXDIR(), db->getUCSYDIR());
+}
+
+namespace {
+// Inches as a whole number and a fraction of the precision's power of two, reduced.
+QString fraction(double inches, int precision) {
+  const int denominator = 1 << std::min(std::max(precision, 0), 8);
+  long long whole = static_cast<long long>(std::floor(inches));
+  long long numerator = std::llround((inches - static_cast<double>(whole)) * denominator);
+  int d = denominator;
+  if (numerator == d) {
+    ++whole;
+    numerator = 0;
+  }
+  while (numerator != 0 && numerator % 2 == 0 && d % 2 == 0) {
+    numerator /= 2;
+    d /= 2;
+  }
+  QString out = QString::number(whole);
+  if (numerator != 0) out += QStringLiteral(" %1/%2").arg(numerator).arg(d);
+  return out;
+}
+}  // namespace
+
+CVnString WorkingPlaneConverter::FormatValue(double value, int mode, int precision, int) const {
+  if (mode < 0) mode = m_db ? m_db->getLUNITS() : 2;
+  if (precision < 0) precision = m_db ? m_db->getLUPREC() : 4;
+  precision = std::min(precision, 16);
+  if (std::isnan(value)) return CVnString(L"nan");
+  if (std::isinf(value)) return CVnString(value < 0 ? L"-inf" : L"inf");
+  const QString sign = value < 0 ? QStringLiteral("-") : QString();
+  const double a = std::fabs(value);
+  switch (mode) {
+    case 1:
+      return CVnString(QString::number(value, 'E', precision));
+    case 3:
+    case 4: {
+      // Feet and inches from a value in inches.
+      double feet = std::floor(a / 12.0);
+      double inches = a - feet * 12.0;
+      QString in = mode == 3 ? QString::number(inches, 'f', precision) : fraction(inches, precision);
+      return CVnString(sign + QStringLiteral("%1'-%2\"").arg(static_cast<long long>(feet)).arg(in));
+    }
+    case 5:
+      return CVnString(sign + fraction(a, precision));
+    default:
+      return CVnString(QString::number(value, 'f', precision));
   }
 }
 
@@ -185,9 +337,45 @@ OdGePlane WorkingPlaneManager::GetWorkingPlane() const {
 
 namespace {
 CVnDocument* g_activeDocument = nullptr;
+
+class ViewExtension : public OdAbstractViewPE {
+ public:
+  void getUcs(const OdRxObject* view, OdGePoint3d& origin, OdGeVector3d& xAxis, OdGeVector3d& yAxis) const override {
+    if (const auto* v = dynamic_cast<const CVnView*>(view)) v->GetUcs(origin, xAxis, yAxis);
+  }
+};
+}  // namespace
+
+OdRxObject* CVnView::x(const OdRxClass* pClass) const {
+  static OdStaticRxObject<ViewExtension> s_extension;
+  if (pClass && pClass == OdAbstractViewPE::desc()) return &s_extension;
+  return OdRxObject::x(pClass);
 }
-CVnDocument* vnActiveDocument() { return g_activeDocument; }
-void vnSetActiveDocument(CVnDocument* doc) { g_activeDocument = doc; }
+
+void CVnView::GetUcs(OdGePoint3d& origin, OdGeVector3d& xAxis, OdGeVector3d& yAxis) const {
+  if (m_own || !m_db) {
+    origin = m_origin;
+    xAxis = m_x;
+    yAxis = m_y;
+    return;
+  }
+  origin = m_db->getUCSORG();
+  xAxis = m_db->getUCSXDIR();
+  yAxis = m_db->getUCSYDIR();
+}
+
+void CVnView::SetUcs(const OdGePoint3d& origin, const OdGeVector3d& xAxis, const OdGeVector3d& yAxis) {
+  m_own = true;
+  m_origin = origin;
+  m_x = xAxis;
+  m_y = yAxis;
+}
+CVnDocument* vnActiveDocument() {
+  return g_activeDocument;
+}
+void vnSetActiveDocument(CVnDocument* doc) {
+  g_activeDocument = doc;
+}
 
 // Hyperlinks.
 
@@ -211,7 +399,9 @@ int SystemServices::ShowMessageBox(const CVnString& text, const CVnString& capti
   return 0;
 }
 
-void SystemServices::WriteCommandLine(const CVnString& text) { m_commandLine.push_back(text); }
+void SystemServices::WriteCommandLine(const CVnString& text) {
+  m_commandLine.push_back(text);
+}
 
 SystemServices* GetVnSystemServices() {
   static SystemServices s;

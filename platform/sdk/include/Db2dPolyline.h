@@ -1,71 +1,13 @@
 #pragma once
-// The 2D polyline, whose vertices are database objects of their own, and the iterator over them.
-#include "DbEntity.h"
+// The 2D polyline, whose vertices are database objects of their own.
+#include "Db2dVertex.h"
+#include "DbCurve.h"
+#include "DbObjectIterator.h"
 
 namespace OdDb {
 // Int-based, so that a setter sees any other code and can refuse it.
 enum Poly2dType : int { k2dSimplePoly = 0, k2dFitCurvePoly = 1, k2dQuadSplinePoly = 2, k2dCubicSplinePoly = 3 };
-enum Vertex2dType : int { k2dVertex = 0, k2dSplineCtlVertex = 1, k2dSplineFitVertex = 2, k2dCurveFitVertex = 3 };
 }  // namespace OdDb
-
-// Walks the ids of an owner's sub-objects in order.
-class OD_SDK_API OdDbObjectIterator : public OdRxObject {
- public:
-  explicit OdDbObjectIterator(const OdDbObjectIdArray& ids) : m_ids(ids) {}
-  static OdSmartPtr<OdDbObjectIterator> createObject(const OdDbObjectIdArray& ids);
-
-  // To the first (or last) entry; erased entries are passed over when skipErased.
-  void start(bool atBeginning = true, bool skipErased = true);
-  // Past the last (or before the first) entry.
-  bool done() const { return m_pos < 0 || m_pos >= static_cast<int>(m_ids.size()); }
-  void step(bool forward = true, bool skipErased = true);
-  // The null id when done.
-  OdDbObjectId objectId() const { return done() ? OdDbObjectId() : m_ids[m_pos]; }
-  // The entry opened; null when done or when it cannot be opened.
-  OdSmartPtr<OdDbEntity> entity(OdDb::OpenMode mode = OdDb::kForRead, bool openErased = false) const;
-
-  void addRef() override { ++m_nRefs; }
-  void release() override {
-    if (--m_nRefs == 0) delete this;
-  }
-  long numRefs() const override { return m_nRefs; }
-
- private:
-  void skip(int delta, bool skipErased);
-  OdDbObjectIdArray m_ids;
-  int m_pos = 0;
-  long m_nRefs = 1;
-};
-using OdDbObjectIteratorPtr = OdSmartPtr<OdDbObjectIterator>;
-
-class OD_SDK_API OdDbVertex : public OdDbEntity {
-  OD_RX_DECLARE_MEMBERS(OdDbVertex);
-};
-using OdDbVertexPtr = OdSmartPtr<OdDbVertex>;
-
-class OD_SDK_API OdDb2dVertex : public OdDbVertex {
-  OD_RX_DECLARE_MEMBERS(OdDb2dVertex);
-
- public:
-  static OdSmartPtr<OdDb2dVertex> createObject() { return odCreateObject<OdDb2dVertex>(); }
-  // In the polyline's own coordinate system; Z is the polyline's elevation.
-  OdGePoint3d position() const { return m_position; }
-  void setPosition(const OdGePoint3d& p);
-  double startWidth() const { return m_startWidth; }
-  void setStartWidth(double w);
-  double endWidth() const { return m_endWidth; }
-  void setEndWidth(double w);
-  double bulge() const { return m_bulge; }
-  void setBulge(double b);
-  OdDb::Vertex2dType vertexType() const { return m_type; }
-  void setVertexType(OdDb::Vertex2dType t);
-
- private:
-  OdGePoint3d m_position;
-  double m_startWidth = 0.0, m_endWidth = 0.0, m_bulge = 0.0;
-  OdDb::Vertex2dType m_type = OdDb::k2dVertex;
-};
-using OdDb2dVertexPtr = OdSmartPtr<OdDb2dVertex>;
 
 class OD_SDK_API OdDb2dPolyline : public OdDbCurve {
   OD_RX_DECLARE_MEMBERS(OdDb2dPolyline);
@@ -102,7 +44,25 @@ class OD_SDK_API OdDb2dPolyline : public OdDbCurve {
   OdGeVector3d normal() const { return m_normal; }
   void setNormal(const OdGeVector3d& n);
 
+  // Smoothing. Each first takes away the vertices an earlier smoothing made and turns control vertices back into
+  // plain ones. curveFit puts a curve-fit vertex between each two vertices (also between the last and the first
+  // of a closed polyline); splineFit makes the vertices the control frame of a quadratic or cubic spline and puts
+  // the spline-fit vertices, segments per frame span, before them. Raise OdError(eInvalidInput) for another type.
+  void straighten();
+  void curveFit();
+  void splineFit(OdDb::Poly2dType splineType, short splineSegs);
+
+  // The drawn curve in the polyline's plane: the spline-fit vertices of a spline-fit polyline, else every vertex
+  // but control vertices. The parameter counts its segments.
+  OdResult getArea(double& area) const override;
+  OdResult getEndParam(double& param) const override;
+  OdResult getDistAtParam(double param, double& dist) const override;
+
  private:
+  // Erases the vertices a smoothing made and makes control vertices plain ones again.
+  void unfit();
+  OdDbObjectId insertVertex(unsigned int at, const OdGePoint3d& position, OdDb::Vertex2dType type, double startWidth,
+                            double endWidth, const OdDbEntity* like);
   OdDbObjectIdArray m_vertices;
   OdDb::Poly2dType m_type = OdDb::k2dSimplePoly;
   bool m_ltgen = false, m_closed = false;

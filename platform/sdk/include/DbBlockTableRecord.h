@@ -1,6 +1,6 @@
 #pragma once
 // Block definitions: records of the block table. Arrowheads are blocks too.
-#include "DbSymbolTable.h"
+#include "DbSymbolTableRecord.h"
 
 class OD_SDK_API OdDbBlockTableRecord : public OdDbSymbolTableRecord {
   OD_RX_DECLARE_MEMBERS(OdDbBlockTableRecord);

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "DbObject.h"
-#include "DbSymbolTable.h"
 
 // One annotation scale of the drawing.
 struct OD_SDK_API OdDbScaleEntry {
@@ -69,6 +68,12 @@ class OD_SDK_API OdDbDatabase : public OdRxObject {
   OdDbObjectId getLinetypeByBlockId() const;
   OdDbObjectId getTextStyleStandardId() const;
   OdDbObjectId getDimStyleStandardId() const;
+  // The current text and dimension styles, which new objects take; "Standard" until one is set, and again once
+  // the one set is erased. Raise OdError(eInvalidInput) for an id that is not a style of that kind here.
+  OdDbObjectId getTEXTSTYLE() const;
+  void setTEXTSTYLE(const OdDbObjectId& id);
+  OdDbObjectId getDIMSTYLE() const;
+  void setDIMSTYLE(const OdDbObjectId& id);
 
   // Header values.
   int getLUNITS() const { return m_lunits; }
@@ -81,6 +86,9 @@ class OD_SDK_API OdDbDatabase : public OdRxObject {
   void setAUPREC(int v) { m_auprec = v; }
   int getMEASUREMENT() const { return m_measurement; }
   void setMEASUREMENT(int v) { m_measurement = v; }
+  // Segments per control-point span of a spline-fit polyline.
+  short getSPLINESEGS() const { return m_splinesegs; }
+  void setSPLINESEGS(short v) { m_splinesegs = v; }
   bool getTILEMODE() const { return m_tilemode; }
   void setTILEMODE(bool v) { m_tilemode = v; }
   // True while the drawing uses colour-dependent plot styles.
@@ -112,8 +120,10 @@ class OD_SDK_API OdDbDatabase : public OdRxObject {
   OdDbObjectIdArray m_modelSpace;
   OdDbObjectId m_blockTable, m_layerTable, m_linetypeTable, m_regAppTable, m_nod;
   OdDbObjectId m_textStyleTable, m_dimStyleTable;
+  OdDbObjectId m_textStyle, m_dimStyle;
   OdDbObjectIdArray m_tables;
   int m_lunits = 2, m_luprec = 4, m_aunits = 0, m_auprec = 0, m_measurement = 0;
+  short m_splinesegs = 8;
   bool m_tilemode = true, m_pstylemode = true;
   OdArray<OdString> m_plotStyles;
   OdGePoint3d m_ucsOrg;

@@ -1,6 +1,6 @@
 #pragma once
-// Dimensions: the base every kind derives from, and the kinds built so far.
-#include "DbDimStyleTableRecord.h"
+// Dimensions: the base every kind derives from.
+#include "DbDimStyledEntity.h"
 #include "DbEntity.h"
 
 class OD_SDK_API OdDbDimension : public OdDbDimStyledEntity<OdDbEntity> {
@@ -60,11 +60,6 @@ class OD_SDK_API OdDbDimension : public OdDbDimStyledEntity<OdDbEntity> {
   OdString inspectionRate() const { return m_inspectionRate; }
   void setInspectionRate(const OdString& s);
 
- protected:
-  // The kinds' setters: open for write, a finite value, traced.
-  void writePoint(const char* what, OdGePoint3d& member, const OdGePoint3d& p);
-  void writeFinite(const char* what, double& member, double v);
-
  private:
   bool m_constraintDynamic = false, m_constraintObject = false;
   bool m_defaultTextPosition = true;
@@ -87,49 +82,3 @@ using OdDbDimensionPtr = OdSmartPtr<OdDbDimension>;
   void Setter(const OdGePoint3d& p) { \
     writePoint(#Setter, m_##name, p); \
   }
-
-// A linear dimension measured along the line between its two extension-line points.
-class OD_SDK_API OdDbAlignedDimension : public OdDbDimension {
-  OD_RX_DECLARE_MEMBERS(OdDbAlignedDimension);
-
- public:
-  static OdSmartPtr<OdDbAlignedDimension> createObject() { return odCreateObject<OdDbAlignedDimension>(); }
-  OdGePoint3d xLine1Point() const { return m_xLine1; }
-  void setXLine1Point(const OdGePoint3d& p);
-  OdGePoint3d xLine2Point() const { return m_xLine2; }
-  void setXLine2Point(const OdGePoint3d& p);
-  OdGePoint3d dimLinePoint() const { return m_dimLine; }
-  void setDimLinePoint(const OdGePoint3d& p);
-  // The extension lines' angle from the perpendicular.
-  double oblique() const { return m_oblique; }
-  void setOblique(double a);
-
- private:
-  OdGePoint3d m_xLine1, m_xLine2, m_dimLine;
-  double m_oblique = 0.0;
-};
-using OdDbAlignedDimensionPtr = OdSmartPtr<OdDbAlignedDimension>;
-
-// A linear dimension measured along a given direction.
-class OD_SDK_API OdDbRotatedDimension : public OdDbDimension {
-  OD_RX_DECLARE_MEMBERS(OdDbRotatedDimension);
-
- public:
-  static OdSmartPtr<OdDbRotatedDimension> createObject() { return odCreateObject<OdDbRotatedDimension>(); }
-  OdGePoint3d xLine1Point() const { return m_xLine1; }
-  void setXLine1Point(const OdGePoint3d& p);
-  OdGePoint3d xLine2Point() const { return m_xLine2; }
-  void setXLine2Point(const OdGePoint3d& p);
-  OdGePoint3d dimLinePoint() const { return m_dimLine; }
-  void setDimLinePoint(const OdGePoint3d& p);
-  double oblique() const { return m_oblique; }
-  void setOblique(double a);
-  // The measuring direction's angle.
-  double rotation() const { return m_rotation; }
-  void setRotation(double r);
-
- private:
-  OdGePoint3d m_xLine1, m_xLine2, m_dimLine;
-  double m_oblique = 0.0, m_rotation = 0.0;
-};
-using OdDbRotatedDimensionPtr = OdSmartPtr<OdDbRotatedDimension>;

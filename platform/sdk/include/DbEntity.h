@@ -1,8 +1,8 @@
 #pragma once
-// Entities with their common settings, and curves.
-#include "DbDatabase.h"
+// Entities with their common settings.
+#include "CmColor.h"
 #include "DbObject.h"
-#include "DbSymbolTable.h"
+#include "OdaDefs.h"
 
 class OD_SDK_API OdDbEntity : public OdDbObject {
   OD_RX_DECLARE_MEMBERS(OdDbEntity);
@@ -31,6 +31,8 @@ class OD_SDK_API OdDbEntity : public OdDbObject {
 
   // Fills in the settings of a new entity from its database's defaults.
   void setDatabaseDefaults(OdDbDatabase* db);
+  // Takes the eight common settings of another entity, as the SDK does for the sub-entities it makes.
+  void setPropertiesFrom(const OdDbEntity* source);
   bool isOnLockedLayer() const;
 
  protected:
@@ -46,55 +48,3 @@ class OD_SDK_API OdDbEntity : public OdDbObject {
   OdString m_hyperlink;
 };
 using OdDbEntityPtr = OdSmartPtr<OdDbEntity>;
-
-class OD_SDK_API OdDbCurve : public OdDbEntity {
-  OD_RX_DECLARE_MEMBERS(OdDbCurve);
-
- public:
-  virtual OdResult getStartPoint(OdGePoint3d& p) const;
-  virtual OdResult getEndPoint(OdGePoint3d& p) const;
-};
-using OdDbCurvePtr = OdSmartPtr<OdDbCurve>;
-
-class OD_SDK_API OdDbLine : public OdDbCurve {
-  OD_RX_DECLARE_MEMBERS(OdDbLine);
-
- public:
-  static OdSmartPtr<OdDbLine> createObject() { return odCreateObject<OdDbLine>(); }
-  OdGePoint3d startPoint() const { return m_start; }
-  void setStartPoint(const OdGePoint3d& p);
-  OdGePoint3d endPoint() const { return m_end; }
-  void setEndPoint(const OdGePoint3d& p);
-  double thickness() const { return m_thickness; }
-  void setThickness(double t);
-  OdGeVector3d normal() const { return m_normal; }
-  void setNormal(const OdGeVector3d& n);
-  OdResult getStartPoint(OdGePoint3d& p) const override;
-  OdResult getEndPoint(OdGePoint3d& p) const override;
-
- private:
-  OdGePoint3d m_start, m_end;
-  double m_thickness = 0.0;
-  OdGeVector3d m_normal{0, 0, 1};
-};
-using OdDbLinePtr = OdSmartPtr<OdDbLine>;
-
-// An entity class with no settings of its own.
-class OD_SDK_API OdDbCamera : public OdDbEntity {
-  OD_RX_DECLARE_MEMBERS(OdDbCamera);
-
- public:
-  static OdSmartPtr<OdDbCamera> createObject() { return odCreateObject<OdDbCamera>(); }
-};
-using OdDbCameraPtr = OdSmartPtr<OdDbCamera>;
-
-class OD_SDK_API OdDbPolyFaceMesh : public OdDbEntity {
-  OD_RX_DECLARE_MEMBERS(OdDbPolyFaceMesh);
-
- public:
-  static OdSmartPtr<OdDbPolyFaceMesh> createObject() { return odCreateObject<OdDbPolyFaceMesh>(); }
-};
-using OdDbPolyFaceMeshPtr = OdSmartPtr<OdDbPolyFaceMesh>;
-
-// Dimensions have a header of their own; they are still found through this one.
-#include "DbDimension.h"

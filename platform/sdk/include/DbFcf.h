@@ -1,6 +1,6 @@
 #pragma once
 // Geometric-tolerance frames, drawn in a dimension style.
-#include "DbDimStyleTableRecord.h"
+#include "DbDimStyledEntity.h"
 #include "DbEntity.h"
 
 class OD_SDK_API OdDbFcf : public OdDbDimStyledEntity<OdDbEntity> {

@@ -1,7 +1,7 @@
 #pragma once
 // Leaders: a line of vertices with an arrowhead, drawn in a dimension style.
-#include "DbDimStyleTableRecord.h"
-#include "DbEntity.h"
+#include "DbCurve.h"
+#include "DbDimStyledEntity.h"
 
 class OD_SDK_API OdDbLeader : public OdDbDimStyledEntity<OdDbCurve> {
   OD_RX_DECLARE_MEMBERS(OdDbLeader);

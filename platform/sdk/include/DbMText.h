@@ -1,8 +1,7 @@
 #pragma once
 // Multiline text.
 #include "DbEntity.h"
-
-typedef OdArray<OdGePoint3d> OdGePoint3dArray;
+#include "GePoint3dArray.h"
 
 namespace OdDb {
 // Int-based, as are the text's own enumerations, so that a setter sees any other code and can refuse it.

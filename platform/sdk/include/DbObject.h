@@ -1,64 +1,12 @@
 #pragma once
-// Handles, object ids and the database object.
-#include <cstdint>
+// Database objects.
 #include <map>
+#include <string>
 
-#include "CmColor.h"
+#include "DbObjectId.h"
 #include "Ge.h"
 #include "ResBuf.h"
 #include "RxObject.h"
-
-class OdDbDatabase;
-class OdDbObject;
-using OdDbObjectPtr = OdSmartPtr<OdDbObject>;
-
-namespace OdDb {
-enum OpenMode { kNotOpen = -1, kForRead = 0, kForWrite = 1, kForNotify = 2 };
-}
-
-class OD_SDK_API OdDbHandle {
- public:
-  OdDbHandle() = default;
-  OdDbHandle(std::uint64_t v) : m_v(v) {}
-  // Hexadecimal digits, upper case, no leading zeros.
-  OdString ascii() const;
-  static bool fromAscii(const OdString& s, OdDbHandle& out);
-  bool isNull() const { return m_v == 0; }
-  operator std::uint64_t() const { return m_v; }
-
- private:
-  std::uint64_t m_v = 0;
-};
-
-struct OdDbStub;
-
-class OD_SDK_API OdDbObjectId {
- public:
-  OdDbObjectId() = default;
-  explicit OdDbObjectId(OdDbStub* s) : m_stub(s) {}
-  static const OdDbObjectId kNull;
-
-  bool isNull() const { return m_stub == nullptr; }
-  bool isValid() const { return m_stub != nullptr; }
-  bool isErased() const;
-  OdDbHandle getHandle() const;
-  OdDbDatabase* database() const;
-  // Null when the id is null, the object is erased (unless openErased) or absent.
-  OdDbObjectPtr openObject(OdDb::OpenMode mode = OdDb::kForRead, bool openErased = false) const;
-  // Raises OdError when the object cannot be opened.
-  OdDbObjectPtr safeOpenObject(OdDb::OpenMode mode = OdDb::kForRead, bool openErased = false) const;
-  // The object without opening it (host and tests only).
-  OdDbObject* objectUnopened() const;
-
-  friend bool operator==(const OdDbObjectId& a, const OdDbObjectId& b) { return a.m_stub == b.m_stub; }
-  friend bool operator!=(const OdDbObjectId& a, const OdDbObjectId& b) { return a.m_stub != b.m_stub; }
-  friend bool operator<(const OdDbObjectId& a, const OdDbObjectId& b) { return a.m_stub < b.m_stub; }
-  OdDbStub* stub() const { return m_stub; }
-
- private:
-  OdDbStub* m_stub = nullptr;
-};
-using OdDbObjectIdArray = OdArray<OdDbObjectId>;
 
 class OD_SDK_API OdDbObject : public OdRxObject {
   OD_RX_DECLARE_MEMBERS(OdDbObject);
@@ -128,6 +76,29 @@ class OD_SDK_API OdDbObject : public OdRxObject {
  protected:
   void traceCall(const char* what, const std::string& args = std::string()) const;
 
+  // The writes of the SDK's setters. Each checks that the object is open for write, refuses a bad value with
+  // OdError(eInvalidInput) before anything changes, records "Class::what(args) handle" in the trace and stores.
+  template <class T, class V>
+  void writeValue(const char* what, T& member, const V& value) {
+    assertWriteEnabled();
+    traceCall(what);
+    member = value;
+  }
+  // A number that must be finite.
+  void writeFinite(const char* what, double& member, double value);
+  // A point with finite ordinates.
+  void writePoint(const char* what, OdGePoint3d& member, const OdGePoint3d& point);
+  // Stores the unit vector of a non-zero vector.
+  void writeNormal(const char* what, OdGeVector3d& member, const OdGeVector3d& normal);
+  // A code of an enumeration within lo..hi; the trace shows the code.
+  template <class E>
+  void writeEnum(const char* what, E& member, E value, E lo, E hi) {
+    assertWriteEnabled();
+    if (value < lo || value > hi) throw OdError(eInvalidInput, what);
+    traceCall(what, std::to_string(static_cast<int>(value)));
+    member = value;
+  }
+
  private:
   long m_nRefs = 1;
   OdDbStub* m_pStub = nullptr;
@@ -141,16 +112,18 @@ class OD_SDK_API OdDbObject : public OdRxObject {
 };
 
 // A database object class with a constructor that makes a heap instance with reference count 1.
-#define OD_DB_DEFINE_MEMBERS(Class, Parent)                                                        \
-  OD_RX_DEFINE_QUERYX(Class, Parent)                                                               \
-  OdRxObjectPtr Class::pseudoConstructor() {                                                       \
-    return OdRxObjectPtr(static_cast<OdRxObject*>(new Class()), kOdRxObjAttach);                   \
-  }                                                                                                \
+#define OD_DB_DEFINE_MEMBERS(Class, Parent)                                      \
+  OD_RX_DEFINE_QUERYX(Class, Parent)                                             \
+  OdRxObjectPtr Class::pseudoConstructor() {                                     \
+    return OdRxObjectPtr(static_cast<OdRxObject*>(new Class()), kOdRxObjAttach); \
+  }                                                                              \
   OD_RX_DEFINE_INIT(Class, Parent, #Class, &Class::pseudoConstructor)
 
 #define OD_DB_DEFINE_MEMBERS_ABSTRACT(Class, Parent) \
   OD_RX_DEFINE_QUERYX(Class, Parent)                 \
-  OdRxObjectPtr Class::pseudoConstructor() { return OdRxObjectPtr(); } \
+  OdRxObjectPtr Class::pseudoConstructor() {         \
+    return OdRxObjectPtr();                          \
+  }                                                  \
   OD_RX_DEFINE_INIT(Class, Parent, #Class, nullptr)
 
 // Makes a new object of a database class.
@@ -158,22 +131,3 @@ template <class T>
 OdSmartPtr<T> odCreateObject() {
   return OdSmartPtr<T>(new T(), kOdRxObjAttach);
 }
-
-class OD_SDK_API OdDbDictionary : public OdDbObject {
-  OD_RX_DECLARE_MEMBERS(OdDbDictionary);
-
- public:
-  static OdSmartPtr<OdDbDictionary> createObject() { return odCreateObject<OdDbDictionary>(); }
-  OdDbObjectId getAt(const OdString& name) const;
-  OdDbObjectPtr getAt(const OdString& name, OdDb::OpenMode mode) const;
-  bool has(const OdString& name) const { return !getAt(name).isNull(); }
-  OdDbObjectId setAt(const OdString& name, const OdDbObjectId& id);
-  OdResult remove(const OdString& name);
-  unsigned int numEntries() const { return m_entries.size(); }
-  OdString nameAt(unsigned int i) const { return m_entries[i].first; }
-  OdDbObjectId idAt(unsigned int i) const { return m_entries[i].second; }
-
- private:
-  OdArray<std::pair<OdString, OdDbObjectId>> m_entries;
-};
-using OdDbDictionaryPtr = OdSmartPtr<OdDbDictionary>;

@@ -1,11 +1,15 @@
 #pragma once
 // The lightweight polyline: its vertices are values it holds.
-#include "DbEntity.h"
+#include "DbCurve.h"
+#include "GeCircArc2d.h"
+#include "GeLineSeg2d.h"
 
 class OD_SDK_API OdDbPolyline : public OdDbCurve {
   OD_RX_DECLARE_MEMBERS(OdDbPolyline);
 
  public:
+  // What the segment that starts at a vertex is: the last vertex of an open polyline starts none.
+  enum SegType { kLine = 0, kArc = 1, kCoincident = 2, kPoint = 3, kEmpty = 4 };
   static OdSmartPtr<OdDbPolyline> createObject() { return odCreateObject<OdDbPolyline>(); }
 
   unsigned int numVerts() const { return m_verts.size(); }
@@ -41,8 +45,17 @@ class OD_SDK_API OdDbPolyline : public OdDbCurve {
   OdGeVector3d normal() const { return m_normal; }
   void setNormal(const OdGeVector3d& n);
 
+  // Raise OdError_InvalidIndex outside 0..numVerts()-1. In the polyline's own plane.
+  SegType segType(unsigned int index) const;
+  void getLineSegAt(unsigned int index, OdGeLineSeg2d& line) const;
+  void getArcSegAt(unsigned int index, OdGeCircArc2d& arc) const;
+
   OdResult getStartPoint(OdGePoint3d& p) const override;
   OdResult getEndPoint(OdGePoint3d& p) const override;
+  // The parameter counts segments from 0 at the first vertex.
+  OdResult getArea(double& area) const override;
+  OdResult getEndParam(double& param) const override;
+  OdResult getDistAtParam(double param, double& dist) const override;
 
  private:
   struct Vertex {

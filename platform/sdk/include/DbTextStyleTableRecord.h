@@ -1,6 +1,6 @@
 #pragma once
 // Text styles.
-#include "DbSymbolTable.h"
+#include "DbSymbolTableRecord.h"
 
 class OD_SDK_API OdDbTextStyleTableRecord : public OdDbSymbolTableRecord {
   OD_RX_DECLARE_MEMBERS(OdDbTextStyleTableRecord);
@@ -46,5 +46,3 @@ class OD_SDK_API OdDbTextStyleTableRecord : public OdDbSymbolTableRecord {
   int m_charset = 0, m_pitchAndFamily = 0;
 };
 using OdDbTextStyleTableRecordPtr = OdSmartPtr<OdDbTextStyleTableRecord>;
-
-OD_DB_DECLARE_TABLE(OdDbTextStyleTable, OdDbTextStyleTableRecord)

@@ -26,6 +26,7 @@ struct OD_SDK_API OdGeContext {
 };
 
 class OdGeMatrix3d;
+class OdGePlanarEnt;
 
 class OD_SDK_API OdGeVector2d {
  public:
@@ -66,12 +67,15 @@ class OD_SDK_API OdGeVector3d {
  public:
   OdGeVector3d() = default;
   OdGeVector3d(double ax, double ay, double az) : x(ax), y(ay), z(az) {}
-  double length() const { return std::sqrt(x * x + y * y + z * z); }
-  double lengthSqrd() const { return x * x + y * y + z * z; }
-  OdGeVector3d normal(const OdGeTol& tol = OdGeContext::gTol) const {
-    double l = length();
-    return l <= tol.equalVector() ? *this : OdGeVector3d(x / l, y / l, z / l);
+  // Scaled before squaring where the squares would overflow or lose their digits, so a vector of huge or tiny
+  // components keeps its length.
+  double length() const {
+    double s = lengthSqrd();
+    return std::isnormal(s) ? std::sqrt(s) : (std::isnan(s) ? s : scaledLength());
   }
+  double lengthSqrd() const { return x * x + y * y + z * z; }
+  // A vector of unit length (to rounding) is kept as it is, so that normalising is the identity on its own result.
+  OdGeVector3d normal(const OdGeTol& tol = OdGeContext::gTol) const;
   OdGeVector3d& normalize(const OdGeTol& tol = OdGeContext::gTol) { return *this = normal(tol); }
   double dotProduct(const OdGeVector3d& o) const { return x * o.x + y * o.y + z * o.z; }
   OdGeVector3d crossProduct(const OdGeVector3d& o) const {
@@ -86,6 +90,8 @@ class OD_SDK_API OdGeVector3d {
     return (*this - o).length() <= tol.equalVector();
   }
   bool isParallelTo(const OdGeVector3d& o, const OdGeTol& tol = OdGeContext::gTol) const;
+  // Parallel and pointing the same way; false for a zero vector.
+  bool isCodirectionalTo(const OdGeVector3d& o, const OdGeTol& tol = OdGeContext::gTol) const;
   OdGeVector3d& transformBy(const OdGeMatrix3d& m);
   OdGeVector3d& rotateBy(double angle, const OdGeVector3d& axis);
   OdGeVector3d perpVector() const;
@@ -102,6 +108,9 @@ class OD_SDK_API OdGeVector3d {
 
   static const OdGeVector3d kIdentity, kXAxis, kYAxis, kZAxis;
   double x = 0, y = 0, z = 0;
+
+ private:
+  double scaledLength() const;
 };
 
 class OD_SDK_API OdGePoint3d {
@@ -119,6 +128,8 @@ class OD_SDK_API OdGePoint3d {
   OdGePoint3d& transformBy(const OdGeMatrix3d& m);
   OdGeVector3d asVector() const { return {x, y, z}; }
   OdGePoint2d convert2d() const { return {x, y}; }
+  // The point's coordinates in the plane's own axes, projected onto the plane.
+  OdGePoint2d convert2d(const OdGePlanarEnt& plane) const;
   bool operator==(const OdGePoint3d& o) const { return x == o.x && y == o.y && z == o.z; }
   bool operator!=(const OdGePoint3d& o) const { return !(*this == o); }
   double operator[](int i) const { return i == 0 ? x : (i == 1 ? y : z); }
@@ -144,17 +155,15 @@ class OD_SDK_API OdGeMatrix3d {
 
   OdGeMatrix3d& setToIdentity();
   OdGeMatrix3d& setToTranslation(const OdGeVector3d& v);
-  OdGeMatrix3d& setToRotation(double angle, const OdGeVector3d& axis,
-                              const OdGePoint3d& center = OdGePoint3d::kOrigin);
+  OdGeMatrix3d& setToRotation(double angle, const OdGeVector3d& axis, const OdGePoint3d& center = OdGePoint3d::kOrigin);
   // Maps the world frame onto (origin, x, y, z).
   OdGeMatrix3d& setCoordSystem(const OdGePoint3d& origin, const OdGeVector3d& xAxis, const OdGeVector3d& yAxis,
                                const OdGeVector3d& zAxis);
   void getCoordSystem(OdGePoint3d& origin, OdGeVector3d& xAxis, OdGeVector3d& yAxis, OdGeVector3d& zAxis) const;
   // Maps the frame (fromOrigin, fromX, fromY, fromZ) onto (toOrigin, toX, toY, toZ).
-  OdGeMatrix3d& setToAlignCoordSys(const OdGePoint3d& fromOrigin, const OdGeVector3d& fromX,
-                                   const OdGeVector3d& fromY, const OdGeVector3d& fromZ,
-                                   const OdGePoint3d& toOrigin, const OdGeVector3d& toX, const OdGeVector3d& toY,
-                                   const OdGeVector3d& toZ);
+  OdGeMatrix3d& setToAlignCoordSys(const OdGePoint3d& fromOrigin, const OdGeVector3d& fromX, const OdGeVector3d& fromY,
+                                   const OdGeVector3d& fromZ, const OdGePoint3d& toOrigin, const OdGeVector3d& toX,
+                                   const OdGeVector3d& toY, const OdGeVector3d& toZ);
   static OdGeMatrix3d translation(const OdGeVector3d& v) { return OdGeMatrix3d().setToTranslation(v); }
   static OdGeMatrix3d rotation(double angle, const OdGeVector3d& axis,
                                const OdGePoint3d& center = OdGePoint3d::kOrigin) {
@@ -193,5 +202,7 @@ class OD_SDK_API OdGePlane : public OdGePlanarEnt {
   OdGePlane() = default;
   OdGePlane(const OdGePoint3d& origin, const OdGeVector3d& uAxis, const OdGeVector3d& vAxis)
       : OdGePlanarEnt(origin, uAxis, vAxis) {}
+  // Through the origin, with the arbitrary axes of the normal (those of OdGeMatrix3d::planeToWorld).
+  OdGePlane(const OdGePoint3d& origin, const OdGeVector3d& normal);
   static const OdGePlane kXYPlane;
 };

@@ -12,9 +12,10 @@ class OD_SDK_API OdString {
   OdString() = default;
   OdString(const wchar_t* s) : m_s(s ? s : L"") {}
   OdString(const std::wstring& s) : m_s(s) {}
-  // Narrow text is taken as UTF-8.
+  // Narrow text is taken as UTF-8; what is not UTF-8 becomes U+FFFD.
   OdString(const char* s);
-  static OdString fromUtf8(const std::string& s) { return OdString(s.c_str()); }
+  // The whole string, an embedded NUL included.
+  static OdString fromUtf8(const std::string& s);
 
   const wchar_t* c_str() const { return m_s.c_str(); }
   operator const wchar_t*() const { return m_s.c_str(); }
@@ -33,7 +34,8 @@ class OD_SDK_API OdString {
     return p == std::wstring::npos ? -1 : static_cast<int>(p);
   }
   OdString mid(int start, int count = -1) const {
-    return OdString(m_s.substr(static_cast<size_t>(start), count < 0 ? std::wstring::npos : static_cast<size_t>(count)));
+    return OdString(
+        m_s.substr(static_cast<size_t>(start), count < 0 ? std::wstring::npos : static_cast<size_t>(count)));
   }
   OdString left(int count) const { return mid(0, count); }
 

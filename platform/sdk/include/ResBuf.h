@@ -63,9 +63,8 @@ class OD_SDK_API OdResBuf : public OdRxObject {
   bool isEqualTo(const OdResBuf& o) const;
 
   void addRef() override { ++m_nRefs; }
-  void release() override {
-    if (--m_nRefs == 0) delete this;
-  }
+  // Frees a chain node by node, never recursively, however long it is.
+  void release() override;
   long numRefs() const override { return m_nRefs; }
 
  private:

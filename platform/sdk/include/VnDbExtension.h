@@ -1,8 +1,8 @@
 #pragma once
 // The host drawing-database library's extension entry: settings the SDK classes do not expose themselves.
+#include "DbAttributeDefinition.h"
 #include "DbDiametricDimension.h"
 #include "DbRadialDimension.h"
-#include "DbText.h"
 
 class OD_SDK_API DbExtension {
  public:

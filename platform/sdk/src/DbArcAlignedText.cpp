@@ -1,48 +1,45 @@
 #include "DbArcAlignedText.h"
 
-#include <cmath>
-
 OD_DB_DEFINE_MEMBERS(OdDbArcAlignedText, OdDbEntity)
 
-namespace {
-void requireFinite(double v) {
-  if (!std::isfinite(v)) throw OdError(eInvalidInput, "non-finite value");
+void OdDbArcAlignedText::setTextString(const OdString& v) {
+  writeValue("setTextString", m_text, v);
 }
-}  // namespace
-
-#define OD_AAT_SETTER(Name, Type, member, check) \
-  void OdDbArcAlignedText::Name(Type v) {        \
-    assertWriteEnabled();                        \
-    check;                                       \
-    traceCall(#Name);                            \
-    member = v;                                  \
-  }
-
-OD_AAT_SETTER(setTextString, const OdString&, m_text, (void)0)
-OD_AAT_SETTER(setTextSize, double, m_size, requireFinite(v))
-OD_AAT_SETTER(setXScale, double, m_xScale, requireFinite(v))
-OD_AAT_SETTER(setCharSpacing, double, m_charSpacing, requireFinite(v))
-OD_AAT_SETTER(setAlignment, int, m_alignment, (void)0)
-OD_AAT_SETTER(setRadius, double, m_radius, requireFinite(v))
-OD_AAT_SETTER(setStartAngle, double, m_start, requireFinite(v))
-OD_AAT_SETTER(setEndAngle, double, m_end, requireFinite(v))
-OD_AAT_SETTER(setOffsetFromArc, double, m_offset, requireFinite(v))
-OD_AAT_SETTER(setLeftOffset, double, m_left, requireFinite(v))
-OD_AAT_SETTER(setRightOffset, double, m_right, requireFinite(v))
-#undef OD_AAT_SETTER
+void OdDbArcAlignedText::setTextSize(double v) {
+  writeFinite("setTextSize", m_size, v);
+}
+void OdDbArcAlignedText::setXScale(double v) {
+  writeFinite("setXScale", m_xScale, v);
+}
+void OdDbArcAlignedText::setCharSpacing(double v) {
+  writeFinite("setCharSpacing", m_charSpacing, v);
+}
+void OdDbArcAlignedText::setAlignment(int v) {
+  writeValue("setAlignment", m_alignment, v);
+}
+void OdDbArcAlignedText::setRadius(double v) {
+  writeFinite("setRadius", m_radius, v);
+}
+void OdDbArcAlignedText::setStartAngle(double v) {
+  writeFinite("setStartAngle", m_start, v);
+}
+void OdDbArcAlignedText::setEndAngle(double v) {
+  writeFinite("setEndAngle", m_end, v);
+}
+void OdDbArcAlignedText::setOffsetFromArc(double v) {
+  writeFinite("setOffsetFromArc", m_offset, v);
+}
+void OdDbArcAlignedText::setLeftOffset(double v) {
+  writeFinite("setLeftOffset", m_left, v);
+}
+void OdDbArcAlignedText::setRightOffset(double v) {
+  writeFinite("setRightOffset", m_right, v);
+}
 
 void OdDbArcAlignedText::setCenter(const OdGePoint3d& p) {
-  assertWriteEnabled();
-  requireFinite(p.x);
-  requireFinite(p.y);
-  requireFinite(p.z);
-  traceCall("setCenter");
-  m_center = p;
+  writePoint("setCenter", m_center, p);
 }
 
 void OdDbArcAlignedText::setNormal(const OdGeVector3d& n) {
-  assertWriteEnabled();
-  if (n.isZeroLength()) throw OdError(eInvalidInput, "zero normal");
-  traceCall("setNormal");
-  m_normal = n.normal();
+  writeNormal("setNormal", m_normal, n);
 }

@@ -1,8 +1,14 @@
 #include "DbDatabase.h"
 
 #include "DbBlockTable.h"
+#include "DbDictionary.h"
+#include "DbDimStyleTable.h"
 #include "DbDimStyleTableRecord.h"
+#include "DbLayerTable.h"
+#include "DbLinetypeTable.h"
+#include "DbRegAppTable.h"
 #include "DbSymbolTable.h"
+#include "DbTextStyleTable.h"
 #include "DbTextStyleTableRecord.h"
 
 OD_RX_DEFINE_QUERYX(OdDbDatabase, OdRxObject)
@@ -33,8 +39,8 @@ OdDbDatabase::OdDbDatabase() {
   m_dimStyleTable = addTable<OdDbDimStyleTable>(this, 0xA);
   auto nod = OdDbDictionary::createObject();
   m_nod = addOdDbObject(nod.get(), OdDbObjectId(), OdDbHandle(0xC));
-  const wchar_t* names[] = {L"1:1", L"1:2", L"1:4", L"1:5", L"1:8", L"1:10", L"1:16", L"1:20",
-                            L"1:30", L"1:40", L"1:50", L"1:100", L"2:1", L"4:1", L"8:1", L"10:1", L"100:1"};
+  const wchar_t* names[] = {L"1:1",  L"1:2",  L"1:4",   L"1:5", L"1:8", L"1:10", L"1:16", L"1:20", L"1:30",
+                            L"1:40", L"1:50", L"1:100", L"2:1", L"4:1", L"8:1",  L"10:1", L"100:1"};
   for (const wchar_t* n : names) {
     OdString s(n);
     int colon = s.find(L":");
@@ -106,7 +112,9 @@ OdDbObjectId OdDbDatabase::appendToModelSpace(OdDbObject* obj, const OdDbHandle&
   return id;
 }
 
-void OdDbDatabase::registerTable(const OdDbObjectId& id) { m_tables.append(id); }
+void OdDbDatabase::registerTable(const OdDbObjectId& id) {
+  m_tables.append(id);
+}
 
 OdDbObjectId OdDbDatabase::tableIdForRecordClass(const OdRxClass* recordClass) const {
   for (const auto& id : m_tables) {
@@ -163,6 +171,31 @@ OdDbObjectId OdDbDatabase::getTextStyleStandardId() const {
 }
 OdDbObjectId OdDbDatabase::getDimStyleStandardId() const {
   return static_cast<OdDbSymbolTable*>(m_dimStyleTable.objectUnopened())->getAt(L"Standard");
+}
+
+namespace {
+OdDbObjectId currentOr(const OdDbObjectId& id, const OdDbObjectId& standard) {
+  return id.isNull() || id.isErased() || !id.objectUnopened() ? standard : id;
+}
+void checkStyle(const OdDbDatabase* db, const OdDbObjectId& id, OdRxClass* cls, const char* what) {
+  OdDbObject* o = id.objectUnopened();
+  if (!o || id.isErased() || id.database() != db || !o->isKindOf(cls)) throw OdError(eInvalidInput, what);
+}
+}  // namespace
+
+OdDbObjectId OdDbDatabase::getTEXTSTYLE() const {
+  return currentOr(m_textStyle, getTextStyleStandardId());
+}
+void OdDbDatabase::setTEXTSTYLE(const OdDbObjectId& id) {
+  checkStyle(this, id, OdDbTextStyleTableRecord::desc(), "not a text style of this drawing");
+  m_textStyle = id;
+}
+OdDbObjectId OdDbDatabase::getDIMSTYLE() const {
+  return currentOr(m_dimStyle, getDimStyleStandardId());
+}
+void OdDbDatabase::setDIMSTYLE(const OdDbObjectId& id) {
+  checkStyle(this, id, OdDbDimStyleTableRecord::desc(), "not a dimension style of this drawing");
+  m_dimStyle = id;
 }
 
 bool OdDbDatabase::isKnownPlotStyleName(const OdString& name) const {

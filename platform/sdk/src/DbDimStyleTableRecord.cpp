@@ -2,11 +2,9 @@
 
 #include <cstring>
 
+#include "DbDimStyledEntity.h"
+
 OD_DB_DEFINE_MEMBERS(OdDbDimStyleTableRecord, OdDbSymbolTableRecord)
-OD_DB_DEFINE_MEMBERS(OdDbDimStyleTable, OdDbSymbolTable)
-OdRxClass* OdDbDimStyleTable::recordClass() const {
-  return OdDbDimStyleTableRecord::desc();
-}
 
 namespace {
 const OdDbDimVarInfo kDimVars[] = {
@@ -58,9 +56,7 @@ void OdDbDimVarValues::set(OdDb::DimVar var, const OdDbDimVarValue& value) {
 
 #define OD_DB_DIMVAR_RECORD_SETTER(s, K, T, D)   \
   void OdDbDimStyleTableRecord::setDim##s(T v) { \
-    assertWriteEnabled();                        \
-    traceCall("setDim" #s);                      \
-    m_vars.dim##s = v;                           \
+    writeValue("setDim" #s, m_vars.dim##s, v);   \
   }
 OD_DB_DIMVARS(OD_DB_DIMVAR_RECORD_SETTER)
 #undef OD_DB_DIMVAR_RECORD_SETTER
@@ -84,37 +80,4 @@ OdResult OdDbDimStyleTableRecord::setDimVar(const OdString& name, const OdDbDimV
 void OdDbDimStyleTableRecord::setDimVars(const OdDbDimVarValues& values) {
   assertWriteEnabled();
   m_vars = values;
-}
-
-const OdDbDimVarValues& OdDbDimStyleOverrides::styleValues() const {
-  static const OdDbDimVarValues kDefaults;
-  OdDbObject* o = m_style.objectUnopened();
-  if (!o || !o->isKindOf(OdDbDimStyleTableRecord::desc())) return kDefaults;
-  return static_cast<OdDbDimStyleTableRecord*>(o)->dimVars();
-}
-
-void OdDbDimStyleOverrides::setOverride(OdDb::DimVar var, const OdDbDimVarValue& value) {
-  if (static_cast<int>(var) < 0 || var >= OdDb::kDimVarCount || value.isEmpty() || value.kind() != kDimVars[var].kind)
-    throw OdError(eInvalidInput, "dimension variable of another kind");
-  m_overrides[var] = value;
-}
-
-OdDbDimVarValue OdDbDimStyleOverrides::effective(OdDb::DimVar var) const {
-  return has(var) ? m_overrides[var] : styleValues().get(var);
-}
-
-OdDbDimVarValues OdDbDimStyleOverrides::effectiveValues() const {
-  OdDbDimVarValues out = styleValues();
-  for (int i = 0; i < OdDb::kDimVarCount; ++i)
-    if (!m_overrides[i].isEmpty()) out.set(static_cast<OdDb::DimVar>(i), m_overrides[i]);
-  return out;
-}
-
-void OdDbDimStyleOverrides::adopt(const OdDbDimVarValues& values) {
-  const OdDbDimVarValues& style = styleValues();
-  for (int i = 0; i < OdDb::kDimVarCount; ++i) {
-    const auto v = static_cast<OdDb::DimVar>(i);
-    OdDbDimVarValue value = values.get(v);
-    m_overrides[i] = value == style.get(v) ? OdDbDimVarValue() : value;
-  }
 }

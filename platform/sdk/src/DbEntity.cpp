@@ -1,17 +1,23 @@
 #include "DbEntity.h"
 
 #include <cmath>
-#include <sstream>
+
+#include "DbDatabase.h"
+#include "DbDimension.h"
+#include "DbFcf.h"
+#include "DbLayerTableRecord.h"
+#include "DbLeader.h"
+#include "DbLinetypeTableRecord.h"
+#include "DbMText.h"
+#include "DbText.h"
+#include "TraceSuspended.h"
 
 OD_DB_DEFINE_MEMBERS_ABSTRACT(OdDbEntity, OdDbObject)
-OD_DB_DEFINE_MEMBERS_ABSTRACT(OdDbCurve, OdDbEntity)
-OD_DB_DEFINE_MEMBERS(OdDbLine, OdDbCurve)
-OD_DB_DEFINE_MEMBERS(OdDbCamera, OdDbEntity)
-OD_DB_DEFINE_MEMBERS(OdDbPolyFaceMesh, OdDbEntity)
 
 namespace {
-std::string subents(bool on) { return on ? "doSubents=1" : "doSubents=0"; }
-bool finite3(const OdGePoint3d& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
+std::string subents(bool on) {
+  return on ? "doSubents=1" : "doSubents=0";
+}
 }  // namespace
 
 OdString OdDbEntity::layer() const {
@@ -91,47 +97,56 @@ OdResult OdDbEntity::setHyperlink(const OdString& url) {
   return eOk;
 }
 
+namespace {
+// The styles a new object takes from its drawing: its class, the drawing's current style of that kind, and the
+// object's style getter and setter.
+struct CurrentStyle {
+  OdRxClass* (*cls)();
+  OdDbObjectId (OdDbDatabase::*current)() const;
+  OdDbObjectId (*get)(const OdDbEntity*);
+  void (*set)(OdDbEntity*, const OdDbObjectId&);
+};
+template <class T>
+CurrentStyle textStyle() {
+  return {&T::desc, &OdDbDatabase::getTEXTSTYLE,
+          [](const OdDbEntity* e) { return static_cast<const T*>(e)->textStyle(); },
+          [](OdDbEntity* e, const OdDbObjectId& id) { static_cast<T*>(e)->setTextStyle(id); }};
+}
+template <class T>
+CurrentStyle dimensionStyle() {
+  return {&T::desc, &OdDbDatabase::getDIMSTYLE,
+          [](const OdDbEntity* e) { return static_cast<const T*>(e)->dimensionStyle(); },
+          [](OdDbEntity* e, const OdDbObjectId& id) { static_cast<T*>(e)->setDimensionStyle(id); }};
+}
+const CurrentStyle kCurrentStyles[] = {
+    textStyle<OdDbText>(),        textStyle<OdDbMText>(),    dimensionStyle<OdDbDimension>(),
+    dimensionStyle<OdDbLeader>(), dimensionStyle<OdDbFcf>(),
+};
+}  // namespace
+
+// Part of adding the object, not setter calls of their own: nothing is traced.
 void OdDbEntity::setDatabaseDefaults(OdDbDatabase* db) {
   if (!db) return;
+  assertWriteEnabled();
+  TraceSuspended quiet;
   m_layer = db->getLayerZeroId();
   m_linetype = db->getLinetypeByLayerId();
+  // A style the object already names stays.
+  for (const CurrentStyle& s : kCurrentStyles) {
+    OdRxClass* cls = s.cls();
+    if (cls && isKindOf(cls) && s.get(this).isNull()) s.set(this, (db->*s.current)());
+  }
 }
 
-OdResult OdDbCurve::getStartPoint(OdGePoint3d&) const { return eNotImplemented; }
-OdResult OdDbCurve::getEndPoint(OdGePoint3d&) const { return eNotImplemented; }
-
-void OdDbLine::setStartPoint(const OdGePoint3d& p) {
+void OdDbEntity::setPropertiesFrom(const OdDbEntity* source) {
   assertWriteEnabled();
-  if (!finite3(p)) throw OdError(eInvalidInput, "non-finite point");
-  traceCall("setStartPoint");
-  m_start = p;
-}
-
-void OdDbLine::setEndPoint(const OdGePoint3d& p) {
-  assertWriteEnabled();
-  if (!finite3(p)) throw OdError(eInvalidInput, "non-finite point");
-  traceCall("setEndPoint");
-  m_end = p;
-}
-
-void OdDbLine::setThickness(double t) {
-  assertWriteEnabled();
-  traceCall("setThickness");
-  m_thickness = t;
-}
-
-void OdDbLine::setNormal(const OdGeVector3d& n) {
-  assertWriteEnabled();
-  if (n.isZeroLength()) throw OdError(eInvalidInput, "zero normal");
-  m_normal = n.normal();
-}
-
-OdResult OdDbLine::getStartPoint(OdGePoint3d& p) const {
-  p = m_start;
-  return eOk;
-}
-
-OdResult OdDbLine::getEndPoint(OdGePoint3d& p) const {
-  p = m_end;
-  return eOk;
+  if (!source) return;
+  m_color = source->m_color;
+  m_layer = source->m_layer;
+  m_linetype = source->m_linetype;
+  m_ltScale = source->m_ltScale;
+  m_plotStyle = source->m_plotStyle;
+  m_lineWeight = source->m_lineWeight;
+  m_transparency = source->m_transparency;
+  m_hyperlink = source->m_hyperlink;
 }

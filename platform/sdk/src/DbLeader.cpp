@@ -39,36 +39,32 @@ void OdDbLeader::removeLastVertex() {
   if (!m_vertices.isEmpty()) m_vertices.removeAt(m_vertices.size() - 1);
 }
 
-#define OD_DB_FLAG_SETTER(Name, member, value) \
-  void OdDbLeader::Name() {                    \
-    assertWriteEnabled();                      \
-    traceCall(#Name);                          \
-    member = value;                            \
-  }
-OD_DB_FLAG_SETTER(enableArrowHead, m_arrowHead, true)
-OD_DB_FLAG_SETTER(disableArrowHead, m_arrowHead, false)
-OD_DB_FLAG_SETTER(setToSplineLeader, m_splined, true)
-OD_DB_FLAG_SETTER(setToStraightLeader, m_splined, false)
-OD_DB_FLAG_SETTER(detachAnnotation, m_annotation, OdDbObjectId())
-#undef OD_DB_FLAG_SETTER
+void OdDbLeader::enableArrowHead() {
+  writeValue("enableArrowHead", m_arrowHead, true);
+}
+void OdDbLeader::disableArrowHead() {
+  writeValue("disableArrowHead", m_arrowHead, false);
+}
+void OdDbLeader::setToSplineLeader() {
+  writeValue("setToSplineLeader", m_splined, true);
+}
+void OdDbLeader::setToStraightLeader() {
+  writeValue("setToStraightLeader", m_splined, false);
+}
+void OdDbLeader::detachAnnotation() {
+  writeValue("detachAnnotation", m_annotation, OdDbObjectId());
+}
 
 void OdDbLeader::setHasHookLine(bool on) {
-  assertWriteEnabled();
-  traceCall("setHasHookLine");
-  m_hookLine = on;
+  writeValue("setHasHookLine", m_hookLine, on);
 }
 
 void OdDbLeader::setNormal(const OdGeVector3d& n) {
-  assertWriteEnabled();
-  if (n.isZeroLength()) throw OdError(eInvalidInput, "zero normal");
-  traceCall("setNormal");
-  m_normal = n.normal();
+  writeNormal("setNormal", m_normal, n);
 }
 
 void OdDbLeader::attachAnnotation(const OdDbObjectId& id) {
-  assertWriteEnabled();
-  traceCall("attachAnnotation");
-  m_annotation = id;
+  writeValue("attachAnnotation", m_annotation, id);
 }
 
 OdResult OdDbLeader::getStartPoint(OdGePoint3d& p) const {

@@ -1,54 +1,68 @@
 #include "DbMLeader.h"
 
-OD_DB_DEFINE_MEMBERS(OdDbMLeaderStyle, OdDbObject)
 OD_DB_DEFINE_MEMBERS(OdDbMLeader, OdDbEntity)
 
-#define OD_DB_PLAIN_SETTER(Class, Name, Type, member) \
-  void Class::Name(Type v) {                          \
-    assertWriteEnabled();                             \
-    traceCall(#Name);                                 \
-    member = v;                                       \
-  }
-// A setter of an enumeration that refuses values outside [lo, hi].
-#define OD_DB_ENUM_SETTER(Class, Name, Type, member, lo, hi)   \
-  void Class::Name(Type v) {                                   \
-    assertWriteEnabled();                                      \
-    if (v < lo || v > hi) throw OdError(eInvalidInput, #Name); \
-    traceCall(#Name, std::to_string(static_cast<int>(v)));     \
-    member = v;                                                \
-  }
-
 using S = OdDbMLeaderStyle;
-OD_DB_PLAIN_SETTER(OdDbMLeaderStyle, setName, const OdString&, m_name)
-OD_DB_PLAIN_SETTER(OdDbMLeaderStyle, setDescription, const OdString&, m_description)
-OD_DB_ENUM_SETTER(OdDbMLeaderStyle, setContentType, S::ContentType, m_contentType, S::kNoneContent,
-                  S::kToleranceContent)
-OD_DB_PLAIN_SETTER(OdDbMLeaderStyle, setBlockColor, const OdCmColor&, m_blockColor)
-
-OD_DB_PLAIN_SETTER(OdDbMLeader, setMLeaderStyle, const OdDbObjectId&, m_style)
-OD_DB_PLAIN_SETTER(OdDbMLeader, setScale, double, m_scale)
-OD_DB_PLAIN_SETTER(OdDbMLeader, setArrowSymbolId, const OdDbObjectId&, m_arrow)
-OD_DB_PLAIN_SETTER(OdDbMLeader, setArrowSize, double, m_arrowSize)
-OD_DB_PLAIN_SETTER(OdDbMLeader, setLeaderLineColor, const OdCmColor&, m_lineColor)
-OD_DB_PLAIN_SETTER(OdDbMLeader, setLeaderLineTypeId, const OdDbObjectId&, m_lineType)
-OD_DB_ENUM_SETTER(OdDbMLeader, setLeaderLineType, S::LeaderType, m_leaderType, S::kInVisibleLeader, S::kSplineLeader)
-OD_DB_PLAIN_SETTER(OdDbMLeader, setEnableDogleg, bool, m_dogleg)
-OD_DB_PLAIN_SETTER(OdDbMLeader, setDoglegLength, double, m_doglegLength)
-OD_DB_PLAIN_SETTER(OdDbMLeader, setExtendLeaderToText, bool, m_extendToText)
-OD_DB_PLAIN_SETTER(OdDbMLeader, setEnableLanding, bool, m_landing)
-OD_DB_PLAIN_SETTER(OdDbMLeader, setLandingGap, double, m_landingGap)
-OD_DB_ENUM_SETTER(OdDbMLeader, setTextAttachmentDirection, S::TextAttachmentDirection, m_attachDirection,
-                  S::kAttachmentHorizontal, S::kAttachmentVertical)
-OD_DB_PLAIN_SETTER(OdDbMLeader, setTextHeight, double, m_textHeight)
-OD_DB_ENUM_SETTER(OdDbMLeader, setTextAlignmentType, S::TextAlignmentType, m_alignment, S::kLeftAlignment,
-                  S::kRightAlignment)
-OD_DB_PLAIN_SETTER(OdDbMLeader, setEnableFrameText, bool, m_frameText)
-OD_DB_ENUM_SETTER(OdDbMLeader, setContentType, S::ContentType, m_contentType, S::kNoneContent, S::kToleranceContent)
-OD_DB_PLAIN_SETTER(OdDbMLeader, setBlockContentId, const OdDbObjectId&, m_block)
-OD_DB_PLAIN_SETTER(OdDbMLeader, setBlockScale, const OdGeScale3d&, m_blockScale)
-OD_DB_PLAIN_SETTER(OdDbMLeader, setBlockColor, const OdCmColor&, m_blockColor)
-#undef OD_DB_ENUM_SETTER
-#undef OD_DB_PLAIN_SETTER
+void OdDbMLeader::setMLeaderStyle(const OdDbObjectId& v) {
+  writeValue("setMLeaderStyle", m_style, v);
+}
+void OdDbMLeader::setScale(double v) {
+  writeValue("setScale", m_scale, v);
+}
+void OdDbMLeader::setArrowSymbolId(const OdDbObjectId& v) {
+  writeValue("setArrowSymbolId", m_arrow, v);
+}
+void OdDbMLeader::setArrowSize(double v) {
+  writeValue("setArrowSize", m_arrowSize, v);
+}
+void OdDbMLeader::setLeaderLineColor(const OdCmColor& v) {
+  writeValue("setLeaderLineColor", m_lineColor, v);
+}
+void OdDbMLeader::setLeaderLineTypeId(const OdDbObjectId& v) {
+  writeValue("setLeaderLineTypeId", m_lineType, v);
+}
+void OdDbMLeader::setLeaderLineType(S::LeaderType v) {
+  writeEnum("setLeaderLineType", m_leaderType, v, S::kInVisibleLeader, S::kSplineLeader);
+}
+void OdDbMLeader::setEnableDogleg(bool v) {
+  writeValue("setEnableDogleg", m_dogleg, v);
+}
+void OdDbMLeader::setDoglegLength(double v) {
+  writeValue("setDoglegLength", m_doglegLength, v);
+}
+void OdDbMLeader::setExtendLeaderToText(bool v) {
+  writeValue("setExtendLeaderToText", m_extendToText, v);
+}
+void OdDbMLeader::setEnableLanding(bool v) {
+  writeValue("setEnableLanding", m_landing, v);
+}
+void OdDbMLeader::setLandingGap(double v) {
+  writeValue("setLandingGap", m_landingGap, v);
+}
+void OdDbMLeader::setTextAttachmentDirection(S::TextAttachmentDirection v) {
+  writeEnum("setTextAttachmentDirection", m_attachDirection, v, S::kAttachmentHorizontal, S::kAttachmentVertical);
+}
+void OdDbMLeader::setTextHeight(double v) {
+  writeValue("setTextHeight", m_textHeight, v);
+}
+void OdDbMLeader::setTextAlignmentType(S::TextAlignmentType v) {
+  writeEnum("setTextAlignmentType", m_alignment, v, S::kLeftAlignment, S::kRightAlignment);
+}
+void OdDbMLeader::setEnableFrameText(bool v) {
+  writeValue("setEnableFrameText", m_frameText, v);
+}
+void OdDbMLeader::setContentType(S::ContentType v) {
+  writeEnum("setContentType", m_contentType, v, S::kNoneContent, S::kToleranceContent);
+}
+void OdDbMLeader::setBlockContentId(const OdDbObjectId& v) {
+  writeValue("setBlockContentId", m_block, v);
+}
+void OdDbMLeader::setBlockScale(const OdGeScale3d& v) {
+  writeValue("setBlockScale", m_blockScale, v);
+}
+void OdDbMLeader::setBlockColor(const OdCmColor& v) {
+  writeValue("setBlockColor", m_blockColor, v);
+}
 
 OdDbMLeader::OdDbMLeader() : m_mtext(OdDbMText::createObject()) {
   // Side leaders attach at the middle of the text, top and bottom ones at its centre.
@@ -98,8 +112,5 @@ void OdDbMLeader::setMText(const OdDbMText* text) {
 }
 
 void OdDbMLeader::setNormal(const OdGeVector3d& n) {
-  assertWriteEnabled();
-  if (n.isZeroLength()) throw OdError(eInvalidInput, "zero normal");
-  traceCall("setNormal");
-  m_normal = n.normal();
+  writeNormal("setNormal", m_normal, n);
 }

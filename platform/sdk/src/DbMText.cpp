@@ -6,10 +6,6 @@
 OD_DB_DEFINE_MEMBERS(OdDbMText, OdDbEntity)
 
 namespace {
-bool finite3(const OdGePoint3d& p) {
-  return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
-}
-
 // The paragraphs' lengths in characters, format codes counted as they stand.
 std::vector<int> paragraphLengths(const OdString& s) {
   std::vector<int> out;
@@ -24,26 +20,45 @@ std::vector<int> paragraphLengths(const OdString& s) {
 }
 }  // namespace
 
-#define OD_DB_PLAIN_SETTER(Name, Type, member) \
-  void OdDbMText::Name(Type v) {               \
-    assertWriteEnabled();                      \
-    traceCall(#Name);                          \
-    member = v;                                \
-  }
-OD_DB_PLAIN_SETTER(setContents, const OdString&, m_contents)
-OD_DB_PLAIN_SETTER(setTextStyle, const OdDbObjectId&, m_style)
-OD_DB_PLAIN_SETTER(setTextHeight, double, m_textHeight)
-OD_DB_PLAIN_SETTER(setWidth, double, m_width)
-OD_DB_PLAIN_SETTER(setRotation, double, m_rotation)
-OD_DB_PLAIN_SETTER(setLineSpacingFactor, double, m_spacingFactor)
-OD_DB_PLAIN_SETTER(setBackgroundFill, bool, m_fill)
-OD_DB_PLAIN_SETTER(setBackgroundFillColor, const OdCmColor&, m_fillColor)
-OD_DB_PLAIN_SETTER(setUseBackgroundColor, bool, m_useBackground)
-OD_DB_PLAIN_SETTER(setBackgroundScaleFactor, double, m_fillScale)
-OD_DB_PLAIN_SETTER(setColumnWidth, double, m_columnWidth)
-OD_DB_PLAIN_SETTER(setColumnGutterWidth, double, m_gutter)
-OD_DB_PLAIN_SETTER(setColumnCount, int, m_columnCount)
-#undef OD_DB_PLAIN_SETTER
+void OdDbMText::setContents(const OdString& v) {
+  writeValue("setContents", m_contents, v);
+}
+void OdDbMText::setTextStyle(const OdDbObjectId& v) {
+  writeValue("setTextStyle", m_style, v);
+}
+void OdDbMText::setTextHeight(double v) {
+  writeValue("setTextHeight", m_textHeight, v);
+}
+void OdDbMText::setWidth(double v) {
+  writeValue("setWidth", m_width, v);
+}
+void OdDbMText::setRotation(double v) {
+  writeValue("setRotation", m_rotation, v);
+}
+void OdDbMText::setLineSpacingFactor(double v) {
+  writeValue("setLineSpacingFactor", m_spacingFactor, v);
+}
+void OdDbMText::setBackgroundFill(bool v) {
+  writeValue("setBackgroundFill", m_fill, v);
+}
+void OdDbMText::setBackgroundFillColor(const OdCmColor& v) {
+  writeValue("setBackgroundFillColor", m_fillColor, v);
+}
+void OdDbMText::setUseBackgroundColor(bool v) {
+  writeValue("setUseBackgroundColor", m_useBackground, v);
+}
+void OdDbMText::setBackgroundScaleFactor(double v) {
+  writeValue("setBackgroundScaleFactor", m_fillScale, v);
+}
+void OdDbMText::setColumnWidth(double v) {
+  writeValue("setColumnWidth", m_columnWidth, v);
+}
+void OdDbMText::setColumnGutterWidth(double v) {
+  writeValue("setColumnGutterWidth", m_gutter, v);
+}
+void OdDbMText::setColumnCount(int v) {
+  writeValue("setColumnCount", m_columnCount, v);
+}
 
 void OdDbMText::copyTextFrom(const OdDbMText& o) {
   assertWriteEnabled();
@@ -75,24 +90,15 @@ double OdDbMText::height() const {
 }
 
 void OdDbMText::setAttachment(AttachmentPoint a) {
-  assertWriteEnabled();
-  if (a < kTopLeft || a > kBottomRight) throw OdError(eInvalidInput, "attachment");
-  traceCall("setAttachment", std::to_string(static_cast<int>(a)));
-  m_attachment = a;
+  writeEnum("setAttachment", m_attachment, a, kTopLeft, kBottomRight);
 }
 
 void OdDbMText::setLocation(const OdGePoint3d& p) {
-  assertWriteEnabled();
-  if (!finite3(p)) throw OdError(eInvalidInput, "non-finite point");
-  traceCall("setLocation");
-  m_location = p;
+  writePoint("setLocation", m_location, p);
 }
 
 void OdDbMText::setNormal(const OdGeVector3d& n) {
-  assertWriteEnabled();
-  if (n.isZeroLength()) throw OdError(eInvalidInput, "zero normal");
-  traceCall("setNormal");
-  m_normal = n.normal();
+  writeNormal("setNormal", m_normal, n);
 }
 
 OdGeVector3d OdDbMText::direction() const {
@@ -102,24 +108,15 @@ OdGeVector3d OdDbMText::direction() const {
 }
 
 void OdDbMText::setFlowDirection(FlowDirection d) {
-  assertWriteEnabled();
-  if (d < kLtoR || d > kByStyle) throw OdError(eInvalidInput, "flow direction");
-  traceCall("setFlowDirection", std::to_string(static_cast<int>(d)));
-  m_flow = d;
+  writeEnum("setFlowDirection", m_flow, d, kLtoR, kByStyle);
 }
 
 void OdDbMText::setLineSpacingStyle(OdDb::LineSpacingStyle s) {
-  assertWriteEnabled();
-  if (s != OdDb::kAtLeast && s != OdDb::kExactly) throw OdError(eInvalidInput, "line spacing style");
-  traceCall("setLineSpacingStyle", std::to_string(static_cast<int>(s)));
-  m_spacingStyle = s;
+  writeEnum("setLineSpacingStyle", m_spacingStyle, s, OdDb::kAtLeast, OdDb::kExactly);
 }
 
-void OdDbMText::setColumnType(ColumnType t) {
-  assertWriteEnabled();
-  if (t < kNoColumns || t > kDynamicColumns) throw OdError(eInvalidInput, "column type");
-  traceCall("setColumnType");
-  m_columnType = t;
+void OdDbMText::setColumnType(ColumnType c) {
+  writeEnum("setColumnType", m_columnType, c, kNoColumns, kDynamicColumns);
 }
 
 void OdDbMText::getBoundingPoints(OdGePoint3dArray& points) const {

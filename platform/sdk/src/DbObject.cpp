@@ -1,60 +1,10 @@
-#include <cstdio>
+#include "DbObject.h"
+
+#include <cmath>
 
 #include "DbDatabase.h"
-#include "DbObject.h"
+#include "DbDictionary.h"
 #include "DbSymbolTable.h"
-
-const OdDbObjectId OdDbObjectId::kNull;
-
-OdString OdDbHandle::ascii() const {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%llX", static_cast<unsigned long long>(m_v));
-  return OdString(buf);
-}
-
-bool OdDbHandle::fromAscii(const OdString& s, OdDbHandle& out) {
-  if (s.isEmpty() || s.getLength() > 16) return false;
-  std::uint64_t v = 0;
-  for (wchar_t c : s.str()) {
-    int d;
-    if (c >= L'0' && c <= L'9')
-      d = c - L'0';
-    else if (c >= L'a' && c <= L'f')
-      d = c - L'a' + 10;
-    else if (c >= L'A' && c <= L'F')
-      d = c - L'A' + 10;
-    else
-      return false;
-    v = v * 16 + static_cast<std::uint64_t>(d);
-  }
-  out = OdDbHandle(v);
-  return true;
-}
-
-bool OdDbObjectId::isErased() const { return m_stub && m_stub->erased; }
-OdDbHandle OdDbObjectId::getHandle() const { return m_stub ? m_stub->handle : OdDbHandle(); }
-OdDbDatabase* OdDbObjectId::database() const { return m_stub ? m_stub->db : nullptr; }
-OdDbObject* OdDbObjectId::objectUnopened() const { return m_stub ? m_stub->object : nullptr; }
-
-OdDbObjectPtr OdDbObjectId::openObject(OdDb::OpenMode mode, bool openErased) const {
-  if (!m_stub || !m_stub->object) return OdDbObjectPtr();
-  if (m_stub->erased && !openErased) return OdDbObjectPtr();
-  OdDbObject* obj = m_stub->object;
-  // A second open for read keeps an open-for-write state.
-  if (mode == OdDb::kForWrite)
-    obj->setOpenMode(OdDb::kForWrite);
-  else if (obj->openMode() == OdDb::kNotOpen)
-    obj->setOpenMode(OdDb::kForRead);
-  return OdDbObjectPtr(obj);
-}
-
-OdDbObjectPtr OdDbObjectId::safeOpenObject(OdDb::OpenMode mode, bool openErased) const {
-  if (!m_stub) throw OdError(eNullObjectId);
-  if (m_stub->erased && !openErased) throw OdError(eWasErased, getHandle().ascii().toUtf8());
-  OdDbObjectPtr p = openObject(mode, openErased);
-  if (p.isNull()) throw OdError(eKeyNotFound, getHandle().ascii().toUtf8());
-  return p;
-}
 
 OD_DB_DEFINE_MEMBERS(OdDbObject, OdRxObject)
 
@@ -70,10 +20,18 @@ void OdDbObject::release() {
   if (m_nRefs == 1 && m_pStub && m_pStub->object == this) m_mode = OdDb::kNotOpen;
 }
 
-OdDbObjectId OdDbObject::objectId() const { return OdDbObjectId(m_pStub); }
-OdDbDatabase* OdDbObject::database() const { return m_pStub ? m_pStub->db : nullptr; }
-bool OdDbObject::isReadEnabled() const { return !m_pStub || m_mode != OdDb::kNotOpen; }
-bool OdDbObject::isWriteEnabled() const { return !m_pStub || m_mode == OdDb::kForWrite; }
+OdDbObjectId OdDbObject::objectId() const {
+  return OdDbObjectId(m_pStub);
+}
+OdDbDatabase* OdDbObject::database() const {
+  return m_pStub ? m_pStub->db : nullptr;
+}
+bool OdDbObject::isReadEnabled() const {
+  return !m_pStub || m_mode != OdDb::kNotOpen;
+}
+bool OdDbObject::isWriteEnabled() const {
+  return !m_pStub || m_mode == OdDb::kForWrite;
+}
 void OdDbObject::upgradeOpen() {
   if (m_pStub && m_mode == OdDb::kNotOpen) throw OdError(eNotOpenForWrite, "upgradeOpen of a closed object");
   m_mode = OdDb::kForWrite;
@@ -88,7 +46,9 @@ void OdDbObject::assertReadEnabled() const {
   if (!isReadEnabled()) throw OdError(eNotOpenForWrite, "object not open");
 }
 
-bool OdDbObject::isErased() const { return m_pStub && m_pStub->erased; }
+bool OdDbObject::isErased() const {
+  return m_pStub && m_pStub->erased;
+}
 
 OdResult OdDbObject::erase(bool erasing) {
   assertWriteEnabled();
@@ -115,7 +75,9 @@ OdResBufPtr OdDbObject::xData(const OdString& appName) const {
   return it->second->copyChain();
 }
 
-OdArray<OdString> OdDbObject::xDataApps() const { return m_xdataOrder; }
+OdArray<OdString> OdDbObject::xDataApps() const {
+  return m_xdataOrder;
+}
 
 OdResult OdDbObject::setXData(const OdResBufPtr& chain) {
   assertWriteEnabled();
@@ -135,8 +97,12 @@ OdResult OdDbObject::setXData(const OdResBufPtr& chain) {
     OdResBufPtr tail = head;
     p = p->next();
     while (!p.isNull() && p->restype() != OdResBuf::kDxfRegAppName) {
-      OdResBufPtr n = p->copyChain();
-      n->setNext(OdResBufPtr());
+      // One node at a time: copying the rest of the chain for every pair would take quadratic time.
+      OdResBufPtr n = OdResBuf::newRb(p->restype());
+      n->setString(p->getString());
+      n->setDouble(p->getDouble());
+      n->setInt32(p->getInt32());
+      n->setPoint3d(p->getPoint3d());
       tail = tail->setNext(n);
       p = p->next();
     }
@@ -197,39 +163,35 @@ OdResult OdDbObject::removeField(const OdString& propName) {
 
 void OdDbObject::fieldTextChanged(const OdString&, const OdString&) {}
 
+namespace {
+bool isFinite(const OdGePoint3d& p) {
+  return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
+}
+}  // namespace
+
+void OdDbObject::writeFinite(const char* what, double& member, double value) {
+  assertWriteEnabled();
+  if (!std::isfinite(value)) throw OdError(eInvalidInput, "non-finite value");
+  traceCall(what);
+  member = value;
+}
+
+void OdDbObject::writePoint(const char* what, OdGePoint3d& member, const OdGePoint3d& point) {
+  assertWriteEnabled();
+  if (!isFinite(point)) throw OdError(eInvalidInput, "non-finite point");
+  traceCall(what);
+  member = point;
+}
+
+void OdDbObject::writeNormal(const char* what, OdGeVector3d& member, const OdGeVector3d& normal) {
+  assertWriteEnabled();
+  if (normal.isZeroLength()) throw OdError(eInvalidInput, "zero normal");
+  traceCall(what);
+  member = normal.normal();
+}
+
 void OdDbObject::traceCall(const char* what, const std::string& args) const {
   if (!odTraceEnabled()) return;
   std::string cls = isA() ? isA()->name().toUtf8() : std::string("?");
   odTrace(cls + "::" + what + "(" + args + ") " + getDbHandle().ascii().toUtf8());
-}
-
-OD_DB_DEFINE_MEMBERS(OdDbDictionary, OdDbObject)
-
-OdDbObjectId OdDbDictionary::getAt(const OdString& name) const {
-  for (const auto& e : m_entries)
-    if (e.first == name) return e.second;
-  return OdDbObjectId();
-}
-
-OdDbObjectPtr OdDbDictionary::getAt(const OdString& name, OdDb::OpenMode mode) const {
-  return getAt(name).openObject(mode);
-}
-
-OdDbObjectId OdDbDictionary::setAt(const OdString& name, const OdDbObjectId& id) {
-  for (auto& e : m_entries)
-    if (e.first == name) {
-      e.second = id;
-      return id;
-    }
-  m_entries.append({name, id});
-  return id;
-}
-
-OdResult OdDbDictionary::remove(const OdString& name) {
-  for (unsigned i = 0; i < m_entries.size(); ++i)
-    if (m_entries[i].first == name) {
-      m_entries.removeAt(i);
-      return eOk;
-    }
-  return eKeyNotFound;
 }

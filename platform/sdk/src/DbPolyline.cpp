@@ -1,6 +1,10 @@
 #include "DbPolyline.h"
 
 #include <cmath>
+#include <vector>
+
+#include "DbCurve.h"
+#include "PolylineGeometry.h"
 
 OD_DB_DEFINE_MEMBERS(OdDbPolyline, OdDbCurve)
 
@@ -75,23 +79,21 @@ void OdDbPolyline::setConstantWidth(double width) {
   for (Vertex& v : m_verts) v.startWidth = v.endWidth = width;
 }
 
-#define OD_DB_PLAIN_SETTER(Name, Type, member) \
-  void OdDbPolyline::Name(Type v) {            \
-    assertWriteEnabled();                      \
-    traceCall(#Name);                          \
-    member = v;                                \
-  }
-OD_DB_PLAIN_SETTER(setClosed, bool, m_closed)
-OD_DB_PLAIN_SETTER(setPlinegen, bool, m_plinegen)
-OD_DB_PLAIN_SETTER(setElevation, double, m_elevation)
-OD_DB_PLAIN_SETTER(setThickness, double, m_thickness)
-#undef OD_DB_PLAIN_SETTER
+void OdDbPolyline::setClosed(bool v) {
+  writeValue("setClosed", m_closed, v);
+}
+void OdDbPolyline::setPlinegen(bool v) {
+  writeValue("setPlinegen", m_plinegen, v);
+}
+void OdDbPolyline::setElevation(double v) {
+  writeValue("setElevation", m_elevation, v);
+}
+void OdDbPolyline::setThickness(double v) {
+  writeValue("setThickness", m_thickness, v);
+}
 
 void OdDbPolyline::setNormal(const OdGeVector3d& n) {
-  assertWriteEnabled();
-  if (n.isZeroLength()) throw OdError(eInvalidInput, "zero normal");
-  traceCall("setNormal");
-  m_normal = n.normal();
+  writeNormal("setNormal", m_normal, n);
 }
 
 OdResult OdDbPolyline::getStartPoint(OdGePoint3d& p) const {
@@ -104,4 +106,48 @@ OdResult OdDbPolyline::getEndPoint(OdGePoint3d& p) const {
   if (m_verts.isEmpty()) return eInvalidIndex;
   getPointAt(m_closed ? 0 : numVerts() - 1, p);
   return eOk;
+}
+
+namespace {
+std::vector<OdPlanarVertex> planar(const OdDbPolyline& pl) {
+  std::vector<OdPlanarVertex> out(pl.numVerts());
+  for (unsigned i = 0; i < pl.numVerts(); ++i) {
+    pl.getPointAt(i, out[i].point);
+    out[i].bulge = pl.getBulgeAt(i);
+  }
+  return out;
+}
+}  // namespace
+
+OdDbPolyline::SegType OdDbPolyline::segType(unsigned int index) const {
+  const Vertex& v = m_verts[index];
+  if (numVerts() == 1) return kPoint;
+  if (!m_closed && index == numVerts() - 1) return kEmpty;
+  const Vertex& next = m_verts[(index + 1) % numVerts()];
+  if (v.point == next.point) return kCoincident;
+  return v.bulge != 0.0 ? kArc : kLine;
+}
+
+void OdDbPolyline::getLineSegAt(unsigned int index, OdGeLineSeg2d& line) const {
+  const Vertex& v = m_verts[index];
+  line.set(v.point, m_verts[(index + 1) % numVerts()].point);
+}
+
+void OdDbPolyline::getArcSegAt(unsigned int index, OdGeCircArc2d& arc) const {
+  const Vertex& v = m_verts[index];
+  arc = OdGeCircArc2d(v.point, m_verts[(index + 1) % numVerts()].point, v.bulge, false);
+}
+
+OdResult OdDbPolyline::getArea(double& area) const {
+  area = odPlanarArea(planar(*this));
+  return eOk;
+}
+
+OdResult OdDbPolyline::getEndParam(double& param) const {
+  param = odEndParam(numVerts(), m_closed);
+  return eOk;
+}
+
+OdResult OdDbPolyline::getDistAtParam(double param, double& dist) const {
+  return odPlanarDistAtParam(planar(*this), m_closed, param, dist);
 }

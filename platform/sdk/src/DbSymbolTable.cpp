@@ -2,36 +2,7 @@
 
 #include "DbDatabase.h"
 
-namespace OdDb {
-bool isValidLineWeight(int code) {
-  static const int kCodes[] = {0,  5,  9,  13, 15, 18,  20,  25,  30,  35,  40,  50,  53,  60,
-                               70, 80, 90, 100, 106, 120, 140, 158, 200, 211, -1, -2, -3};
-  for (int c : kCodes)
-    if (c == code) return true;
-  return false;
-}
-}  // namespace OdDb
-
-OD_DB_DEFINE_MEMBERS_ABSTRACT(OdDbSymbolTableRecord, OdDbObject)
 OD_DB_DEFINE_MEMBERS_ABSTRACT(OdDbSymbolTable, OdDbObject)
-OD_DB_DEFINE_MEMBERS(OdDbLayerTableRecord, OdDbSymbolTableRecord)
-OD_DB_DEFINE_MEMBERS(OdDbLinetypeTableRecord, OdDbSymbolTableRecord)
-OD_DB_DEFINE_MEMBERS(OdDbRegAppTableRecord, OdDbSymbolTableRecord)
-
-#define OD_DB_DEFINE_TABLE(Table, Record)                             \
-  OD_DB_DEFINE_MEMBERS(Table, OdDbSymbolTable)                        \
-  OdRxClass* Table::recordClass() const { return Record::desc(); }
-
-OD_DB_DEFINE_TABLE(OdDbLayerTable, OdDbLayerTableRecord)
-OD_DB_DEFINE_TABLE(OdDbLinetypeTable, OdDbLinetypeTableRecord)
-OD_DB_DEFINE_TABLE(OdDbRegAppTable, OdDbRegAppTableRecord)
-
-OdResult OdDbSymbolTableRecord::setName(const OdString& name) {
-  assertWriteEnabled();
-  if (name.isEmpty()) return eInvalidInput;
-  m_name = name;
-  return eOk;
-}
 
 OdDbObjectId OdDbSymbolTable::getAt(const OdString& name) const {
   for (const auto& id : m_ids) {
@@ -56,7 +27,9 @@ OdDbObjectId OdDbSymbolTable::add(OdDbSymbolTableRecord* record, const OdDbHandl
   return id;
 }
 
-OdDbObjectIdArray OdDbSymbolTable::recordIds() const { return m_ids; }
+OdDbObjectIdArray OdDbSymbolTable::recordIds() const {
+  return m_ids;
+}
 
 OdDbSymbolTableIteratorPtr OdDbSymbolTable::newIterator(bool atBeginning, bool skipErased) const {
   OdDbSymbolTableIteratorPtr it = OdRxObjectImpl<OdDbSymbolTableIterator>::createObject(m_ids, skipErased);

@@ -1,28 +1,37 @@
 #include "DbTextStyleTableRecord.h"
 
 OD_DB_DEFINE_MEMBERS(OdDbTextStyleTableRecord, OdDbSymbolTableRecord)
-OD_DB_DEFINE_MEMBERS(OdDbTextStyleTable, OdDbSymbolTable)
-OdRxClass* OdDbTextStyleTable::recordClass() const {
-  return OdDbTextStyleTableRecord::desc();
-}
 
-#define OD_DB_TEXTSTYLE_SETTER(Name, Type, member) \
-  void OdDbTextStyleTableRecord::Name(Type v) {    \
-    assertWriteEnabled();                          \
-    traceCall(#Name);                              \
-    member = v;                                    \
-  }
-OD_DB_TEXTSTYLE_SETTER(setFileName, const OdString&, m_fileName)
-OD_DB_TEXTSTYLE_SETTER(setBigFontFileName, const OdString&, m_bigFontFileName)
-OD_DB_TEXTSTYLE_SETTER(setTextSize, double, m_textSize)
-OD_DB_TEXTSTYLE_SETTER(setPriorSize, double, m_priorSize)
-OD_DB_TEXTSTYLE_SETTER(setObliquingAngle, double, m_oblique)
-OD_DB_TEXTSTYLE_SETTER(setXScale, double, m_xScale)
-OD_DB_TEXTSTYLE_SETTER(setIsVertical, bool, m_vertical)
-OD_DB_TEXTSTYLE_SETTER(setIsBackwards, bool, m_backwards)
-OD_DB_TEXTSTYLE_SETTER(setIsUpsideDown, bool, m_upsideDown)
-OD_DB_TEXTSTYLE_SETTER(setIsShapeFile, bool, m_shapeFile)
-#undef OD_DB_TEXTSTYLE_SETTER
+void OdDbTextStyleTableRecord::setFileName(const OdString& v) {
+  writeValue("setFileName", m_fileName, v);
+}
+void OdDbTextStyleTableRecord::setBigFontFileName(const OdString& v) {
+  writeValue("setBigFontFileName", m_bigFontFileName, v);
+}
+void OdDbTextStyleTableRecord::setTextSize(double v) {
+  writeValue("setTextSize", m_textSize, v);
+}
+void OdDbTextStyleTableRecord::setPriorSize(double v) {
+  writeValue("setPriorSize", m_priorSize, v);
+}
+void OdDbTextStyleTableRecord::setObliquingAngle(double v) {
+  writeValue("setObliquingAngle", m_oblique, v);
+}
+void OdDbTextStyleTableRecord::setXScale(double v) {
+  writeValue("setXScale", m_xScale, v);
+}
+void OdDbTextStyleTableRecord::setIsVertical(bool v) {
+  writeValue("setIsVertical", m_vertical, v);
+}
+void OdDbTextStyleTableRecord::setIsBackwards(bool v) {
+  writeValue("setIsBackwards", m_backwards, v);
+}
+void OdDbTextStyleTableRecord::setIsUpsideDown(bool v) {
+  writeValue("setIsUpsideDown", m_upsideDown, v);
+}
+void OdDbTextStyleTableRecord::setIsShapeFile(bool v) {
+  writeValue("setIsShapeFile", m_shapeFile, v);
+}
 
 void OdDbTextStyleTableRecord::font(OdString& typeface, bool& bold, bool& italic, int& charset,
                                     int& pitchAndFamily) const {

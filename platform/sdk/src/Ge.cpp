@@ -1,5 +1,8 @@
 #include "Ge.h"
 
+#include <algorithm>
+#include <limits>
+
 OdGeTol OdGeContext::gTol(1e-10);
 const OdGeVector2d OdGeVector2d::kXAxis(1, 0);
 const OdGeVector2d OdGeVector2d::kYAxis(0, 1);
@@ -11,6 +14,24 @@ const OdGeVector3d OdGeVector3d::kYAxis(0, 1, 0);
 const OdGeVector3d OdGeVector3d::kZAxis(0, 0, 1);
 const OdGeMatrix3d OdGeMatrix3d::kIdentity;
 const OdGePlane OdGePlane::kXYPlane;
+
+double OdGeVector3d::scaledLength() const {
+  double m = std::max({std::fabs(x), std::fabs(y), std::fabs(z)});
+  if (m == 0.0 || !std::isfinite(m)) return m;
+  double a = x / m, b = y / m, c = z / m;
+  return m * std::sqrt(a * a + b * b + c * c);
+}
+
+OdGeVector3d OdGeVector3d::normal(const OdGeTol& tol) const {
+  double s = lengthSqrd();
+  if (std::fabs(s - 1.0) <= 4.0 * std::numeric_limits<double>::epsilon()) return *this;
+  if (length() <= tol.equalVector()) return *this;
+  // Divided by the largest component first: the scaled vector's length lies between 1 and the square root of 3.
+  double m = std::max({std::fabs(x), std::fabs(y), std::fabs(z)});
+  OdGeVector3d u(x / m, y / m, z / m);
+  double l = std::sqrt(u.lengthSqrd());
+  return OdGeVector3d(u.x / l, u.y / l, u.z / l);
+}
 
 double OdGeVector3d::angleTo(const OdGeVector3d& v) const {
   double l = length() * v.length();
@@ -31,6 +52,11 @@ bool OdGeVector3d::isParallelTo(const OdGeVector3d& o, const OdGeTol& tol) const
   return normal().crossProduct(o.normal()).length() <= tol.equalVector();
 }
 
+bool OdGeVector3d::isCodirectionalTo(const OdGeVector3d& o, const OdGeTol& tol) const {
+  if (isZeroLength(tol) || o.isZeroLength(tol)) return false;
+  return (normal() - o.normal()).length() <= tol.equalVector();
+}
+
 OdGeVector3d& OdGeVector3d::transformBy(const OdGeMatrix3d& m) {
   OdGeVector3d r(m(0, 0) * x + m(0, 1) * y + m(0, 2) * z, m(1, 0) * x + m(1, 1) * y + m(1, 2) * z,
                  m(2, 0) * x + m(2, 1) * y + m(2, 2) * z);
@@ -42,19 +68,29 @@ OdGeVector3d& OdGeVector3d::rotateBy(double angle, const OdGeVector3d& axis) {
 }
 
 OdGeVector3d OdGeVector3d::perpVector() const {
-  OdGeVector3d x, y;
-  odGeArbitraryAxes(normal(), x, y);
-  return x;
+  OdGeVector3d xAxis, yAxis;
+  odGeArbitraryAxes(normal(), xAxis, yAxis);
+  return xAxis;
 }
 
 OdGePoint3d& OdGePoint3d::transformBy(const OdGeMatrix3d& m) {
-  OdGePoint3d r(m(0, 0) * x + m(0, 1) * y + m(0, 2) * z + m(0, 3),
-                m(1, 0) * x + m(1, 1) * y + m(1, 2) * z + m(1, 3),
+  OdGePoint3d r(m(0, 0) * x + m(0, 1) * y + m(0, 2) * z + m(0, 3), m(1, 0) * x + m(1, 1) * y + m(1, 2) * z + m(1, 3),
                 m(2, 0) * x + m(2, 1) * y + m(2, 2) * z + m(2, 3));
   return *this = r;
 }
 
-OdGeMatrix3d::OdGeMatrix3d() { setToIdentity(); }
+OdGePoint2d OdGePoint3d::convert2d(const OdGePlanarEnt& plane) const {
+  OdGePoint3d origin;
+  OdGeVector3d u, v;
+  plane.getCoordSystem(origin, u, v);
+  OdGeVector3d d = *this - origin;
+  double uu = u.lengthSqrd(), vv = v.lengthSqrd();
+  return OdGePoint2d(uu > 0.0 ? d.dotProduct(u) / uu : 0.0, vv > 0.0 ? d.dotProduct(v) / vv : 0.0);
+}
+
+OdGeMatrix3d::OdGeMatrix3d() {
+  setToIdentity();
+}
 
 OdGeMatrix3d& OdGeMatrix3d::setToIdentity() {
   for (int r = 0; r < 4; ++r)
@@ -160,9 +196,8 @@ void OdGeMatrix3d::getCoordSystem(OdGePoint3d& o, OdGeVector3d& x, OdGeVector3d&
   }
 }
 
-OdGeMatrix3d& OdGeMatrix3d::setToAlignCoordSys(const OdGePoint3d& fo, const OdGeVector3d& fx,
-                                               const OdGeVector3d& fy, const OdGeVector3d& fz,
-                                               const OdGePoint3d& to, const OdGeVector3d& tx,
+OdGeMatrix3d& OdGeMatrix3d::setToAlignCoordSys(const OdGePoint3d& fo, const OdGeVector3d& fx, const OdGeVector3d& fy,
+                                               const OdGeVector3d& fz, const OdGePoint3d& to, const OdGeVector3d& tx,
                                                const OdGeVector3d& ty, const OdGeVector3d& tz) {
   OdGeMatrix3d from, toM;
   from.setCoordSystem(fo, fx, fy, fz);
@@ -186,4 +221,11 @@ OdGeMatrix3d OdGeMatrix3d::planeToWorld(const OdGeVector3d& normal) {
   return OdGeMatrix3d().setCoordSystem(OdGePoint3d::kOrigin, x, y, normal.normal());
 }
 
-OdGeMatrix3d OdGeMatrix3d::worldToPlane(const OdGeVector3d& normal) { return planeToWorld(normal).inverse(); }
+OdGeMatrix3d OdGeMatrix3d::worldToPlane(const OdGeVector3d& normal) {
+  return planeToWorld(normal).inverse();
+}
+
+OdGePlane::OdGePlane(const OdGePoint3d& origin, const OdGeVector3d& normal) {
+  m_origin = origin;
+  odGeArbitraryAxes(normal, m_u, m_v);
+}

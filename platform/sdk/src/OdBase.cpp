@@ -4,36 +4,65 @@
 
 #include "OdError.h"
 #include "OdString.h"
+#include "OdaDefs.h"
 #include "RxObject.h"
 
 const OdString OdString::kEmpty;
 
+namespace {
+
+// UTF-8 to UTF-32 (wchar_t is 32-bit here). What is not UTF-8 (a stray or missing continuation byte, an overlong
+// form, a surrogate, a code point above U+10FFFF, the bytes C0, C1 and F5 to FF) becomes one U+FFFD per bad
+// sequence, never a character of its own.
+void decodeUtf8(const unsigned char* p, const unsigned char* end, std::wstring& out) {
+  while (p < end) {
+    unsigned int c = *p++;
+    if (c < 0x80) {
+      out.push_back(static_cast<wchar_t>(c));
+      continue;
+    }
+    // The lead byte gives the length and the least code point that length may hold.
+    int extra = 3;
+    unsigned int least = 0x10000;
+    if (c >= 0xC2 && c <= 0xDF) {
+      extra = 1;
+      least = 0x80;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+      extra = 2;
+      least = 0x800;
+    } else if (c < 0xF0 || c > 0xF4) {
+      out.push_back(L'\uFFFD');
+      continue;
+    }
+    c &= 0x3Fu >> extra;
+    int taken = 0;
+    for (; taken < extra && p < end && (*p & 0xC0) == 0x80; ++taken) c = (c << 6) | (*p++ & 0x3F);
+    bool valid = taken == extra && c >= least && c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF);
+    out.push_back(valid ? static_cast<wchar_t>(c) : L'\uFFFD');
+  }
+}
+
+}  // namespace
+
 OdString::OdString(const char* s) {
   if (!s) return;
-  // UTF-8 to UTF-32 (wchar_t is 32-bit here).
   const unsigned char* p = reinterpret_cast<const unsigned char*>(s);
-  while (*p) {
-    unsigned int c = *p++;
-    int extra = 0;
-    if (c >= 0xF0) {
-      c &= 0x07;
-      extra = 3;
-    } else if (c >= 0xE0) {
-      c &= 0x0F;
-      extra = 2;
-    } else if (c >= 0xC0) {
-      c &= 0x1F;
-      extra = 1;
-    }
-    for (int i = 0; i < extra && (*p & 0xC0) == 0x80; ++i) c = (c << 6) | (*p++ & 0x3F);
-    m_s.push_back(static_cast<wchar_t>(c));
-  }
+  decodeUtf8(p, p + std::strlen(s), m_s);
+}
+
+OdString OdString::fromUtf8(const std::string& s) {
+  OdString out;
+  const unsigned char* p = reinterpret_cast<const unsigned char*>(s.data());
+  decodeUtf8(p, p + s.size(), out.m_s);
+  return out;
 }
 
 std::string OdString::toUtf8() const {
   std::string out;
   for (wchar_t wc : m_s) {
     unsigned int c = static_cast<unsigned int>(wc);
+    // A surrogate or a value above U+10FFFF is no character: it is written as U+FFFD.
+    if ((c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) c = 0xFFFD;
     if (c < 0x80) {
       out.push_back(static_cast<char>(c));
     } else if (c < 0x800) {
@@ -70,24 +99,42 @@ int OdString::iCompare(const OdString& o) const {
 
 OdString odResultText(OdResult res) {
   switch (res) {
-    case eOk: return L"eOk";
-    case eNotImplemented: return L"eNotImplemented";
-    case eInvalidInput: return L"eInvalidInput";
-    case eNullObjectId: return L"eNullObjectId";
-    case eNotThatKindOfClass: return L"eNotThatKindOfClass";
-    case eKeyNotFound: return L"eKeyNotFound";
-    case eWasErased: return L"eWasErased";
-    case eInvalidIndex: return L"eInvalidIndex";
-    case eNotOpenForWrite: return L"eNotOpenForWrite";
-    case eOnLockedLayer: return L"eOnLockedLayer";
-    case eInvalidLayer: return L"eInvalidLayer";
-    case eDuplicateKey: return L"eDuplicateKey";
-    case eRegappIdNotFound: return L"eRegappIdNotFound";
-    case eInvalidDwgVersion: return L"eInvalidDwgVersion";
-    case eNullPtr: return L"eNullPtr";
-    case eNotInitializedYet: return L"eNotInitializedYet";
-    case eAlreadyInitialized: return L"eAlreadyInitialized";
-    case eLoadFailed: return L"eLoadFailed";
+    case eOk:
+      return L"eOk";
+    case eNotImplemented:
+      return L"eNotImplemented";
+    case eInvalidInput:
+      return L"eInvalidInput";
+    case eNullObjectId:
+      return L"eNullObjectId";
+    case eNotThatKindOfClass:
+      return L"eNotThatKindOfClass";
+    case eKeyNotFound:
+      return L"eKeyNotFound";
+    case eWasErased:
+      return L"eWasErased";
+    case eInvalidIndex:
+      return L"eInvalidIndex";
+    case eNotOpenForWrite:
+      return L"eNotOpenForWrite";
+    case eOnLockedLayer:
+      return L"eOnLockedLayer";
+    case eInvalidLayer:
+      return L"eInvalidLayer";
+    case eDuplicateKey:
+      return L"eDuplicateKey";
+    case eRegappIdNotFound:
+      return L"eRegappIdNotFound";
+    case eInvalidDwgVersion:
+      return L"eInvalidDwgVersion";
+    case eNullPtr:
+      return L"eNullPtr";
+    case eNotInitializedYet:
+      return L"eNotInitializedYet";
+    case eAlreadyInitialized:
+      return L"eAlreadyInitialized";
+    case eLoadFailed:
+      return L"eLoadFailed";
   }
   return L"eUnknown";
 }
@@ -103,6 +150,22 @@ bool g_traceOn = false;
 void odTrace(const std::string& line) {
   if (g_traceOn) traceLog().push_back(line);
 }
-void odTraceEnable(bool on) { g_traceOn = on; }
-bool odTraceEnabled() { return g_traceOn; }
-std::vector<std::string>& odTraceLog() { return traceLog(); }
+void odTraceEnable(bool on) {
+  g_traceOn = on;
+}
+bool odTraceEnabled() {
+  return g_traceOn;
+}
+std::vector<std::string>& odTraceLog() {
+  return traceLog();
+}
+
+namespace OdDb {
+bool isValidLineWeight(int code) {
+  static const int kCodes[] = {0,  5,  9,  13,  15,  18,  20,  25,  30,  35,  40, 50, 53, 60,
+                               70, 80, 90, 100, 106, 120, 140, 158, 200, 211, -1, -2, -3};
+  for (int c : kCodes)
+    if (c == code) return true;
+  return false;
+}
+}  // namespace OdDb

@@ -1,28 +1,45 @@
 #include "SdkInit.h"
 
+#include "AbstractViewPE.h"
 #include "Db2LineAngularDimension.h"
 #include "Db2dPolyline.h"
 #include "Db3PointAngularDimension.h"
+#include "Db3dPolyline.h"
+#include "DbAlignedDimension.h"
+#include "DbArcAlignedText.h"
 #include "DbArcDimension.h"
+#include "DbAttribute.h"
+#include "DbAttributeDefinition.h"
 #include "DbBlockTable.h"
-#include "DbDiametricDimension.h"
-#include "DbOrdinateDimension.h"
-#include "DbRadialDimension.h"
-#include "DbRadialDimensionLarge.h"
+#include "DbCamera.h"
 #include "DbDatabase.h"
+#include "DbDiametricDimension.h"
+#include "DbDictionary.h"
+#include "DbDimStyleTable.h"
 #include "DbDimStyleTableRecord.h"
 #include "DbDimension.h"
-#include "DbArcAlignedText.h"
 #include "DbEntity.h"
 #include "DbFcf.h"
 #include "DbField.h"
+#include "DbGroup.h"
+#include "DbLayerTable.h"
 #include "DbLeader.h"
+#include "DbLine.h"
+#include "DbLinetypeTable.h"
 #include "DbMLeader.h"
 #include "DbMText.h"
+#include "DbOrdinateDimension.h"
 #include "DbPoint.h"
+#include "DbPolyFaceMesh.h"
 #include "DbPolyline.h"
+#include "DbProxyEntity.h"
+#include "DbRadialDimension.h"
+#include "DbRadialDimensionLarge.h"
+#include "DbRegAppTable.h"
+#include "DbRotatedDimension.h"
 #include "DbSymbolTable.h"
 #include "DbText.h"
+#include "DbTextStyleTable.h"
 #include "DbTextStyleTableRecord.h"
 #include "ResBuf.h"
 
@@ -78,6 +95,10 @@ const ClassEntry kClasses[] = {
     {&OdDbVertex::rxInit, &OdDbVertex::rxUninit},
     {&OdDb2dVertex::rxInit, &OdDb2dVertex::rxUninit},
     {&OdDb2dPolyline::rxInit, &OdDb2dPolyline::rxUninit},
+    {&OdDb3dPolylineVertex::rxInit, &OdDb3dPolylineVertex::rxUninit},
+    {&OdDb3dPolyline::rxInit, &OdDb3dPolyline::rxUninit},
+    {&OdDbSpline::rxInit, &OdDbSpline::rxUninit},
+    {&OdAbstractViewPE::rxInit, &OdAbstractViewPE::rxUninit},
     {&OdDbAlignedDimension::rxInit, &OdDbAlignedDimension::rxUninit},
     {&OdDbRotatedDimension::rxInit, &OdDbRotatedDimension::rxUninit},
     {&OdDbArcDimension::rxInit, &OdDbArcDimension::rxUninit},

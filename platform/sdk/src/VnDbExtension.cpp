@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "DbAttributeDefinition.h"
+
 double DbExtension::GetMTextAttributeWidth(const OdDbAttributeDefinition* attdef) const {
   return attdef ? attdef->mtextAttributeWidth() : 0.0;
 }

@@ -4,7 +4,10 @@
 #include <cmath>
 #include <vector>
 
+#include "DbCamera.h"
 #include "DbEntity.h"
+#include "DbLayerTableRecord.h"
+#include "DbLine.h"
 #include "RxModule.h"
 #include "VnDocument.h"
 #include "VnPrintInfo.h"
@@ -228,7 +231,9 @@ class StubLinePE : public StubEntityPE {
     addRows(c, g_lineRows, [] {
       return RowList{
           makeRow(L"Geometry", L"Thickness", CVnVariant::kDouble, getThickness, setThickness),
-          makeRow(L"Geometry", L"Length", CVnVariant::kDouble, getLength, nullptr, &CVnPropertyPEImpl::IsReadOnlyTrue),
+          // Read-only with a setter that would write: the host must never call it.
+          makeRow(L"Geometry", L"Length", CVnVariant::kDouble, getLength, setThickness,
+                  &CVnPropertyPEImpl::IsReadOnlyTrue),
           makeRow(L"Misc", L"Thickness", CVnVariant::kInt32, getWholeThickness, setWholeThickness),
           makeRow(L"Misc", L"Weight", CVnVariant::kCollection, getWeight, setWeight),
           makeRow(L"MATCHPROP", L"MATCHPROP_Line", CVnVariant::kUnspecified, getMatch, setMatch, nullptr, nullptr, 4)};

@@ -1,5 +1,5 @@
 // Dimension styles, records of their table: the name and every dimension variable.
-#include "DbSymbolTable.h"
+#include "DbLinetypeTableRecord.h"
 #include "DbTextStyleTableRecord.h"
 #include "DimVarJson.h"
 

@@ -1,4 +1,6 @@
 // The eight common settings of every entity; entities go in "objects", in model space.
+#include "DbLayerTableRecord.h"
+#include "DbLinetypeTableRecord.h"
 #include "JsonBinding.h"
 
 namespace vnhost::json {

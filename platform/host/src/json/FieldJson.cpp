@@ -1,6 +1,7 @@
 // The "fields" key: each property name with a field maps to {"code", "value"} for a field of its own, or
 // {"code", "children"} for one whose code places its children's values.
 #include "DbField.h"
+#include "DrawingText.h"
 #include "JsonBinding.h"
 
 namespace vnhost::json {
@@ -21,10 +22,13 @@ Json saveField(const OdDbField& field) {
   return j;
 }
 
-// The field is in the database already, so that its children join it with it as their owner.
-void loadField(OdDbField& field, const Json& j, LoadContext& ctx, const std::string& at) {
+// The field is in the database already, so that its children join it with it as their owner. at is the key's
+// path, grown and cut back as the loader goes down and up, so that no level copies it.
+void loadField(OdDbField& field, const Json& j, LoadContext& ctx, std::string& at, int depth) {
   ctx.setKey(at);
+  if (depth > kMaxFieldNesting) ctx.fail("fields nest deeper than " + std::to_string(kMaxFieldNesting) + " levels");
   if (!j.is_object()) ctx.expected("an object with code and value or children", j);
+  const size_t mark = at.size();
   for (const auto& item : j.items())
     if (item.key() != "code" && item.key() != "value" && item.key() != "children") {
       ctx.setKey(at + "." + item.key());
@@ -41,6 +45,7 @@ void loadField(OdDbField& field, const Json& j, LoadContext& ctx, const std::str
     if (!list.is_array() || list.empty()) ctx.expected("a non-empty array of fields", list);
     for (size_t i = 0; i < list.size(); ++i) children.append(OdDbField::createObject());
   }
+  ctx.setKey(at);
   // Not a text field: the owner keeps the text the file gives it.
   applySetter(
       ctx, [&] { return field.setFieldCode(code, OdDbField::kFieldCode, children.isEmpty() ? nullptr : &children); });
@@ -49,8 +54,11 @@ void loadField(OdDbField& field, const Json& j, LoadContext& ctx, const std::str
     OdString value = StringCodec().load(j.at("value"), ctx);
     field.setEvaluatedText(value);
   }
-  for (unsigned i = 0; i < children.size(); ++i)
-    loadField(*children[i], j.at("children")[i], ctx, at + ".children[" + std::to_string(i) + "]");
+  for (unsigned i = 0; i < children.size(); ++i) {
+    at += ".children[" + std::to_string(i) + "]";
+    loadField(*children[i], j.at("children")[i], ctx, at, depth + 1);
+    at.resize(mark);
+  }
 }
 
 }  // namespace
@@ -76,7 +84,8 @@ void loadFields(OdRxObject& o, const Json& j, LoadContext& ctx) {
     if (name.empty()) ctx.fail("a field needs the name of the property it stands in");
     OdDbFieldPtr field = OdDbField::createObject();
     applySetter(ctx, [&] { object.setField(OdString::fromUtf8(name), field.get()); });
-    loadField(*field, value, ctx, key + "." + name);
+    std::string at = key + "." + name;
+    loadField(*field, value, ctx, at, 1);
   }
   ctx.setKey(key);
 }

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "JsonBinding.h"
+#include "VnHostText.h"
 
 namespace vnhost::json {
 namespace {
@@ -38,41 +39,31 @@ void loadUcs(OdRxObject& o, const Json& j, LoadContext& ctx) {
   applySetter(ctx, [&] { db.setUCS(origin, x, y); });
 }
 
-Json saveScales(const OdRxObject& o, SaveContext&) {
-  Json out = Json::array();
-  for (const auto& s : static_cast<const OdDbDatabase&>(o).scales())
-    out.push_back(Json{{"name", s.name.toUtf8()},
-                       {"paperUnits", doubleToJson(s.paperUnits)},
-                       {"drawingUnits", doubleToJson(s.drawingUnits)}});
-  return out;
+const SequenceCodec<ObjectCodec<OdDbScaleEntry>> kScales{{
+    {
+        member("name", &OdDbScaleEntry::name, StringCodec{}),
+        member("paperUnits", &OdDbScaleEntry::paperUnits, PositiveCodec{}),
+        member("drawingUnits", &OdDbScaleEntry::drawingUnits, PositiveCodec{}),
+    },
+    OdDbScaleEntry{L"", 1.0, 1.0},
+}};
+
+Json saveScales(const OdRxObject& o, SaveContext& ctx) {
+  return kScales.save(static_cast<const OdDbDatabase&>(o).scales(), ctx);
 }
 
 // A scale the file gives replaces the drawing's scale of that name; the others stay.
 void loadScales(OdRxObject& o, const Json& j, LoadContext& ctx) {
   auto& db = static_cast<OdDbDatabase&>(o);
-  if (!j.is_array()) ctx.expected("an array of scales", j);
+  const std::string key = ctx.key();
+  std::vector<OdDbScaleEntry> given = kScales.load(j, ctx);
   std::vector<OdDbScaleEntry> scales = db.scales();
-  std::vector<OdString> given;
-  for (size_t i = 0; i < j.size(); ++i) {
-    const Json& e = j[i];
-    std::string at = "scale " + std::to_string(i);
-    if (!e.is_object()) ctx.fail(at + ": expected an object with name, paperUnits and drawingUnits");
-    checkKeys(e, {"name", "paperUnits", "drawingUnits"}, ctx, at);
-    OdDbScaleEntry s;
-    if (!e.contains("name") || !e.at("name").is_string() || e.at("name").get<std::string>().empty())
-      ctx.fail(at + ": needs a name");
-    s.name = OdString::fromUtf8(e.at("name").get<std::string>());
-    auto units = [&](const char* k) {
-      double d = 1.0;
-      if (e.contains(k) && (!doubleFromJson(e.at(k), d) || !std::isfinite(d) || d <= 0.0))
-        ctx.fail(at + ": " + k + " must be a positive number");
-      return d;
-    };
-    s.paperUnits = units("paperUnits");
-    s.drawingUnits = units("drawingUnits");
-    for (const auto& g : given)
-      if (g == s.name) ctx.fail(at + ": another scale is named \"" + s.name.toUtf8() + "\"");
-    given.push_back(s.name);
+  for (size_t i = 0; i < given.size(); ++i) {
+    const OdDbScaleEntry& s = given[i];
+    ctx.setKey(key + "[" + std::to_string(i) + "].name");
+    if (s.name.isEmpty()) ctx.fail("a scale needs a name");
+    for (size_t k = 0; k < i; ++k)
+      if (given[k].name == s.name) ctx.fail("another scale is named \"" + shownValue(s.name.toUtf8()) + "\"");
     bool replaced = false;
     for (auto& existing : scales)
       if (existing.name == s.name) {
@@ -81,13 +72,14 @@ void loadScales(OdRxObject& o, const Json& j, LoadContext& ctx) {
       }
     if (!replaced) scales.push_back(s);
   }
+  ctx.setKey(key);
   db.setScales(scales);
 }
 
 void loadCannoscale(OdRxObject& o, const Json& j, LoadContext& ctx) {
   auto& db = static_cast<OdDbDatabase&>(o);
   OdString name = StringCodec().load(j, ctx);
-  if (!db.findScale(name)) ctx.fail("\"" + name.toUtf8() + "\" names no scale of the drawing");
+  if (!db.findScale(name)) ctx.fail("\"" + shownValue(name.toUtf8()) + "\" names no scale of the drawing");
   db.setCANNOSCALE(name);
 }
 

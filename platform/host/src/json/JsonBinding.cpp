@@ -3,6 +3,10 @@
 #include <cmath>
 #include <map>
 
+#include "DbRegAppTableRecord.h"
+#include "DbSymbolTable.h"
+#include "VnHostText.h"
+
 namespace vnhost::json {
 
 namespace {
@@ -32,8 +36,7 @@ std::string jsonTypeName(const Json& j) {
     case Json::value_t::number_float:
       return "a number";
     case Json::value_t::string: {
-      std::string s = j.get<std::string>();
-      return "the string \"" + (s.size() > 40 ? s.substr(0, 40) + "..." : s) + "\"";
+      return "the string \"" + shownValue(j.get_ref<const std::string&>(), 40) + "\"";
     }
     case Json::value_t::array:
       return "an array of " + std::to_string(j.size());
@@ -86,6 +89,11 @@ PlaceFn placeOf(const std::vector<const ClassBinding*>& chain) {
   for (auto it = chain.rbegin(); it != chain.rend(); ++it)
     if ((*it)->place) return (*it)->place;
   return PlaceFn();
+}
+
+std::vector<const ClassBinding*> ownKeysOf(const char* className) {
+  const ClassBinding* b = findClass(className);
+  return b ? std::vector<const ClassBinding*>{b} : std::vector<const ClassBinding*>{};
 }
 
 const std::vector<FieldBinding>& headerFields() {
@@ -148,7 +156,8 @@ OdDbHandle nestedHandle(const Json& j, LoadContext& ctx, const std::string& pref
 
 void LoadContext::fail(const std::string& what) const {
   std::string msg = m_source + ": " + m_object;
-  if (!m_key.empty()) msg += ", key \"" + m_key + "\"";
+  // Long enough for the path of a field nested as deep as fields go.
+  if (!m_key.empty()) msg += ", key \"" + shownValue(m_key, 240) + "\"";
   throw BadInput(msg + ": " + what);
 }
 
@@ -160,7 +169,8 @@ OdDbObjectId LoadContext::reference(const Json& v, const OdRxClass* cls) const {
   if (v.is_null()) return OdDbObjectId();
   OdDbSymbolTable* table = tableFor(m_db, cls);
   if (!v.is_string()) expected(table ? "a handle or a record name" : "a handle", v);
-  std::string text = v.get<std::string>();
+  const std::string& text = v.get_ref<const std::string&>();
+  const std::string shown = shownValue(text);
   // Names first: the layer "0" is not the null id.
   if (table) {
     OdDbObjectId id = table->getAt(OdString::fromUtf8(text));
@@ -169,14 +179,14 @@ OdDbObjectId LoadContext::reference(const Json& v, const OdRxClass* cls) const {
   if (text == "0") return OdDbObjectId();
   OdDbHandle h;
   if (!OdDbHandle::fromAscii(OdString::fromUtf8(text), h)) {
-    if (table) fail("no " + cls->name().toUtf8() + " is named \"" + text + "\"");
-    fail("\"" + text + "\" is not a hexadecimal handle");
+    if (table) fail("no " + cls->name().toUtf8() + " is named \"" + shown + "\"");
+    fail("\"" + shown + "\" is not a hexadecimal handle");
   }
   OdDbObjectId id = m_db->getOdDbObjectId(h);
-  if (id.isNull()) fail("refers to handle " + text + ", which no object has");
+  if (id.isNull()) fail("refers to handle " + shown + ", which no object has");
   OdDbObject* o = id.objectUnopened();
   if (cls && (!o || !o->isKindOf(cls)))
-    fail("refers to handle " + text + ", which is of class " + (o && o->isA() ? o->isA()->name().toUtf8() : "?") +
+    fail("refers to handle " + shown + ", which is of class " + (o && o->isA() ? o->isA()->name().toUtf8() : "?") +
          ", not " + cls->name().toUtf8());
   return id;
 }
@@ -189,13 +199,14 @@ void LoadContext::registerApp(const OdString& name) {
   table->add(record.get());
 }
 
-Json SaveContext::reference(const OdDbObjectId& id) const {
+Json SaveContext::reference(const OdDbObjectId& id, const OdRxClass* cls) const {
   if (id.isNull()) return nullptr;
   OdDbObject* o = id.objectUnopened();
-  if (o && !id.isErased() && o->isKindOf(OdDbSymbolTableRecord::desc())) {
+  // The loader looks names up in cls's table only, so a name is written only where it finds this record there.
+  OdDbSymbolTable* table = tableFor(m_db, cls);
+  if (table && o && !id.isErased() && o->isKindOf(OdDbSymbolTableRecord::desc())) {
     OdString name = static_cast<OdDbSymbolTableRecord*>(o)->getName();
-    OdDbSymbolTable* table = tableFor(m_db, o->isA());
-    if (table && table->getAt(name) == id) return name.toUtf8();
+    if (table->getAt(name) == id) return name.toUtf8();
   }
   return handleText(id);
 }
@@ -206,11 +217,29 @@ double DoubleCodec::load(const Json& j, LoadContext& ctx) const {
   return d;
 }
 
+bool integerFromJson(const Json& j, long long min, long long max, long long& out) {
+  if (j.is_number_unsigned()) {
+    auto u = j.get<unsigned long long>();
+    if (max < 0 || u > static_cast<unsigned long long>(max)) return false;
+    out = static_cast<long long>(u);
+    return out >= min;
+  }
+  if (!j.is_number_integer()) return false;
+  out = j.get<long long>();
+  return out >= min && out <= max;
+}
+
+double PositiveCodec::load(const Json& j, LoadContext& ctx) const {
+  double d = 0;
+  if (!doubleFromJson(j, d) || !std::isfinite(d) || d <= 0.0) ctx.expected("a positive number", j);
+  return d;
+}
+
 int IntCodec::load(const Json& j, LoadContext& ctx) const {
   if (!j.is_number_integer()) ctx.expected("an integer", j);
-  long long v = j.is_number_unsigned() && j.get<unsigned long long>() > INT64_MAX ? INT64_MAX : j.get<long long>();
-  if (v < min || v > max)
-    ctx.fail("the value " + std::to_string(v) + " is outside " + std::to_string(min) + ".." + std::to_string(max));
+  long long v = 0;
+  if (!integerFromJson(j, min, max, v))
+    ctx.fail("the value " + j.dump() + " is outside " + std::to_string(min) + ".." + std::to_string(max));
   return static_cast<int>(v);
 }
 
@@ -221,7 +250,8 @@ bool BoolCodec::load(const Json& j, LoadContext& ctx) const {
 
 bool FlagCodec::load(const Json& j, LoadContext& ctx) const {
   if (j.is_boolean()) return j.get<bool>();
-  if (j.is_number_integer() && (j.get<long long>() == 0 || j.get<long long>() == 1)) return j.get<long long>() == 1;
+  long long v = 0;
+  if (integerFromJson(j, 0, 1, v)) return v == 1;
   ctx.expected("0 or 1", j);
 }
 
@@ -284,9 +314,13 @@ Json Vector3dCodec::save(const OdGeVector3d& v, SaveContext&) const {
   return Json::array({doubleToJson(v.x), doubleToJson(v.y), doubleToJson(v.z)});
 }
 
+// Non-finite parts would come out of normalising as a vector of NaNs.
 OdGeVector3d Vector3dCodec::load(const Json& j, LoadContext& ctx) const {
   double v[3];
   loadTriple(j, ctx, false, v);
+  if (!std::isfinite(v[0]) || !std::isfinite(v[1]) || !std::isfinite(v[2]))
+    ctx.expected("a vector of 3 finite numbers", j);
+  if (v[0] == 0.0 && v[1] == 0.0 && v[2] == 0.0) ctx.expected("a vector other than [0, 0, 0]", j);
   return OdGeVector3d(v[0], v[1], v[2]);
 }
 

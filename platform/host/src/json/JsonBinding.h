@@ -5,8 +5,14 @@
 //
 //   point3d<OdDbLine>("startPoint", &OdDbLine::startPoint, &OdDbLine::setStartPoint),
 //
-// The typed helpers at the end of this file turn a getter and a setter into a binding; a key that needs more
-// (a nested object, an array of sub-objects) is a FieldBinding with save and load functions of its own.
+// The typed helpers at the end of this file turn a getter and a setter into a binding. A sequence of values
+// (vertices, leaders, scales) is one line too: sequence() over a codec of its elements, and a value object
+// (a vertex of point, bulge and widths) is an ObjectCodec of member() lines. A key that needs more (owned
+// database objects, a merge with what the drawing has) is a FieldBinding with save and load functions of its own.
+//
+// The tables register themselves from static objects when the library loads: this needs the host library to be
+// a shared library (or its objects linked whole), since a linker drops the object files of a static library that
+// nothing names, and their keys with them.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -53,8 +59,10 @@ class SaveContext {
  public:
   explicit SaveContext(OdDbDatabase* db) : m_db(db) {}
   OdDbDatabase* db() const { return m_db; }
-  // A symbol-table record by name where the name finds it again, anything else by handle; null for the null id.
-  Json reference(const OdDbObjectId& id) const;
+  // A reference as a key whose loader looks for objects of cls writes it: a symbol-table record of cls's table by
+  // name where the name finds it again, anything else by handle (a key taking any object looks up no names);
+  // null for the null id.
+  Json reference(const OdDbObjectId& id, const OdRxClass* cls) const;
 
  private:
   OdDbDatabase* m_db;
@@ -109,6 +117,9 @@ const ClassBinding* findClass(const std::string& name);
 std::vector<const ClassBinding*> chainOf(const OdRxClass* cls);
 Section sectionOf(const std::vector<const ClassBinding*>& chain);
 PlaceFn placeOf(const std::vector<const ClassBinding*>& chain);
+// The keys of one class's own table, without those of the classes above it: a nested object (a multileader's
+// text) that is no entity.
+std::vector<const ClassBinding*> ownKeysOf(const char* className);
 const std::vector<FieldBinding>& headerFields();
 // Every concrete class, in registration order.
 std::vector<const ClassBinding*> allClasses();
@@ -126,9 +137,18 @@ OdDbHandle nestedHandle(const Json& j, LoadContext& ctx, const std::string& pref
 Json saveFields(const OdRxObject& object, SaveContext& ctx);
 void loadFields(OdRxObject& object, const Json& j, LoadContext& ctx);
 
+// An integer of the JSON value in min..max; false for anything else (a wrapped or rounded value never passes).
+bool integerFromJson(const Json& j, long long min, long long max, long long& out);
+
 // Value codecs: each saves one C++ value as JSON and loads it back, failing through the context.
 
 struct DoubleCodec {
+  Json save(double d, SaveContext&) const { return doubleToJson(d); }
+  double load(const Json& j, LoadContext& ctx) const;
+};
+
+// A finite number above zero.
+struct PositiveCodec {
   Json save(double d, SaveContext&) const { return doubleToJson(d); }
   double load(const Json& j, LoadContext& ctx) const;
 };
@@ -198,6 +218,7 @@ struct Point2dCodec {
   OdGePoint2d load(const Json& j, LoadContext& ctx) const;
 };
 
+// Three finite numbers, not all zero.
 struct Vector3dCodec {
   Json save(const OdGeVector3d& v, SaveContext&) const;
   OdGeVector3d load(const Json& j, LoadContext& ctx) const;
@@ -221,9 +242,84 @@ struct LineWeightCodec {
 // A reference to an object of the class that cls answers (any class when cls is null).
 struct RefCodec {
   OdRxClass* (*cls)() = nullptr;
-  Json save(const OdDbObjectId& id, SaveContext& ctx) const { return ctx.reference(id); }
+  Json save(const OdDbObjectId& id, SaveContext& ctx) const { return ctx.reference(id, cls ? cls() : nullptr); }
   OdDbObjectId load(const Json& j, LoadContext& ctx) const { return ctx.reference(j, cls ? cls() : nullptr); }
 };
+
+// The value type a codec loads.
+template <class Codec>
+using CodecValue = std::decay_t<decltype(std::declval<const Codec&>().load(std::declval<const Json&>(),
+                                                                           std::declval<LoadContext&>()))>;
+
+// An array whose elements each go through one codec; count, when not 0, is the exact number of elements.
+// Messages name an element as "key[3]".
+template <class Codec>
+struct SequenceCodec {
+  using Value = CodecValue<Codec>;
+  Codec element{};
+  size_t count = 0;
+  Json save(const std::vector<Value>& list, SaveContext& ctx) const {
+    Json out = Json::array();
+    for (const Value& v : list) out.push_back(element.save(v, ctx));
+    return out;
+  }
+  std::vector<Value> load(const Json& j, LoadContext& ctx) const {
+    if (!j.is_array() || (count && j.size() != count))
+      ctx.expected(count ? ("an array of " + std::to_string(count)).c_str() : "an array", j);
+    const std::string key = ctx.key();
+    std::vector<Value> out;
+    out.reserve(j.size());
+    for (size_t i = 0; i < j.size(); ++i) {
+      ctx.setKey(key + "[" + std::to_string(i) + "]");
+      out.push_back(element.load(j[i], ctx));
+    }
+    ctx.setKey(key);
+    return out;
+  }
+};
+
+// A value object: a JSON object keyed by the members of V, each through a codec of its own. A member the file
+// leaves out keeps its value in initial; an unknown key is bad input. Messages name a member as "key.member".
+template <class V>
+struct ObjectCodec {
+  struct Member {
+    const char* key;
+    std::function<Json(const V&, SaveContext&)> save;
+    std::function<void(V&, const Json&, LoadContext&)> load;
+  };
+  std::vector<Member> members;
+  V initial{};
+  Json save(const V& v, SaveContext& ctx) const {
+    Json out = Json::object();
+    for (const Member& m : members) out[m.key] = m.save(v, ctx);
+    return out;
+  }
+  V load(const Json& j, LoadContext& ctx) const {
+    const std::string key = ctx.key();
+    if (!j.is_object()) ctx.expected("an object", j);
+    for (const auto& item : j.items()) {
+      bool known = false;
+      for (const Member& m : members) known = known || item.key() == m.key;
+      ctx.setKey(key + "." + item.key());
+      if (!known) ctx.fail("unknown key");
+    }
+    V v = initial;
+    for (const Member& m : members) {
+      if (!j.contains(m.key)) continue;
+      ctx.setKey(key + "." + m.key);
+      m.load(v, j.at(m.key), ctx);
+    }
+    ctx.setKey(key);
+    return v;
+  }
+};
+
+// One member of a value object: the field of V under key, in codec's form.
+template <class V, class M, class Codec>
+typename ObjectCodec<V>::Member member(const char* key, M V::*field, Codec codec) {
+  return {key, [field, codec](const V& v, SaveContext& ctx) { return codec.save(v.*field, ctx); },
+          [field, codec](V& v, const Json& j, LoadContext& ctx) { v.*field = codec.load(j, ctx); }};
+}
 
 // Calls a setter; a refusal (an OdResult other than eOk, or an OdError) is bad input at the current key.
 template <class F>
@@ -301,6 +397,11 @@ FieldBinding reference(const char* key, G g, S s, OdRxClass* (*cls)() = nullptr)
 template <class T, class E, class G, class S>
 FieldBinding enumeration(const char* key, G g, S s, int min, int max) {
   return bind<T>(key, g, s, EnumCodec<E>{min, max});
+}
+// A sequence key: g answers a std::vector of the element codec's values and s takes one.
+template <class T, class G, class S, class Codec>
+FieldBinding sequence(const char* key, G g, S s, Codec element, size_t count = 0, Stage stage = Stage::kFields) {
+  return bind<T>(key, g, s, SequenceCodec<Codec>{element, count}, stage);
 }
 
 }  // namespace vnhost::json

@@ -7,30 +7,21 @@ namespace {
 
 using L = OdDbLeader;
 
-Json saveVertices(const OdRxObject& o, SaveContext& ctx) {
-  const auto& leader = static_cast<const L&>(o);
-  Json out = Json::array();
-  for (int i = 0; i < leader.numVertices(); ++i) out.push_back(Point3dCodec().save(leader.vertexAt(i), ctx));
+std::vector<OdGePoint3d> vertices(const L& leader) {
+  std::vector<OdGePoint3d> out;
+  for (int i = 0; i < leader.numVertices(); ++i) out.push_back(leader.vertexAt(i));
   return out;
 }
 
-void loadVertices(OdRxObject& o, const Json& j, LoadContext& ctx) {
-  auto& leader = static_cast<L&>(o);
-  if (!j.is_array()) ctx.expected("an array of points", j);
-  const std::string key = ctx.key();
+void setVertices(L& leader, const std::vector<OdGePoint3d>& points) {
   while (leader.numVertices() > 0) leader.removeLastVertex();
-  for (size_t i = 0; i < j.size(); ++i) {
-    ctx.setKey(key + "[" + std::to_string(i) + "]");
-    OdGePoint3d p = Point3dCodec().load(j[i], ctx);
-    applySetter(ctx, [&] { leader.appendVertex(p); });
-  }
-  ctx.setKey(key);
+  for (const OdGePoint3d& p : points) leader.appendVertex(p);
 }
 
 const ClassRegistration kLeader{{
     "OdDbLeader",
     withDimStyle<L>({
-        FieldBinding{"vertices", Stage::kFields, saveVertices, loadVertices},
+        sequence<L>("vertices", vertices, setVertices, Point3dCodec{}),
         boolean<L>("hasArrowHead", &L::hasArrowHead,
                    [](L& l, bool on) { on ? l.enableArrowHead() : l.disableArrowHead(); }),
         boolean<L>("isSplined", &L::isSplined,

@@ -1,3 +1,4 @@
+#include "DbLine.h"
 #include "JsonBinding.h"
 
 namespace vnhost::json {

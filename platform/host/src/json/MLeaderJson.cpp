@@ -1,8 +1,10 @@
 // Multileader styles and multileaders. A style is kept in the named-objects dictionary's "ACAD_MLEADERSTYLE"
 // dictionary under its name, and goes in "records"; a multileader refers to it by handle. The content text
 // is a nested object with the keys of a multiline text's own.
+#include "DbDatabase.h"
+#include "DbDictionary.h"
+#include "DbLinetypeTableRecord.h"
 #include "DbMLeader.h"
-#include "DbSymbolTable.h"
 #include "JsonBinding.h"
 
 namespace vnhost::json {
@@ -42,15 +44,9 @@ const ClassRegistration kMLeaderStyle{{
     placeStyle,
 }};
 
-// The keys of the multiline text class's own table, not those every entity has.
-std::vector<const ClassBinding*> mtextChain() {
-  const ClassBinding* b = findClass("OdDbMText");
-  return b ? std::vector<const ClassBinding*>{b} : std::vector<const ClassBinding*>{};
-}
-
 Json saveMText(const OdRxObject& o, SaveContext& ctx) {
   OdDbMTextPtr text = static_cast<const L&>(o).mtext();
-  return text.isNull() ? Json(nullptr) : saveKeys(*text, mtextChain(), ctx);
+  return text.isNull() ? Json(nullptr) : saveKeys(*text, ownKeysOf("OdDbMText"), ctx);
 }
 
 // null leaves the content as it is; a text makes it text content.
@@ -60,41 +56,38 @@ void loadMText(OdRxObject& o, const Json& j, LoadContext& ctx) {
   OdDbMTextPtr text = leader.mtext();
   if (text.isNull()) text = OdDbMText::createObject();
   const std::string key = ctx.key();
-  loadKeys(*text, j, mtextChain(), ctx, key);
+  loadKeys(*text, j, ownKeysOf("OdDbMText"), ctx, key);
   applySetter(ctx, [&] { leader.setMText(text.get()); });
 }
 
 // Left, right, top and bottom leaders, in the SDK's order of directions.
-Json saveAttachments(const OdRxObject& o, SaveContext&) {
-  Json out = Json::array();
+using Attachments = std::vector<S::TextAttachmentType>;
+
+Attachments attachments(const L& leader) {
+  Attachments out;
   for (int d = S::kLeftLeader; d <= S::kBottomLeader; ++d)
-    out.push_back(
-        static_cast<int>(static_cast<const L&>(o).textAttachmentType(static_cast<S::LeaderDirectionType>(d))));
+    out.push_back(leader.textAttachmentType(static_cast<S::LeaderDirectionType>(d)));
   return out;
 }
 
-void loadAttachments(OdRxObject& o, const Json& j, LoadContext& ctx) {
-  if (!j.is_array() || j.size() != 4) ctx.expected("an array of 4 attachments (left, right, top, bottom)", j);
-  const std::string key = ctx.key();
-  for (int i = 0; i < 4; ++i) {
-    ctx.setKey(key + "[" + std::to_string(i) + "]");
-    auto t = EnumCodec<S::TextAttachmentType>{S::kAttachmentTopOfTop, S::kAttachmentLinedCenter}.load(j[i], ctx);
-    applySetter(ctx, [&] {
-      static_cast<L&>(o).setTextAttachmentType(t, static_cast<S::LeaderDirectionType>(S::kLeftLeader + i));
-    });
+void setAttachments(L& leader, const Attachments& list) {
+  for (size_t i = 0; i < list.size(); ++i)
+    leader.setTextAttachmentType(list[i], static_cast<S::LeaderDirectionType>(S::kLeftLeader + i));
+}
+
+// Three numbers, x, y and z.
+struct Scale3dCodec {
+  Json save(const OdGeScale3d& s, SaveContext&) const {
+    return Json::array({doubleToJson(s.sx), doubleToJson(s.sy), doubleToJson(s.sz)});
   }
-  ctx.setKey(key);
-}
-
-Json saveScale(const OdRxObject& o, SaveContext&) {
-  OdGeScale3d s = static_cast<const L&>(o).blockScale();
-  return Json::array({doubleToJson(s.sx), doubleToJson(s.sy), doubleToJson(s.sz)});
-}
-
-void loadScale(OdRxObject& o, const Json& j, LoadContext& ctx) {
-  OdGeVector3d v = Vector3dCodec().load(j, ctx);
-  applySetter(ctx, [&] { static_cast<L&>(o).setBlockScale(OdGeScale3d(v.x, v.y, v.z)); });
-}
+  OdGeScale3d load(const Json& j, LoadContext& ctx) const {
+    double v[3];
+    if (!j.is_array() || j.size() != 3) ctx.expected("an array of 3 numbers", j);
+    for (size_t i = 0; i < 3; ++i)
+      if (!doubleFromJson(j[i], v[i])) ctx.expected("an array of 3 numbers", j[i]);
+    return OdGeScale3d(v[0], v[1], v[2]);
+  }
+};
 
 // The content text before the content type, which setting a text turns to text content.
 const ClassRegistration kMLeader{{
@@ -120,13 +113,14 @@ const ClassRegistration kMLeader{{
         real<L>("textHeight", &L::textHeight, &L::setTextHeight),
         enumeration<L, S::TextAlignmentType>("textAlignmentType", &L::textAlignmentType, &L::setTextAlignmentType,
                                              S::kLeftAlignment, S::kRightAlignment),
-        FieldBinding{"textAttachmentTypes", Stage::kFields, saveAttachments, loadAttachments},
+        sequence<L>("textAttachmentTypes", attachments, setAttachments,
+                    EnumCodec<S::TextAttachmentType>{S::kAttachmentTopOfTop, S::kAttachmentLinedCenter}, 4),
         boolean<L>("enableFrameText", &L::enableFrameText, &L::setEnableFrameText),
         FieldBinding{"mtext", Stage::kFields, saveMText, loadMText},
         enumeration<L, S::ContentType>("contentType", &L::contentType, &L::setContentType, S::kNoneContent,
                                        S::kToleranceContent),
         reference<L>("blockContentId", &L::blockContentId, &L::setBlockContentId),
-        FieldBinding{"blockScale", Stage::kFields, saveScale, loadScale},
+        bind<L>("blockScale", &L::blockScale, &L::setBlockScale, Scale3dCodec{}),
         color<L>("blockColor", &L::blockColor, &L::setBlockColor),
         vector3d<L>("normal", &L::normal, &L::setNormal),
     },

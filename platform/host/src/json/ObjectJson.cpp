@@ -1,5 +1,7 @@
 // Keys every object has: erased state, XData, the annotative flag, the extension dictionary and fields.
+#include "DbDictionary.h"
 #include "JsonBinding.h"
+#include "VnHostText.h"
 
 namespace vnhost::json {
 namespace {
@@ -56,12 +58,13 @@ OdResBufPtr resbufFromJson(int code, const Json& v, LoadContext& ctx, const std:
       return OdResBuf::newRb(code, d);
     }
     case OdResBuf::kInt16:
-      if (!v.is_number_integer() || v.get<long long>() < -32768 || v.get<long long>() > 32767) bad("a 16-bit integer");
-      return OdResBuf::newRb(code, static_cast<int>(v.get<long long>()));
-    case OdResBuf::kInt32:
-      if (!v.is_number_integer() || v.get<long long>() < INT32_MIN || v.get<long long>() > INT32_MAX)
-        bad("a 32-bit integer");
-      return OdResBuf::newRb(code, static_cast<int>(v.get<long long>()));
+    case OdResBuf::kInt32: {
+      const bool small = OdResBuf::kindOf(code) == OdResBuf::kInt16;
+      long long i = 0;
+      if (!integerFromJson(v, small ? INT16_MIN : INT32_MIN, small ? INT16_MAX : INT32_MAX, i))
+        bad(small ? "a 16-bit integer" : "a 32-bit integer");
+      return OdResBuf::newRb(code, static_cast<int>(i));
+    }
     case OdResBuf::kNone:
       break;
   }
@@ -83,20 +86,22 @@ void loadXData(OdRxObject& o, const Json& j, LoadContext& ctx) {
   auto& object = static_cast<OdDbObject&>(o);
   if (!j.is_object()) ctx.expected("an object mapping application names to lists of [group code, value]", j);
   for (const auto& [app, chain] : j.items()) {
-    std::string where = "application \"" + app + "\"";
+    std::string where = "application \"" + shownValue(app) + "\"";
     if (!chain.is_array() || chain.empty()) ctx.fail(where + ": expected a list of [group code, value] pairs");
     OdResBufPtr head, tail;
     for (size_t i = 0; i < chain.size(); ++i) {
       const Json& pair = chain[i];
       std::string at = where + ", pair " + std::to_string(i);
+      long long code = 0;
       if (!pair.is_array() || pair.size() != 2 || !pair[0].is_number_integer())
         ctx.fail(at + ": expected [group code, value]");
-      int code = pair[0].get<int>();
+      if (!integerFromJson(pair[0], INT16_MIN, INT16_MAX, code))
+        ctx.fail(at + ": the group code " + pair[0].dump() + " is outside the 16-bit range of group codes");
       if (i == 0 && (code != OdResBuf::kDxfRegAppName || pair[1] != app))
-        ctx.fail(where + ": the chain must start with [1001, \"" + app + "\"]");
+        ctx.fail(where + ": the chain must start with [1001, \"" + shownValue(app) + "\"]");
       if (i > 0 && code == OdResBuf::kDxfRegAppName)
         ctx.fail(at + ": a chain holds one application; give another one under its own name");
-      OdResBufPtr rb = resbufFromJson(code, pair[1], ctx, at);
+      OdResBufPtr rb = resbufFromJson(static_cast<int>(code), pair[1], ctx, at);
       tail = tail.isNull() ? (head = rb) : tail->setNext(rb);
     }
     ctx.registerApp(OdString::fromUtf8(app));
@@ -121,8 +126,16 @@ void loadExtensionDictionary(OdRxObject& o, const Json& j, LoadContext& ctx) {
   if (!j.is_object()) ctx.expected("an object mapping entry names to handles", j);
   std::vector<std::pair<OdString, OdDbObjectId>> entries;
   for (const auto& [name, value] : j.items()) {
+    const std::string entry = "entry \"" + shownValue(name) + "\"";
+    if (name.empty()) ctx.fail("an entry needs a name");
     OdDbObjectId id = ctx.reference(value, nullptr);
-    if (id.isNull()) ctx.fail("entry \"" + name + "\" needs the handle of an object");
+    if (id.isNull()) ctx.fail(entry + " needs the handle of an object");
+    // What an extension dictionary holds are objects of "records", never entities or groups.
+    const OdDbObject* target = id.objectUnopened();
+    if (!target || sectionOf(chainOf(target->isA())) != Section::kRecords)
+      ctx.fail(entry + " refers to handle " + handleText(id) + ", a " +
+               (target && target->isA() ? target->isA()->name().toUtf8() : std::string("?")) +
+               "; an entry is an object of \"records\"");
     entries.emplace_back(OdString::fromUtf8(name), id);
   }
   applySetter(ctx, [&] { return object.createExtensionDictionary(); });

@@ -1,5 +1,7 @@
 // Points, proxy entities and groups. Groups go in "objects" with the entities, as model space holds them.
+#include "DbGroup.h"
 #include "DbPoint.h"
+#include "DbProxyEntity.h"
 #include "JsonBinding.h"
 
 namespace vnhost::json {
@@ -24,7 +26,8 @@ const ClassRegistration kProxyEntity{{
 
 Json saveMembers(const OdRxObject& o, SaveContext& ctx) {
   Json out = Json::array();
-  for (const OdDbObjectId& id : static_cast<const OdDbGroup&>(o).allEntityIds()) out.push_back(ctx.reference(id));
+  for (const OdDbObjectId& id : static_cast<const OdDbGroup&>(o).allEntityIds())
+    out.push_back(ctx.reference(id, OdDbEntity::desc()));
   return out;
 }
 

@@ -8,64 +8,42 @@ namespace {
 
 using P = OdDbPolyline;
 
-Json saveVertices(const OdRxObject& o, SaveContext& ctx) {
-  const auto& pl = static_cast<const P&>(o);
-  Json out = Json::array();
+// One vertex as the file gives it; a key left out is 0.
+struct Vertex {
+  OdGePoint2d point;
+  double bulge = 0, startWidth = 0, endWidth = 0;
+};
+
+const ObjectCodec<Vertex> kVertex{{
+    member("point", &Vertex::point, Point2dCodec{}),
+    member("bulge", &Vertex::bulge, DoubleCodec{}),
+    member("startWidth", &Vertex::startWidth, DoubleCodec{}),
+    member("endWidth", &Vertex::endWidth, DoubleCodec{}),
+}};
+
+std::vector<Vertex> vertices(const P& pl) {
+  std::vector<Vertex> out(pl.numVerts());
   for (unsigned i = 0; i < pl.numVerts(); ++i) {
-    OdGePoint2d pt;
-    double startWidth = 0, endWidth = 0;
-    pl.getPointAt(i, pt);
-    pl.getWidthsAt(i, startWidth, endWidth);
-    out.push_back(Json{{"point", Point2dCodec().save(pt, ctx)},
-                       {"bulge", doubleToJson(pl.getBulgeAt(i))},
-                       {"startWidth", doubleToJson(startWidth)},
-                       {"endWidth", doubleToJson(endWidth)}});
+    pl.getPointAt(i, out[i].point);
+    out[i].bulge = pl.getBulgeAt(i);
+    pl.getWidthsAt(i, out[i].startWidth, out[i].endWidth);
   }
   return out;
 }
 
-// A vertex leaves out what is 0; widths are set apart, as adding a vertex would take a negative one for the
-// constant width.
-void loadVertices(OdRxObject& o, const Json& j, LoadContext& ctx) {
-  auto& pl = static_cast<P&>(o);
-  if (!j.is_array()) ctx.expected("an array of vertices", j);
-  const std::string key = ctx.key();
+// Widths are set apart, as adding a vertex would take a negative one for the constant width.
+void setVertices(P& pl, const std::vector<Vertex>& list) {
   while (pl.numVerts() > 0) pl.removeVertexAt(pl.numVerts() - 1);
-  for (unsigned i = 0; i < j.size(); ++i) {
-    const std::string at = key + "[" + std::to_string(i) + "]";
-    const Json& v = j[i];
-    ctx.setKey(at);
-    if (!v.is_object()) ctx.expected("an object with point, bulge, startWidth and endWidth", v);
-    OdGePoint2d pt;
-    double values[3] = {0, 0, 0};
-    const char* names[3] = {"bulge", "startWidth", "endWidth"};
-    for (const auto& item : v.items()) {
-      ctx.setKey(at + "." + item.key());
-      if (item.key() == "point") {
-        pt = Point2dCodec().load(item.value(), ctx);
-        continue;
-      }
-      bool known = false;
-      for (int k = 0; k < 3; ++k)
-        if (item.key() == names[k]) {
-          values[k] = DoubleCodec().load(item.value(), ctx);
-          known = true;
-        }
-      if (!known) ctx.fail("unknown key");
-    }
-    ctx.setKey(at);
-    applySetter(ctx, [&] {
-      pl.addVertexAt(i, pt, values[0], 0.0, 0.0);
-      pl.setWidthsAt(i, values[1], values[2]);
-    });
+  for (unsigned i = 0; i < list.size(); ++i) {
+    pl.addVertexAt(i, list[i].point, list[i].bulge, 0.0, 0.0);
+    pl.setWidthsAt(i, list[i].startWidth, list[i].endWidth);
   }
-  ctx.setKey(key);
 }
 
 const ClassRegistration kPolyline{{
     "OdDbPolyline",
     {
-        FieldBinding{"vertices", Stage::kFields, saveVertices, loadVertices},
+        sequence<P>("vertices", vertices, setVertices, kVertex),
         boolean<P>("isClosed", &P::isClosed, &P::setClosed),
         boolean<P>("hasPlinegen", &P::hasPlinegen, &P::setPlinegen),
         real<P>("elevation", &P::elevation, &P::setElevation),

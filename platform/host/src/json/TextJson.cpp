@@ -1,5 +1,8 @@
 // Single-line text, attribute definitions and attributes. The justification is stored as it stands: loading
-// sets the position and the alignment point as given and recomputes nothing.
+// sets the position and the alignment point as given and recomputes nothing. A multiline attribute definition
+// holds its multiline text as a nested object with the multiline text's own keys.
+#include "DbAttribute.h"
+#include "DbAttributeDefinition.h"
 #include "DbText.h"
 #include "DbTextStyleTableRecord.h"
 #include "JsonBinding.h"
@@ -30,6 +33,29 @@ const ClassRegistration kText{{
     },
 }};
 
+using Att = OdDbAttributeDefinition;
+
+Json saveMultiline(const OdRxObject& o, SaveContext& ctx) {
+  OdDbMTextPtr text = static_cast<const Att&>(o).getMTextAttributeDefinition();
+  return text.isNull() ? Json(nullptr) : saveKeys(*text, ownKeysOf("OdDbMText"), ctx);
+}
+
+// After the multiline state, which builds the text from the single-line settings: a text given replaces it, null
+// leaves a multiline definition without one.
+void loadMultiline(OdRxObject& o, const Json& j, LoadContext& ctx) {
+  auto& attdef = static_cast<Att&>(o);
+  if (!j.is_null() && !attdef.isMTextAttributeDefinition())
+    ctx.fail("a single-line attribute definition holds no multiline text (isMTextAttributeDefinition is false)");
+  if (!attdef.isMTextAttributeDefinition()) return;
+  if (j.is_null()) {
+    applySetter(ctx, [&] { attdef.setMTextAttributeDefinition(nullptr); });
+    return;
+  }
+  OdDbMTextPtr text = OdDbMText::createObject();
+  loadKeys(*text, j, ownKeysOf("OdDbMText"), ctx, ctx.key());
+  applySetter(ctx, [&] { attdef.setMTextAttributeDefinition(text.get()); });
+}
+
 const ClassRegistration kAttributeDefinition{{
     "OdDbAttributeDefinition",
     {
@@ -45,6 +71,10 @@ const ClassRegistration kAttributeDefinition{{
                                          &OdDbAttributeDefinition::setPreset),
         boolean<OdDbAttributeDefinition>("lockPositionInBlock", &OdDbAttributeDefinition::lockPositionInBlock,
                                          &OdDbAttributeDefinition::setLockPositionInBlock),
+        real<Att>("mtextAttributeWidth", &Att::mtextAttributeWidth, &Att::setMTextAttributeWidth),
+        boolean<Att>("isMTextAttributeDefinition", &Att::isMTextAttributeDefinition,
+                     &Att::convertIntoMTextAttributeDefinition),
+        FieldBinding{"mTextAttributeDefinition", Stage::kFields, saveMultiline, loadMultiline},
     },
 }};
 

@@ -1,0 +1,3 @@
+#include "polylines/VnVertexPE.h"
+
+OD_RX_DEFINE_MEMBERS(CVnVertexPE, CVnEntityPE, "CVnVertexPE")

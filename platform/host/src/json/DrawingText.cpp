@@ -1,0 +1,154 @@
+// The drawing file's text to its JSON value, with the form's limits checked while the parser runs. The value is
+// built here from the parser's events: each object's members are gathered and moved into it once complete, so
+// that no member is copied when another one arrives (copying a deeply nested one overflowed the stack), and a key
+// given twice is found through a hash set rather than a search of the object.
+#include "DrawingText.h"
+
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "VnHost.h"
+#include "VnHostText.h"
+
+namespace vnhost::json {
+
+namespace {
+
+// Objects of more members than this find a key given twice by hash.
+constexpr size_t kSearchedMembers = 16;
+
+class Builder {
+ public:
+  using number_integer_t = Json::number_integer_t;
+  using number_unsigned_t = Json::number_unsigned_t;
+  using number_float_t = Json::number_float_t;
+  using string_t = Json::string_t;
+  using binary_t = Json::binary_t;
+
+  explicit Builder(const std::string& source) : m_source(source) { m_frames.reserve(kMaxNesting + 1); }
+  Json take() { return std::move(m_root); }
+
+  bool null() { return put(Json(nullptr)); }
+  bool boolean(bool b) { return put(Json(b)); }
+  bool number_integer(number_integer_t v) { return put(Json(v)); }
+  bool number_unsigned(number_unsigned_t v) { return put(Json(v)); }
+  bool number_float(number_float_t v, const string_t&) { return put(Json(v)); }
+  bool string(string_t& s) {
+    if (s.find('\0') != string_t::npos) fail("a NUL character in a text", where());
+    return put(Json(std::move(s)));
+  }
+  bool binary(binary_t&) { fail("binary data", where()); }
+
+  bool start_object(std::size_t) { return open(true); }
+  bool key(string_t& k) {
+    Frame& f = m_frames.back();
+    if (k.find('\0') != string_t::npos) fail("a NUL character in a key", where());
+    if (given(f, k)) fail("the key \"" + shownValue(k) + "\" is given twice", where());
+    f.key = std::move(k);
+    return true;
+  }
+  bool end_object() {
+    Frame f = std::move(m_frames.back());
+    m_frames.pop_back();
+    Json object = Json::object();
+    auto& members = static_cast<Json::object_t::Container&>(object.get_ref<Json::object_t&>());
+    members.reserve(f.members.size());
+    for (auto& m : f.members) members.emplace_back(std::move(m.first), std::move(m.second));
+    return put(std::move(object));
+  }
+  bool start_array(std::size_t) { return open(false); }
+  bool end_array() {
+    Json array = std::move(m_frames.back().array);
+    m_frames.pop_back();
+    return put(std::move(array));
+  }
+
+  bool parse_error(std::size_t position, const std::string& token, const nlohmann::detail::exception& e) {
+    // 406: the number is out of a double's range.
+    if (e.id == 406) fail("a number a double cannot hold (" + shownValue(token) + ")", where());
+    // The library's own prefix ("[json.exception.parse_error.101] ") says nothing to a person.
+    std::string what = e.what();
+    size_t end = what.find("] ");
+    what = end == std::string::npos ? what : what.substr(end + 2);
+    throw BadInput(m_source + ": not a readable drawing (" + shownValue(what, 160) + ", at byte " +
+                   std::to_string(position) + ")");
+  }
+
+ private:
+  struct Frame {
+    bool object = false;
+    Json array;
+    std::vector<std::pair<std::string, Json>> members;
+    std::string key;
+    std::unordered_set<std::string> keys;
+  };
+
+  bool open(bool object) {
+    if (m_frames.size() >= static_cast<size_t>(kMaxNesting))
+      fail("nesting deeper than the drawing form holds (" + std::to_string(kMaxNesting) + " levels)", where());
+    m_frames.emplace_back();
+    m_frames.back().object = object;
+    if (!object) m_frames.back().array = Json::array();
+    return true;
+  }
+
+  bool put(Json&& v) {
+    if (m_frames.empty()) {
+      m_root = std::move(v);
+    } else if (m_frames.back().object) {
+      Frame& f = m_frames.back();
+      f.members.emplace_back(std::move(f.key), std::move(v));
+      f.key.clear();
+    } else {
+      m_frames.back().array.push_back(std::move(v));
+    }
+    return true;
+  }
+
+  static bool given(Frame& f, const std::string& k) {
+    if (f.members.size() < kSearchedMembers) {
+      for (const auto& m : f.members)
+        if (m.first == k) return true;
+      return false;
+    }
+    if (f.keys.empty())
+      for (const auto& m : f.members) f.keys.insert(m.first);
+    return !f.keys.insert(k).second;
+  }
+
+  // Where the parser is, as the drawing's keys name it: objects[3].xData.
+  std::string where() const {
+    std::string at;
+    for (const Frame& f : m_frames) {
+      if (f.object && !f.key.empty())
+        at += (at.empty() ? "" : ".") + shownValue(f.key);
+      else if (!f.object)
+        at += "[" + std::to_string(f.array.size()) + "]";
+    }
+    return at.empty() ? "the top level" : at;
+  }
+
+  [[noreturn]] void fail(const std::string& what, const std::string& at) const {
+    throw BadInput(m_source + ": " + at + ": " + what);
+  }
+
+  std::string m_source;
+  std::vector<Frame> m_frames;
+  Json m_root;
+};
+
+}  // namespace
+
+Json parseDrawingText(const std::string& text, const std::string& source) {
+  if (text.size() > kMaxDrawingBytes)
+    throw BadInput(source + ": larger than a drawing file may be (" + std::to_string(kMaxDrawingBytes >> 20) + " MB)");
+  size_t nul = text.find('\0');
+  if (nul != std::string::npos)
+    throw BadInput(source + ": not a readable drawing (a NUL byte at byte " + std::to_string(nul) + ")");
+  Builder builder(source);
+  Json::sax_parse(text, &builder);
+  return builder.take();
+}
+
+}  // namespace vnhost::json

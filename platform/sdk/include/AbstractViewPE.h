@@ -1,0 +1,13 @@
+#pragma once
+// The protocol extension through which a view object answers its view settings.
+#include "Ge.h"
+#include "RxObject.h"
+
+class OD_SDK_API OdAbstractViewPE : public OdRxObject {
+  OD_RX_DECLARE_MEMBERS(OdAbstractViewPE);
+
+ public:
+  // The user coordinate system of the view: its origin and X and Y axes.
+  virtual void getUcs(const OdRxObject* view, OdGePoint3d& origin, OdGeVector3d& xAxis, OdGeVector3d& yAxis) const = 0;
+};
+using OdAbstractViewPEPtr = OdSmartPtr<OdAbstractViewPE>;

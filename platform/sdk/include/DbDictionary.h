@@ -1,0 +1,22 @@
+#pragma once
+// Dictionaries: object ids by name.
+#include "DbObject.h"
+
+class OD_SDK_API OdDbDictionary : public OdDbObject {
+  OD_RX_DECLARE_MEMBERS(OdDbDictionary);
+
+ public:
+  static OdSmartPtr<OdDbDictionary> createObject() { return odCreateObject<OdDbDictionary>(); }
+  OdDbObjectId getAt(const OdString& name) const;
+  OdDbObjectPtr getAt(const OdString& name, OdDb::OpenMode mode) const;
+  bool has(const OdString& name) const { return !getAt(name).isNull(); }
+  OdDbObjectId setAt(const OdString& name, const OdDbObjectId& id);
+  OdResult remove(const OdString& name);
+  unsigned int numEntries() const { return m_entries.size(); }
+  OdString nameAt(unsigned int i) const { return m_entries[i].first; }
+  OdDbObjectId idAt(unsigned int i) const { return m_entries[i].second; }
+
+ private:
+  OdArray<std::pair<OdString, OdDbObjectId>> m_entries;
+};
+using OdDbDictionaryPtr = OdSmartPtr<OdDbDictionary>;

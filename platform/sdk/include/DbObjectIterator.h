@@ -1,0 +1,33 @@
+#pragma once
+// Iterators over an owner's sub-objects.
+#include "DbEntity.h"
+
+// Walks the ids of an owner's sub-objects in order.
+class OD_SDK_API OdDbObjectIterator : public OdRxObject {
+ public:
+  explicit OdDbObjectIterator(const OdDbObjectIdArray& ids) : m_ids(ids) {}
+  static OdSmartPtr<OdDbObjectIterator> createObject(const OdDbObjectIdArray& ids);
+
+  // To the first (or last) entry; erased entries are passed over when skipErased.
+  void start(bool atBeginning = true, bool skipErased = true);
+  // Past the last (or before the first) entry.
+  bool done() const { return m_pos < 0 || m_pos >= static_cast<int>(m_ids.size()); }
+  void step(bool forward = true, bool skipErased = true);
+  // The null id when done.
+  OdDbObjectId objectId() const { return done() ? OdDbObjectId() : m_ids[m_pos]; }
+  // The entry opened; null when done or when it cannot be opened.
+  OdSmartPtr<OdDbEntity> entity(OdDb::OpenMode mode = OdDb::kForRead, bool openErased = false) const;
+
+  void addRef() override { ++m_nRefs; }
+  void release() override {
+    if (--m_nRefs == 0) delete this;
+  }
+  long numRefs() const override { return m_nRefs; }
+
+ private:
+  void skip(int delta, bool skipErased);
+  OdDbObjectIdArray m_ids;
+  int m_pos = 0;
+  long m_nRefs = 1;
+};
+using OdDbObjectIteratorPtr = OdSmartPtr<OdDbObjectIterator>;

@@ -1,0 +1,3 @@
+#include "DbCamera.h"
+
+OD_DB_DEFINE_MEMBERS(OdDbCamera, OdDbEntity)

@@ -1,0 +1,3 @@
+#include "DbDimStyleTable.h"
+
+OD_DB_DEFINE_TABLE(OdDbDimStyleTable, OdDbDimStyleTableRecord)

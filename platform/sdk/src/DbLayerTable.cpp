@@ -1,0 +1,3 @@
+#include "DbLayerTable.h"
+
+OD_DB_DEFINE_TABLE(OdDbLayerTable, OdDbLayerTableRecord)

@@ -1,0 +1,3 @@
+#include "DbLayerTableRecord.h"
+
+OD_DB_DEFINE_MEMBERS(OdDbLayerTableRecord, OdDbSymbolTableRecord)

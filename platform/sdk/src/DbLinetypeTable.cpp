@@ -1,0 +1,3 @@
+#include "DbLinetypeTable.h"
+
+OD_DB_DEFINE_TABLE(OdDbLinetypeTable, OdDbLinetypeTableRecord)

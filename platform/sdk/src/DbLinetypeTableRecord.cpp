@@ -1,0 +1,3 @@
+#include "DbLinetypeTableRecord.h"
+
+OD_DB_DEFINE_MEMBERS(OdDbLinetypeTableRecord, OdDbSymbolTableRecord)

@@ -1,0 +1,3 @@
+#include "DbPolyFaceMesh.h"
+
+OD_DB_DEFINE_MEMBERS(OdDbPolyFaceMesh, OdDbEntity)

@@ -1,0 +1,3 @@
+#include "DbProxyEntity.h"
+
+OD_DB_DEFINE_MEMBERS(OdDbProxyEntity, OdDbEntity)

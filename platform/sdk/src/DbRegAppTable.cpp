@@ -1,0 +1,3 @@
+#include "DbRegAppTable.h"
+
+OD_DB_DEFINE_TABLE(OdDbRegAppTable, OdDbRegAppTableRecord)

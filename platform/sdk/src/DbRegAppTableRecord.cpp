@@ -1,0 +1,3 @@
+#include "DbRegAppTableRecord.h"
+
+OD_DB_DEFINE_MEMBERS(OdDbRegAppTableRecord, OdDbSymbolTableRecord)

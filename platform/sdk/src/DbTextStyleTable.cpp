@@ -1,0 +1,3 @@
+#include "DbTextStyleTable.h"
+
+OD_DB_DEFINE_TABLE(OdDbTextStyleTable, OdDbTextStyleTableRecord)

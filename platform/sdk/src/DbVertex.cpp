@@ -1,0 +1,3 @@
+#include "DbVertex.h"
+
+OD_DB_DEFINE_MEMBERS_ABSTRACT(OdDbVertex, OdDbEntity)

@@ -1,0 +1,257 @@
+// The drawing file under input made to break it: deep nesting, huge values, long chains, devices and failing
+// writes. Each input is generated small where a small one shows the fault.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cmath>
+#include <string>
+
+#include "DbDimStyleTableRecord.h"
+#include "DbEntity.h"
+#include "DbLine.h"
+#include "VnHost.h"
+#include "VnHostJson.h"
+
+namespace {
+
+using vnhost::BadInput;
+using vnhost::Drawing;
+using vnhost::Json;
+
+std::string repeated(const std::string& s, size_t n) {
+  std::string out;
+  out.reserve(s.size() * n);
+  for (size_t i = 0; i < n; ++i) out += s;
+  return out;
+}
+
+// The message of the BadInput that loading text raises; empty when it loads.
+std::string refusal(const std::string& text) {
+  try {
+    vnhost::loadDrawingJson(text, "hostile.json");
+  } catch (const BadInput& e) {
+    return e.what();
+  }
+  return std::string();
+}
+
+struct Nesting {
+  const char* where;
+  std::string before, open, close, after;
+};
+
+// A hundred thousand levels, then another key: the parse stops at the form's depth, long before the stack.
+TEST(HostileInput, DeepNestingIsRefusedWhereverItIs) {
+  const size_t n = 100000;
+  const Nesting cases[] = {
+      {"records", R"({"records": )", "[", "]", R"(, "objects": []})"},
+      {"header.ucs", R"({"header": {"ucs": )", R"({"a": )", "}", R"(, "lunits": 2}})"},
+      {"xData", R"({"objects": [{"class": "OdDbLine", "xData": )", "[", "]", R"(, "thickness": 1}]})"},
+      {"startPoint", R"({"objects": [{"class": "OdDbLine", "startPoint": )", R"({"x": )", "}",
+       R"(, "endPoint": [1, 2, 3]}]})"},
+  };
+  for (const Nesting& c : cases) {
+    SCOPED_TRACE(c.where);
+    std::string msg = refusal(c.before + repeated(c.open, n) + "0" + repeated(c.close, n) + c.after);
+    EXPECT_NE(msg.find("nesting deeper than the drawing form holds"), std::string::npos) << msg.substr(0, 200);
+    EXPECT_NE(msg.find(c.where), std::string::npos) << msg.substr(0, 200);
+  }
+}
+
+// The limit counts every level from the top: 64 levels parse (and fail on their value), 65 do not.
+TEST(HostileInput, TheNestingLimitIsSixtyFourLevels) {
+  auto records = [](size_t levels) {
+    return R"({"records": )" + repeated("[", levels - 1) + repeated("]", levels - 1) + "}";
+  };
+  std::string at = refusal(records(64));
+  EXPECT_EQ(at.find("nesting"), std::string::npos) << at;
+  EXPECT_NE(at.find("expected an object"), std::string::npos) << at;
+  EXPECT_NE(refusal(records(65)).find("nesting deeper"), std::string::npos);
+}
+
+struct Huge {
+  const char* what;
+  std::string text;
+  bool quoted = true;  // the message quotes the value's start
+};
+
+// A megabyte of text where a value goes: the message quotes about 80 characters of it.
+TEST(HostileInput, MessagesCutHugeValues) {
+  const std::string big(1000000, 'X');
+  const Huge cases[] = {
+      {"class name", R"({"objects": [{"class": ")" + big + R"("}]})"},
+      {"unknown key", R"({"objects": [{"class": "OdDbLine", ")" + big + R"(": 1}]})"},
+      {"reference", R"({"objects": [{"class": "OdDbLine", "layer": ")" + big + R"("}]})"},
+      {"application name", R"({"objects": [{"class": "OdDbLine", "xData": {")" + big + R"(": [[1000, "x"]]}}]})"},
+      {"string of the wrong type", R"({"objects": [{"class": "OdDbLine", "thickness": ")" + big + R"("}]})"},
+      {"key given twice", R"({"objects": [{")" + big + R"(": 1, ")" + big + R"(": 2}]})"},
+      {"a value that is no JSON", R"({"objects": [)" + big + "]}", false},
+  };
+  for (const Huge& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string msg = refusal(c.text);
+    EXPECT_FALSE(msg.empty());
+    EXPECT_LT(msg.size(), 600u) << msg.substr(0, 600);
+    if (c.quoted) {
+      EXPECT_NE(msg.find("XXXXXXXX..."), std::string::npos) << msg.substr(0, 600);
+    }
+  }
+}
+
+// A NUL byte outside a string is no JSON, though a parser reading up to it would load what comes before.
+TEST(HostileInput, ANulByteAnywhereIsRefused) {
+  for (const std::string& text :
+       {std::string("{\"objects\": []}\0garbage", 23), std::string("{\"objects\": [\0]}", 16)}) {
+    std::string msg = refusal(text);
+    EXPECT_NE(msg.find("a NUL byte at byte"), std::string::npos) << msg;
+  }
+}
+
+// A chain of many pairs loads in linear time, saves whole, and is freed node by node (recursively it overflowed
+// the stack).
+TEST(HostileInput, ALongXDataChainLoadsSavesAndFrees) {
+  const size_t pairs = 100000;
+  std::string chain = R"([[1001, "LONG"])" + repeated(R"(, [1070, 7])", pairs) + "]";
+  std::string saved;
+  {
+    Drawing d = vnhost::loadDrawingJson(R"({"objects": [{"class": "OdDbLine", "handle": "30", "xData": {"LONG": )" +
+                                        chain + "}}]}");
+    saved = vnhost::saveDrawingJson(d);
+  }
+  Json doc = Json::parse(saved);
+  EXPECT_EQ(doc["objects"][0]["xData"]["LONG"].size(), pairs + 1);
+}
+
+// A key that takes any object, pointed at a record: the save writes the handle, which loads again (the name,
+// written before, did not).
+TEST(HostileInput, AReferenceToAnyObjectSavesAHandle) {
+  Drawing d = vnhost::loadDrawingJson(R"({"records": [
+      {"class": "OdDbLayerTableRecord", "handle": "30", "name": "Walls"},
+      {"class": "OdDbDimStyleTableRecord", "handle": "31", "name": "D", "dimblk": "30", "dimblk1": "30"}]})");
+  std::string saved = vnhost::saveDrawingJson(d);
+  Json doc = Json::parse(saved);
+  for (const Json& r : doc["records"])
+    if (r["handle"] == "31") {
+      EXPECT_EQ(r["dimblk"], "30");
+      EXPECT_EQ(r["dimblk1"], "30");
+    }
+  EXPECT_EQ(vnhost::saveDrawingJson(vnhost::loadDrawingJson(saved, "saved")), saved);
+}
+
+// Load then save is the identity on its own output, for vectors given at any length and for one whose length
+// the squares of its parts would overflow.
+TEST(HostileInput, VectorsOfAnyLengthSaveStably) {
+  for (const char* normal : {"[0, 3, 4]", "[1, 1, 1]", "[3e-9, 4e-9, 0]", "[1e308, 0, 1]",
+                             "[1.7e308, -1.7e308, 1.7e308]", "[0.1, 0.2, 0.3]"}) {
+    SCOPED_TRACE(normal);
+    Drawing d =
+        vnhost::loadDrawingJson(std::string(R"({"objects": [{"class": "OdDbLine", "normal": )") + normal + "}]}");
+    OdGeVector3d n = OdDbLine::cast(d.objects[0].openObject().get())->normal();
+    EXPECT_NEAR(n.length(), 1.0, 1e-15);
+    std::string saved = vnhost::saveDrawingJson(d);
+    EXPECT_EQ(vnhost::saveDrawingJson(vnhost::loadDrawingJson(saved, "saved")), saved);
+  }
+}
+
+class HostileFiles : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+  std::string path(const char* name) const { return dir.filePath(name).toStdString(); }
+  // The names in the folder, the hidden ones (a temporary file) included.
+  QStringList entries() const {
+    return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+  }
+  static std::string refusedLoad(const std::string& file) {
+    try {
+      vnhost::loadDrawingFile(file);
+    } catch (const BadInput& e) {
+      return e.what();
+    }
+    return std::string();
+  }
+  QTemporaryDir dir;
+};
+
+TEST_F(HostileFiles, WhatIsNoDrawingFileIsRefused) {
+  // A file larger than the limit is refused by its size, unread (a sparse file takes no room).
+  QFile big(dir.filePath("big.json"));
+  ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+  ASSERT_TRUE(big.resize(qint64(257) << 20));
+  big.close();
+  struct Case {
+    std::string file;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"", "empty"},
+      {path("missing.json"), "cannot open the drawing"},
+      {dir.path().toStdString(), "a folder"},
+      {path("big.json"), "larger than a drawing file may be (256 MB)"},
+      {"/dev/zero", "larger than a drawing file may be"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    std::string msg = refusedLoad(c.file);
+    EXPECT_NE(msg.find(c.says), std::string::npos) << msg;
+  }
+}
+
+TEST_F(HostileFiles, ASaveReplacesTheFileWholeAndKeepsItsPermissions) {
+  Drawing d = vnhost::makeDemoDrawing();
+  const std::string file = path("d.json");
+  {
+    QFile f(QString::fromStdString(file));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("old");
+  }
+  ASSERT_EQ(::chmod(file.c_str(), 0640), 0);
+  vnhost::saveDrawingFile(d, file);
+  struct stat st {};
+  ASSERT_EQ(::stat(file.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  EXPECT_EQ(vnhost::saveDrawingJson(vnhost::loadDrawingFile(file)), vnhost::saveDrawingJson(d));
+  EXPECT_EQ(entries(), QStringList{"d.json"}) << "no temporary file is left";
+}
+
+TEST_F(HostileFiles, ASaveWritesThroughALinkAndIntoADevice) {
+  Drawing d = vnhost::makeDemoDrawing();
+  const std::string target = path("target.json"), link = path("link.json");
+  vnhost::saveDrawingFile(d, target);
+  ASSERT_EQ(::symlink(target.c_str(), link.c_str()), 0);
+  vnhost::saveDrawingFile(d, link);
+  struct stat st {};
+  ASSERT_EQ(::lstat(link.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISLNK(st.st_mode)) << "the link stays a link";
+  EXPECT_EQ(entries().size(), 2);
+  EXPECT_NO_THROW(vnhost::saveDrawingFile(d, "/dev/null"));
+}
+
+TEST_F(HostileFiles, AFailedSaveSaysSoAndLeavesNothingBehind) {
+  Drawing d = vnhost::makeDemoDrawing();
+  struct Case {
+    std::string file;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"", "empty"},
+      {dir.path().toStdString(), "a folder"},
+      {path("no/such/folder.json"), "cannot write the drawing"},
+      {"/dev/full", "cannot write the drawing (write: No space left on device)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    try {
+      vnhost::saveDrawingFile(d, c.file);
+      ADD_FAILURE() << "saved";
+    } catch (const BadInput& e) {
+      EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
+    }
+  }
+  EXPECT_TRUE(entries().isEmpty()) << entries().join(", ").toStdString();
+}
+
+}  // namespace
