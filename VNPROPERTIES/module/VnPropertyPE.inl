@@ -260,9 +260,16 @@ VnRow vnComputedRow(const char* category, const char* name, const wchar_t* icon,
 
 template <class T, void (*Match)(OdSmartPtr<OdDbEntity>, OdSmartPtr<OdDbEntity>), class Source>
 VnRow vnMatchPropRow(const char* name) {
-  return VnRow{
-      "MATCHPROP", name,    0,       nullptr,        vnframe::getObjectId<T>, vnframe::setMatched<T, Match, Source>,
-      nullptr,     nullptr, nullptr, kVnRowMatchProp};
+  return VnRow{"MATCHPROP",
+               name,
+               0,
+               nullptr,
+               vnframe::getObjectId<T>,
+               vnframe::setMatched<T, Match, Source>,
+               nullptr,
+               nullptr,
+               nullptr,
+               kVnRowMatchProp};
 }
 
 template <class Self, class T>

@@ -62,8 +62,8 @@ bool vertexReadOnly(OdDbObject* o) {
   OdDb2dPolylinePtr p = T::cast(o);
   if (p.isNull()) return true;
   CVnDocument* doc = ACTIVE_DOCUMENT();
-  OdGePlane plane =
-      doc ? doc->GetWorkingPlaneManager()->GetWorkingPlane() : WorkingPlaneManager(p->database()).GetWorkingPlane();
+  OdGePlane plane = doc ? doc->GetWorkingPlaneManager()->GetWorkingPlane()
+                        : WorkingPlaneManager(p->database()).GetWorkingPlane();
   OdGePoint3d origin;
   OdGeVector3d xAxis, yAxis;
   plane.getCoordSystem(origin, xAxis, yAxis);

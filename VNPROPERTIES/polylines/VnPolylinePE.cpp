@@ -67,9 +67,7 @@ bool vertexReadOnly(OdDbObject* o) {
   OdGeVector3d xAxis, yAxis;
   CVnDocument* doc = ACTIVE_DOCUMENT();
   OdAbstractViewPEPtr view;
-  if (doc)
-    view =
-        OdAbstractViewPE::cast(OdRxObjectPtr(doc->GetActiveView()->x(OdAbstractViewPE::desc()), kOdRxObjAttach).get());
+  if (doc) view = OdAbstractViewPE::cast(OdRxObjectPtr(doc->GetActiveView()->x(OdAbstractViewPE::desc()), kOdRxObjAttach).get());
   if (!view.isNull()) {
     view->getUcs(doc->GetActiveView(), origin, xAxis, yAxis);
   } else {
@@ -144,15 +142,14 @@ const VnRow kRows[] = {
     vnSegmentWidthRow(true, P::GetStartSegmentWidth, P::SetStartSegmentWidth),
     vnSegmentWidthRow(false, P::GetEndSegmentWidth, P::SetEndSegmentWidth),
     // Unlike the segment widths, a negative global width is passed on.
-    vnDoubleRow<T, &T::getConstantWidth, &T::setConstantWidth>("Geometry", "Global width",
-                                                               L":/Geometry/Geometry_GlobalWidth.png")
+    vnDoubleRow<T, &T::getConstantWidth, &T::setConstantWidth>("Geometry", "Global width", L":/Geometry/Geometry_GlobalWidth.png")
         .readBy(P::GetGlobalWidth),
     vnDoubleRow<T, &T::elevation, &T::setElevation>("Geometry", "Elevation", L":/Geometry/Geometry_Elevation.png"),
     vnRow("Geometry", "Area", P::GetArea, nullptr, L":/Geometry/Geometry_Area.png"),
     vnComputedRow<T, length>("Geometry", "Length", L":/Geometry/Geometry_Length.png"),
     vnYesNoRow<T, &T::isClosed, &T::setClosed>("Misc", "Closed", L":/Misc/Misc_Closed.png"),
     vnYesNoRow<T, &T::hasPlinegen, &T::setPlinegen, &kVnEnabledDisabled>("Misc", "LineStyleGen",
-                                                                         L":/Misc/Misc_LTGeneration.png"),
+                                                                          L":/Misc/Misc_LTGeneration.png"),
     vnMatchPropRow<T, &CVnMatchPropHelper::matchPolylineProps, OdDbPolyline>("MATCHPROP_Polyline"),
 };
 }  // namespace

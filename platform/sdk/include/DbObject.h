@@ -112,18 +112,16 @@ class OD_SDK_API OdDbObject : public OdRxObject {
 };
 
 // A database object class with a constructor that makes a heap instance with reference count 1.
-#define OD_DB_DEFINE_MEMBERS(Class, Parent)                                      \
-  OD_RX_DEFINE_QUERYX(Class, Parent)                                             \
-  OdRxObjectPtr Class::pseudoConstructor() {                                     \
-    return OdRxObjectPtr(static_cast<OdRxObject*>(new Class()), kOdRxObjAttach); \
-  }                                                                              \
+#define OD_DB_DEFINE_MEMBERS(Class, Parent)                                                        \
+  OD_RX_DEFINE_QUERYX(Class, Parent)                                                               \
+  OdRxObjectPtr Class::pseudoConstructor() {                                                       \
+    return OdRxObjectPtr(static_cast<OdRxObject*>(new Class()), kOdRxObjAttach);                   \
+  }                                                                                                \
   OD_RX_DEFINE_INIT(Class, Parent, #Class, &Class::pseudoConstructor)
 
 #define OD_DB_DEFINE_MEMBERS_ABSTRACT(Class, Parent) \
   OD_RX_DEFINE_QUERYX(Class, Parent)                 \
-  OdRxObjectPtr Class::pseudoConstructor() {         \
-    return OdRxObjectPtr();                          \
-  }                                                  \
+  OdRxObjectPtr Class::pseudoConstructor() { return OdRxObjectPtr(); } \
   OD_RX_DEFINE_INIT(Class, Parent, #Class, nullptr)
 
 // Makes a new object of a database class.

@@ -20,18 +20,10 @@ void OdDbObject::release() {
   if (m_nRefs == 1 && m_pStub && m_pStub->object == this) m_mode = OdDb::kNotOpen;
 }
 
-OdDbObjectId OdDbObject::objectId() const {
-  return OdDbObjectId(m_pStub);
-}
-OdDbDatabase* OdDbObject::database() const {
-  return m_pStub ? m_pStub->db : nullptr;
-}
-bool OdDbObject::isReadEnabled() const {
-  return !m_pStub || m_mode != OdDb::kNotOpen;
-}
-bool OdDbObject::isWriteEnabled() const {
-  return !m_pStub || m_mode == OdDb::kForWrite;
-}
+OdDbObjectId OdDbObject::objectId() const { return OdDbObjectId(m_pStub); }
+OdDbDatabase* OdDbObject::database() const { return m_pStub ? m_pStub->db : nullptr; }
+bool OdDbObject::isReadEnabled() const { return !m_pStub || m_mode != OdDb::kNotOpen; }
+bool OdDbObject::isWriteEnabled() const { return !m_pStub || m_mode == OdDb::kForWrite; }
 void OdDbObject::upgradeOpen() {
   if (m_pStub && m_mode == OdDb::kNotOpen) throw OdError(eNotOpenForWrite, "upgradeOpen of a closed object");
   m_mode = OdDb::kForWrite;
@@ -46,9 +38,7 @@ void OdDbObject::assertReadEnabled() const {
   if (!isReadEnabled()) throw OdError(eNotOpenForWrite, "object not open");
 }
 
-bool OdDbObject::isErased() const {
-  return m_pStub && m_pStub->erased;
-}
+bool OdDbObject::isErased() const { return m_pStub && m_pStub->erased; }
 
 OdResult OdDbObject::erase(bool erasing) {
   assertWriteEnabled();
@@ -75,9 +65,7 @@ OdResBufPtr OdDbObject::xData(const OdString& appName) const {
   return it->second->copyChain();
 }
 
-OdArray<OdString> OdDbObject::xDataApps() const {
-  return m_xdataOrder;
-}
+OdArray<OdString> OdDbObject::xDataApps() const { return m_xdataOrder; }
 
 OdResult OdDbObject::setXData(const OdResBufPtr& chain) {
   assertWriteEnabled();

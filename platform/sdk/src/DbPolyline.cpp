@@ -3,8 +3,9 @@
 #include <cmath>
 #include <vector>
 
-#include "DbCurve.h"
 #include "PolylineGeometry.h"
+
+#include "DbCurve.h"
 
 OD_DB_DEFINE_MEMBERS(OdDbPolyline, OdDbCurve)
 

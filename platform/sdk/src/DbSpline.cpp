@@ -9,7 +9,7 @@ OD_DB_DEFINE_MEMBERS(OdDbSpline, OdDbCurve)
 namespace {
 // Points close enough that the straight steps between them measure the spline.
 constexpr int kStepsPerSpan = 64;
-}  // namespace
+}
 
 OdResult OdDbSpline::getControlPointAt(int index, OdGePoint3d& point) const {
   if (index < 0 || index >= numControlPoints()) throw OdError_InvalidIndex();
