@@ -12,22 +12,22 @@
 namespace {
 using namespace vndimtest;
 
-// An instance of a base's run-time class; the module holds none of its own.
-CVnPropertyPEImpl* base(const wchar_t* name) {
-  static std::map<std::wstring, OdRxObjectPtr> made;
-  OdRxObjectPtr& o = made[name];
-  if (o.isNull()) {
-    OdRxClass* cls = odrxClassDictionary().getAt(name);
-    EXPECT_NE(cls, nullptr) << CVnString(name).toUtf8();
-    if (cls) o = cls->create();
-  }
+// A fresh instance of a base's run-time class, as a dimension kind is one; the module holds none of its own, and
+// the rows it hands out are the class's, so the instance need not outlive the request.
+OdRxObjectPtr base(const wchar_t* name) {
+  OdRxClass* cls = odrxClassDictionary().getAt(name);
+  EXPECT_NE(cls, nullptr) << CVnString(name).toUtf8();
+  return cls ? cls->create() : OdRxObjectPtr();
+}
+CVnPropertyPEImpl* pe(const OdRxObjectPtr& o) {
   return dynamic_cast<CVnPropertyPEImpl*>(o.get());
 }
 
-Rows rowsOf(CVnPropertyPEImpl* pe, OdDbObject* object, bool flag = false) {
+Rows rowsOf(const wchar_t* baseName, OdDbObject* object, bool flag = false) {
   Rows r;
   CVnPropertiesContainer* c = nullptr;
-  pe->GetPropertyNames(object, c, object ? object->isA() : nullptr, nullptr, flag);
+  OdRxObjectPtr instance = base(baseName);
+  pe(instance)->GetPropertyNames(object, c, object ? object->isA() : nullptr, nullptr, flag);
   r.container.reset(c);
   return r;
 }
@@ -92,17 +92,17 @@ class Bases : public DimensionTest {
     OdDbObjectId id;
     CVnVariant read(const char* key, const char* category = nullptr) const {
       OdDbObjectPtr o = id.openObject();
-      Rows rows = rowsOf(base(baseName), o.get());
+      Rows rows = rowsOf(baseName, o.get());
       return get(o.get(), rows.byKey(key, category));
     }
     int write(const char* key, const CVnVariant& v, const char* category = nullptr) const {
       OdDbObjectPtr o = id.openObject(OdDb::kForWrite);
-      Rows rows = rowsOf(base(baseName), o.get());
+      Rows rows = rowsOf(baseName, o.get());
       return set(o.get(), rows.byKey(key, category), v);
     }
     bool readOnly(const char* key, const char* category = nullptr) const {
       OdDbObjectPtr o = id.openObject();
-      Rows rows = rowsOf(base(baseName), o.get());
+      Rows rows = rowsOf(baseName, o.get());
       CVnPropertyDescription* d = rows.byKey(key, category);
       return d->GetIsReadOnlyMethod()(o.get(), d);
     }
@@ -123,7 +123,7 @@ class Bases : public DimensionTest {
 TEST_F(Bases, RowsAfterTheDimensionBase) {
   OdDbObjectId id = add<OdDbRadialDimension>();
   OdDbObjectPtr o = id.openObject();
-  Rows one = rowsOf(base(L"CVnDimension1ArrowPE"), o.get());
+  Rows one = rowsOf(L"CVnDimension1ArrowPE", o.get());
   Rows plain = requestRows(o.get());
   std::vector<std::string> names = one.namesFrom(plain.count());
   EXPECT_EQ(names, kOneArrowRows);
@@ -133,17 +133,18 @@ TEST_F(Bases, RowsAfterTheDimensionBase) {
   for (const char* shown : {"Measurement", "Text outside align", "Text pos vert", "Text inside align", "Fit"}) {
     EXPECT_EQ(one.byKey(shown)->GetSetMethod(), nullptr) << shown;
   }
-  EXPECT_EQ(base(L"CVnDimension1ArrowPE")->GetClassName(o.get()), CVnString(L"Dimension"));
-  EXPECT_TRUE(base(L"CVnDimension1ArrowPE")->HasDynamicProperties());
+  OdRxObjectPtr oneArrow = base(L"CVnDimension1ArrowPE");
+  EXPECT_EQ(pe(oneArrow)->GetClassName(o.get()), CVnString(L"Dimension"));
+  EXPECT_TRUE(pe(oneArrow)->HasDynamicProperties());
 
-  Rows two = rowsOf(base(L"CVnDimension2ArrowPE"), o.get());
+  Rows two = rowsOf(L"CVnDimension2ArrowPE", o.get());
   EXPECT_EQ(two.namesFrom(plain.count()), kTwoArrowRows) << "any dimension kind matches";
   EXPECT_EQ(two.byKey("ExtLine LWeight")->GetType().GetTypeCode(), CVnVariant::kInt32);
   // A later request with the flag set adds the dynamic rows only.
-  EXPECT_EQ(rowsOf(base(L"CVnDimension2ArrowPE"), o.get(), true).namesFrom(0), std::vector<std::string>{"Annotative"});
+  EXPECT_EQ(rowsOf(L"CVnDimension2ArrowPE", o.get(), true).namesFrom(0), std::vector<std::string>{"Annotative"});
   // An object of another class gets no dimension rows.
   OdDbObjectPtr layer = db->getLayerZeroId().openObject();
-  EXPECT_EQ(rowsOf(base(L"CVnDimension1ArrowPE"), layer.get()).count(), 0);
+  EXPECT_EQ(rowsOf(L"CVnDimension1ArrowPE", layer.get()).count(), 0);
 }
 
 // Which entry an arrow block shows: the first name equal ignoring case, else the custom entry; no block, or one
