@@ -12,6 +12,7 @@
 
 #include "DbArcAlignedText.h"
 #include "DbAttributeDefinition.h"
+#include "DbDimension.h"
 #include "DbGroup.h"
 #include "DbLine.h"
 #include "DbMText.h"
@@ -231,6 +232,26 @@ void baselineArcAlignedText(OdDbObject* o) {
   for (int a = 0; a < 3; ++a) benchmark::DoNotOptimize(CVnVariant(n[a], true));
 }
 
+// The dimension base's values as they are stored: no lists, no lookups of arrow blocks or styles.
+void baselineDimension(OdDbObject* o) {
+  OdDbDimensionPtr d = OdDbDimension::cast(o);
+  WorkingPlaneConverter wp(d->database());
+  readCommon(d.get());
+  benchmark::DoNotOptimize(CVnVariant(d->dimensionStyle()));
+  benchmark::DoNotOptimize(CVnVariant(d->dimtxsty()));
+  benchmark::DoNotOptimize(CVnVariant(d->dimclrt()));
+  benchmark::DoNotOptimize(CVnVariant(d->dimtfillclr()));
+  for (double v : {d->dimasz(), d->dimtxt(), d->dimgap(), d->textRotation(), d->dimscale(), d->dimrnd(), d->dimtm(),
+                   d->dimtp(), d->dimtfac()})
+    benchmark::DoNotOptimize(CVnVariant(v, true));
+  for (int v : {int(d->dimtmove()), int(d->dimdsep()), int(d->dimzin()), int(d->dimtzin()), int(d->dimtolj()),
+                int(d->dimtdec()), int(d->inspectionFrame()), d->inspection() ? 1 : 0})
+    benchmark::DoNotOptimize(CVnVariant(v));
+  for (const OdString& t : {d->dimensionText(), d->dimpost(), d->inspectionLabel(), d->inspectionRate()})
+    benchmark::DoNotOptimize(CVnVariant(CVnString(t)));
+  readPoint3(d->textPosition(), wp);
+}
+
 const std::map<std::string, void (*)(OdDbObject*)> kBaselines = {
     {"OdDbLine", baselineLine},
     {"OdDbPoint", baselinePoint},
@@ -240,7 +261,8 @@ const std::map<std::string, void (*)(OdDbObject*)> kBaselines = {
     {"OdDbAttributeDefinition", baselineAttributeDefinition},
     {"OdDbAttribute", baselineEntity},
     {"OdDbMText", baselineMText},
-    {"OdDbArcAlignedText", baselineArcAlignedText}};
+    {"OdDbArcAlignedText", baselineArcAlignedText},
+    {"OdDbDimension", baselineDimension}};
 
 void BM_Baseline(benchmark::State& state, std::string cls) {
   Selection& s = selectionOf({cls}, 1);
