@@ -21,6 +21,7 @@
 #include "DbAttributeDefinition.h"
 #include "DbCircle.h"
 #include "DbEllipse.h"
+#include "DbDimension.h"
 #include "DbGroup.h"
 #include "DbHelix.h"
 #include "DbHatch.h"
@@ -584,6 +585,24 @@ void baselineHatch(OdDbObject* o) {
   }
   benchmark::DoNotOptimize(CVnVariant(h->isAnnotative() ? 0 : 1));
   benchmark::DoNotOptimize(CVnVariant(area, true));
+// The dimension base's values as they are stored: no lists, no lookups of arrow blocks or styles.
+void baselineDimension(OdDbObject* o) {
+  OdDbDimensionPtr d = OdDbDimension::cast(o);
+  WorkingPlaneConverter wp(d->database());
+  readCommon(d.get());
+  benchmark::DoNotOptimize(CVnVariant(d->dimensionStyle()));
+  benchmark::DoNotOptimize(CVnVariant(d->dimtxsty()));
+  benchmark::DoNotOptimize(CVnVariant(d->dimclrt()));
+  benchmark::DoNotOptimize(CVnVariant(d->dimtfillclr()));
+  for (double v : {d->dimasz(), d->dimtxt(), d->dimgap(), d->textRotation(), d->dimscale(), d->dimrnd(), d->dimtm(),
+                   d->dimtp(), d->dimtfac()})
+    benchmark::DoNotOptimize(CVnVariant(v, true));
+  for (int v : {int(d->dimtmove()), int(d->dimdsep()), int(d->dimzin()), int(d->dimtzin()), int(d->dimtolj()),
+                int(d->dimtdec()), int(d->inspectionFrame()), d->inspection() ? 1 : 0})
+    benchmark::DoNotOptimize(CVnVariant(v));
+  for (const OdString& t : {d->dimensionText(), d->dimpost(), d->inspectionLabel(), d->inspectionRate()})
+    benchmark::DoNotOptimize(CVnVariant(CVnString(t)));
+  readPoint3(d->textPosition(), wp);
 }
 
 const std::map<std::string, void (*)(OdDbObject*)> kBaselines = {
@@ -614,7 +633,8 @@ const std::map<std::string, void (*)(OdDbObject*)> kBaselines = {
     {"OdDbRay", baselineRayLine<OdDbRay>},
     {"OdDbXline", baselineRayLine<OdDbXline>},
     {"OdDbSpline", baselineSpline},
-    {"OdDbHatch", baselineHatch}};
+    {"OdDbHatch", baselineHatch},
+    {"OdDbDimension", baselineDimension}};
 
 void BM_Baseline(benchmark::State& state, std::string cls) {
   Selection& s = selectionOf({cls}, 1);

@@ -32,8 +32,13 @@ struct VnAnnotativeRename {
      static double storedHeight(const Sdk*);
      static double definedWidth(const Sdk*);   when kSheetWidth
      static bool refusesSwitch(const Sdk*);    layouts that cannot switch annotativity
-     static constexpr bool kSwitchesDirectly;  optional: "Annotative" switches through the platform by id,
-                                               without the object open for write or a refusal */
+   Optional, with their defaults:
+     static constexpr bool kSwitchesDirectly;        "Annotative" switches through the platform by id,
+                                                     without the object open for write or a refusal (false)
+     static constexpr const char* kStyleCategory;   category of the style row (kCategory)
+     static constexpr bool kSheetHeight;             the sheet height row while annotative (true)
+     static constexpr const wchar_t* kScaleDarkIcon; dark icon of "Annotative Scale" (derived from its icon)
+     static void switchAnnotative(Sdk*, bool on);    what "Annotative" does (the annotation services' switch) */
 template <class Traits>
 class VnAnnotativeFamily {
   using Sdk = typename Traits::Sdk;

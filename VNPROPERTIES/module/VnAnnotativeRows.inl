@@ -19,6 +19,31 @@ struct SwitchesDirectly : std::false_type {};
 template <class Traits>
 struct SwitchesDirectly<Traits, std::void_t<decltype(Traits::kSwitchesDirectly)>>
     : std::bool_constant<Traits::kSwitchesDirectly> {};
+// The optional traits, each with its default when a family member leaves it out.
+template <class T, class = void>
+struct StyleCategory {
+  static constexpr const char* value = T::kCategory;
+};
+template <class T>
+struct StyleCategory<T, std::void_t<decltype(T::kStyleCategory)>> {
+  static constexpr const char* value = T::kStyleCategory;
+};
+template <class T, class = void>
+struct SheetHeight : std::true_type {};
+template <class T>
+struct SheetHeight<T, std::void_t<decltype(T::kSheetHeight)>> : std::bool_constant<T::kSheetHeight> {};
+template <class T, class = void>
+struct ScaleDarkIcon {
+  static constexpr const wchar_t* value = nullptr;
+};
+template <class T>
+struct ScaleDarkIcon<T, std::void_t<decltype(T::kScaleDarkIcon)>> {
+  static constexpr const wchar_t* value = T::kScaleDarkIcon;
+};
+template <class T, class = void>
+struct OwnSwitch : std::false_type {};
+template <class T>
+struct OwnSwitch<T, std::void_t<decltype(T::switchAnnotative)>> : std::true_type {};
 }  // namespace vnannotative
 
 template <class Traits>
@@ -33,6 +58,7 @@ VnRow VnAnnotativeFamily<Traits>::scaleRow(const VnRow& dispatch, VnGroupActionM
   return vnRow(Traits::kCategory, "Annotative Scale", dispatch.get, dispatch.set, L":/Misc/Misc_annotative_scale.png")
       .typed(CVnVariant::kUnspecified, CVnPropertyType::kLineEditToolButtonGUID)
       .readOnlyWhen(dispatch.readOnly)
+      .darkIconAt(vnannotative::ScaleDarkIcon<Traits>::value)
       .withAction(action, Traits::kContext);
 }
 
@@ -63,12 +89,14 @@ template <class Traits>
 void VnAnnotativeFamily<Traits>::addAnnotativeRows(OdDbObject* object, CVnPropertiesContainer* container,
                                                    const VnDescriptionArray& names, const VnRowTable& table) {
   if (!container) return;
-  auto staticRow = [&](const char* key) { return vnStaticRow(container, names, table, key, Traits::kCategory); };
-  CVnPropertyDescriptionImpl* style = staticRow(Traits::kStyleRow);
+  auto staticRow = [&](const char* key, const char* category) {
+    return vnStaticRow(container, names, table, key, category);
+  };
+  CVnPropertyDescriptionImpl* style = staticRow(Traits::kStyleRow, vnannotative::StyleCategory<Traits>::value);
   if (style && style->GetType().GetTypeCode() != CVnVariant::kObjectId)
     style->SetType(CVnPropertyTypeImpl(CVnVariant::kObjectId, CVnString(CVnPropertyType::kTextStyleGUID)));
   auto rename = [&](const VnAnnotativeRename& r, bool on) {
-    if (CVnPropertyDescriptionImpl* d = staticRow(r.plainKey)) vnannotative::renameStatic(d, r, on);
+    if (CVnPropertyDescriptionImpl* d = staticRow(r.plainKey, Traits::kCategory)) vnannotative::renameStatic(d, r, on);
   };
   bool annotative = vnIsAnnotative(object);
   size_t n = 0;
@@ -81,6 +109,7 @@ void VnAnnotativeFamily<Traits>::addAnnotativeRows(OdDbObject* object, CVnProper
     return;
   }
   add(kScale);
+  if constexpr (!vnannotative::SheetHeight<Traits>::value) return;
   // The first rename is the height row, which the sheet height follows; the second the width row.
   if (n > 0) rename(renames[0], true);
   add(kSheetHeight);
@@ -97,7 +126,8 @@ typename VnAnnotativeFamily<Traits>::Row VnAnnotativeFamily<Traits>::rowOf(CVnPr
   const VnRow* row = vnRowNamed(rows, desc);
   if (!row) return kNone;
   Row r = static_cast<Row>(row - rows.rows);
-  if ((r == kSheetWidth && !Traits::kSheetWidth) || (r == kMatchOrientation && !Traits::kMatchOrientation))
+  if ((r == kSheetHeight && !vnannotative::SheetHeight<Traits>::value) || (r == kSheetWidth && !Traits::kSheetWidth) ||
+      (r == kMatchOrientation && !Traits::kMatchOrientation))
     return kNone;
   return r;
 }
@@ -195,7 +225,10 @@ int VnAnnotativeFamily<Traits>::SetDynamicPropertyAnnotativeScale(OdDbObject*, C
 template <class Traits>
 CVnVariant VnAnnotativeFamily<Traits>::GetDynamicPropertySheetTextHeight(OdDbObject* o, CVnPropertyDescription*,
                                                                          const CVnVariant&) {
-  return vnGet<Sdk>(o, [](Sdk* t) { return CVnVariant(vnSheetSize(t, Traits::storedHeight(t)), true); });
+  if constexpr (vnannotative::SheetHeight<Traits>::value)
+    return vnGet<Sdk>(o, [](Sdk* t) { return CVnVariant(vnSheetSize(t, Traits::storedHeight(t)), true); });
+  else
+    return CVnVariant();
 }
 
 template <class Traits>
@@ -242,7 +275,10 @@ template <class Traits>
 bool VnAnnotativeFamily<Traits>::updatePropertiesForAnnotativeChange(OdDbObject* o, bool on) {
   OdSmartPtr<Sdk> t = writable(o);
   if (t.isNull() || Traits::refusesSwitch(t.get())) return false;
-  CVnObjectAnnotationContext::SetAnnotative(t->objectId(), on, false);
+  if constexpr (vnannotative::OwnSwitch<Traits>::value)
+    Traits::switchAnnotative(t.get(), on);
+  else
+    CVnObjectAnnotationContext::SetAnnotative(t->objectId(), on, false);
   return true;
 }
 

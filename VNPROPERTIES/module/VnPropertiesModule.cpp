@@ -38,7 +38,8 @@ std::vector<VnWiring> detachOrder(const std::vector<VnWiring>& served) {
   std::vector<VnWiring> out;
   for (const char* c : order)
     for (const auto& w : served)
-      if (w.kind != VnServeKind::OwnKey && std::strcmp(w.sdkName, c) == 0) out.push_back(w);
+      if ((w.kind == VnServeKind::Extension || w.kind == VnServeKind::Record) && std::strcmp(w.sdkName, c) == 0)
+        out.push_back(w);
   return out;
 }
 
@@ -80,7 +81,7 @@ std::vector<VnWiring> CVnPropertiesModule::wiring() {
   {#Sdk,                                                 \
    Sdk::desc(),                                          \
    #Extension,                                           \
-   &m_##Extension.extension,                             \
+   m_##Extension.extensionObject(),                      \
    m_##Extension.printerObject(),                        \
    VnServeKind::Kind,                                    \
    rxInitOf<Extension, VnServeKind::Kind>(),             \
@@ -98,7 +99,8 @@ void CVnPropertiesModule::initApp() {
   std::vector<VnWiring> served = wiring();
   auto underBase = [](const std::vector<VnWiring>& list) {
     for (const auto& w : list)
-      if (w.kind != VnServeKind::OwnKey) attach(w.sdkClass, CVnPropertyBase::desc(), w.extension);
+      if (w.kind == VnServeKind::Extension || w.kind == VnServeKind::Record)
+        attach(w.sdkClass, CVnPropertyBase::desc(), w.extension);
   };
   underBase(inOrder(served, kVnFirstPass, sdkName));
   registerIn(served, kVnBases);

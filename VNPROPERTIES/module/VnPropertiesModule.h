@@ -9,18 +9,26 @@
 // The printer column of a class without a printer of its own.
 struct VnNoPrinter {};
 
-enum class VnServeKind { Extension, Record, OwnKey };
+enum class VnServeKind { Extension, Record, OwnKey, Base };
 
 // The extension of a served class and its printer.
-template <class Extension, class Printer>
+template <class Extension, class Printer, VnServeKind K>
 struct VnServedSlot {
   OdStaticRxObject<Extension> extension;
   OdStaticRxObject<Printer> printer;
+  OdRxObject* extensionObject() { return &extension; }
   OdRxObject* printerObject() { return &printer; }
 };
-template <class Extension>
-struct VnServedSlot<Extension, VnNoPrinter> {
+template <class Extension, VnServeKind K>
+struct VnServedSlot<Extension, VnNoPrinter, K> {
   OdStaticRxObject<Extension> extension;
+  OdRxObject* extensionObject() { return &extension; }
+  OdRxObject* printerObject() { return nullptr; }
+};
+// A base extension: its run-time class only.
+template <class Extension>
+struct VnServedSlot<Extension, VnNoPrinter, VnServeKind::Base> {
+  OdRxObject* extensionObject() { return nullptr; }
   OdRxObject* printerObject() { return nullptr; }
 };
 
@@ -29,8 +37,8 @@ struct VnWiring {
   const char* sdkName;
   OdRxClass* sdkClass;
   const char* extensionName;
-  OdRxObject* extension;
-  OdRxObject* printer;  // null: the class has no printer of its own
+  OdRxObject* extension;  // null for a base, which is attached to nothing
+  OdRxObject* printer;    // null: the class has no printer of its own
   VnServeKind kind;
   void (*rxInit)();  // null for a record extension, which has no run-time class
   void (*rxUninit)();
@@ -45,7 +53,8 @@ class CVnPropertiesModule : public OdRxModule {
   std::vector<VnWiring> wiring();
 
  private:
-#define VN_SERVED(folder, Sdk, Extension, Printer, Kind) VnServedSlot<Extension, Printer> m_##Extension;
+#define VN_SERVED(folder, Sdk, Extension, Printer, Kind) \
+  VnServedSlot<Extension, Printer, VnServeKind::Kind> m_##Extension;
 #include "module/VnServedClasses.inc"
 #undef VN_SERVED
 };

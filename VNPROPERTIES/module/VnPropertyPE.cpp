@@ -309,7 +309,8 @@ CVnVariantCollection buildChoices(const VnChoiceList& list) {
   CVnVariantCollection c;
   for (size_t i = 0; i < list.count; ++i) {
     const VnChoice& e = list.entries[i];
-    c.Add(CVnVariant(list.translated ? vnTr("property_values", e.key) : CVnString(QString::fromUtf8(e.key))),
+    c.Add(CVnVariant(list.translated ? vnTr(list.context ? list.context : "property_values", e.key)
+                                     : CVnString(QString::fromUtf8(e.key))),
           CVnVariant(e.tag));
   }
   return c;
@@ -318,17 +319,26 @@ CVnVariantCollection buildChoices(const VnChoiceList& list) {
 
 CVnVariant vnChoiceList(const VnChoiceList& list, int current) {
   int index = 0;
-  for (size_t i = 0; i < list.count; ++i)
-    if (list.entries[i].tag == current) {
-      index = static_cast<int>(i);
-      break;
-    }
+  if (list.positional) {
+    index = current - (list.count ? list.entries[0].tag : 0);
+  } else {
+    for (size_t i = 0; i < list.count; ++i)
+      if (list.entries[i].tag == current) {
+        index = static_cast<int>(i);
+        break;
+      }
+  }
+  return vnChoiceListAt(list, index);
+}
+
+CVnVariant vnChoiceListAt(const VnChoiceList& list, int index) {
   auto made = [&] {
     CVnVariantCollection c = buildChoices(list);
     c.SetCurrentIndex(index);
     return CVnVariant(c);
   };
-  if (!g_watch || list.count == 0) return made();
+  // A position outside the list is not cached: it names no entry.
+  if (!g_watch || index < 0 || static_cast<size_t>(index) >= list.count) return made();
   std::vector<CVnVariant>& byIndex = g_watch->choices.lists[&list];
   if (byIndex.size() != list.count) byIndex.assign(list.count, CVnVariant());
   CVnVariant& cached = byIndex[static_cast<size_t>(index)];
@@ -361,6 +371,9 @@ bool vnInRange(double v, VnRange range) {
 }
 
 const VnRefusalText kVnInvalidInput{"Invalid input", "Error"};
+const VnRefusalText kVnMustBePositive{"Value must be positive", "Error"};
+const VnRefusalText kVnMustBeNonNegative{"Value must be non-negative", "Error"};
+const VnRefusalText kVnMustBeNonZero{"Value must be non-zero", "Error"};
 
 int vnRefuse(const VnRefusalText* text) {
   if (text) GetVnSystemServices()->ShowMessageBox(vnTr("errors", text->text), vnTr("errors", text->caption), 0);

@@ -178,14 +178,31 @@ struct VnChoiceList {
   const VnChoice* entries;
   size_t count;
   bool translated;
+  // The current index is the stored value less the first entry's tag, also where it names no entry.
+  bool positional = false;
+  // Context of the texts; null for "property_values".
+  const char* context = nullptr;
   bool holds(int tag) const;
 };
 template <size_t N>
 constexpr VnChoiceList vnChoices(const VnChoice (&entries)[N], bool translated = true) {
   return VnChoiceList{entries, N, translated};
 }
-// The list with the current index at the entry of this tag (the first entry when none has it).
+// Entries whose tags count up from the first one's, the current one found by its position.
+template <size_t N>
+constexpr VnChoiceList vnPositionalChoices(const VnChoice (&entries)[N], bool translated = true) {
+  return VnChoiceList{entries, N, translated, true};
+}
+// Entries with texts of another context, such as a class-named one.
+template <size_t N>
+constexpr VnChoiceList vnChoicesIn(const char* context, const VnChoice (&entries)[N]) {
+  return VnChoiceList{entries, N, true, false, context};
+}
+// The list with the current index at the entry of this tag (the first entry when none has it); a positional
+// list by its position.
 CVnVariant vnChoiceList(const VnChoiceList& list, int current);
+// The list with this current index, unchanged.
+CVnVariant vnChoiceListAt(const VnChoiceList& list, int index);
 // The Yes/No list: "Yes" tag 1, "No" tag 0; current index 0 for yes.
 extern const VnChoiceList kVnYesNo;
 // The record extensions' Yes/No list: the same entries, not translated.
@@ -204,6 +221,8 @@ struct VnRefusalText {
   const char* caption;
 };
 extern const VnRefusalText kVnInvalidInput;
+// "Value must be positive", "Value must be non-negative", "Value must be non-zero" under "Error".
+extern const VnRefusalText kVnMustBePositive, kVnMustBeNonNegative, kVnMustBeNonZero;
 // Shows the text, when given, and answers -5001.
 int vnRefuse(const VnRefusalText* text);
 

@@ -16,7 +16,9 @@ void VnPropertyPE<Self, Base, Sdk>::GetPropertyNames(OdDbObject* object, CVnProp
   if (vnAddStaticNames(Self::desc(), Sdk::desc(), Self::s_Names, Self::rows(), container, objectClass, requestedClass,
                        flag) &&
       Self::kHasDynamic)
-    this->GetPropertyNamesDynamic(object, static_cast<CVnPropertiesContainerImpl*>(container));
+    // This class's own dynamic step: a derived extension's override must not replace it.
+    static_cast<Self*>(this)->Self::GetPropertyNamesDynamic(object,
+                                                            static_cast<CVnPropertiesContainerImpl*>(container));
 }
 
 template <class Self, class Base, class Sdk>

@@ -6,7 +6,9 @@
 struct VnServedEntry {
   std::string sdk, extension, printer, kind;
   bool hasPrinter() const { return printer != "VnNoPrinter"; }
-  bool underPropertyBase() const { return kind != "OwnKey"; }
+  bool underPropertyBase() const { return kind == "Extension" || kind == "Record"; }
+  // A base has a run-time class only; its SDK class is served by the extension below it.
+  bool isBase() const { return kind == "Base"; }
 };
 
 inline const std::vector<VnServedEntry>& vnServedList() {

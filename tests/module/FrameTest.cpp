@@ -79,6 +79,14 @@ TEST_F(Frame, AnEntityClassWithoutItsOwnExtensionShowsTheGeneralRows) {
   EXPECT_EQ(printerOf(o.get())->isA(), CVnPrintObjectInfoPE::desc());
 }
 
+// Icons whose dark icon the bundle keeps outside the rule.
+const std::map<QString, QString> kDarkIconsOutsideTheRule = {
+    {":/Misc/InspectionDim_On_20.png", ":/Misc/svg_icons/Misc/InspectionDim_On.svg"},
+    {":/Misc/InspectionDimFrame_20.png", ":/Misc/svg_icons/Misc/InspectionDimFrame.svg"},
+    {":/Misc/InspectionLabel.png", ":/Misc/svg_icons/InspectionLabel.svg"},
+    {":/Misc/InspectionRate.png", ":/Misc/svg_icons/InspectionRate.svg"},
+};
+
 // Every attached extension's table: a getter on every row, no repeated category and name, icons by the
 // bundle's rule, visibility bit 4 only where the rows carry it.
 TEST(Tables, EveryRegisteredTableIsWellFormed) {
@@ -111,6 +119,11 @@ TEST(Tables, EveryRegisteredTableIsWellFormed) {
       EXPECT_TRUE(d->GetLightIcon().isEmpty()) << where;
       QString icon = d->GetIcon().toQString();
       if (icon.isEmpty()) continue;
+      auto outside = kDarkIconsOutsideTheRule.find(icon);
+      if (outside != kDarkIconsOutsideTheRule.end()) {
+        EXPECT_EQ(d->GetDarkIcon().toQString(), outside->second) << where;
+        continue;
+      }
       QString folder = icon.section(QLatin1Char('/'), 1, 1);
       EXPECT_TRUE(icon.startsWith(":/" + folder + "/") && icon.endsWith(".png")) << where;
       QString file = icon.section(QLatin1Char('/'), 2).chopped(4);

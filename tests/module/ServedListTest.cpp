@@ -31,7 +31,9 @@ TEST(ServedList, AttachedSetsEqualTheServedList) {
   for (const VnServedEntry& e : vnServedList()) {
     if (e.underPropertyBase()) extensions.insert(e.sdk);
     if (e.hasPrinter()) printers.insert(e.sdk);
-    if (!e.underPropertyBase()) {
+    if (e.isBase()) {
+      EXPECT_TRUE(attachedUnder(log, e.extension).empty()) << e.extension;
+    } else if (!e.underPropertyBase()) {
       EXPECT_EQ(attachedUnder(log, e.extension), std::set<std::string>{e.sdk});
     }
   }
@@ -42,7 +44,7 @@ TEST(ServedList, AttachedSetsEqualTheServedList) {
 TEST(ServedList, NamesEachClassOnce) {
   std::set<std::string> sdk, extensions;
   for (const VnServedEntry& e : vnServedList()) {
-    EXPECT_TRUE(sdk.insert(e.sdk).second) << e.sdk;
+    if (!e.isBase()) EXPECT_TRUE(sdk.insert(e.sdk).second) << e.sdk;
     EXPECT_TRUE(extensions.insert(e.extension).second) << e.extension;
   }
 }

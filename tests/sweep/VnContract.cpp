@@ -53,6 +53,11 @@ const std::vector<Exemption> kExemptions = {
     {nullptr, "Sheet defined width", Rule::kSetterReadOnly, Instead::kAnswersAndKeeps},
     {nullptr, "Sheet defined width", Rule::kSetterUnopened, Instead::kAnswersAndKeeps},
     {nullptr, "Sheet defined width", Rule::kSetterWrongType, Instead::kAnswersAndKeeps},
+    // A dimension is associated only when the associativity services find it so, which they read without the
+    // object being open; anything but a dimension shows "No".
+    {"General", "Associative", Rule::kGetterMissing, Instead::kAnswersNo},
+    {"General", "Associative", Rule::kGetterForeign, Instead::kAnswersNo},
+    {"General", "Associative", Rule::kGetterUnopened, Instead::kAnswersWithoutOpen},
     // The vertex pick lives in the host: the selector's setter answers 5100 and writes nothing.
     {"Geometry", "Vertex", Rule::kSetterMissing, Instead::kAnswersAndKeeps},
     {"Geometry", "Vertex", Rule::kSetterForeign, Instead::kAnswersAndKeeps},
@@ -614,6 +619,8 @@ CVnVariant Checker::get(const Row& row, const OdDbObjectId& id, State state, std
     ++exemptionsUsed[ex];
     if (ex->instead == Instead::kEmptyString)
       ok = v.GetType() == CVnVariant::kString && v.GetString().isEmpty();
+    else if (ex->instead == Instead::kAnswersNo)
+      ok = v.GetType() == CVnVariant::kString && v.GetString() == tr("property_values", "No");
     else
       ok = ex->instead == Instead::kAnswersWithoutOpen;
   }

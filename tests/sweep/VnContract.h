@@ -30,9 +30,10 @@ const char* ruleName(Rule rule);
 
 // What an exempted row does in place of the rule's answer.
 enum class Instead {
-  kEmptyString,        // a getter answers an empty string rather than the empty variant
-  kAnswersAndKeeps,    // a setter answers 5100 and writes nothing
-  kAnswersWithoutOpen  // a getter reads what it needs without the object being open
+  kEmptyString,         // a getter answers an empty string rather than the empty variant
+  kAnswersAndKeeps,     // a setter answers 5100 and writes nothing
+  kAnswersWithoutOpen,  // a getter reads what it needs without the object being open
+  kAnswersNo            // a getter answers the translated "No"
 };
 
 struct Exemption {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "DbDatabase.h"
+#include "DbDimension.h"
 #include "DbMText.h"
 #include "DbText.h"
 #include "DbTextStyleTableRecord.h"
@@ -51,6 +52,23 @@ bool CVnObjectAnnotationContext::SetAnnotative(const OdDbObjectId& id, bool on, 
   OdDbObject* o = id.objectUnopened();
   if (!o) return false;
   o->setAnnotative(on);
+  return true;
+}
+
+bool CVnObjectAnnotationContext::SetAnnotativeByStyle(const OdDbObjectId& id) {
+  trace("SetAnnotativeByStyle", id);
+  OdDbDimensionPtr dim = OdDbDimension::cast(id.objectUnopened());
+  if (dim.isNull()) return false;
+  OdDbObject* style = dim->dimensionStyle().objectUnopened();
+  dim->setAnnotative(style && style->isAnnotative());
+  return true;
+}
+
+bool CVnObjectAnnotationContext::UpdateDimensionsOverrides(const OdDbObjectId& id, bool on) {
+  trace("UpdateDimensionsOverrides", id, on ? "true" : "false");
+  OdDbDimensionPtr dim = OdDbDimension::cast(id.objectUnopened());
+  if (dim.isNull()) return false;
+  dim->setAnnotative(on);
   return true;
 }
 

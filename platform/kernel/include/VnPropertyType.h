@@ -19,6 +19,7 @@ struct VN_KERNEL_API CVnPropertyType {
   static const wchar_t* const kLineEditToolButtonGUID;
   static const wchar_t* const kColorGUID;
   static const wchar_t* const kDimStyleGUID;
+  static const wchar_t* const kBackgroundColorGUID;
   static const wchar_t* const kMLeaderStyleGUID;
   static const wchar_t* const kTableStyleGUID;
   static const wchar_t* const kMLineStyleGUID;

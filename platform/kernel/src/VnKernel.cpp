@@ -71,6 +71,7 @@ const wchar_t* const CVnPropertyType::kWidthGUID = L"{VN-EDITOR-WIDTH}";
 const wchar_t* const CVnPropertyType::kLineEditToolButtonGUID = L"{VN-EDITOR-LINEEDIT-TOOLBUTTON}";
 const wchar_t* const CVnPropertyType::kColorGUID = L"{VN-EDITOR-COLOR}";
 const wchar_t* const CVnPropertyType::kDimStyleGUID = L"{VN-EDITOR-DIMSTYLE}";
+const wchar_t* const CVnPropertyType::kBackgroundColorGUID = L"{VN-EDITOR-BACKGROUNDCOLOR}";
 const wchar_t* const CVnPropertyType::kMLeaderStyleGUID = L"{VN-EDITOR-MLEADERSTYLE}";
 const wchar_t* const CVnPropertyType::kTableStyleGUID = L"{VN-EDITOR-TABLESTYLE}";
 const wchar_t* const CVnPropertyType::kMLineStyleGUID = L"{VN-EDITOR-MLINESTYLE}";

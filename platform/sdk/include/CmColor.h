@@ -43,11 +43,14 @@ class OD_SDK_API OdCmColor {
   bool isByACI() const { return m_method == OdCmEntityColor::kByACI; }
   bool isByColor() const { return m_method == OdCmEntityColor::kByColor; }
   bool isNone() const { return m_method == OdCmEntityColor::kNone; }
+  bool isForeground() const { return m_method == OdCmEntityColor::kForeground; }
   std::int16_t colorIndex() const { return m_index; }
+  // Index 257 is no colour at all.
   void setColorIndex(int aci) {
-    m_method = OdCmEntityColor::kByACI;
+    m_method = aci == kACInone ? OdCmEntityColor::kNone : OdCmEntityColor::kByACI;
     m_index = static_cast<std::int16_t>(aci);
   }
+  static constexpr int kACInone = 257;
   void setRGB(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
     m_method = OdCmEntityColor::kByColor;
     m_r = r;

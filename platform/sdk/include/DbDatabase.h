@@ -55,6 +55,7 @@ class OD_SDK_API OdDbDatabase : public OdRxObject {
   const OdDbObjectIdArray& modelSpaceIds() const { return m_modelSpace; }
   OdDbObjectId appendToModelSpace(OdDbObject* obj, const OdDbHandle& handle = OdDbHandle());
 
+  OdDbObjectId getBlockTableId() const { return m_blockTable; }
   OdDbObjectId getLayerTableId() const { return m_layerTable; }
   OdDbObjectId getLinetypeTableId() const { return m_linetypeTable; }
   OdDbObjectId getRegAppTableId() const { return m_regAppTable; }
@@ -162,7 +163,7 @@ class OD_SDK_API OdDbDatabase : public OdRxObject {
   std::map<std::uint64_t, OdDbStub*> m_byHandle;
   OdDbHandle m_handseed{0x20};
   OdDbObjectIdArray m_modelSpace;
-  OdDbObjectId m_layerTable, m_linetypeTable, m_regAppTable, m_nod;
+  OdDbObjectId m_blockTable, m_layerTable, m_linetypeTable, m_regAppTable, m_nod;
   OdDbObjectId m_textStyleTable, m_dimStyleTable;
   OdDbObjectId m_textStyle, m_dimStyle;
   OdDbObjectId m_mlineStyle;

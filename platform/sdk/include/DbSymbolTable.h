@@ -2,6 +2,9 @@
 // Symbol tables: records by name.
 #include "DbSymbolTableRecord.h"
 
+class OdDbSymbolTableIterator;
+using OdDbSymbolTableIteratorPtr = OdSmartPtr<OdDbSymbolTableIterator>;
+
 class OD_SDK_API OdDbSymbolTable : public OdDbObject {
   OD_RX_DECLARE_MEMBERS(OdDbSymbolTable);
 
@@ -13,6 +16,8 @@ class OD_SDK_API OdDbSymbolTable : public OdDbObject {
   // Adds a record of the table's class to the table's database.
   OdDbObjectId add(OdDbSymbolTableRecord* record, const OdDbHandle& handle = OdDbHandle());
   OdDbObjectIdArray recordIds() const;
+  // Walks the records in table order, erased ones left out unless asked for.
+  OdDbSymbolTableIteratorPtr newIterator(bool atBeginning = true, bool skipErased = true) const;
   // The record class this table holds.
   virtual OdRxClass* recordClass() const = 0;
   void addExisting(const OdDbObjectId& id) { m_ids.append(id); }
@@ -22,14 +27,30 @@ class OD_SDK_API OdDbSymbolTable : public OdDbObject {
 };
 using OdDbSymbolTablePtr = OdSmartPtr<OdDbSymbolTable>;
 
+class OD_SDK_API OdDbSymbolTableIterator : public OdRxObject {
+ public:
+  OdDbSymbolTableIterator(const OdDbObjectIdArray& ids, bool skipErased) : m_ids(ids), m_skipErased(skipErased) {}
+  void start(bool atBeginning = true);
+  bool done() const { return m_at >= m_ids.size(); }
+  void step();
+  OdDbObjectId getRecordId() const { return done() ? OdDbObjectId() : m_ids[m_at]; }
+  OdDbSymbolTableRecordPtr getRecord(OdDb::OpenMode mode = OdDb::kForRead) const;
+
+ private:
+  void skip();
+  OdDbObjectIdArray m_ids;
+  bool m_skipErased;
+  unsigned m_at = 0;
+};
+
 // A table class that holds records of one class.
-#define OD_DB_DECLARE_TABLE(Table, Record)                         \
-  class OD_SDK_API Table : public OdDbSymbolTable {                \
-    OD_RX_DECLARE_MEMBERS(Table);                                  \
-                                                                   \
-   public:                                                         \
-    OdRxClass* recordClass() const override;                       \
-  };                                                               \
+#define OD_DB_DECLARE_TABLE(Table, Record)          \
+  class OD_SDK_API Table : public OdDbSymbolTable { \
+    OD_RX_DECLARE_MEMBERS(Table);                   \
+                                                    \
+   public:                                          \
+    OdRxClass* recordClass() const override;        \
+  };                                                \
   using Table##Ptr = OdSmartPtr<Table>;
 
 // The definitions that go with OD_DB_DECLARE_TABLE, in the table's source.

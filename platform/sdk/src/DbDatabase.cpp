@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "DbBlockTable.h"
 #include "DbDictionary.h"
 #include "DbDimStyleTable.h"
 #include "DbDimStyleTableRecord.h"
@@ -34,6 +35,7 @@ OdDbObjectId addTable(OdDbDatabase* db, std::uint64_t handle) {
 }  // namespace
 
 OdDbDatabase::OdDbDatabase() {
+  m_blockTable = addTable<OdDbBlockTable>(this, 0x1);
   m_layerTable = addTable<OdDbLayerTable>(this, 0x2);
   m_textStyleTable = addTable<OdDbTextStyleTable>(this, 0x3);
   m_linetypeTable = addTable<OdDbLinetypeTable>(this, 0x5);

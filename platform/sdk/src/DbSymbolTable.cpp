@@ -27,4 +27,31 @@ OdDbObjectId OdDbSymbolTable::add(OdDbSymbolTableRecord* record, const OdDbHandl
   return id;
 }
 
-OdDbObjectIdArray OdDbSymbolTable::recordIds() const { return m_ids; }
+OdDbObjectIdArray OdDbSymbolTable::recordIds() const {
+  return m_ids;
+}
+
+OdDbSymbolTableIteratorPtr OdDbSymbolTable::newIterator(bool atBeginning, bool skipErased) const {
+  OdDbSymbolTableIteratorPtr it = OdRxObjectImpl<OdDbSymbolTableIterator>::createObject(m_ids, skipErased);
+  it->start(atBeginning);
+  return it;
+}
+
+void OdDbSymbolTableIterator::start(bool atBeginning) {
+  m_at = atBeginning ? 0 : m_ids.size();
+  skip();
+}
+
+void OdDbSymbolTableIterator::step() {
+  if (done()) return;
+  ++m_at;
+  skip();
+}
+
+void OdDbSymbolTableIterator::skip() {
+  while (m_skipErased && !done() && m_ids[m_at].isErased()) ++m_at;
+}
+
+OdDbSymbolTableRecordPtr OdDbSymbolTableIterator::getRecord(OdDb::OpenMode mode) const {
+  return OdDbSymbolTableRecord::cast(getRecordId().openObject(mode).get());
+}

@@ -1,16 +1,21 @@
 #include "SdkInit.h"
 
 #include "AbstractViewPE.h"
+#include "Db2LineAngularDimension.h"
 #include "Db2dPolyline.h"
+#include "Db3PointAngularDimension.h"
 #include "DbAlignedDimension.h"
 #include "DbArc.h"
 #include "DbArcAlignedText.h"
+#include "DbArcDimension.h"
 #include "DbAttribute.h"
 #include "DbAttributeDefinition.h"
+#include "DbBlockTable.h"
 #include "DbCamera.h"
 #include "DbCircle.h"
 #include "Db3dPolyline.h"
 #include "DbDatabase.h"
+#include "DbDiametricDimension.h"
 #include "DbDictionary.h"
 #include "DbDimStyleTable.h"
 #include "DbDimStyleTableRecord.h"
@@ -31,12 +36,15 @@
 #include "DbMText.h"
 #include "DbMline.h"
 #include "DbMlineStyle.h"
+#include "DbOrdinateDimension.h"
 #include "DbPoint.h"
 #include "DbPolyFaceMesh.h"
 #include "DbPolygonMesh.h"
 #include "DbPolyline.h"
 #include "DbProxyEntity.h"
 #include "DbRay.h"
+#include "DbRadialDimension.h"
+#include "DbRadialDimensionLarge.h"
 #include "DbRegAppTable.h"
 #include "DbRotatedDimension.h"
 #include "DbShape.h"
@@ -75,6 +83,8 @@ const ClassEntry kClasses[] = {
     {&OdDbLayerTable::rxInit, &OdDbLayerTable::rxUninit},
     {&OdDbLinetypeTable::rxInit, &OdDbLinetypeTable::rxUninit},
     {&OdDbRegAppTable::rxInit, &OdDbRegAppTable::rxUninit},
+    {&OdDbBlockTable::rxInit, &OdDbBlockTable::rxUninit},
+    {&OdDbBlockTableRecord::rxInit, &OdDbBlockTableRecord::rxUninit},
     {&OdDbLayerTableRecord::rxInit, &OdDbLayerTableRecord::rxUninit},
     {&OdDbLinetypeTableRecord::rxInit, &OdDbLinetypeTableRecord::rxUninit},
     {&OdDbRegAppTableRecord::rxInit, &OdDbRegAppTableRecord::rxUninit},
@@ -112,6 +122,13 @@ const ClassEntry kClasses[] = {
     {&OdAbstractViewPE::rxInit, &OdAbstractViewPE::rxUninit},
     {&OdDbAlignedDimension::rxInit, &OdDbAlignedDimension::rxUninit},
     {&OdDbRotatedDimension::rxInit, &OdDbRotatedDimension::rxUninit},
+    {&OdDbArcDimension::rxInit, &OdDbArcDimension::rxUninit},
+    {&OdDbOrdinateDimension::rxInit, &OdDbOrdinateDimension::rxUninit},
+    {&OdDb2LineAngularDimension::rxInit, &OdDb2LineAngularDimension::rxUninit},
+    {&OdDb3PointAngularDimension::rxInit, &OdDb3PointAngularDimension::rxUninit},
+    {&OdDbDiametricDimension::rxInit, &OdDbDiametricDimension::rxUninit},
+    {&OdDbRadialDimension::rxInit, &OdDbRadialDimension::rxUninit},
+    {&OdDbRadialDimensionLarge::rxInit, &OdDbRadialDimensionLarge::rxUninit},
     {&OdDbLeader::rxInit, &OdDbLeader::rxUninit},
     {&OdDbFcf::rxInit, &OdDbFcf::rxUninit},
     {&OdDbMLeaderStyle::rxInit, &OdDbMLeaderStyle::rxUninit},

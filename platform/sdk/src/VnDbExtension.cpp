@@ -16,6 +16,20 @@ OdResult DbExtension::SetMTextAttributeWidth(OdDbAttributeDefinition* attdef, do
   return eOk;
 }
 
+OdResult DbExtension::SetRadialExtArcOn(OdDbRadialDimension* dim, bool on) {
+  if (!dim) return eNullPtr;
+  if (!dim->isWriteEnabled()) return eNotOpenForWrite;
+  dim->setExtArcOn(on);
+  return eOk;
+}
+
+OdResult vnDiametricDimensionSetExtArcOn(OdDbDiametricDimension* dim, bool on) {
+  if (!dim) return eNullPtr;
+  if (!dim->isWriteEnabled()) return eNotOpenForWrite;
+  dim->setExtArcOn(on);
+  return eOk;
+}
+
 DbExtension* GetVnDbExtension() {
   static DbExtension extension;
   return &extension;

@@ -1,8 +1,16 @@
-// Dimensions: the base every kind derives from, with its style and overrides, and the kinds built so far.
+// Dimensions: the base every kind derives from, with its style and overrides, and its kinds.
+#include "Db2LineAngularDimension.h"
+#include "Db3PointAngularDimension.h"
 #include "DbAlignedDimension.h"
+#include "DbArcDimension.h"
+#include "DbDiametricDimension.h"
 #include "DbDimension.h"
+#include "DbOrdinateDimension.h"
+#include "DbRadialDimension.h"
+#include "DbRadialDimensionLarge.h"
 #include "DbRotatedDimension.h"
 #include "DimVarJson.h"
+#include "VnDbExtension.h"
 
 namespace vnhost::json {
 namespace {
@@ -13,6 +21,12 @@ const ClassRegistration kDimension{{
     "OdDbDimension",
     withDimStyle<D>({
         boolean<D>("isConstraintDynamic", &D::isConstraintDynamic, &D::setConstraintDynamic),
+        boolean<D>("isConstraintObject", &D::isConstraintObject, &D::setConstraintObject),
+        boolean<D>("inspection", &D::inspection, &D::setInspection),
+        integer<D>("inspectionFrame", &D::inspectionFrame, &D::setInspectionFrame),
+        text<D>("inspectionLabel", &D::inspectionLabel, &D::setInspectionLabel),
+        text<D>("inspectionRate", &D::inspectionRate, &D::setInspectionRate),
+        real<D>("measurement", &D::getMeasurement, &D::setMeasurement),
         point3d<D>("textPosition", &D::textPosition, &D::setTextPosition),
         text<D>("dimensionText", &D::dimensionText, &D::setDimensionText),
         real<D>("textRotation", &D::textRotation, &D::setTextRotation),
@@ -42,6 +56,92 @@ const ClassRegistration kRotatedDimension{{
         point3d<R>("dimLinePoint", &R::dimLinePoint, &R::setDimLinePoint),
         real<R>("oblique", &R::oblique, &R::setOblique),
         real<R>("rotation", &R::rotation, &R::setRotation),
+    },
+}};
+
+using Arc = OdDbArcDimension;
+
+const ClassRegistration kArcDimension{{
+    "OdDbArcDimension",
+    {
+        point3d<Arc>("xLine1Point", &Arc::xLine1Point, &Arc::setXLine1Point),
+        point3d<Arc>("xLine2Point", &Arc::xLine2Point, &Arc::setXLine2Point),
+        point3d<Arc>("centerPoint", &Arc::centerPoint, &Arc::setCenterPoint),
+        point3d<Arc>("arcPoint", &Arc::arcPoint, &Arc::setArcPoint),
+        integer<Arc>("arcSymbolType", &Arc::arcSymbolType, &Arc::setArcSymbolType, INT16_MIN, INT16_MAX),
+    },
+}};
+
+using O = OdDbOrdinateDimension;
+
+const ClassRegistration kOrdinateDimension{{
+    "OdDbOrdinateDimension",
+    {
+        point3d<O>("definingPoint", &O::definingPoint, &O::setDefiningPoint),
+        point3d<O>("leaderEndPoint", &O::leaderEndPoint, &O::setLeaderEndPoint),
+    },
+}};
+
+using L2 = OdDb2LineAngularDimension;
+
+const ClassRegistration k2LineAngularDimension{{
+    "OdDb2LineAngularDimension",
+    {
+        point3d<L2>("xLine1Start", &L2::xLine1Start, &L2::setXLine1Start),
+        point3d<L2>("xLine1End", &L2::xLine1End, &L2::setXLine1End),
+        point3d<L2>("xLine2Start", &L2::xLine2Start, &L2::setXLine2Start),
+        point3d<L2>("xLine2End", &L2::xLine2End, &L2::setXLine2End),
+        point3d<L2>("arcPoint", &L2::arcPoint, &L2::setArcPoint),
+    },
+}};
+
+using P3 = OdDb3PointAngularDimension;
+
+const ClassRegistration k3PointAngularDimension{{
+    "OdDb3PointAngularDimension",
+    {
+        point3d<P3>("xLine1Point", &P3::xLine1Point, &P3::setXLine1Point),
+        point3d<P3>("xLine2Point", &P3::xLine2Point, &P3::setXLine2Point),
+        point3d<P3>("centerPoint", &P3::centerPoint, &P3::setCenterPoint),
+        point3d<P3>("arcPoint", &P3::arcPoint, &P3::setArcPoint),
+    },
+}};
+
+using Dia = OdDbDiametricDimension;
+
+// The extension arc is written through the host library, as the palette writes it.
+const ClassRegistration kDiametricDimension{{
+    "OdDbDiametricDimension",
+    {
+        point3d<Dia>("farChordPoint", &Dia::farChordPoint, &Dia::setFarChordPoint),
+        point3d<Dia>("chordPoint", &Dia::chordPoint, &Dia::setChordPoint),
+        boolean<Dia>("extArcOn", &Dia::extArcOn,
+                     [](Dia& d, bool on) { return vnDiametricDimensionSetExtArcOn(&d, on); }),
+    },
+}};
+
+using Rad = OdDbRadialDimension;
+
+const ClassRegistration kRadialDimension{{
+    "OdDbRadialDimension",
+    {
+        point3d<Rad>("center", &Rad::center, &Rad::setCenter),
+        point3d<Rad>("chordPoint", &Rad::chordPoint, &Rad::setChordPoint),
+        boolean<Rad>("extArcOn", &Rad::extArcOn,
+                     [](Rad& d, bool on) { return GetVnDbExtension()->SetRadialExtArcOn(&d, on); }),
+    },
+}};
+
+using Jog = OdDbRadialDimensionLarge;
+
+const ClassRegistration kRadialDimensionLarge{{
+    "OdDbRadialDimensionLarge",
+    {
+        point3d<Jog>("center", &Jog::center, &Jog::setCenter),
+        point3d<Jog>("chordPoint", &Jog::chordPoint, &Jog::setChordPoint),
+        point3d<Jog>("jogPoint", &Jog::jogPoint, &Jog::setJogPoint),
+        point3d<Jog>("overrideCenter", &Jog::overrideCenter, &Jog::setOverrideCenter),
+        real<Jog>("jogAngle", &Jog::jogAngle, &Jog::setJogAngle),
     },
 }};
 

@@ -1,4 +1,5 @@
 // Symbol-table records: layers, linetypes and registered applications. They go in "records", in their table.
+#include "DbBlockTableRecord.h"
 #include "DbLayerTableRecord.h"
 #include "DbLinetypeTableRecord.h"
 #include "DbSymbolTable.h"
@@ -55,6 +56,9 @@ const ClassRegistration kLinetype{{
 }};
 
 const ClassRegistration kRegApp{{"OdDbRegAppTableRecord", {}}};
+
+// Block definitions, as far as the drawing names them: arrowheads are blocks of the block table.
+const ClassRegistration kBlock{{"OdDbBlockTableRecord", {}}};
 
 }  // namespace
 }  // namespace vnhost::json

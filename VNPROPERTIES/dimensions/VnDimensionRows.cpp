@@ -1,0 +1,229 @@
+#include "dimensions/VnDimensionRows.h"
+
+#include "DbBlockTableRecord.h"
+#include "DbLinetypeTable.h"
+
+const wchar_t* const kVnArrowBlockNames[kVnArrowCount] = {
+    L"_ClosedFilled", L"_ClosedBlank", L"_Closed",     L"_Dot",         L"_ArchTick", L"_Oblique",  L"_Open",
+    L"_Origin",       L"_Origin2",     L"_Open90",     L"_Open30",      L"_DotSmall", L"_DotBlank", L"_Small",
+    L"_BoxBlank",     L"_BoxFilled",   L"_DatumBlank", L"_DatumFilled", L"_Integral", L"_None",     L"_User"};
+
+namespace {
+const char* const kArrowLabels[kVnArrowCount] = {"Closed filled",
+                                                 "Closed blank",
+                                                 "Closed",
+                                                 "Dot",
+                                                 "Architectural tick",
+                                                 "Oblique",
+                                                 "Open",
+                                                 "Origin indicator",
+                                                 "Origin indicator 2",
+                                                 "Right angle",
+                                                 "Open 30",
+                                                 "Dot small",
+                                                 "Dot blank",
+                                                 "Dot small blank",
+                                                 "Box",
+                                                 "Box filled",
+                                                 "Datum triangle",
+                                                 "Datum triangle filled",
+                                                 "Integral",
+                                                 "None",
+                                                 "Custom arrow"};
+}  // namespace
+
+std::vector<CVnString> vnArrowLabels() {
+  std::vector<CVnString> labels;
+  labels.reserve(kVnArrowCount);
+  for (const char* key : kArrowLabels) labels.push_back(vnTr("property_values", key));
+  return labels;
+}
+
+int vnArrowIndex(const OdDbObjectId& block) {
+  OdDbBlockTableRecordPtr record = OdDbBlockTableRecord::cast(block.openObject(OdDb::kForRead).get());
+  if (record.isNull()) return 0;
+  OdString name = record->getName();
+  for (int i = 0; i < kVnArrowCount; ++i)
+    if (name.iCompare(kVnArrowBlockNames[i]) == 0) return i;
+  return kVnCustomArrow;
+}
+
+CVnVariant vnArrowList(const OdDbObjectId& block) {
+  CVnVariantCollection list;
+  std::vector<CVnString> labels = vnArrowLabels();
+  for (int i = 0; i < kVnArrowCount; ++i) list.Add(CVnVariant(labels[i]), CVnVariant(i));
+  list.SetCurrentIndex(vnArrowIndex(block));
+  return CVnVariant(list);
+}
+
+VnArrowChoice vnArrowChoice(const CVnVariant& chosen, OdString& blockName) {
+  int tag = 0;
+  // The table has no block for another tag.
+  if (!vnChosenTag(chosen, tag) || tag < 0 || tag >= kVnArrowCount) return VnArrowChoice::kRefused;
+  const CVnVariant& value = chosen.GetCollectionElement().GetValue();
+  OdString text = value.GetString().toOdString();
+  if (value.IsEmpty() || text.iCompare(vnTr("property_values", kArrowLabels[kVnCustomArrow]).toOdString()) == 0)
+    return VnArrowChoice::kNoBlock;
+  blockName = tag == kVnCustomArrow ? text : OdString(kVnArrowBlockNames[tag]);
+  return VnArrowChoice::kBlock;
+}
+
+namespace {
+// The code in the two lowest bits for each reading of the feet and inches rows.
+bool feetSuppressed(unsigned code) {
+  return code == 0 || code == 3;
+}
+bool inchesSuppressed(unsigned code) {
+  return code == 0 || code == 2;
+}
+unsigned codeOf(bool feet, bool inches) {
+  if (feet && inches) return 0;
+  if (!feet && !inches) return 1;
+  return feet ? 3 : 2;
+}
+
+const VnChoice kLeadingEntries[] = {{"Yes", 4}, {"No", 4}};
+const VnChoice kTrailingEntries[] = {{"Yes", 8}, {"No", 8}};
+const VnChoiceList kLeading = vnChoices(kLeadingEntries);
+const VnChoiceList kTrailing = vnChoices(kTrailingEntries);
+}  // namespace
+
+CVnVariant vnZeroList(unsigned byte, VnZeroPart part) {
+  unsigned code = byte & 3u;
+  switch (part) {
+    case VnZeroPart::kLeading:
+      return vnChoiceListAt(kLeading, byte & 4u ? 0 : 1);
+    case VnZeroPart::kTrailing:
+      return vnChoiceListAt(kTrailing, byte & 8u ? 0 : 1);
+    case VnZeroPart::kFeet:
+      return vnYesNoList(feetSuppressed(code));
+    case VnZeroPart::kInches:
+      return vnYesNoList(inchesSuppressed(code));
+  }
+  return CVnVariant();
+}
+
+bool vnZeroWritten(unsigned byte, VnZeroPart part, const CVnVariant& chosen, unsigned& written) {
+  int tag = 0;
+  if (!vnChosenTag(chosen, tag)) return false;
+  unsigned code = byte & 3u;
+  if (part == VnZeroPart::kLeading || part == VnZeroPart::kTrailing) {
+    unsigned bit = part == VnZeroPart::kLeading ? 4u : 8u;
+    if (static_cast<unsigned>(tag) != bit) return false;
+    // Both entries carry the bit; the text tells which one was chosen.
+    CVnString text = chosen.GetCollectionElement().GetValue().GetString();
+    if (text == vnTr("property_values", "Yes"))
+      written = (byte | bit) & 0xFFu;
+    else if (text == vnTr("property_values", "No"))
+      written = byte & ~bit & 0xFFu;
+    else
+      return false;
+    return true;
+  }
+  // Any tag but 1 reads as "No".
+  bool yes = tag == 1;
+  bool feet = part == VnZeroPart::kFeet ? yes : feetSuppressed(code);
+  bool inches = part == VnZeroPart::kInches ? yes : inchesSuppressed(code);
+  written = (byte & ~3u & 0xFFu) | codeOf(feet, inches);
+  return true;
+}
+
+CVnVariant vnLinetypeList(const OdDbDatabase* db, const OdDbObjectId& current) {
+  CVnVariantCollection list;
+  int index = 0;
+  OdDbSymbolTablePtr table =
+      db ? OdDbSymbolTable::cast(db->getLinetypeTableId().openObject(OdDb::kForRead).get()) : OdDbSymbolTablePtr();
+  if (!table.isNull()) {
+    for (OdDbSymbolTableIteratorPtr it = table->newIterator(); !it->done(); it->step()) {
+      OdDbSymbolTableRecordPtr record = it->getRecord();
+      if (record.isNull()) continue;
+      if (record->objectId() == current) index = list.GetCount();
+      list.Add(CVnVariant(CVnString(record->getName())), CVnVariant(record->objectId()));
+    }
+  }
+  list.SetCurrentIndex(index);
+  return CVnVariant(list);
+}
+
+bool vnIsLinetypeOf(const OdDbDatabase* db, const OdDbObjectId& id) {
+  OdDbObjectPtr o = id.openObject(OdDb::kForRead);
+  return db && !o.isNull() && o->database() == db && o->isKindOf(OdDbLinetypeTableRecord::desc());
+}
+
+namespace {
+const VnChoice kScientific[] = {{"0E+01", 0},        {"0.0E+01", 1},       {"0.00E+01", 2},
+                                {"0.000E+01", 3},    {"0.0000E+01", 4},    {"0.00000E+01", 5},
+                                {"0.000000E+01", 6}, {"0.0000000E+01", 7}, {"0.00000000E+01", 8}};
+const VnChoice kDecimal[] = {{"0", 0},       {"0.0", 1},      {"0.00", 2},      {"0.000", 3},     {"0.0000", 4},
+                             {"0.00000", 5}, {"0.000000", 6}, {"0.0000000", 7}, {"0.00000000", 8}};
+const VnChoice kEngineering[] = {{"0'-0\"", 0},      {"0'-0\"", 1},       {"0'-00\"", 2},
+                                 {"0'-000\"", 3},    {"0'-0000\"", 4},    {"0'-00000\"", 5},
+                                 {"0'-000000\"", 6}, {"0'-0000000\"", 7}, {"0'-00000000\"", 8}};
+const VnChoice kArchitectural[] = {{"0'-0\"", 0},      {"0'-0 1/2\"", 1},   {"0'-0 1/4\"", 2},
+                                   {"0'-0 1/8\"", 3},  {"0'-0 1/16\"", 4},  {"0'-0 1/32\"", 5},
+                                   {"0'-0 1/64\"", 6}, {"0'-0 1/128\"", 7}, {"0'-0 1/256\"", 8}};
+const VnChoice kFractional[] = {{"0", 0},      {"0 1/2", 1},  {"0 1/4", 2},   {"0 1/8", 3},  {"0 1/16", 4},
+                                {"0 1/32", 5}, {"0 1/64", 6}, {"0 1/128", 7}, {"0 1/256", 8}};
+const VnChoice kNoSamples[] = {{"", 0}, {"", 1}, {"", 2}, {"", 3}, {"", 4}, {"", 5}, {"", 6}, {"", 7}, {"", 8}};
+const VnChoiceList kScientificSamples = vnPositionalChoices(kScientific, false);
+const VnChoiceList kEngineeringSamples = vnPositionalChoices(kEngineering, false);
+const VnChoiceList kArchitecturalSamples = vnPositionalChoices(kArchitectural, false);
+const VnChoiceList kFractionalSamples = vnPositionalChoices(kFractional, false);
+const VnChoiceList kNoSamplesList = vnPositionalChoices(kNoSamples, false);
+
+using S = VnSamples;
+// By unit format less one; the two columns part at formats 6 and 7.
+const S kPrimaryRows[] = {S::kScientific, S::kDecimal,     S::kEngineering,   S::kArchitectural,
+                          S::kFractional, S::kEngineering, S::kArchitectural, S::kDecimal};
+const S kAlternateRows[] = {S::kScientific, S::kDecimal,       S::kEngineering, S::kArchitectural,
+                            S::kFractional, S::kArchitectural, S::kFractional,  S::kDecimal};
+
+const VnChoice kOnOffEntries[] = {{"On", 1}, {"Off", 0}};
+const VnChoice kOffOnEntries[] = {{"Off", 1}, {"On", 0}};
+const VnChoice kTextPosVertEntries[] = {{"Centered", 0}, {"Above", 1}, {"Outside", 2}, {"JIS", 3}};
+const VnChoice kFitRuleEntries[] = {{"Text and arrows", 0}, {"Arrows only", 1}, {"Text only", 2}, {"Best fit", 3}};
+}  // namespace
+
+const VnChoiceList kVnTextPosVert = vnPositionalChoices(kTextPosVertEntries);
+const VnChoiceList kVnFitRule = vnPositionalChoices(kFitRuleEntries);
+
+const VnChoiceList kVnDecimalSamples = vnPositionalChoices(kDecimal, false);
+const VnChoiceList kVnOnOff = vnChoices(kOnOffEntries);
+const VnChoiceList kVnOffOn = vnChoices(kOffOnEntries);
+
+const VnChoiceList& vnPrecisionSamples(VnSamples set) {
+  static const VnChoiceList* const kLists[] = {&kScientificSamples,    &kVnDecimalSamples,  &kEngineeringSamples,
+                                               &kArchitecturalSamples, &kFractionalSamples, &kNoSamplesList};
+  return *kLists[static_cast<int>(set)];
+}
+
+namespace {
+const wchar_t* markerOf(VnPost kind) {
+  return kind == VnPost::kPrimary ? L"<>" : L"[]";
+}
+}  // namespace
+
+OdString vnPostPart(const OdString& text, VnPost kind, bool prefix) {
+  int at = text.find(markerOf(kind));
+  if (at < 0) return prefix ? OdString() : text;
+  return prefix ? text.left(at) : text.mid(at + 2);
+}
+
+OdString vnPostWith(const OdString& text, VnPost kind, bool prefix, const OdString& part) {
+  const wchar_t* marker = markerOf(kind);
+  if (!prefix && kind == VnPost::kPrimary && text.find(marker) < 0) return part;
+  return prefix ? part + OdString(marker) + vnPostPart(text, kind, false)
+                : vnPostPart(text, kind, true) + OdString(marker) + part;
+}
+
+VnSamples vnPrimarySamples(int unitFormat) {
+  return unitFormat >= 1 && unitFormat <= 8 ? kPrimaryRows[unitFormat - 1] : S::kNone;
+}
+
+VnSamples vnAlternateSamples(int unitFormat) {
+  return vnAlternateSamplesOfRow(unitFormat - 1);
+}
+
+VnSamples vnAlternateSamplesOfRow(int row) {
+  return row >= 0 && row <= 7 ? kAlternateRows[row] : S::kNone;
+}

@@ -1,0 +1,164 @@
+#pragma once
+// What the dimension rows share with the dimension kinds, leaders and multileaders: the arrowhead table, the
+// zero-suppression rows over one byte, the linetype lists, the precision samples and the row kinds for
+// colours, lineweights and linetypes of dimension variables.
+#include <vector>
+
+#include "DbDimension.h"
+#include "module/VnPropertyPE.h"
+
+// The arrowheads: block names and their labels in context "property_values", entry i of one for entry i of
+// the other. The last entry, "_User" or "Custom arrow", stands for every other block and is never written.
+constexpr int kVnArrowCount = 21;
+constexpr int kVnCustomArrow = kVnArrowCount - 1;
+extern const wchar_t* const kVnArrowBlockNames[kVnArrowCount];
+std::vector<CVnString> vnArrowLabels();
+// The entry that shows an arrow block: 0 for the null id or a block that does not open, the first name equal
+// ignoring case, else the custom entry.
+int vnArrowIndex(const OdDbObjectId& block);
+// The 21 labels with their indexes as tags, the block's entry current.
+CVnVariant vnArrowList(const OdDbObjectId& block);
+// What a chosen arrow entry writes: nothing (the custom entry, an entry without text), or the block of this name
+// (the table's name by the tag, the element's own text for the custom tag). Refused: a tag outside the table.
+enum class VnArrowChoice { kRefused, kNoBlock, kBlock };
+VnArrowChoice vnArrowChoice(const CVnVariant& chosen, OdString& blockName);
+
+// Zero suppression in a byte (DIMZIN and its kin): bit 4 leading zeros, bit 8 trailing zeros, and in the two
+// lowest bits the feet-and-inches code (0 suppress both, 1 show both, 2 show feet only, 3 show inches only).
+enum class VnZeroPart { kLeading, kTrailing, kFeet, kInches };
+// "Yes" and "No": the leading and trailing rows carry their bit as both tags, the feet and inches rows 1 and 0.
+CVnVariant vnZeroList(unsigned byte, VnZeroPart part);
+// The byte after choosing an entry; false for an entry the row does not offer. The leading and trailing rows
+// go by the entry's text: "Yes" sets the bit, "No" clears it.
+bool vnZeroWritten(unsigned byte, VnZeroPart part, const CVnVariant& chosen, unsigned& written);
+
+// The linetype records of the drawing in table order, erased ones left out, each with its id as tag; the
+// record of this id current (the first one for the null id).
+CVnVariant vnLinetypeList(const OdDbDatabase* db, const OdDbObjectId& current);
+// Whether the id is a linetype record of this drawing.
+bool vnIsLinetypeOf(const OdDbDatabase* db, const OdDbObjectId& id);
+
+// Precision samples: nine texts per unit format for precisions 0 to 8 (untranslated, tags 0 to 8).
+enum class VnSamples { kScientific, kDecimal, kEngineering, kArchitectural, kFractional, kNone };
+const VnChoiceList& vnPrecisionSamples(VnSamples set);
+// The decimal samples, which also stand for every precision list's tags.
+extern const VnChoiceList kVnDecimalSamples;
+// The set a unit format shows (DIMLUNIT for the primary units, DIMALTU for the alternate units; 1 to 8),
+// kNone for any other value.
+VnSamples vnPrimarySamples(int unitFormat);
+VnSamples vnAlternateSamples(int unitFormat);
+// The sample set of a row number 0 to 7 of the alternate table; kNone outside.
+VnSamples vnAlternateSamplesOfRow(int row);
+
+// The prefix or suffix of a measurement text (DIMPOST around "<>", DIMAPOST around "[]"): a text without the
+// marker is all suffix. A new prefix or suffix writes the marker, but a primary suffix of a text without it
+// stays the whole text.
+enum class VnPost { kPrimary, kAlternate };
+OdString vnPostPart(const OdString& text, VnPost kind, bool prefix);
+OdString vnPostWith(const OdString& text, VnPost kind, bool prefix, const OdString& part);
+
+// Two-state lists of dimension variables: the entry with tag 1 (variable on) first.
+extern const VnChoiceList kVnOnOff;  // "On" 1, "Off" 0
+extern const VnChoiceList kVnOffOn;  // "Off" 1, "On" 0: a suppression shows "Off" while on
+// The vertical text position (DIMTAD) and the fit rule (DIMATFIT), tags by position.
+extern const VnChoiceList kVnTextPosVert;
+extern const VnChoiceList kVnFitRule;
+
+namespace vndim {
+template <class T, auto Get, VnZeroPart P>
+CVnVariant getZero(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
+  return vnGet<T>(o, [](T* p) { return vnZeroList(static_cast<unsigned>((p->*Get)()), P); });
+}
+template <class T, auto Get, auto Set, VnZeroPart P>
+int setZero(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
+  return vnSet<T>(o, v, CVnVariant::kCollectionElement, [&](T* p) {
+    unsigned written = 0;
+    if (!vnZeroWritten(static_cast<unsigned>((p->*Get)()), P, v, written)) return kVnRefused;
+    (p->*Set)(static_cast<decltype((p->*Get)())>(written));
+    return kVnApplied;
+  });
+}
+template <class T, auto Get>
+CVnVariant getColor(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
+  return vnGet<T>(o, [](T* p) { return CVnVariant((p->*Get)()); });
+}
+template <class T, auto Set>
+int setColor(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
+  return vnSet<T>(o, v, CVnVariant::kColor, [&](T* p) {
+    (p->*Set)(v.GetColor());
+    return kVnApplied;
+  });
+}
+// An integer or a lineweight code, widened.
+template <class T, auto Get>
+CVnVariant getInt(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
+  return vnGet<T>(o, [](T* p) { return CVnVariant(static_cast<int>((p->*Get)())); });
+}
+template <class T, auto Set>
+int setLineweight(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
+  return vnSet<T>(o, v, CVnVariant::kInt32, [&](T* p) {
+    // Only a weight the drawing can hold.
+    if (!OdDb::isValidLineWeight(v.GetInt32())) return kVnRefused;
+    (p->*Set)(static_cast<OdDb::LineWeight>(v.GetInt32()));
+    return kVnApplied;
+  });
+}
+template <class T, auto Get>
+CVnVariant getLinetype(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
+  return vnGet<T>(o, [](T* p) { return vnLinetypeList(p->database(), (p->*Get)()); });
+}
+template <class T, auto Set>
+int setLinetype(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
+  return vnSet<T>(o, v, CVnVariant::kCollectionElement, [&](T* p) {
+    OdDbObjectId id = v.GetCollectionElement().GetTag().GetObjectId();
+    if (!vnIsLinetypeOf(p->database(), id)) return kVnRefused;
+    (p->*Set)(id);
+    return kVnApplied;
+  });
+}
+// The one character whose code DIMDSEP holds.
+template <class T, auto Get>
+CVnVariant getSeparator(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
+  return vnGet<T>(o, [](T* p) { return CVnVariant(CVnString(std::wstring(1, static_cast<wchar_t>((p->*Get)())))); });
+}
+template <class T, auto Get, VnPost K, bool Prefix>
+CVnVariant getPost(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
+  return vnGet<T>(o, [](T* p) { return CVnVariant(CVnString(vnPostPart((p->*Get)(), K, Prefix))); });
+}
+template <class T, auto Get, auto Set, VnPost K, bool Prefix>
+int setPost(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
+  return vnSet<T>(o, v, CVnVariant::kString, [&](T* p) {
+    (p->*Set)(vnPostWith((p->*Get)(), K, Prefix, v.GetString().toOdString()));
+    return kVnApplied;
+  });
+}
+}  // namespace vndim
+
+// The prefix or suffix of a measurement text.
+template <class T, auto Get, auto Set, VnPost K, bool Prefix>
+VnRow vnPostRow(const char* category, const char* name, const wchar_t* icon) {
+  return vnRow(category, name, vndim::getPost<T, Get, K, Prefix>, vndim::setPost<T, Get, Set, K, Prefix>, icon);
+}
+
+// Row kinds over dimension variables. T is the served class, named explicitly.
+// A zero-suppression row of one part of a byte.
+template <class T, auto Get, auto Set, VnZeroPart P>
+VnRow vnZeroRow(const char* category, const char* name, const wchar_t* icon) {
+  return vnRow(category, name, vndim::getZero<T, Get, P>, vndim::setZero<T, Get, Set, P>, icon);
+}
+// A colour; any colour is taken.
+template <class T, auto Get, auto Set>
+VnRow vnColorRow(const char* category, const char* name, const wchar_t* icon) {
+  return vnRow(category, name, vndim::getColor<T, Get>, vndim::setColor<T, Set>, icon).typed(CVnVariant::kColor);
+}
+// A lineweight code with the lineweight editor; only the SDK's weights are taken.
+template <class T, auto Get, auto Set>
+VnRow vnLineweightRow(const char* category, const char* name, const wchar_t* icon) {
+  return vnRow(category, name, vndim::getInt<T, Get>, vndim::setLineweight<T, Set>, icon)
+      .typed(CVnVariant::kInt32, CVnPropertyType::kLineweightGUID);
+}
+// A linetype chosen from the drawing's linetype records.
+template <class T, auto Get, auto Set>
+VnRow vnLinetypeRow(const char* category, const char* name, const wchar_t* icon) {
+  return vnRow(category, name, vndim::getLinetype<T, Get>, vndim::setLinetype<T, Set>, icon);
+}

@@ -1,0 +1,226 @@
+#include "dimensions/VnDimensionStylePE.h"
+
+#include "DmUtil.h"
+#include "dimensions/VnDimensionRows.h"
+
+namespace {
+using R = OdDbDimStyleTableRecord;
+
+constexpr int kD = CVnVariant::kDouble, kS = CVnVariant::kString, kI = CVnVariant::kInt32, kC = CVnVariant::kColor,
+              kE = CVnVariant::kCollectionElement, kO = CVnVariant::kObjectId;
+
+// The arrowheads by the names the SDK gives them, without the block names' underscore; the closed filled one
+// has none. A name outside the list is 21.
+const wchar_t* const kArrowNames[] = {L"",         L"ClosedBlank", L"Closed",   L"Dot",         L"ArchTick",
+                                      L"Oblique",  L"Open",        L"Origin",   L"Origin2",     L"Open90",
+                                      L"Open30",   L"DotSmall",    L"DotBlank", L"Small",       L"BoxBlank",
+                                      L"BoxFilled", L"DatumBlank", L"DatumFilled", L"Integral", L"None"};
+constexpr int kOtherArrow = 21;
+
+template <auto Get>
+CVnVariant getArrow(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
+  return vnGet<R>(o, [](R* r) {
+    OdString name = OdDmUtil::arrowName((r->*Get)());
+    int index = kOtherArrow;
+    for (int i = 0; i < static_cast<int>(sizeof kArrowNames / sizeof kArrowNames[0]); ++i)
+      if (name.iCompare(kArrowNames[i]) == 0) {
+        index = i;
+        break;
+      }
+    return CVnVariant(CVnVariantCollectionElement(CVnVariant(CVnString(name)), CVnVariant(index)));
+  });
+}
+
+template <bool (*F)(const R*)>
+CVnVariant getYes(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
+  return vnGet<R>(o, [](R* r) { return CVnVariant(vnTr("property_values", F(r) ? "Yes" : "No")); });
+}
+// Alternate units below the primary ones: DIMPOST holds the line break "\\X".
+bool belowPrimary(const R* r) {
+  return r->dimpost().find(L"\\X") >= 0;
+}
+bool afterPrimary(const R* r) {
+  return !belowPrimary(r);
+}
+bool altOn(const R* r) {
+  return r->dimalt();
+}
+bool tixOn(const R* r) {
+  return r->dimtix();
+}
+bool soxdOn(const R* r) {
+  return r->dimsoxd();
+}
+// The row of the dimension lines between the extension lines reads DIMUPT, the text placement DIMTOFL.
+bool uptOn(const R* r) {
+  return r->dimupt();
+}
+bool toflOn(const R* r) {
+  return r->dimtofl();
+}
+bool lfacNegative(const R* r) {
+  return r->dimlfac() < 0.0;
+}
+bool sd1On(const R* r) {
+  return r->dimsd1();
+}
+bool sd2On(const R* r) {
+  return r->dimsd2();
+}
+bool se1On(const R* r) {
+  return r->dimse1();
+}
+bool se2On(const R* r) {
+  return r->dimse2();
+}
+bool gapNegative(const R* r) {
+  return r->dimgap() < 0.0;
+}
+
+// A null id shows no record.
+template <auto Get>
+CVnVariant getRecordId(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
+  return vnGet<R>(o, [](R* r) { return (r->*Get)().isNull() ? CVnVariant() : CVnVariant((r->*Get)()); });
+}
+
+CVnVariant getFixedLength(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
+  return vnGet<R>(o, [](R* r) {
+    return CVnVariant(CVnVariantCollectionElement(CVnVariant(vnTr("property_values", r->dimfxlon() ? "Yes" : "No")),
+                                                  CVnVariant(r->dimfxl(), true)));
+  });
+}
+
+// 0 none, 1 the drawing's background, 2 the fill colour; any other mode shows none.
+CVnVariant getFill(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
+  return vnGet<R>(o, [](R* r) {
+    switch (r->dimtfill()) {
+      case 1:
+        return CVnVariant(OdCmColor(OdCmEntityColor::kForeground));
+      case 2:
+        return CVnVariant(r->dimtfillclr());
+      default:
+        return CVnVariant(OdCmColor(OdCmEntityColor::kNone));
+    }
+  });
+}
+
+// 1 text inside horizontal, 0 only the text outside horizontal, 2 both aligned with the dimension line.
+CVnVariant getAlignment(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
+  return vnGet<R>(o, [](R* r) { return CVnVariant(r->dimtih() ? 1 : r->dimtoh() ? 0 : 2); });
+}
+
+// 3 limits, 1 symmetrical, 2 deviation, 4 basic, 0 none.
+CVnVariant getToleranceMethod(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
+  return vnGet<R>(o, [](R* r) {
+    if (r->dimlim()) return CVnVariant(3);
+    if (r->dimtol()) return CVnVariant(r->dimtp() == r->dimtm() ? 1 : 2);
+    return CVnVariant(r->dimgap() < 0.0 ? 4 : 0);
+  });
+}
+
+VnRow row(const char* name, VnGetMethod get, int type) {
+  return vnRow("General", name, get, nullptr, nullptr).typed(type).flagged(kVnRowUntranslated);
+}
+
+const VnRow kRows[] = {
+    row("Start arrow", getArrow<&R::dimblk1>, kE),
+    row("End errow", getArrow<&R::dimblk2>, kE),
+    row("Leader arrow", getArrow<&R::dimldrblk>, kE),
+    row("Arrow Size", vnframe::getDouble<R, &R::dimasz, VnDouble::kDistance>, kD),
+    row("Angular Format", vndim::getInt<R, &R::dimaunit>, kI),
+    row("Angular Precision", vndim::getInt<R, &R::dimadec>, kI),
+    row("Angular Hide leading zeros", vndim::getInt<R, &R::dimazin>, kI),
+    row("Angular Hide trailing zeros", vndim::getInt<R, &R::dimazin>, kI),
+    row("Arc Before dimension text", vndim::getInt<R, &R::dimarcsym>, kI),
+    row("Arc Above dimension text", vndim::getInt<R, &R::dimarcsym>, kI),
+    row("Arc None", vndim::getInt<R, &R::dimarcsym>, kI),
+    row("Show dual dimensions", getYes<altOn>, kS),
+    row("Dual Dimensions Format", vndim::getInt<R, &R::dimaltu>, kI),
+    row("Dual Dimensions Precision", vndim::getInt<R, &R::dimaltd>, kI),
+    row("Dual Dimensions Multiplier for converting units", vnframe::getDouble<R, &R::dimaltf, VnDouble::kDistance>, kD),
+    row("Dual Dimensions Round to the nearest", vnframe::getDouble<R, &R::dimaltrnd, VnDouble::kDistance>, kD),
+    row("Dual Dimensions Prefix", vnframe::getString<R, &R::dimapost>, kS),
+    row("Dual Dimensions Suffix", vnframe::getString<R, &R::dimapost>, kS),
+    row("Dual Dimensions Hide leading zeros", vndim::getInt<R, &R::dimaltz>, kI),
+    row("Dual Dimensions Hide trailing zeros", vndim::getInt<R, &R::dimaltz>, kI),
+    row("Dual Dimensions Hide zeros feet", vndim::getInt<R, &R::dimaltz>, kI),
+    row("Dual Dimensions Hide zeros inches", vndim::getInt<R, &R::dimaltz>, kI),
+    row("Dual Dimensions After primary units", getYes<afterPrimary>, kS),
+    row("Dual Dimensions Below primary units", getYes<belowPrimary>, kS),
+    row("FitDimensionsGeometryAutomatic", vndim::getInt<R, &R::dimatfit>, kI),
+    row("FitDimensionsGeometryArrows", vndim::getInt<R, &R::dimatfit>, kI),
+    row("FitDimensionsGeometryText", vndim::getInt<R, &R::dimatfit>, kI),
+    row("Fit DimensionsGeometryTextAndArrows", vndim::getInt<R, &R::dimatfit>, kI),
+    row("FitDimensionsGeometryKeepTextBetweenExtensionLines", getYes<tixOn>, kS),
+    row("FitDimensionsGeometryHideArrows", getYes<soxdOn>, kS),
+    row("FitTextAboveTheDimensionLineWithLeader", vndim::getInt<R, &R::dimtmove>, kI),
+    row("FitTextAboveTheDimensionLineWithoutLeader", vndim::getInt<R, &R::dimtmove>, kI),
+    row("FitTextNextToTheDimensionLine", vndim::getInt<R, &R::dimtmove>, kI),
+    row("FitScaleFactor", vnframe::getDouble<R, &R::dimscale, VnDouble::kDistance>, kD),
+    row("FitScaleDimensionsAccordingToSheet", vnframe::getDouble<R, &R::dimscale, VnDouble::kDistance>, kD),
+    row("FitDimensionLinesBetweenExtensionLines", getYes<uptOn>, kS),
+    row("FitSpecifyTextPlacement", getYes<toflOn>, kS),
+    row("LinearDimensionsFormat", vndim::getInt<R, &R::dimlunit>, kI),
+    row("LinearDimensionsPrecision", vndim::getInt<R, &R::dimdec>, kI),
+    row("LinearDimensionsFractionalDisplay", vndim::getInt<R, &R::dimfrac>, kI),
+    row("LinearDimensionsDecimalSeparator", vndim::getSeparator<R, &R::dimdsep>, kS),
+    row("LinearDimensionsRoundToTheNearest", vnframe::getDouble<R, &R::dimrnd, VnDouble::kDistance>, kD),
+    row("Linear Dimensions Prefix", vnframe::getString<R, &R::dimpost>, kS),
+    row("LinearDimensionsScaleFactor", vnframe::getDouble<R, &R::dimlfac, VnDouble::kDistance>, kD),
+    row("LinearDimensionsFollowSheet", getYes<lfacNegative>, kS),
+    row("Linear Dimensions Hide leading zeros", vndim::getInt<R, &R::dimzin>, kI),
+    row("Linear Dimensions Hide trailing zeros", vndim::getInt<R, &R::dimzin>, kI),
+    row("Linear Dimensions Hide zeros feet", vndim::getInt<R, &R::dimzin>, kI),
+    row("Linear Dimensions Hide zeros inches", vndim::getInt<R, &R::dimzin>, kI),
+    row("LineDimensionsStyle", getRecordId<&R::dimltype>, kO),
+    row("LineDimensionsWeight", vndim::getInt<R, &R::dimlwd>, kI),
+    row("LineDimensionsColor", vndim::getColor<R, &R::dimclrd>, kC),
+    row("LineDimensionsOffset", vnframe::getDouble<R, &R::dimdli, VnDouble::kDistance>, kD),
+    row("LineDimensionsDistStartArrow", vnframe::getDouble<R, &R::dimdle, VnDouble::kDistance>, kD),
+    row("LineDimensionsSuppressDimLine1", getYes<sd1On>, kS),
+    row("LineDimensionsSuppressDimLine2", getYes<sd2On>, kS),
+    row("ExtLineDimensionsLine1", getRecordId<&R::dimltex1>, kO),
+    row("ExtLineDimensionsLine2", getRecordId<&R::dimltex2>, kO),
+    row("ExtLineDimensionsWeight", vndim::getInt<R, &R::dimlwe>, kI),
+    row("ExtLineDimensionsColor", vndim::getColor<R, &R::dimclre>, kC),
+    row("ExtLineDimensionsOffset", vnframe::getDouble<R, &R::dimexo, VnDouble::kDistance>, kD),
+    row("ExtLineDimensionsDistPastDimLines", vnframe::getDouble<R, &R::dimexe, VnDouble::kDistance>, kD),
+    row("ExtLineDimensionsSuppressExtLine1", getYes<se1On>, kS),
+    row("ExtLineDimensionsSuppressExtLine2", getYes<se2On>, kS),
+    row("ExtLineDimensionsOffsetFixedLength_Length", getFixedLength, kE),
+    row("CenterMarkDisplay", vnframe::getDouble<R, &R::dimcen, VnDouble::kDistance>, kD),
+    row("RadiusDimensionJog", vnframe::getDouble<R, &R::dimjogang, VnDouble::kDistance>, kD),
+    row("TextDimensionTextStyle", getRecordId<&R::dimtxsty>, kO),
+    row("TextDimensionTextColor", vndim::getColor<R, &R::dimclrt>, kC),
+    row("TextDimensionTextFill", getFill, kC),
+    row("TextDimensionTextHeight", vnframe::getDouble<R, &R::dimtxt, VnDouble::kDistance>, kD),
+    row("TextDimensionTextFractionalScale", vnframe::getDouble<R, &R::dimtfac, VnDouble::kDistance>, kD),
+    row("TextDimensionTextFrameDimensionText", getYes<gapNegative>, kS),
+    row("TextDimensionTextHorizontalPostion", vndim::getInt<R, &R::dimjust>, kI),
+    row("TextDimensionTextVerticalPostion", vndim::getInt<R, &R::dimtad>, kI),
+    row("TextDimensionTextOffsetFromDimLine", vnframe::getDouble<R, &R::dimgap, VnDouble::kDistance>, kD),
+    row("TextDimensionTextAlignmentUseISOStandard", getAlignment, kI),
+    row("TextDimensionTextAlignmentAlignHorizontally", getAlignment, kI),
+    row("TextDimensionTextAlignmentAlignWithWimensionLines", getAlignment, kI),
+    row("ToleranceSettingsCalculation", getToleranceMethod, kI),
+    row("ToleranceSettingsPrecision", vndim::getInt<R, &R::dimtdec>, kI),
+    row("ToleranceSettingsMaximumValue", vnframe::getDouble<R, &R::dimtp, VnDouble::kDistance>, kD),
+    row("ToleranceSettingsMinimumValue", vnframe::getDouble<R, &R::dimtm, VnDouble::kDistance>, kD),
+    row("ToleranceSettingsScale", vnframe::getDouble<R, &R::dimtfac, VnDouble::kDistance>, kD),
+    row("ToleranceSettingsVerticalTextJustification", vndim::getInt<R, &R::dimtolj>, kI),
+    row("ToleranceSettingsHideLeadingZeroes", vndim::getInt<R, &R::dimtzin>, kI),
+    row("ToleranceSettingsHideTrailingZeroes", vndim::getInt<R, &R::dimtzin>, kI),
+    row("ToleranceSettingsHideZeroFeet", vndim::getInt<R, &R::dimtzin>, kI),
+    row("ToleranceSettingsHideZeroInches", vndim::getInt<R, &R::dimtzin>, kI),
+    row("ToleranceSettingsDualDimPrecision", vndim::getInt<R, &R::dimalttd>, kI),
+    row("ToleranceSettingsDualDimHideLeadingZeroes", vndim::getInt<R, &R::dimalttz>, kI),
+    row("ToleranceSettingsDualDimHideTrailingZeroes", vndim::getInt<R, &R::dimalttz>, kI),
+    row("ToleranceSettingsDualDimHideZeroFeet", vndim::getInt<R, &R::dimalttz>, kI),
+    row("ToleranceSettingsDualDimHideZeroInches", vndim::getInt<R, &R::dimalttz>, kI),
+    row("DimensionStyleName", vnframe::getString<R, &R::getName>, kS),
+};
+}  // namespace
+
+VnRowTable CVnDimensionStylePE::rows() {
+  return vnRows(kRows);
+}

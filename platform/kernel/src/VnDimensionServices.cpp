@@ -1,0 +1,50 @@
+#include "DbDictionary.h"
+#include "VnConstraints.h"
+#include "VnCurvesHelper.h"
+#include "VnUtils.h"
+
+bool VnCurvesHelper::IsDimensionAssociated(const OdDbEntityPtr& dimension) {
+  if (dimension.isNull()) return false;
+  OdDbDictionaryPtr dict = OdDbDictionary::cast(dimension->extensionDictionary().openObject(OdDb::kForRead).get());
+  return !dict.isNull() && dict->has(L"ACAD_DIMASSOC");
+}
+
+bool DimConstraintService::IsTextOverrideLocked(const OdDbDatabase* db) const {
+  return m_locked.count(db) > 0;
+}
+
+void DimConstraintService::SetTextOverrideLocked(const OdDbDatabase* db, bool locked) {
+  if (locked)
+    m_locked.insert(db);
+  else
+    m_locked.erase(db);
+}
+
+DimConstraintService* ConstraintUtils::GetDimConstraintService() {
+  return m_service;
+}
+
+namespace {
+ConstraintUtils* g_constraintUtils = nullptr;
+}
+
+ConstraintUtils* GetConstraintUtils() {
+  return g_constraintUtils;
+}
+
+void vnSetConstraintUtils(ConstraintUtils* utils) {
+  g_constraintUtils = utils;
+}
+
+CVnString toString(OdDb::LineWeight weight) {
+  switch (weight) {
+    case OdDb::kLnWtByLayer:
+      return CVnString(L"ByLayer");
+    case OdDb::kLnWtByBlock:
+      return CVnString(L"ByBlock");
+    case OdDb::kLnWtByLwDefault:
+      return CVnString(L"Default");
+    default:
+      return CVnString(std::to_wstring(static_cast<int>(weight)));
+  }
+}

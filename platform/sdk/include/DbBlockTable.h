@@ -1,0 +1,6 @@
+#pragma once
+// The block table.
+#include "DbBlockTableRecord.h"
+#include "DbSymbolTable.h"
+
+OD_DB_DECLARE_TABLE(OdDbBlockTable, OdDbBlockTableRecord)

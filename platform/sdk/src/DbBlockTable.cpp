@@ -1,0 +1,3 @@
+#include "DbBlockTable.h"
+
+OD_DB_DEFINE_TABLE(OdDbBlockTable, OdDbBlockTableRecord)

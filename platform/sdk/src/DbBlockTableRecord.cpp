@@ -1,0 +1,3 @@
+#include "DbBlockTableRecord.h"
+
+OD_DB_DEFINE_MEMBERS(OdDbBlockTableRecord, OdDbSymbolTableRecord)

@@ -1,0 +1,9 @@
+#include "DbDiametricDimension.h"
+
+OD_DB_DEFINE_MEMBERS(OdDbDiametricDimension, OdDbDimension)
+
+void OdDbDiametricDimension::setExtArcOn(bool on) {
+  assertWriteEnabled();
+  traceCall("setExtArcOn");
+  m_extArcOn = on;
+}

@@ -1,0 +1,3 @@
+#include "DbOrdinateDimension.h"
+
+OD_DB_DEFINE_MEMBERS(OdDbOrdinateDimension, OdDbDimension)

@@ -1,0 +1,7 @@
+#include "DbRadialDimensionLarge.h"
+
+OD_DB_DEFINE_MEMBERS(OdDbRadialDimensionLarge, OdDbDimension)
+
+void OdDbRadialDimensionLarge::setJogAngle(double v) {
+  writeFinite("setJogAngle", m_jogAngle, v);
+}

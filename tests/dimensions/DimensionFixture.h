@@ -1,0 +1,94 @@
+#pragma once
+// Dimensions in a drawing whose working plane is rotated and shifted, with the helpers their tests share: the
+// dimension variables set and read directly, the SDK writes of a step, the message boxes shown.
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "DbBlockTable.h"
+#include "DbDimStyleTable.h"
+#include "DbDimension.h"
+#include "DmUtil.h"
+#include "VnSystemServices.h"
+#include "VnTestSupport.h"
+
+namespace vndimtest {
+using namespace vntest;
+
+class DimensionTest : public ModuleTest {
+ protected:
+  void SetUp() override {
+    ModuleTest::SetUp();
+    GetVnSystemServices()->clearRecords();
+  }
+  template <class D>
+  OdDbObjectId add() {
+    auto d = D::createObject();
+    return addEntity(db.get(), d.get());
+  }
+  OdDbObjectId addDimension() { return add<OdDbDimension>(); }
+  // Changes the dimension directly, as another command would.
+  void edit(const OdDbObjectId& id, const std::function<void(OdDbDimension*)>& f) {
+    OdDbDimensionPtr d = OdDbDimension::cast(id.openObject(OdDb::kForWrite).get());
+    f(d.get());
+  }
+  OdDbDimensionPtr dim(const OdDbObjectId& id) { return OdDbDimension::cast(id.openObject().get()); }
+  OdDbObjectId addStyle(const wchar_t* name) {
+    OdDbSymbolTablePtr styles = OdDbSymbolTable::cast(
+        db->tableIdForRecordClass(OdDbDimStyleTableRecord::desc()).openObject(OdDb::kForWrite).get());
+    auto style = OdDbDimStyleTableRecord::createObject();
+    style->setName(name);
+    return styles->add(style.get());
+  }
+  OdDbObjectId addBlock(const wchar_t* name) {
+    OdDbSymbolTablePtr blocks = OdDbSymbolTable::cast(db->getBlockTableId().openObject(OdDb::kForWrite).get());
+    auto block = OdDbBlockTableRecord::createObject();
+    block->setName(name);
+    return blocks->add(block.get());
+  }
+  // The SDK writes during f, without class prefix and handle: "setDimzin()".
+  template <class F>
+  std::vector<std::string> writesDuring(F f) {
+    odTraceLog().clear();
+    odTraceEnable(true);
+    f();
+    odTraceEnable(false);
+    std::vector<std::string> out;
+    for (const auto& l : odTraceLog()) {
+      auto colon = l.find("::");
+      std::string s = colon == std::string::npos ? l : l.substr(colon + 2);
+      out.push_back(s.substr(0, s.find('(')));
+    }
+    return out;
+  }
+  // The texts of the message boxes shown since the last call.
+  std::vector<std::string> messages() {
+    std::vector<std::string> out;
+    for (const VnMessageRecord& m : GetVnSystemServices()->messages())
+      out.push_back(m.text.toUtf8() + " / " + m.caption.toUtf8());
+    GetVnSystemServices()->clearRecords();
+    return out;
+  }
+};
+
+// The current entry's text of a value list.
+inline std::string current(const CVnVariant& list) {
+  CVnVariantCollection c = list.GetCollection();
+  int i = c.GetCurrentIndex();
+  if (i < 0 || i >= c.GetCount()) return "(none)";
+  return c.GetAt(i).GetValue().GetString().toUtf8();
+}
+// The texts of a value list.
+inline std::vector<std::string> texts(const CVnVariant& list) {
+  CVnVariantCollection c = list.GetCollection();
+  std::vector<std::string> out;
+  for (int i = 0; i < c.GetCount(); ++i) out.push_back(c.GetAt(i).GetValue().GetString().toUtf8());
+  return out;
+}
+// A list element as the palette hands it over.
+inline CVnVariant element(const wchar_t* text, int tag) {
+  return CVnVariant(CVnVariantCollectionElement(CVnVariant(CVnString(text)), CVnVariant(tag)));
+}
+
+}  // namespace vndimtest
