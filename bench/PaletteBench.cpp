@@ -336,6 +336,8 @@ void baseline3dPolyline(OdDbObject* o) {
   readCurve(p.get(), false);
   readList(3);
   readList(2);
+}
+
 // The four corners' list and the first corner in the working plane.
 CVnVariant cornerList() {
   CVnVariantCollection c;
@@ -454,6 +456,8 @@ void baselineMline(OdDbObject* o) {
   j.SetCurrentIndex(m->justification());
   benchmark::DoNotOptimize(CVnVariant(j));
   benchmark::DoNotOptimize(CVnVariant(m->scale(), false));
+}
+
 void readVector3(const OdGeVector3d& world, const WorkingPlaneConverter& wp) {
   OdGeVector3d v = world;
   wp.ToWorkingPlane(v);
@@ -555,6 +559,8 @@ void baselineSpline(OdDbObject* o) {
   double area = 0;
   s->getArea(area);
   for (double d : {s->fitTolerance(), area}) benchmark::DoNotOptimize(CVnVariant(d, true));
+}
+
 void baselineHatch(OdDbObject* o) {
   OdDbHatchPtr h = OdDbHatch::cast(o);
   WorkingPlaneConverter wp(h->database());
@@ -585,6 +591,8 @@ void baselineHatch(OdDbObject* o) {
   }
   benchmark::DoNotOptimize(CVnVariant(h->isAnnotative() ? 0 : 1));
   benchmark::DoNotOptimize(CVnVariant(area, true));
+}
+
 // The dimension base's values as they are stored: no lists, no lookups of arrow blocks or styles.
 void baselineDimension(OdDbObject* o) {
   OdDbDimensionPtr d = OdDbDimension::cast(o);

@@ -472,7 +472,9 @@ TEST_F(Bases, PrecisionSamplesPerFormat) {
     });
     EXPECT_EQ(texts(r.read("Precision")), *c.primary) << c.format;
     EXPECT_EQ(r.read("Precision").GetCollection().GetCurrentIndex(), 3);
-    if (c.alternate) EXPECT_EQ(texts(r.read("Alt precision")), *c.alternate) << c.format;
+    if (c.alternate) {
+      EXPECT_EQ(texts(r.read("Alt precision")), *c.alternate) << c.format;
+    }
   }
   edit(r.id, [](OdDbDimension* d) { d->setDimlunit(6); });
   EXPECT_EQ(current(r.read("Dim UnitSystem")), "(none)");
