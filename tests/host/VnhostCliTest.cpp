@@ -332,7 +332,9 @@ TEST_F(VnhostCli, CarelessAndHostileCommandLinesExitWith2) {
     ProcessResult r = vnhostShell(VN_STUB_MODULE, dir.path(), c.script);
     EXPECT_EQ(r.code, 2) << r.err;
     EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
-    if (std::string(c.what).rfind("batch", 0) != 0) EXPECT_TRUE(r.out.empty()) << r.out;
+    if (std::string(c.what).rfind("batch", 0) != 0) {
+      EXPECT_TRUE(r.out.empty()) << r.out;
+    }
     EXPECT_FALSE(QFile::exists(file("out.json")));
   }
 }
