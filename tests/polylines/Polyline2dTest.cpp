@@ -187,7 +187,8 @@ TEST_F(PolylineTest, VertexRowsAreReadOnlyOffTheWorkingPlane) {
   EXPECT_EQ(readOnlyRows(), (std::vector<bool>{true, true, false, false, false, true}));
 }
 
-// Row 14: the widths and the linetype generation of another 2D polyline, and nothing from anything else.
+// The hidden row takes the widths and the linetype generation of another 2D polyline, and nothing from anything
+// else.
 TEST_F(PolylineTest, MatchPropertiesTakesAnother2dPolylineOnly) {
   auto match = [&](const OdDbObjectId& target, const OdDbObjectId& source) {
     OdDbObjectPtr o = target.openObject(OdDb::kForWrite);

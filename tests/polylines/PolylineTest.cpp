@@ -162,7 +162,8 @@ TEST_P(Polyline, AreaText) {
   vnSetActiveDocument(nullptr);
 }
 
-// Row 13: the width and the linetype generation of another lightweight polyline, nothing from anything else.
+// The hidden row takes the width and the linetype generation of another lightweight polyline, nothing from anything
+// else.
 TEST_F(PolylineTest, MatchPropertiesTakesAnotherLightweightPolylineOnly) {
   auto match = [&](const OdDbObjectId& target, const OdDbObjectId& source) {
     OdDbObjectPtr o = target.openObject(OdDb::kForWrite);
