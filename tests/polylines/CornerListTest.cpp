@@ -22,7 +22,7 @@ struct Kind {
   std::function<OdGePoint3d(const OdDbObject*, int)> corner;
 };
 
-template <class T, OdResult (T::*Get)(int, OdGePoint3d&) const, OdResult (T::*Set)(int, const OdGePoint3d&)>
+template <class T, auto Get, auto Set>
 Kind kind(const char* name) {
   return {name,
           [] {

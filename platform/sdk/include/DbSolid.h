@@ -1,23 +1,11 @@
 #pragma once
 // 2D solids: four corners in world coordinates, filled, with a thickness along the normal.
-#include "DbEntity.h"
+#include "DbFourCorners.h"
 
-class OD_SDK_API OdDbSolid : public OdDbEntity {
+class OD_SDK_API OdDbSolid : public OdDbFourCorners {
   OD_RX_DECLARE_MEMBERS(OdDbSolid);
 
  public:
   static OdSmartPtr<OdDbSolid> createObject() { return odCreateObject<OdDbSolid>(); }
-  // Corners 0 to 3; eInvalidIndex for any other index.
-  OdResult getPointAt(int index, OdGePoint3d& point) const;
-  OdResult setPointAt(int index, const OdGePoint3d& point);
-  double thickness() const { return m_thickness; }
-  void setThickness(double t);
-  OdGeVector3d normal() const { return m_normal; }
-  void setNormal(const OdGeVector3d& n);
-
- private:
-  OdGePoint3d m_corners[4];
-  double m_thickness = 0.0;
-  OdGeVector3d m_normal{0, 0, 1};
 };
 using OdDbSolidPtr = OdSmartPtr<OdDbSolid>;
