@@ -73,7 +73,7 @@ TEST(DbHatch, EvenOddAreaWhateverTheStyle) {
   h->appendLoop(OdDbHatch::kExternal, points({{0, 0}, {2, 0}}), OdGeDoubleArray{1, 0});
   double area = 0;
   h->getArea(area);
-  EXPECT_NEAR(area, OdaPI / 2, 1e-5);
+  EXPECT_NEAR(area, OdaPI / 2, 1e-12);
 }
 
 TEST(DbHatch, ExtentsLieInTheHatchesPlane) {
@@ -89,6 +89,17 @@ TEST(DbHatch, ExtentsLieInTheHatchesPlane) {
   ASSERT_EQ(h->getGeomExtents(box), eOk);
   EXPECT_TRUE(box.minPoint().isEqualTo(OdGePoint3d(1, 2, 5)));
   EXPECT_TRUE(box.maxPoint().isEqualTo(OdGePoint3d(4, 5, 5)));
+  // An arc's box reaches as far as the arc, not only its ends.
+  auto round = OdDbHatch::createObject();
+  OdGeCircArc2d upper({10, 10}, 2, 0.5, OdaPI + 0.5), lower({10, 10}, 2, OdaPI + 0.5, 2 * OdaPI + 0.5);
+  round->appendLoop(OdDbHatch::kExternal, OdGeCurve2dPtrArray{&upper, &lower});
+  OdGeExtents3d circle;
+  ASSERT_EQ(round->getGeomExtents(circle), eOk);
+  EXPECT_TRUE(circle.minPoint().isEqualTo(OdGePoint3d(8, 8, 0)));
+  EXPECT_TRUE(circle.maxPoint().isEqualTo(OdGePoint3d(12, 12, 0)));
+  double area = 0;
+  round->getArea(area);
+  EXPECT_NEAR(area, 4 * OdaPI, 1e-12);
   // Turned over, the plane's X axis is the world's -X and its elevation runs down.
   h->setNormal(OdGeVector3d(0, 0, -1));
   ASSERT_EQ(h->getGeomExtents(box), eOk);

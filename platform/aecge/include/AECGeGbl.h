@@ -12,7 +12,7 @@ AECGE_API extern OdGeTol gTol;
 }  // namespace AECGeGbl
 
 namespace AECGe {
-// Arcs become chords at most this fraction of their radius away from them, so an area is short by at most
-// about two thirds of that fraction of the arcs' share.
+// Arcs become chords at most this fraction of their radius away from them, so a region's area is short by at most
+// four thirds of that fraction of the sectors of its arcs (a radius squared times half the angle, each).
 constexpr double kChordDeviation = 1e-6;
 }  // namespace AECGe

@@ -1,6 +1,7 @@
 #pragma once
 // Hatches and gradient fills: a pattern or a gradient over boundary loops in the plane of the normal, at the
 // elevation. Loops are polylines (vertices with bulges) or edges (line segments and arcs).
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -102,8 +103,8 @@ class OD_SDK_API OdDbHatch : public OdDbEntity {
     std::vector<std::shared_ptr<OdGeCurve2d>> edges;
   };
   const Loop& loopAt(int index) const;
-  // The loop as a closed polygon in the hatch's plane.
-  OdGePoint2dArray ringOf(const Loop& loop) const;
+  // The loop's curves in order: its edges, or its vertices joined by lines and bulged arcs.
+  void forEachCurve(const Loop& loop, const std::function<void(const OdGeCurve2d&)>& f) const;
 
   HatchObjectType m_objectType = kHatchObject;
   HatchPatternType m_patternType = kPreDefined;

@@ -5,16 +5,38 @@
 OD_DB_DEFINE_MEMBERS(OdDbHatch, OdDbEntity)
 
 namespace {
-// Arcs become chords at most this fraction of their radius away.
-constexpr double kChordDeviation = 1e-6;
+// The nesting of loops is told on chords this fraction of an arc's radius away from it.
+constexpr double kNestingDeviation = 1e-3;
 
-void appendArc(const OdGeCurve2d& curve, OdGePoint2dArray& ring) {
-  double eps = kChordDeviation;
-  if (curve.type() == OdGe::kCircArc2d) eps *= static_cast<const OdGeCircArc2d&>(curve).radius();
-  OdGePoint2dArray samples;
-  curve.getSamplePoints(eps, samples);
-  // The first sample is the end of the curve before.
-  for (unsigned i = ring.isEmpty() ? 0 : 1; i < samples.size(); ++i) ring.append(samples[i]);
+const OdGeCircArc2d* arcOf(const OdGeCurve2d& c) {
+  return c.type() == OdGe::kCircArc2d ? static_cast<const OdGeCircArc2d*>(&c) : nullptr;
+}
+
+// Twice the signed area between the origin and the curve: the chord's cross product, and for an arc the circular
+// segment between chord and arc, positive when it turns counter-clockwise.
+double doubledArea(const OdGeCurve2d& c) {
+  const OdGePoint2d p = c.startPoint(), q = c.endPoint();
+  double a = p.x * q.y - q.x * p.y;
+  if (const OdGeCircArc2d* arc = arcOf(c)) {
+    const double sweep = arc->endAng() - arc->startAng();
+    a += (arc->isClockWise() ? -1.0 : 1.0) * arc->radius() * arc->radius() * (sweep - std::sin(sweep));
+  }
+  return a;
+}
+
+// The ends of the curve and, for an arc, its points furthest along the axes.
+void addToBox(const OdGeCurve2d& c, OdGePoint2dArray& out) {
+  out.append(c.startPoint());
+  out.append(c.endPoint());
+  const OdGeCircArc2d* arc = arcOf(c);
+  if (!arc) return;
+  // At most the five quarter turns an arc of one turn meets.
+  int n = 0;
+  for (double k = std::ceil(arc->startAng() / OdaPI2); k * OdaPI2 <= arc->endAng() && n < 5; ++k, ++n) {
+    const double a = k * OdaPI2;
+    out.append(
+        OdGePoint2d(arc->center().x + arc->radius() * std::cos(a), arc->center().y + arc->radius() * std::sin(a)));
+  }
 }
 
 bool inside(const OdGePoint2d& p, const OdGePoint2dArray& ring) {
@@ -184,37 +206,46 @@ void OdDbHatch::removeLoopAt(int index) {
   m_loops.erase(m_loops.begin() + index);
 }
 
-OdGePoint2dArray OdDbHatch::ringOf(const Loop& loop) const {
-  OdGePoint2dArray ring;
-  if (loop.type & kPolyline) {
-    const unsigned n = loop.vertices.size();
-    for (unsigned i = 0; i < n; ++i) {
-      const double bulge = i < loop.bulges.size() ? loop.bulges[i] : 0.0;
-      const OdGePoint2d& next = loop.vertices[(i + 1) % n];
-      if (bulge == 0.0) {
-        appendArc(OdGeLineSeg2d(loop.vertices[i], next), ring);
-      } else {
-        appendArc(OdGeCircArc2d(loop.vertices[i], next, bulge, false), ring);
-      }
-    }
-  } else {
-    for (const auto& e : loop.edges) appendArc(*e, ring);
+void OdDbHatch::forEachCurve(const Loop& loop, const std::function<void(const OdGeCurve2d&)>& f) const {
+  if (!(loop.type & kPolyline)) {
+    for (const auto& e : loop.edges) f(*e);
+    return;
   }
-  // Closed: the last point repeats the first.
-  if (ring.size() > 1 && ring.first().isEqualTo(ring.last())) ring.removeAt(ring.size() - 1);
-  return ring;
+  const unsigned n = loop.vertices.size();
+  for (unsigned i = 0; i < n; ++i) {
+    const double bulge = i < loop.bulges.size() ? loop.bulges[i] : 0.0;
+    const OdGePoint2d& from = loop.vertices[i];
+    const OdGePoint2d& to = loop.vertices[(i + 1) % n];
+    if (bulge == 0.0 || from.isEqualTo(to))
+      f(OdGeLineSeg2d(from, to));
+    else
+      f(OdGeCircArc2d(from, to, bulge, false));
+  }
 }
 
 OdResult OdDbHatch::getArea(double& area) const {
+  std::vector<double> areas;
   std::vector<OdGePoint2dArray> rings;
-  for (const Loop& l : m_loops) rings.push_back(ringOf(l));
+  for (const Loop& l : m_loops) {
+    double a = 0.0;
+    OdGePoint2dArray ring;
+    forEachCurve(l, [&](const OdGeCurve2d& c) {
+      a += doubledArea(c);
+      const OdGeCircArc2d* arc = arcOf(c);
+      OdGePoint2dArray samples;
+      c.getSamplePoints(arc ? arc->radius() * kNestingDeviation : 0.0, samples);
+      for (unsigned k = ring.isEmpty() ? 0 : 1; k < samples.size(); ++k) ring.append(samples[k]);
+    });
+    areas.push_back(std::fabs(a) / 2.0);
+    rings.push_back(ring);
+  }
   double total = 0.0;
   for (size_t i = 0; i < rings.size(); ++i) {
-    if (rings[i].size() < 3) continue;
+    if (rings[i].size() < 2) continue;
     int depth = 0;
     for (size_t j = 0; j < rings.size(); ++j)
       if (j != i && rings[j].size() >= 3 && inside(rings[i][0], rings[j])) ++depth;
-    total += (depth % 2 ? -1.0 : 1.0) * std::fabs(odGeSignedArea(rings[i]));
+    total += (depth % 2 ? -1.0 : 1.0) * areas[i];
   }
   area = std::fabs(total);
   return eOk;
@@ -223,11 +254,11 @@ OdResult OdDbHatch::getArea(double& area) const {
 OdResult OdDbHatch::getGeomExtents(OdGeExtents3d& extents) const {
   OdGeExtents3d box;
   const OdGeMatrix3d toWorld = OdGeMatrix3d::planeToWorld(m_normal);
-  for (const Loop& l : m_loops) {
-    for (const OdGePoint2d& p : ringOf(l)) {
-      OdGePoint3d w(p.x, p.y, m_elevation);
-      box.addPoint(w.transformBy(toWorld));
-    }
+  OdGePoint2dArray points;
+  for (const Loop& l : m_loops) forEachCurve(l, [&](const OdGeCurve2d& c) { addToBox(c, points); });
+  for (const OdGePoint2d& p : points) {
+    OdGePoint3d w(p.x, p.y, m_elevation);
+    box.addPoint(w.transformBy(toWorld));
   }
   if (!box.isValidExtents()) return eInvalidInput;
   extents = box;
