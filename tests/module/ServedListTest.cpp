@@ -44,7 +44,9 @@ TEST(ServedList, AttachedSetsEqualTheServedList) {
 TEST(ServedList, NamesEachClassOnce) {
   std::set<std::string> sdk, extensions;
   for (const VnServedEntry& e : vnServedList()) {
-    if (!e.isBase()) EXPECT_TRUE(sdk.insert(e.sdk).second) << e.sdk;
+    if (!e.isBase()) {
+      EXPECT_TRUE(sdk.insert(e.sdk).second) << e.sdk;
+    }
     EXPECT_TRUE(extensions.insert(e.extension).second) << e.extension;
   }
 }
