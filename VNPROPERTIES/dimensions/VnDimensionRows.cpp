@@ -60,7 +60,7 @@ VnArrowChoice vnArrowChoice(const CVnVariant& chosen, OdString& blockName) {
   int tag = 0;
   // The table has no block for another tag.
   if (!vnChosenTag(chosen, tag) || tag < 0 || tag >= kVnArrowCount) return VnArrowChoice::kRefused;
-  const CVnVariant& value = chosen.GetCollectionElement().GetValue();
+  CVnVariant value = chosen.GetCollectionElement().GetValue();
   OdString text = value.GetString().toOdString();
   if (value.IsEmpty() || text.iCompare(vnTr("property_values", kArrowLabels[kVnCustomArrow]).toOdString()) == 0)
     return VnArrowChoice::kNoBlock;
