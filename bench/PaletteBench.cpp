@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 
+#include "DbAlignedDimension.h"
 #include "DbArcAlignedText.h"
 #include "DbAttributeDefinition.h"
 #include "DbDimension.h"
@@ -17,6 +18,7 @@
 #include "DbLine.h"
 #include "DbMText.h"
 #include "DbPoint.h"
+#include "DbRotatedDimension.h"
 #include "DbText.h"
 #include "SdkInit.h"
 #include "VnHost.h"
@@ -252,6 +254,26 @@ void baselineDimension(OdDbObject* o) {
   readPoint3(d->textPosition(), wp);
 }
 
+// A linear kind: the base's values, the two-arrow and linear rows' variables.
+template <class K>
+void baselineLinear(OdDbObject* o) {
+  baselineDimension(o);
+  OdSmartPtr<K> d = K::cast(o);
+  for (OdDbObjectId id : {d->dimblk(), d->dimblk1(), d->dimblk2(), d->dimltype(), d->dimltex1(), d->dimltex2()})
+    benchmark::DoNotOptimize(CVnVariant(id));
+  for (double v :
+       {d->getMeasurement(), d->dimlfac(), d->dimaltrnd(), d->dimaltf(), d->dimexe(), d->dimexo(), d->dimfxl()})
+    benchmark::DoNotOptimize(CVnVariant(v, true));
+  for (int v : {int(d->dimlwd()), int(d->dimlwe()), int(d->dimjust()), int(d->dimtad()), int(d->dimatfit()),
+                int(d->dimfrac()), int(d->dimlunit()), int(d->dimdec()), int(d->dimaltu()), int(d->dimaltd()),
+                int(d->dimaltz()), int(d->dimalttz()), int(d->dimalttd())})
+    benchmark::DoNotOptimize(CVnVariant(v));
+  for (bool b : {d->dimsd1(), d->dimsd2(), d->dimse1(), d->dimse2(), d->dimfxlon(), d->dimtoh(), d->dimtih(),
+                 d->dimtofl(), d->dimsoxd(), d->dimtix(), d->dimalt()})
+    benchmark::DoNotOptimize(CVnVariant(b ? 1 : 0));
+  benchmark::DoNotOptimize(CVnVariant(CVnString(d->dimapost())));
+}
+
 const std::map<std::string, void (*)(OdDbObject*)> kBaselines = {
     {"OdDbLine", baselineLine},
     {"OdDbPoint", baselinePoint},
@@ -262,7 +284,9 @@ const std::map<std::string, void (*)(OdDbObject*)> kBaselines = {
     {"OdDbAttribute", baselineEntity},
     {"OdDbMText", baselineMText},
     {"OdDbArcAlignedText", baselineArcAlignedText},
-    {"OdDbDimension", baselineDimension}};
+    {"OdDbDimension", baselineDimension},
+    {"OdDbAlignedDimension", baselineLinear<OdDbAlignedDimension>},
+    {"OdDbRotatedDimension", baselineLinear<OdDbRotatedDimension>}};
 
 void BM_Baseline(benchmark::State& state, std::string cls) {
   Selection& s = selectionOf({cls}, 1);
