@@ -11,31 +11,6 @@
 namespace {
 using namespace vndimtest;
 
-const std::vector<std::string> kLinearRows = {"Fractional type",
-                                              "Measurement",
-                                              "Dim scale linear",
-                                              "Dim UnitSystem",
-                                              "Precision",
-                                              "Suppress zero feet",
-                                              "Suppress zero inches",
-                                              "Tolerance suppress zero feet",
-                                              "Tolerance suppress zero inches",
-                                              "Alt tolerance precision",
-                                              "Alt tolerance suppress leading zeros",
-                                              "Alt tolerance suppress trailing zeros",
-                                              "Alt tolerance suppress zero feet",
-                                              "Alt tolerance suppress zero inches",
-                                              "Alt enabled",
-                                              "Alt format",
-                                              "Alt precision",
-                                              "Alt round",
-                                              "Alt scale",
-                                              "Alt prefix",
-                                              "Alt suffix",
-                                              "Alt suppress leading zeros",
-                                              "Alt suppress trailing zeros",
-                                              "Alt suppress zeros feet",
-                                              "Alt suppress zeros inches"};
 constexpr int kBaseAndTwoArrowRows = kGeneralRows + 33 + 1 + 25;
 
 OdRxClass* rxClass(const wchar_t* name) {
@@ -80,7 +55,7 @@ TEST_P(LinearKinds, Frame) {
     EXPECT_EQ(c->GetCount(), kBaseAndTwoArrowRows) << "the bases' rows, none of the kind's";
   }
   Rows rows = requestRows(o.get());
-  EXPECT_EQ(rows.namesFrom(kBaseAndTwoArrowRows), kLinearRows);
+  EXPECT_EQ(rows.namesFrom(kBaseAndTwoArrowRows), linearRowNames());
   EXPECT_EQ(rows.dynamicNames(), std::vector<std::string>{"Annotative"}) << "once";
   EXPECT_EQ(requestRows(o.get(), nullptr, true).namesFrom(0), std::vector<std::string>{"Annotative"});
   EXPECT_EQ(requestRows(o.get(), rxClass(L"CVnDimension2ArrowPE")).count(), kBaseAndTwoArrowRows);

@@ -32,43 +32,26 @@ Rows rowsOf(const wchar_t* baseName, OdDbObject* object, bool flag = false) {
   return r;
 }
 
-const std::vector<std::string> kOneArrowRows = {"Arrow",
-                                                "CenterMark",
-                                                "DimLine forced",
-                                                "CenterMark size",
-                                                "DimLine LWeight",
-                                                "DimLine LColor",
-                                                "Ext line",
-                                                "DimLine LStyle",
-                                                "Fractional type",
-                                                "Measurement",
-                                                "Text outside align",
-                                                "Text pos vert",
-                                                "Text inside align",
-                                                "Fit",
-                                                "Dim scale linear",
-                                                "Dim UnitSystem",
-                                                "Precision",
-                                                "Suppress zero feet",
-                                                "Suppress zero inches",
-                                                "Tolerance suppress zero feet",
-                                                "Tolerance suppress zero inches",
-                                                "Alt tolerance precision",
-                                                "Alt tolerance suppress leading zeros",
-                                                "Alt tolerance suppress trailing zeros",
-                                                "Alt tolerance suppress zero feet",
-                                                "Alt tolerance suppress zero inches",
-                                                "Alt enabled",
-                                                "Alt format",
-                                                "Alt precision",
-                                                "Alt round",
-                                                "Alt scale",
-                                                "Alt prefix",
-                                                "Alt suffix",
-                                                "Alt suppress leading zeros",
-                                                "Alt suppress trailing zeros",
-                                                "Alt suppress zeros feet",
-                                                "Alt suppress zeros inches"};
+// The one-arrow rows: its own, with the linear row set's among them.
+std::vector<std::string> oneArrowRows() {
+  const std::vector<std::string>& l = linearRowNames();
+  std::vector<std::string> out = {"Arrow",
+                                  "CenterMark",
+                                  "DimLine forced",
+                                  "CenterMark size",
+                                  "DimLine LWeight",
+                                  "DimLine LColor",
+                                  "Ext line",
+                                  "DimLine LStyle",
+                                  l[0],
+                                  l[1],
+                                  "Text outside align",
+                                  "Text pos vert",
+                                  "Text inside align",
+                                  "Fit"};
+  out.insert(out.end(), l.begin() + 2, l.end());
+  return out;
+}
 const std::vector<std::string> kTwoArrowRows = {"Arrow 1",           "Arrow 2",
                                                 "DimLine LWeight",   "ExtLine LWeight",
                                                 "DimLine 1",         "DimLine 2",
@@ -126,8 +109,8 @@ TEST_F(Bases, RowsAfterTheDimensionBase) {
   Rows one = rowsOf(L"CVnDimension1ArrowPE", o.get());
   Rows plain = requestRows(o.get());
   std::vector<std::string> names = one.namesFrom(plain.count());
-  EXPECT_EQ(names, kOneArrowRows);
-  EXPECT_EQ(one.namesFrom(0).size(), plain.count() + kOneArrowRows.size()) << "the annotative rows come once";
+  EXPECT_EQ(names, oneArrowRows());
+  EXPECT_EQ(one.namesFrom(0).size(), plain.count() + oneArrowRows().size()) << "the annotative rows come once";
   EXPECT_EQ(one.byKey("DimLine LWeight")->GetType().GetEditor(), CVnString(CVnPropertyType::kLineweightGUID));
   EXPECT_EQ(one.byKey("DimLine LColor")->GetType().GetTypeCode(), CVnVariant::kColor);
   for (const char* shown : {"Measurement", "Text outside align", "Text pos vert", "Text inside align", "Fit"}) {

@@ -72,6 +72,36 @@ class DimensionTest : public ModuleTest {
   }
 };
 
+// The rows of units, tolerance zeros and alternate units that the one-arrow base and the linear kinds show.
+inline const std::vector<std::string>& linearRowNames() {
+  static const std::vector<std::string> kNames = {"Fractional type",
+                                                  "Measurement",
+                                                  "Dim scale linear",
+                                                  "Dim UnitSystem",
+                                                  "Precision",
+                                                  "Suppress zero feet",
+                                                  "Suppress zero inches",
+                                                  "Tolerance suppress zero feet",
+                                                  "Tolerance suppress zero inches",
+                                                  "Alt tolerance precision",
+                                                  "Alt tolerance suppress leading zeros",
+                                                  "Alt tolerance suppress trailing zeros",
+                                                  "Alt tolerance suppress zero feet",
+                                                  "Alt tolerance suppress zero inches",
+                                                  "Alt enabled",
+                                                  "Alt format",
+                                                  "Alt precision",
+                                                  "Alt round",
+                                                  "Alt scale",
+                                                  "Alt prefix",
+                                                  "Alt suffix",
+                                                  "Alt suppress leading zeros",
+                                                  "Alt suppress trailing zeros",
+                                                  "Alt suppress zeros feet",
+                                                  "Alt suppress zeros inches"};
+  return kNames;
+}
+
 // The current entry's text of a value list.
 inline std::string current(const CVnVariant& list) {
   CVnVariantCollection c = list.GetCollection();
