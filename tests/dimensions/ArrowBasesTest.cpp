@@ -193,13 +193,14 @@ TEST_F(Bases, OneArrowSetter) {
     OdDbObjectId mine = c.jogged ? d->dimblk1() : d->dimblk2();
     OdDbObjectId other = c.jogged ? d->dimblk2() : d->dimblk1();
     EXPECT_EQ(other, oblique);
-    if (c.block)
+    if (c.block) {
       EXPECT_EQ(OdDmUtil::arrowName(mine).iCompare(OdString(c.block)[0] == L'_' ? OdString(c.block).mid(1)
                                                                                 : OdString(c.block)),
                 0)
           << CVnString(c.block).toUtf8();
-    else
+    } else {
       EXPECT_EQ(mine, oblique);
+    }
   }
   (void)user;
 }
@@ -455,7 +456,9 @@ TEST_F(Bases, PrecisionSamplesPerFormat) {
     });
     EXPECT_EQ(texts(r.read("Precision")), *c.primary) << c.format;
     EXPECT_EQ(r.read("Precision").GetCollection().GetCurrentIndex(), 3);
-    if (c.alternate) EXPECT_EQ(texts(r.read("Alt precision")), *c.alternate) << c.format;
+    if (c.alternate) {
+      EXPECT_EQ(texts(r.read("Alt precision")), *c.alternate) << c.format;
+    }
   }
   edit(r.id, [](OdDbDimension* d) { d->setDimlunit(6); });
   EXPECT_EQ(current(r.read("Dim UnitSystem")), "(none)");
