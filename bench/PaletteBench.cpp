@@ -12,6 +12,7 @@
 
 #include "DbAlignedDimension.h"
 #include "DbArcAlignedText.h"
+#include "DbArcDimension.h"
 #include "DbAttributeDefinition.h"
 #include "DbDimension.h"
 #include "DbGroup.h"
@@ -286,7 +287,8 @@ const std::map<std::string, void (*)(OdDbObject*)> kBaselines = {
     {"OdDbArcAlignedText", baselineArcAlignedText},
     {"OdDbDimension", baselineDimension},
     {"OdDbAlignedDimension", baselineLinear<OdDbAlignedDimension>},
-    {"OdDbRotatedDimension", baselineLinear<OdDbRotatedDimension>}};
+    {"OdDbRotatedDimension", baselineLinear<OdDbRotatedDimension>},
+    {"OdDbArcDimension", baselineLinear<OdDbArcDimension>}};
 
 void BM_Baseline(benchmark::State& state, std::string cls) {
   Selection& s = selectionOf({cls}, 1);

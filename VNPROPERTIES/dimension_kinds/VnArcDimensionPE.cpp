@@ -1,0 +1,33 @@
+#include "dimension_kinds/VnArcDimensionPE.h"
+
+#include <vector>
+
+OD_RX_DEFINE_MEMBERS(CVnArcDimensionPE, CVnDimension2ArrowPE, "CVnArcDimensionPE")
+
+namespace {
+using K = OdDbArcDimension;
+
+const VnChoice kArcSymbolEntries[] = {{"Preceding Dimension Text", 0}, {"Above Dimension Text", 1}, {"None", 2}};
+const VnChoiceList kArcSymbol = vnPositionalChoices(kArcSymbolEntries);
+
+const VnDefiningPoint kPoints[] = {
+    {"1st extension defining point", vnPointOf<K, &K::xLine1Point>},
+    {"2st extension defining point", vnPointOf<K, &K::xLine2Point>},
+    {"arc center defining point", vnPointOf<K, &K::centerPoint>},
+    {"dimension arc defining point", vnPointOf<K, &K::arcPoint>},
+};
+}  // namespace
+
+VnRowTable CVnArcDimensionPE::rows() {
+  // The linear row set with the arc symbol second.
+  static const std::vector<VnRow> kRows = [] {
+    VnRowTable linear = vnLinearRowSet<K>();
+    std::vector<VnRow> rows(linear.begin(), linear.end());
+    rows.insert(rows.begin() + 1, vnChoiceRow<K, &K::arcSymbolType, &K::setArcSymbolType, &kArcSymbol>(
+                                      "Text", "Arc length symbol", L":/Geometry/Geometry_ArcLengthSymbol.png"));
+    return rows;
+  }();
+  return VnRowTable{kRows.data(), kRows.size()};
+}
+
+const VnKindListing CVnArcDimensionInfo::kListing{"arc", false, true, false, kPoints, 4};
