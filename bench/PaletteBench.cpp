@@ -18,6 +18,7 @@
 #include "DbGroup.h"
 #include "DbLine.h"
 #include "DbMText.h"
+#include "DbOrdinateDimension.h"
 #include "DbPoint.h"
 #include "DbRotatedDimension.h"
 #include "DbText.h"
@@ -288,7 +289,8 @@ const std::map<std::string, void (*)(OdDbObject*)> kBaselines = {
     {"OdDbDimension", baselineDimension},
     {"OdDbAlignedDimension", baselineLinear<OdDbAlignedDimension>},
     {"OdDbRotatedDimension", baselineLinear<OdDbRotatedDimension>},
-    {"OdDbArcDimension", baselineLinear<OdDbArcDimension>}};
+    {"OdDbArcDimension", baselineLinear<OdDbArcDimension>},
+    {"OdDbOrdinateDimension", baselineLinear<OdDbOrdinateDimension>}};
 
 void BM_Baseline(benchmark::State& state, std::string cls) {
   Selection& s = selectionOf({cls}, 1);
