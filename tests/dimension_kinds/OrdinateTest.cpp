@@ -24,13 +24,7 @@ TEST_F(Ordinate, RowsAfterTheDimensionBase) {
 }
 
 TEST_F(Ordinate, ExtensionLineAndTextPosition) {
-  OdDbObjectId dashed;
-  {
-    OdDbSymbolTablePtr types = OdDbSymbolTable::cast(db->getLinetypeTableId().openObject(OdDb::kForWrite).get());
-    auto t = OdDbLinetypeTableRecord::createObject();
-    t->setName(L"Dashed");
-    dashed = types->add(t.get());
-  }
+  OdDbObjectId dashed = addLinetype(L"Dashed");
   OdDbObjectId id = add<OdDbOrdinateDimension>();
   EXPECT_EQ(current(read(id, "ExtLine LStyle")), "ByBlock") << "the null id shows the first record";
   CVnVariantCollection list = read(id, "ExtLine LStyle").GetCollection();

@@ -327,18 +327,8 @@ TEST_F(Bases, FixedListsAndTheFitText) {
 }
 
 TEST_F(Bases, LinesWeightsAndLinetypes) {
-  OdDbObjectId dashed;
-  {
-    OdDbSymbolTablePtr types = OdDbSymbolTable::cast(db->getLinetypeTableId().openObject(OdDb::kForWrite).get());
-    auto t = OdDbLinetypeTableRecord::createObject();
-    t->setName(L"Dashed");
-    dashed = types->add(t.get());
-    auto gone = OdDbLinetypeTableRecord::createObject();
-    gone->setName(L"Gone");
-    OdDbObjectId goneId = types->add(gone.get());
-    gone.release();
-    OdDbObjectPtr(goneId.openObject(OdDb::kForWrite))->erase(true);
-  }
+  OdDbObjectId dashed = addLinetype(L"Dashed");
+  OdDbObjectPtr(addLinetype(L"Gone").openObject(OdDb::kForWrite))->erase(true);
   Asked a = two();
   std::vector<std::string> names = texts(a.read("DimLine LStyle"));
   EXPECT_EQ(names, (std::vector<std::string>{"ByBlock", "ByLayer", "Continuous", "Dashed"})) << "erased left out";

@@ -9,6 +9,7 @@
 #include "DbBlockTable.h"
 #include "DbDimStyleTable.h"
 #include "DbDimension.h"
+#include "DbLinetypeTable.h"
 #include "DmUtil.h"
 #include "VnSystemServices.h"
 #include "VnTestSupport.h"
@@ -46,6 +47,12 @@ class DimensionTest : public ModuleTest {
     auto block = OdDbBlockTableRecord::createObject();
     block->setName(name);
     return blocks->add(block.get());
+  }
+  OdDbObjectId addLinetype(const wchar_t* name) {
+    OdDbSymbolTablePtr types = OdDbSymbolTable::cast(db->getLinetypeTableId().openObject(OdDb::kForWrite).get());
+    auto t = OdDbLinetypeTableRecord::createObject();
+    t->setName(name);
+    return types->add(t.get());
   }
   // The SDK writes during f, without class prefix and handle: "setDimzin()".
   template <class F>
