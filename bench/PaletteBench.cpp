@@ -14,12 +14,15 @@
 #include "DbArcAlignedText.h"
 #include "DbArcDimension.h"
 #include "DbAttributeDefinition.h"
+#include "DbDiametricDimension.h"
 #include "DbDimension.h"
 #include "DbGroup.h"
 #include "DbLine.h"
 #include "DbMText.h"
 #include "DbOrdinateDimension.h"
 #include "DbPoint.h"
+#include "DbRadialDimension.h"
+#include "DbRadialDimensionLarge.h"
 #include "DbRotatedDimension.h"
 #include "DbText.h"
 #include "SdkInit.h"
@@ -290,7 +293,10 @@ const std::map<std::string, void (*)(OdDbObject*)> kBaselines = {
     {"OdDbAlignedDimension", baselineLinear<OdDbAlignedDimension>},
     {"OdDbRotatedDimension", baselineLinear<OdDbRotatedDimension>},
     {"OdDbArcDimension", baselineLinear<OdDbArcDimension>},
-    {"OdDbOrdinateDimension", baselineLinear<OdDbOrdinateDimension>}};
+    {"OdDbOrdinateDimension", baselineLinear<OdDbOrdinateDimension>},
+    {"OdDbDiametricDimension", baselineLinear<OdDbDiametricDimension>},
+    {"OdDbRadialDimension", baselineLinear<OdDbRadialDimension>},
+    {"OdDbRadialDimensionLarge", baselineLinear<OdDbRadialDimensionLarge>}};
 
 void BM_Baseline(benchmark::State& state, std::string cls) {
   Selection& s = selectionOf({cls}, 1);

@@ -107,10 +107,11 @@ TEST_F(Bases, RowsAfterTheDimensionBase) {
   OdDbObjectId id = add<OdDbRadialDimension>();
   OdDbObjectPtr o = id.openObject();
   Rows one = rowsOf(L"CVnDimension1ArrowPE", o.get());
-  Rows plain = requestRows(o.get());
-  std::vector<std::string> names = one.namesFrom(plain.count());
+  // The "General" rows, the dimension base's and its annotative row.
+  const int baseRows = kGeneralRows + 34;
+  std::vector<std::string> names = one.namesFrom(baseRows);
   EXPECT_EQ(names, oneArrowRows());
-  EXPECT_EQ(one.namesFrom(0).size(), plain.count() + oneArrowRows().size()) << "the annotative rows come once";
+  EXPECT_EQ(one.namesFrom(0).size(), baseRows + oneArrowRows().size()) << "the annotative rows come once";
   EXPECT_EQ(one.byKey("DimLine LWeight")->GetType().GetEditor(), CVnString(CVnPropertyType::kLineweightGUID));
   EXPECT_EQ(one.byKey("DimLine LColor")->GetType().GetTypeCode(), CVnVariant::kColor);
   for (const char* shown : {"Measurement", "Text outside align", "Text pos vert", "Text inside align", "Fit"}) {
@@ -121,7 +122,7 @@ TEST_F(Bases, RowsAfterTheDimensionBase) {
   EXPECT_TRUE(pe(oneArrow)->HasDynamicProperties());
 
   Rows two = rowsOf(L"CVnDimension2ArrowPE", o.get());
-  EXPECT_EQ(two.namesFrom(plain.count()), kTwoArrowRows) << "any dimension kind matches";
+  EXPECT_EQ(two.namesFrom(baseRows), kTwoArrowRows) << "any dimension kind matches";
   EXPECT_EQ(two.byKey("ExtLine LWeight")->GetType().GetTypeCode(), CVnVariant::kInt32);
   // A later request with the flag set adds the dynamic rows only.
   EXPECT_EQ(rowsOf(L"CVnDimension2ArrowPE", o.get(), true).namesFrom(0), std::vector<std::string>{"Annotative"});
