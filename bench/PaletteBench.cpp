@@ -10,6 +10,8 @@
 #include <map>
 #include <memory>
 
+#include "Db2LineAngularDimension.h"
+#include "Db3PointAngularDimension.h"
 #include "DbAlignedDimension.h"
 #include "DbArcAlignedText.h"
 #include "DbArcDimension.h"
@@ -296,7 +298,9 @@ const std::map<std::string, void (*)(OdDbObject*)> kBaselines = {
     {"OdDbOrdinateDimension", baselineLinear<OdDbOrdinateDimension>},
     {"OdDbDiametricDimension", baselineLinear<OdDbDiametricDimension>},
     {"OdDbRadialDimension", baselineLinear<OdDbRadialDimension>},
-    {"OdDbRadialDimensionLarge", baselineLinear<OdDbRadialDimensionLarge>}};
+    {"OdDbRadialDimensionLarge", baselineLinear<OdDbRadialDimensionLarge>},
+    {"OdDb2LineAngularDimension", baselineLinear<OdDb2LineAngularDimension>},
+    {"OdDb3PointAngularDimension", baselineLinear<OdDb3PointAngularDimension>}};
 
 void BM_Baseline(benchmark::State& state, std::string cls) {
   Selection& s = selectionOf({cls}, 1);
