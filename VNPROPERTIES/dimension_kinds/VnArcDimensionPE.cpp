@@ -10,12 +10,6 @@ using K = OdDbArcDimension;
 const VnChoice kArcSymbolEntries[] = {{"Preceding Dimension Text", 0}, {"Above Dimension Text", 1}, {"None", 2}};
 const VnChoiceList kArcSymbol = vnPositionalChoices(kArcSymbolEntries);
 
-const VnDefiningPoint kPoints[] = {
-    {"1st extension defining point", vnPointOf<K, &K::xLine1Point>},
-    {"2st extension defining point", vnPointOf<K, &K::xLine2Point>},
-    {"arc center defining point", vnPointOf<K, &K::centerPoint>},
-    {"dimension arc defining point", vnPointOf<K, &K::arcPoint>},
-};
 }  // namespace
 
 VnRowTable CVnArcDimensionPE::rows() {
@@ -30,4 +24,4 @@ VnRowTable CVnArcDimensionPE::rows() {
   return VnRowTable{kRows.data(), kRows.size()};
 }
 
-const VnKindListing CVnArcDimensionInfo::kListing{"arc", false, true, false, kPoints, 4};
+const VnKindListing CVnArcDimensionInfo::kListing{"arc", false, true, false, kVnArcPoints<K>, 4};

@@ -25,6 +25,15 @@ OdGePoint3d vnPointOf(const OdDbDimension* dimension) {
   return (static_cast<const Kind*>(dimension)->*Get)();
 }
 
+// The defining points of the kinds measured on an arc: the extension lines' points, the centre and the arc point.
+template <class Kind>
+const VnDefiningPoint kVnArcPoints[] = {
+    {"1st extension defining point", vnPointOf<Kind, &Kind::xLine1Point>},
+    {"2st extension defining point", vnPointOf<Kind, &Kind::xLine2Point>},
+    {"arc center defining point", vnPointOf<Kind, &Kind::centerPoint>},
+    {"dimension arc defining point", vnPointOf<Kind, &Kind::arcPoint>},
+};
+
 // How a kind is listed.
 struct VnKindListing {
   const char* type;       // the kind's word in "info_values"
