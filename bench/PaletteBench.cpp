@@ -13,7 +13,11 @@
 
 #include "Db2dPolyline.h"
 #include "Db3dPolyline.h"
+#include "Db2LineAngularDimension.h"
+#include "Db3PointAngularDimension.h"
+#include "DbAlignedDimension.h"
 #include "DbArcAlignedText.h"
+#include "DbArcDimension.h"
 #include "DbAttributeDefinition.h"
 #include "DbFace.h"
 #include "DbArc.h"
@@ -21,6 +25,7 @@
 #include "DbAttributeDefinition.h"
 #include "DbCircle.h"
 #include "DbEllipse.h"
+#include "DbDiametricDimension.h"
 #include "DbDimension.h"
 #include "DbGroup.h"
 #include "DbHelix.h"
@@ -36,6 +41,11 @@
 #include "DbShape.h"
 #include "DbSolid.h"
 #include "DbSubDMesh.h"
+#include "DbOrdinateDimension.h"
+#include "DbPoint.h"
+#include "DbRadialDimension.h"
+#include "DbRadialDimensionLarge.h"
+#include "DbRotatedDimension.h"
 #include "DbText.h"
 #include "DbTrace.h"
 #include "DbRay.h"
@@ -613,6 +623,26 @@ void baselineDimension(OdDbObject* o) {
   readPoint3(d->textPosition(), wp);
 }
 
+// A linear kind: the base's values, the two-arrow and linear rows' variables.
+template <class K>
+void baselineLinear(OdDbObject* o) {
+  baselineDimension(o);
+  OdSmartPtr<K> d = K::cast(o);
+  for (OdDbObjectId id : {d->dimblk(), d->dimblk1(), d->dimblk2(), d->dimltype(), d->dimltex1(), d->dimltex2()})
+    benchmark::DoNotOptimize(CVnVariant(id));
+  for (double v :
+       {d->getMeasurement(), d->dimlfac(), d->dimaltrnd(), d->dimaltf(), d->dimexe(), d->dimexo(), d->dimfxl()})
+    benchmark::DoNotOptimize(CVnVariant(v, true));
+  for (int v : {int(d->dimlwd()), int(d->dimlwe()), int(d->dimjust()), int(d->dimtad()), int(d->dimatfit()),
+                int(d->dimfrac()), int(d->dimlunit()), int(d->dimdec()), int(d->dimaltu()), int(d->dimaltd()),
+                int(d->dimaltz()), int(d->dimalttz()), int(d->dimalttd())})
+    benchmark::DoNotOptimize(CVnVariant(v));
+  for (bool b : {d->dimsd1(), d->dimsd2(), d->dimse1(), d->dimse2(), d->dimfxlon(), d->dimtoh(), d->dimtih(),
+                 d->dimtofl(), d->dimsoxd(), d->dimtix(), d->dimalt()})
+    benchmark::DoNotOptimize(CVnVariant(b ? 1 : 0));
+  benchmark::DoNotOptimize(CVnVariant(CVnString(d->dimapost())));
+}
+
 const std::map<std::string, void (*)(OdDbObject*)> kBaselines = {
     {"OdDbLine", baselineLine},
     {"OdDbPoint", baselinePoint},
@@ -642,7 +672,16 @@ const std::map<std::string, void (*)(OdDbObject*)> kBaselines = {
     {"OdDbXline", baselineRayLine<OdDbXline>},
     {"OdDbSpline", baselineSpline},
     {"OdDbHatch", baselineHatch},
-    {"OdDbDimension", baselineDimension}};
+    {"OdDbDimension", baselineDimension},
+    {"OdDbAlignedDimension", baselineLinear<OdDbAlignedDimension>},
+    {"OdDbRotatedDimension", baselineLinear<OdDbRotatedDimension>},
+    {"OdDbArcDimension", baselineLinear<OdDbArcDimension>},
+    {"OdDbOrdinateDimension", baselineLinear<OdDbOrdinateDimension>},
+    {"OdDbDiametricDimension", baselineLinear<OdDbDiametricDimension>},
+    {"OdDbRadialDimension", baselineLinear<OdDbRadialDimension>},
+    {"OdDbRadialDimensionLarge", baselineLinear<OdDbRadialDimensionLarge>},
+    {"OdDb2LineAngularDimension", baselineLinear<OdDb2LineAngularDimension>},
+    {"OdDb3PointAngularDimension", baselineLinear<OdDb3PointAngularDimension>}};
 
 void BM_Baseline(benchmark::State& state, std::string cls) {
   Selection& s = selectionOf({cls}, 1);

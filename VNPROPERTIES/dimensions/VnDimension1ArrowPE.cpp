@@ -7,6 +7,7 @@
 #include "DbRadialDimensionLarge.h"
 #include "DmUtil.h"
 #include "VnDbExtension.h"
+#include "dimensions/VnLinearRows.h"
 
 OD_RX_DEFINE_MEMBERS(CVnDimension1ArrowPE, CVnDimensionPE, "CVnDimension1ArrowPE")
 
@@ -19,13 +20,9 @@ const VnChoice kCenterMarkEntries[] = {{"Mark", 0}, {"Line", 1}, {"None", 2}};
 const VnChoice kFractionalTypeEntries[] = {{"Horizontal", 0}, {"Diagonal", 1}, {"Not stacked", 2}};
 const VnChoice kUnitEntries[] = {
     {"Scientific", 1}, {"Decimal", 2}, {"Engineering", 3}, {"Architectural", 4}, {"Fractional", 5}};
-const VnChoice kAltFormatEntries[] = {{"Scientific", 1},
-                                      {"Decimal", 2},
-                                      {"Engineering", 3},
-                                      {"Architectural (stacked)", 4},
-                                      {"Fractional (stacked)", 5},
-                                      {"Architectural", 6},
-                                      {"Fractional", 7}};
+const VnChoice kAltFormatEntries[] = {
+    {"Scientific", 1},           {"Decimal", 2},       {"Engineering", 3}, {"Architectural (stacked)", 4},
+    {"Fractional (stacked)", 5}, {"Architectural", 6}, {"Fractional", 7}};
 const VnChoiceList kCenterMark = vnChoices(kCenterMarkEntries);
 const VnChoiceList kFractionalType = vnPositionalChoices(kFractionalTypeEntries);
 const VnChoiceList kUnits = vnPositionalChoices(kUnitEntries);
@@ -46,6 +43,7 @@ CVnVariant fitRule(const OdDbDimension* d) {
   return CVnVariant(vnTr("property_values", kVnFitRule.entries[rule].key));
 }
 
+const VnRowTable kLinear = vnLinearRowSet<OdDbDimension>();
 const VnRow kRows[] = {
     vnRow("Lines && Arrows", "Arrow", P::GetArrow, P::SetArrow, L":/Lines_Arrows/Lines_Arrows_Arrow1.png"),
     vnRow("Lines && Arrows", "CenterMark", P::GetCenterMark, P::SetCenterMark,
@@ -60,71 +58,36 @@ const VnRow kRows[] = {
                                                L":/Lines_Arrows/Lines_Arrows_DimLineColor.png"),
     vnRow("Lines && Arrows", "Ext line", P::GetExtLine, P::SetExtLine, L":/Lines_Arrows/Lines_Arrows_ExtLine1.png"),
     vnLinetypeRow<T, &T::getDimLinetype, &T::setDimLinetype>("Lines && Arrows", "DimLine LStyle",
-                                                            L":/Lines_Arrows/Lines_Arrows_DimLineStyle.png"),
-    vnRow("Text", "Fractional type", P::GetFractionalType, P::SetFractionalType, L":/Text/Text_FractionalType.png")
-        .readOnlyWhen(P::IsFractionalTypeReadOnly),
-    vnDoubleRow<T, &T::getMeasurement, nullptr>("Text", "Measurement", L":/Text/Text_Measurement.png"),
+                                                             L":/Lines_Arrows/Lines_Arrows_DimLineStyle.png"),
+    kLinear.rows[0],  // Fractional type
+    kLinear.rows[1],  // Measurement
     vnYesNoRow<T, &T::dimtoh, nullptr, &kVnOnOff>("Text", "Text outside align", L":/Text/Text_OutsideAlign.png"),
     vnChoiceRow<T, &T::dimtad, nullptr, &kVnTextPosVert>("Text", "Text pos vert", L":/Text/Text_PosVert.png"),
     vnYesNoRow<T, &T::dimtix, nullptr, &kVnOffOn>("Text", "Text inside align", L":/Text/Text_InsideAlign.png"),
     vnComputedRow<T, fitRule>("Fit", "Fit", L":/Fit/Fit_Fit.png"),
-    vnDoubleRow<T, &T::dimlfac, &T::setDimlfac, VnRange::kNonZero, kScale, &kVnMustBeNonZero>(
-        "Primary UnitSystem", "Dim scale linear", L":/Primary_units/Primary_units_DimScaleLinear.png"),
-    vnRow("Primary UnitSystem", "Dim UnitSystem", P::GetDimunits, P::SetDimunits,
-          L":/Primary_units/Primary_units_AltFormat.png"),
-    vnRow("Primary UnitSystem", "Precision", P::GetPrecision, P::SetPrecision,
-          L":/Primary_units/Primary_units_Precision.png"),
-    vnZeroRow<T, &T::dimzin, &T::setDimzin, kFeet>("Primary UnitSystem", "Suppress zero feet",
-                                                   L":/Primary_units/Primary_units_SuppressZeroFeet.png"),
-    vnZeroRow<T, &T::dimzin, &T::setDimzin, kInches>("Primary UnitSystem", "Suppress zero inches",
-                                                     L":/Primary_units/Primary_units_SuppressZeroInches.png"),
-    vnRow("Tolerance", "Tolerance suppress zero feet", B::GetTolSupZeroFeet, B::SetTolSupZeroFeet,
-          L":/Tolerance/Tolerance_TolSupZeroFeet.png"),
-    vnRow("Tolerance", "Tolerance suppress zero inches", B::GetTolSupZeroInches, B::SetTolSupZeroInches,
-          L":/Tolerance/Tolerance_TolSupZeroInches.png"),
-    vnRow("Tolerance", "Alt tolerance precision", B::GetAltTolerancePrecision, B::SetAltTolerancePrecision,
-          L":/Tolerance/Tolerance_AltTolerancePrecision.png")
-        .readOnlyWhen(B::IsAltTolerancePrecisionReadOnly),
-    vnRow("Tolerance", "Alt tolerance suppress leading zeros", B::GetAltTolSupLeadingZeros,
-          B::SetAltTolSupLeadingZeros, L":/Tolerance/Tolerance_AltTolSupLeadingZeroes.png"),
-    vnRow("Tolerance", "Alt tolerance suppress trailing zeros", B::GetAltTolSupTrailingZeros,
-          B::SetAltTolSupTrailingZeros, L":/Tolerance/Tolerance_AltTolSupTrailingZeroes.png"),
-    vnRow("Tolerance", "Alt tolerance suppress zero feet", B::GetAltTolSupZeroFeet, B::SetAltTolSupZeroFeet,
-          L":/Tolerance/Tolerance_AltTolSupZeroFeet.png"),
-    vnRow("Tolerance", "Alt tolerance suppress zero inches", B::GetAltTolSupZeroInches, B::SetAltTolSupZeroInches,
-          L":/Tolerance/Tolerance_AltTolSupZeroInches.png"),
-    vnYesNoRow<T, &T::dimalt, &T::setDimalt>("Alternate UnitSystem", "Alt enabled",
-                                             L":/Alternate_units/Alternate_units_AltEnabled.png"),
-    vnRow("Alternate UnitSystem", "Alt format", P::GetAltFormat, P::SetAltFormat,
-          L":/Alternate_units/Alternate_units_AltFormat.png")
-        .readOnlyWhen(P::IsAltRowReadOnly),
-    vnRow("Alternate UnitSystem", "Alt precision", P::GetAltPrecision, P::SetAltPrecision,
-          L":/Alternate_units/Alternate_units_AltPrecision.png")
-        .readOnlyWhen(P::IsAltRowReadOnly),
-    vnDoubleRow<T, &T::dimaltrnd, &T::setDimaltrnd, kNonNegative, kDistance, &kVnMustBePositive>(
-        "Alternate UnitSystem", "Alt round", L":/Alternate_units/Alternate_units_AltRound.png")
-        .readOnlyWhen(P::IsAltRowReadOnly),
-    vnDoubleRow<T, &T::dimaltf, &T::setDimaltf, kPositive, kScale, &kVnMustBePositive>(
-        "Alternate UnitSystem", "Alt scale", L":/Alternate_units/Alternate_units_AltScale.png")
-        .readOnlyWhen(P::IsAltRowReadOnly),
-    vnPostRow<T, &T::dimapost, &T::setDimapost, VnPost::kAlternate, true>(
-        "Alternate UnitSystem", "Alt prefix", L":/Alternate_units/Alternate_units_AltPrefix.png")
-        .readOnlyWhen(P::IsAltRowReadOnly),
-    vnPostRow<T, &T::dimapost, &T::setDimapost, VnPost::kAlternate, false>(
-        "Alternate UnitSystem", "Alt suffix", L":/Alternate_units/Alternate_units_AltSuffix.png")
-        .readOnlyWhen(P::IsAltRowReadOnly),
-    vnZeroRow<T, &T::dimaltz, &T::setDimaltz, kLeading>("Alternate UnitSystem", "Alt suppress leading zeros",
-                                                        L":/Alternate_units/Alternate_units_AltSupLeadingZeroes.png")
-        .readOnlyWhen(P::IsAltRowReadOnly),
-    vnZeroRow<T, &T::dimaltz, &T::setDimaltz, kTrailing>("Alternate UnitSystem", "Alt suppress trailing zeros",
-                                                         L":/Alternate_units/Alternate_units_AltSupTrailingZeroes.png")
-        .readOnlyWhen(P::IsAltRowReadOnly),
-    vnZeroRow<T, &T::dimaltz, &T::setDimaltz, kFeet>("Alternate UnitSystem", "Alt suppress zeros feet",
-                                                     L":/Alternate_units/Alternate_units_AltSupZeroFeet.png")
-        .readOnlyWhen(P::IsAltRowReadOnly),
-    vnZeroRow<T, &T::dimaltz, &T::setDimaltz, kInches>("Alternate UnitSystem", "Alt suppress zeros inches",
-                                                       L":/Alternate_units/Alternate_units_AltSupZeroInches.png")
-        .readOnlyWhen(P::IsAltRowReadOnly),
+    kLinear.rows[2],   // Dim scale linear
+    kLinear.rows[3],   // Dim UnitSystem
+    kLinear.rows[4],   // Precision
+    kLinear.rows[5],   // Suppress zero feet
+    kLinear.rows[6],   // Suppress zero inches
+    kLinear.rows[7],   // Tolerance suppress zero feet
+    kLinear.rows[8],   // Tolerance suppress zero inches
+    kLinear.rows[9],   // Alt tolerance precision
+    kLinear.rows[10],  // Alt tolerance suppress leading zeros
+    kLinear.rows[11],  // Alt tolerance suppress trailing zeros
+    kLinear.rows[12],  // Alt tolerance suppress zero feet
+    kLinear.rows[13],  // Alt tolerance suppress zero inches
+    kLinear.rows[14],  // Alt enabled
+    kLinear.rows[15],  // Alt format
+    kLinear.rows[16],  // Alt precision
+    kLinear.rows[17],  // Alt round
+    kLinear.rows[18],  // Alt scale
+    kLinear.rows[19],  // Alt prefix
+    kLinear.rows[20],  // Alt suffix
+    kLinear.rows[21],  // Alt suppress leading zeros
+    kLinear.rows[22],  // Alt suppress trailing zeros
+    kLinear.rows[23],  // Alt suppress zeros feet
+    kLinear.rows[24],  // Alt suppress zeros inches
 };
 
 // A jogged radius dimension draws its one arrowhead from DIMBLK1, the others from DIMBLK2.
@@ -198,8 +161,8 @@ bool CVnDimension1ArrowPE::IsCenterMarkSizeReadOnly(OdDbObject* o, CVnPropertyDe
 CVnVariant CVnDimension1ArrowPE::GetExtLine(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
   if (o && o->isKindOf(OdDbRadialDimension::desc()))
     return vnGet<OdDbRadialDimension>(o, [](OdDbRadialDimension* d) { return vnChoiceList(kVnOnOff, d->extArcOn()); });
-  return vnGet<OdDbDiametricDimension>(
-      o, [](OdDbDiametricDimension* d) { return vnChoiceList(kVnOnOff, d->extArcOn()); });
+  return vnGet<OdDbDiametricDimension>(o,
+                                       [](OdDbDiametricDimension* d) { return vnChoiceList(kVnOnOff, d->extArcOn()); });
 }
 
 int CVnDimension1ArrowPE::SetExtLine(OdDbObject* o, CVnPropertyDescription* desc, const CVnVariant& v,
@@ -225,8 +188,7 @@ int DiametricSetExtLine(OdDbObject* o, CVnPropertyDescription*, const CVnVariant
   });
 }
 
-CVnVariant CVnDimension1ArrowPE::GetFractionalType(OdDbObject* o, CVnPropertyDescription* desc,
-                                                   const CVnVariant& x) {
+CVnVariant CVnDimension1ArrowPE::GetFractionalType(OdDbObject* o, CVnPropertyDescription* desc, const CVnVariant& x) {
   return vnframe::getChoice<T, &T::dimfrac, &kFractionalType>(o, desc, x);
 }
 
@@ -250,7 +212,8 @@ int CVnDimension1ArrowPE::SetDimunits(OdDbObject* o, CVnPropertyDescription* des
 }
 
 CVnVariant CVnDimension1ArrowPE::GetPrecision(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
-  return vnGet<T>(o, [](T* d) { return vnChoiceList(vnPrecisionSamples(vnPrimarySamples(d->dimlunit())), d->dimdec()); });
+  return vnGet<T>(o,
+                  [](T* d) { return vnChoiceList(vnPrecisionSamples(vnPrimarySamples(d->dimlunit())), d->dimdec()); });
 }
 
 int CVnDimension1ArrowPE::SetPrecision(OdDbObject* o, CVnPropertyDescription* desc, const CVnVariant& v,

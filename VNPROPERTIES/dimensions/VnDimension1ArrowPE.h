@@ -50,6 +50,7 @@ class CVnDimension1ArrowPE : public VnPropertyPE<CVnDimension1ArrowPE, CVnDimens
 };
 
 // The extension arc's setters through the host library, for a radius and a diametric dimension.
-int RadialSetExtLine(OdDbObject* object, CVnPropertyDescription* desc, const CVnVariant& value, const CVnVariant& extra);
+int RadialSetExtLine(OdDbObject* object, CVnPropertyDescription* desc, const CVnVariant& value,
+                     const CVnVariant& extra);
 int DiametricSetExtLine(OdDbObject* object, CVnPropertyDescription* desc, const CVnVariant& value,
                         const CVnVariant& extra);

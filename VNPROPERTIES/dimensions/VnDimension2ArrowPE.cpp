@@ -32,11 +32,11 @@ const VnRow kRows[] = {
     vnColorRow<T, &T::dimclrd, &T::setDimclrd>("Lines && Arrows", "DimLine LColor",
                                                L":/Lines_Arrows/Lines_Arrows_DimLineColor.png"),
     vnLinetypeRow<T, &T::getDimLinetype, &T::setDimLinetype>("Lines && Arrows", "DimLine LStyle",
-                                                            L":/Lines_Arrows/Lines_Arrows_DimLineStyle.png"),
-    vnLinetypeRow<T, &T::getDimExt1Linetype, &T::setDimExt1Linetype>(
-        "Lines && Arrows", "ExtLine 1 LStyle", L":/Lines_Arrows/Lines_Arrows_ExtLineStyle1.png"),
-    vnLinetypeRow<T, &T::getDimExt2Linetype, &T::setDimExt2Linetype>(
-        "Lines && Arrows", "ExtLine 2 LStyle", L":/Lines_Arrows/Lines_Arrows_ExtLineStyle2.png"),
+                                                             L":/Lines_Arrows/Lines_Arrows_DimLineStyle.png"),
+    vnLinetypeRow<T, &T::getDimExt1Linetype, &T::setDimExt1Linetype>("Lines && Arrows", "ExtLine 1 LStyle",
+                                                                     L":/Lines_Arrows/Lines_Arrows_ExtLineStyle1.png"),
+    vnLinetypeRow<T, &T::getDimExt2Linetype, &T::setDimExt2Linetype>("Lines && Arrows", "ExtLine 2 LStyle",
+                                                                     L":/Lines_Arrows/Lines_Arrows_ExtLineStyle2.png"),
     vnYesNoRow<T, &T::dimse1, &T::setDimse1, &kVnOffOn>("Lines && Arrows", "ExtLine 1",
                                                         L":/Lines_Arrows/Lines_Arrows_ExtLine1.png"),
     vnYesNoRow<T, &T::dimse2, &T::setDimse2, &kVnOffOn>("Lines && Arrows", "ExtLine 2",
@@ -66,7 +66,9 @@ const VnRow kRows[] = {
 // While DIMSAH is off both ends show DIMBLK.
 template <bool First>
 CVnVariant getArrow(OdDbObject* o) {
-  return vnGet<T>(o, [](T* d) { return vnArrowList(!d->dimsah() ? d->dimblk() : First ? d->dimblk1() : d->dimblk2()); });
+  return vnGet<T>(o, [](T* d) {
+    return vnArrowList(!d->dimsah() ? d->dimblk() : First ? d->dimblk1() : d->dimblk2());
+  });
 }
 
 template <bool First>

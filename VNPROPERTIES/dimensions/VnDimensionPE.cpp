@@ -35,7 +35,7 @@ const VnChoiceList kInspectionShape = vnChoicesIn("CVnDimensionPE", kInspectionS
 
 const VnRefusalText kSeparatorText{"Decimal separator must be one character", "Error"};
 
-constexpr VnRange kAny = VnRange::kAny, kNonNegative = VnRange::kNonNegative, kPositive = VnRange::kPositive;
+constexpr VnRange kNonNegative = VnRange::kNonNegative, kPositive = VnRange::kPositive;
 constexpr VnDouble kDistance = VnDouble::kDistance, kScale = VnDouble::kScale;
 constexpr VnZeroPart kLeading = VnZeroPart::kLeading, kTrailing = VnZeroPart::kTrailing;
 

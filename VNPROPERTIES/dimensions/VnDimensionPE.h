@@ -75,8 +75,7 @@ class CVnDimensionPE : public VnPropertyPE<CVnDimensionPE, CVnEntityPE, OdDbDime
   static constexpr VnIsReadOnlyMethod IsAltTolSupTrailingZerosReadOnly = CVnPropertyPEImpl::IsReadOnlyFalse;
   static constexpr VnIsReadOnlyMethod IsAltTolSupZeroFeetReadOnly = CVnPropertyPEImpl::IsReadOnlyFalse;
   static constexpr VnIsReadOnlyMethod IsAltTolSupZeroInchesReadOnly = CVnPropertyPEImpl::IsReadOnlyFalse;
-  static CVnVariant GetAltTolerancePrecision(OdDbObject* object, CVnPropertyDescription* desc,
-                                             const CVnVariant& extra);
+  static CVnVariant GetAltTolerancePrecision(OdDbObject* object, CVnPropertyDescription* desc, const CVnVariant& extra);
   static int SetAltTolerancePrecision(OdDbObject* object, CVnPropertyDescription* desc, const CVnVariant& value,
                                       const CVnVariant& extra);
   static bool IsAltTolerancePrecisionReadOnly(OdDbObject* object, CVnPropertyDescription* desc);

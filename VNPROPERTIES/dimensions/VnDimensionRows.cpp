@@ -60,7 +60,7 @@ VnArrowChoice vnArrowChoice(const CVnVariant& chosen, OdString& blockName) {
   int tag = 0;
   // The table has no block for another tag.
   if (!vnChosenTag(chosen, tag) || tag < 0 || tag >= kVnArrowCount) return VnArrowChoice::kRefused;
-  const CVnVariant value = chosen.GetCollectionElement().GetValue();
+  CVnVariant value = chosen.GetCollectionElement().GetValue();
   OdString text = value.GetString().toOdString();
   if (value.IsEmpty() || text.iCompare(vnTr("property_values", kArrowLabels[kVnCustomArrow]).toOdString()) == 0)
     return VnArrowChoice::kNoBlock;
@@ -84,31 +84,43 @@ unsigned codeOf(bool feet, bool inches) {
 
 const VnChoice kLeadingEntries[] = {{"Yes", 4}, {"No", 4}};
 const VnChoice kTrailingEntries[] = {{"Yes", 8}, {"No", 8}};
+const VnChoice kAngularLeadingEntries[] = {{"Yes", 1}, {"No", 1}};
+const VnChoice kAngularTrailingEntries[] = {{"Yes", 2}, {"No", 2}};
 const VnChoiceList kLeading = vnChoices(kLeadingEntries);
 const VnChoiceList kTrailing = vnChoices(kTrailingEntries);
+const VnChoiceList kAngularLeading = vnChoices(kAngularLeadingEntries);
+const VnChoiceList kAngularTrailing = vnChoices(kAngularTrailingEntries);
+
+// The list of a leading or trailing row, whose entries both carry the row's bit; null for feet and inches.
+const VnChoiceList* bitList(VnZeroPart part) {
+  switch (part) {
+    case VnZeroPart::kLeading:
+      return &kLeading;
+    case VnZeroPart::kTrailing:
+      return &kTrailing;
+    case VnZeroPart::kAngularLeading:
+      return &kAngularLeading;
+    case VnZeroPart::kAngularTrailing:
+      return &kAngularTrailing;
+    default:
+      return nullptr;
+  }
+}
 }  // namespace
 
 CVnVariant vnZeroList(unsigned byte, VnZeroPart part) {
   unsigned code = byte & 3u;
-  switch (part) {
-    case VnZeroPart::kLeading:
-      return vnChoiceListAt(kLeading, byte & 4u ? 0 : 1);
-    case VnZeroPart::kTrailing:
-      return vnChoiceListAt(kTrailing, byte & 8u ? 0 : 1);
-    case VnZeroPart::kFeet:
-      return vnYesNoList(feetSuppressed(code));
-    case VnZeroPart::kInches:
-      return vnYesNoList(inchesSuppressed(code));
-  }
-  return CVnVariant();
+  if (const VnChoiceList* list = bitList(part))
+    return vnChoiceListAt(*list, byte & static_cast<unsigned>(list->entries[0].tag) ? 0 : 1);
+  return vnYesNoList(part == VnZeroPart::kFeet ? feetSuppressed(code) : inchesSuppressed(code));
 }
 
 bool vnZeroWritten(unsigned byte, VnZeroPart part, const CVnVariant& chosen, unsigned& written) {
   int tag = 0;
   if (!vnChosenTag(chosen, tag)) return false;
   unsigned code = byte & 3u;
-  if (part == VnZeroPart::kLeading || part == VnZeroPart::kTrailing) {
-    unsigned bit = part == VnZeroPart::kLeading ? 4u : 8u;
+  if (const VnChoiceList* list = bitList(part)) {
+    unsigned bit = static_cast<unsigned>(list->entries[0].tag);
     if (static_cast<unsigned>(tag) != bit) return false;
     // Both entries carry the bit; the text tells which one was chosen.
     CVnString text = chosen.GetCollectionElement().GetValue().GetString();

@@ -25,7 +25,8 @@ VnArrowChoice vnArrowChoice(const CVnVariant& chosen, OdString& blockName);
 
 // Zero suppression in a byte (DIMZIN and its kin): bit 4 leading zeros, bit 8 trailing zeros, and in the two
 // lowest bits the feet-and-inches code (0 suppress both, 1 show both, 2 show feet only, 3 show inches only).
-enum class VnZeroPart { kLeading, kTrailing, kFeet, kInches };
+enum class VnZeroPart { kLeading, kTrailing, kFeet, kInches, kAngularLeading, kAngularTrailing };
+// DIMAZIN keeps leading zeros in bit 1 and trailing zeros in bit 2; it has no feet and inches.
 // "Yes" and "No": the leading and trailing rows carry their bit as both tags, the feet and inches rows 1 and 0.
 CVnVariant vnZeroList(unsigned byte, VnZeroPart part);
 // The byte after choosing an entry; false for an entry the row does not offer. The leading and trailing rows

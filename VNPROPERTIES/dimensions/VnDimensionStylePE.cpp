@@ -11,10 +11,10 @@ constexpr int kD = CVnVariant::kDouble, kS = CVnVariant::kString, kI = CVnVarian
 
 // The arrowheads by the names the SDK gives them, without the block names' underscore; the closed filled one
 // has none. A name outside the list is 21.
-const wchar_t* const kArrowNames[] = {L"",         L"ClosedBlank", L"Closed",   L"Dot",         L"ArchTick",
-                                      L"Oblique",  L"Open",        L"Origin",   L"Origin2",     L"Open90",
-                                      L"Open30",   L"DotSmall",    L"DotBlank", L"Small",       L"BoxBlank",
-                                      L"BoxFilled", L"DatumBlank", L"DatumFilled", L"Integral", L"None"};
+const wchar_t* const kArrowNames[] = {L"",          L"ClosedBlank", L"Closed",      L"Dot",      L"ArchTick",
+                                      L"Oblique",   L"Open",        L"Origin",      L"Origin2",  L"Open90",
+                                      L"Open30",    L"DotSmall",    L"DotBlank",    L"Small",    L"BoxBlank",
+                                      L"BoxFilled", L"DatumBlank",  L"DatumFilled", L"Integral", L"None"};
 constexpr int kOtherArrow = 21;
 
 template <auto Get>

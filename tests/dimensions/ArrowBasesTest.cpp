@@ -32,43 +32,26 @@ Rows rowsOf(const wchar_t* baseName, OdDbObject* object, bool flag = false) {
   return r;
 }
 
-const std::vector<std::string> kOneArrowRows = {"Arrow",
-                                                "CenterMark",
-                                                "DimLine forced",
-                                                "CenterMark size",
-                                                "DimLine LWeight",
-                                                "DimLine LColor",
-                                                "Ext line",
-                                                "DimLine LStyle",
-                                                "Fractional type",
-                                                "Measurement",
-                                                "Text outside align",
-                                                "Text pos vert",
-                                                "Text inside align",
-                                                "Fit",
-                                                "Dim scale linear",
-                                                "Dim UnitSystem",
-                                                "Precision",
-                                                "Suppress zero feet",
-                                                "Suppress zero inches",
-                                                "Tolerance suppress zero feet",
-                                                "Tolerance suppress zero inches",
-                                                "Alt tolerance precision",
-                                                "Alt tolerance suppress leading zeros",
-                                                "Alt tolerance suppress trailing zeros",
-                                                "Alt tolerance suppress zero feet",
-                                                "Alt tolerance suppress zero inches",
-                                                "Alt enabled",
-                                                "Alt format",
-                                                "Alt precision",
-                                                "Alt round",
-                                                "Alt scale",
-                                                "Alt prefix",
-                                                "Alt suffix",
-                                                "Alt suppress leading zeros",
-                                                "Alt suppress trailing zeros",
-                                                "Alt suppress zeros feet",
-                                                "Alt suppress zeros inches"};
+// The one-arrow rows: its own, with the linear row set's among them.
+std::vector<std::string> oneArrowRows() {
+  const std::vector<std::string>& l = linearRowNames();
+  std::vector<std::string> out = {"Arrow",
+                                  "CenterMark",
+                                  "DimLine forced",
+                                  "CenterMark size",
+                                  "DimLine LWeight",
+                                  "DimLine LColor",
+                                  "Ext line",
+                                  "DimLine LStyle",
+                                  l[0],
+                                  l[1],
+                                  "Text outside align",
+                                  "Text pos vert",
+                                  "Text inside align",
+                                  "Fit"};
+  out.insert(out.end(), l.begin() + 2, l.end());
+  return out;
+}
 const std::vector<std::string> kTwoArrowRows = {"Arrow 1",           "Arrow 2",
                                                 "DimLine LWeight",   "ExtLine LWeight",
                                                 "DimLine 1",         "DimLine 2",
@@ -124,10 +107,11 @@ TEST_F(Bases, RowsAfterTheDimensionBase) {
   OdDbObjectId id = add<OdDbRadialDimension>();
   OdDbObjectPtr o = id.openObject();
   Rows one = rowsOf(L"CVnDimension1ArrowPE", o.get());
-  Rows plain = requestRows(o.get());
-  std::vector<std::string> names = one.namesFrom(plain.count());
-  EXPECT_EQ(names, kOneArrowRows);
-  EXPECT_EQ(one.namesFrom(0).size(), plain.count() + kOneArrowRows.size()) << "the annotative rows come once";
+  // The "General" rows, the dimension base's and its annotative row.
+  const int baseRows = kGeneralRows + 34;
+  std::vector<std::string> names = one.namesFrom(baseRows);
+  EXPECT_EQ(names, oneArrowRows());
+  EXPECT_EQ(one.namesFrom(0).size(), baseRows + oneArrowRows().size()) << "the annotative rows come once";
   EXPECT_EQ(one.byKey("DimLine LWeight")->GetType().GetEditor(), CVnString(CVnPropertyType::kLineweightGUID));
   EXPECT_EQ(one.byKey("DimLine LColor")->GetType().GetTypeCode(), CVnVariant::kColor);
   for (const char* shown : {"Measurement", "Text outside align", "Text pos vert", "Text inside align", "Fit"}) {
@@ -138,7 +122,7 @@ TEST_F(Bases, RowsAfterTheDimensionBase) {
   EXPECT_TRUE(pe(oneArrow)->HasDynamicProperties());
 
   Rows two = rowsOf(L"CVnDimension2ArrowPE", o.get());
-  EXPECT_EQ(two.namesFrom(plain.count()), kTwoArrowRows) << "any dimension kind matches";
+  EXPECT_EQ(two.namesFrom(baseRows), kTwoArrowRows) << "any dimension kind matches";
   EXPECT_EQ(two.byKey("ExtLine LWeight")->GetType().GetTypeCode(), CVnVariant::kInt32);
   // A later request with the flag set adds the dynamic rows only.
   EXPECT_EQ(rowsOf(L"CVnDimension2ArrowPE", o.get(), true).namesFrom(0), std::vector<std::string>{"Annotative"});
@@ -210,13 +194,14 @@ TEST_F(Bases, OneArrowSetter) {
     OdDbObjectId mine = c.jogged ? d->dimblk1() : d->dimblk2();
     OdDbObjectId other = c.jogged ? d->dimblk2() : d->dimblk1();
     EXPECT_EQ(other, oblique);
-    if (c.block)
+    if (c.block) {
       EXPECT_EQ(OdDmUtil::arrowName(mine).iCompare(OdString(c.block)[0] == L'_' ? OdString(c.block).mid(1)
                                                                                 : OdString(c.block)),
                 0)
           << CVnString(c.block).toUtf8();
-    else
+    } else {
       EXPECT_EQ(mine, oblique);
+    }
   }
   (void)user;
 }
@@ -343,18 +328,8 @@ TEST_F(Bases, FixedListsAndTheFitText) {
 }
 
 TEST_F(Bases, LinesWeightsAndLinetypes) {
-  OdDbObjectId dashed;
-  {
-    OdDbSymbolTablePtr types = OdDbSymbolTable::cast(db->getLinetypeTableId().openObject(OdDb::kForWrite).get());
-    auto t = OdDbLinetypeTableRecord::createObject();
-    t->setName(L"Dashed");
-    dashed = types->add(t.get());
-    auto gone = OdDbLinetypeTableRecord::createObject();
-    gone->setName(L"Gone");
-    OdDbObjectId goneId = types->add(gone.get());
-    gone.release();
-    OdDbObjectPtr(goneId.openObject(OdDb::kForWrite))->erase(true);
-  }
+  OdDbObjectId dashed = addLinetype(L"Dashed");
+  OdDbObjectPtr(addLinetype(L"Gone").openObject(OdDb::kForWrite))->erase(true);
   Asked a = two();
   std::vector<std::string> names = texts(a.read("DimLine LStyle"));
   EXPECT_EQ(names, (std::vector<std::string>{"ByBlock", "ByLayer", "Continuous", "Dashed"})) << "erased left out";

@@ -139,14 +139,16 @@ TEST_F(DimensionBase, DoubleRowsAndTheirChecks) {
     CVnVariant before = read(id, c.row);
     EXPECT_EQ(write(id, c.row, CVnVariant(c.value, true)), c.result) << c.row << " " << c.value;
     std::vector<std::string> shown = messages();
-    if (c.message)
+    if (c.message) {
       EXPECT_EQ(shown, std::vector<std::string>{c.message}) << c.row;
-    else
+    } else {
       EXPECT_TRUE(shown.empty()) << c.row;
-    if (c.result == 5100)
+    }
+    if (c.result == 5100) {
       EXPECT_EQ(read(id, c.row).GetDouble(), c.value) << c.row;
-    else
+    } else {
       EXPECT_EQ(read(id, c.row), before) << c.row << " unchanged";
+    }
   }
   // The overall scale is a scale value; a negative gap reads as the basic dimension.
   EXPECT_FALSE(read(id, "Dim scale overall").GetDoubleFlag());

@@ -9,6 +9,7 @@
 #include "DbBlockTable.h"
 #include "DbDimStyleTable.h"
 #include "DbDimension.h"
+#include "DbLinetypeTable.h"
 #include "DmUtil.h"
 #include "VnSystemServices.h"
 #include "VnTestSupport.h"
@@ -47,6 +48,12 @@ class DimensionTest : public ModuleTest {
     block->setName(name);
     return blocks->add(block.get());
   }
+  OdDbObjectId addLinetype(const wchar_t* name) {
+    OdDbSymbolTablePtr types = OdDbSymbolTable::cast(db->getLinetypeTableId().openObject(OdDb::kForWrite).get());
+    auto t = OdDbLinetypeTableRecord::createObject();
+    t->setName(name);
+    return types->add(t.get());
+  }
   // The SDK writes during f, without class prefix and handle: "setDimzin()".
   template <class F>
   std::vector<std::string> writesDuring(F f) {
@@ -71,6 +78,36 @@ class DimensionTest : public ModuleTest {
     return out;
   }
 };
+
+// The rows of units, tolerance zeros and alternate units that the one-arrow base and the linear kinds show.
+inline const std::vector<std::string>& linearRowNames() {
+  static const std::vector<std::string> kNames = {"Fractional type",
+                                                  "Measurement",
+                                                  "Dim scale linear",
+                                                  "Dim UnitSystem",
+                                                  "Precision",
+                                                  "Suppress zero feet",
+                                                  "Suppress zero inches",
+                                                  "Tolerance suppress zero feet",
+                                                  "Tolerance suppress zero inches",
+                                                  "Alt tolerance precision",
+                                                  "Alt tolerance suppress leading zeros",
+                                                  "Alt tolerance suppress trailing zeros",
+                                                  "Alt tolerance suppress zero feet",
+                                                  "Alt tolerance suppress zero inches",
+                                                  "Alt enabled",
+                                                  "Alt format",
+                                                  "Alt precision",
+                                                  "Alt round",
+                                                  "Alt scale",
+                                                  "Alt prefix",
+                                                  "Alt suffix",
+                                                  "Alt suppress leading zeros",
+                                                  "Alt suppress trailing zeros",
+                                                  "Alt suppress zeros feet",
+                                                  "Alt suppress zeros inches"};
+  return kNames;
+}
 
 // The current entry's text of a value list.
 inline std::string current(const CVnVariant& list) {

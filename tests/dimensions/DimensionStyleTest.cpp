@@ -77,13 +77,7 @@ TEST_F(DimensionStyle, Arrowheads) {
 }
 
 TEST_F(DimensionStyle, StoredAndWorkedOutValues) {
-  OdDbObjectId dashed;
-  {
-    OdDbSymbolTablePtr types = OdDbSymbolTable::cast(db->getLinetypeTableId().openObject(OdDb::kForWrite).get());
-    auto t = OdDbLinetypeTableRecord::createObject();
-    t->setName(L"Dashed");
-    dashed = types->add(t.get());
-  }
+  OdDbObjectId dashed = addLinetype(L"Dashed");
   styleEdit([&](OdDbDimStyleTableRecord* r) {
     r->setDimzin(12);
     r->setDimazin(3);

@@ -391,8 +391,11 @@ ObjectRows::ObjectRows(const OdDbObjectId& id) {
       OdRxObject* x = directExtension(s, ext.key());
       if (x && x->isA() == c && o->isKindOf(s) && (!sdk || s->isDerivedFrom(sdk))) sdk = s;
     }
-    levels.insert(levels.begin(), {c, sdk ? sdk : o->isA()});
+    levels.insert(levels.begin(), {c, sdk});
   }
+  // A base attached to no class (a dimension base) serves what the level below it serves.
+  for (size_t l = 0; l < levels.size(); ++l)
+    if (!levels[l].second) levels[l].second = l > 0 ? levels[l - 1].second : o->isA();
   std::vector<std::vector<CVnPropertyDescription*>> levelRows;
   for (const auto& level : levels) {
     m_levels.push_back(ask(level.first));
@@ -406,8 +409,13 @@ ObjectRows::ObjectRows(const OdDbObjectId& id) {
     row.desc = m_container->GetAt(i);
     row.object = id;
     row.served = levels.empty() ? o->isA() : levels.back().second;
+    // A dynamic row is made anew on each request: it is found by its category and name at the level that adds it.
+    auto sameRow = [&](const CVnPropertyDescription* d) {
+      return d == row.desc || (row.desc->IsDynamic() && d->IsDynamic() && d->GetName() == row.desc->GetName() &&
+                               d->GetCategory() == row.desc->GetCategory());
+    };
     for (size_t l = 0; l < levels.size(); ++l)
-      if (std::find(levelRows[l].begin(), levelRows[l].end(), row.desc) != levelRows[l].end()) {
+      if (std::find_if(levelRows[l].begin(), levelRows[l].end(), sameRow) != levelRows[l].end()) {
         row.served = levels[l].second;
         break;
       }

@@ -3,7 +3,9 @@
 #include <set>
 
 #include "DbDatabase.h"
+#include "DbDimension.h"
 #include "VnKernel.h"
+#include "VnPrintInfo.h"
 
 class VN_KERNEL_API DimConstraintService {
  public:
@@ -11,6 +13,8 @@ class VN_KERNEL_API DimConstraintService {
   // Whether the text overrides of the drawing's dimensions are locked by its constraints.
   virtual bool IsTextOverrideLocked(const OdDbDatabase* db) const;
   void SetTextOverrideLocked(const OdDbDatabase* db, bool locked);
+  // What the constraint services list for a dimension: one line for a dimension that is a constraint.
+  virtual void PrintDimensionInfo(const OdDbDimension* dimension, CVnPrintInfoContext& context) const;
 
  private:
   std::set<const OdDbDatabase*> m_locked;

@@ -20,6 +20,11 @@ void DimConstraintService::SetTextOverrideLocked(const OdDbDatabase* db, bool lo
     m_locked.erase(db);
 }
 
+void DimConstraintService::PrintDimensionInfo(const OdDbDimension* dimension, CVnPrintInfoContext& context) const {
+  if (dimension && dimension->isConstraintObject())
+    context.PrintString(CVnString(L"Constraint"), CVnString(L"Dimensional"));
+}
+
 DimConstraintService* ConstraintUtils::GetDimConstraintService() {
   return m_service;
 }
