@@ -246,7 +246,8 @@ TEST_F(VnhostCliReal, RefusedSetsLeaveTheSavedFileIdentical) {
       const std::string cls = o["class"];
       const bool corners = cls == "OdDbFace" || cls == "OdDbSolid" || cls == "OdDbTrace";
       picks.push_back((row["editor"] == "{VN-EDITOR-VERTEX}" && !corners) ||
-                      row["editor"] == "{VN-EDITOR-SPLINE-CONTROL-POINT}" || row["editor"] == "{VN-EDITOR-SPLINE-FIT-POINT}");
+                      row["editor"] == "{VN-EDITOR-SPLINE-CONTROL-POINT}" ||
+                      row["editor"] == "{VN-EDITOR-SPLINE-FIT-POINT}");
       ++sets;
     }
   }

@@ -77,8 +77,9 @@ TEST_F(Line, TheCurrentValueWritesNothing) {
 
 TEST_F(Line, BadValuesAreRefused) {
   OdDbObjectId id = addLine(OdGePoint3d(12, 23, 7), OdGePoint3d(15, 21, 5));
-  const CVnVariant bad[] = {CVnVariant(CVnString(L"3")), CVnVariant(3), CVnVariant(std::nan(""), true),
-                            CVnVariant(INFINITY, true), CVnVariant(-INFINITY, true), CVnVariant()};
+  const CVnVariant bad[] = {CVnVariant(CVnString(L"3")),    CVnVariant(3),
+                            CVnVariant(std::nan(""), true), CVnVariant(INFINITY, true),
+                            CVnVariant(-INFINITY, true),    CVnVariant()};
   for (const char* row : {"Start X", "End Y", "Thickness"})
     for (const auto& v : bad) EXPECT_EQ(write(id, row, v), -5001) << row;
   EXPECT_EQ(line(id)->startPoint(), OdGePoint3d(12, 23, 7));
@@ -132,10 +133,10 @@ TEST_F(Line, ListingInBothModes) {
   OdDbObjectPtr o = id.openObject();
 
   auto world = listing(o.get(), false);
-  EXPECT_EQ(labels(world), (std::vector<std::string>{"PrintHeader LINE", "PrintString Layer", "PrintPoint from point",
-                                                     "PrintPoint to point", "PrintDist Length",
-                                                     "PrintAngle Angle in XY Plane", "PrintDist Delta X",
-                                                     "PrintDist Delta Y", "PrintDist Delta Z"}));
+  EXPECT_EQ(labels(world),
+            (std::vector<std::string>{"PrintHeader LINE", "PrintString Layer", "PrintPoint from point",
+                                      "PrintPoint to point", "PrintDist Length", "PrintAngle Angle in XY Plane",
+                                      "PrintDist Delta X", "PrintDist Delta Y", "PrintDist Delta Z"}));
   EXPECT_EQ(std::get<double>(world[4].value), 5.0);
   EXPECT_NEAR(std::get<double>(world[5].value), std::atan2(4.0, 3.0), 1e-12);
 

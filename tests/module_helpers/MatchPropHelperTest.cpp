@@ -22,8 +22,8 @@
 #include "DbSymbolTable.h"
 #include "DbText.h"
 #include "DbTextStyleTableRecord.h"
-#include "module/VnMatchPropHelper.h"
 #include "VnTestSupport.h"
+#include "module/VnMatchPropHelper.h"
 
 namespace {
 

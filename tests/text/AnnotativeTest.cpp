@@ -145,8 +145,8 @@ TEST_P(Annotative, ScaleRowAndGroupAction) {
   ids.append(other);
   auto log = writesDuring([&] { EXPECT_TRUE(scale->GetGroupActionMethod()(ids, scale, {}, {}).IsEmpty()); });
   ASSERT_EQ(odTraceLog().size(), 1u);
-  EXPECT_EQ(odTraceLog()[0], "CVnObjectAnnotationContext::ShowAddRemoveUI(" + id.getHandle().ascii().toUtf8() +
-                                 " " + other.getHandle().ascii().toUtf8() + ")");
+  EXPECT_EQ(odTraceLog()[0], "CVnObjectAnnotationContext::ShowAddRemoveUI(" + id.getHandle().ascii().toUtf8() + " " +
+                                 other.getHandle().ascii().toUtf8() + ")");
   // An unknown row name is read as empty, written as 5100 and is writable.
   CVnPropertyDescriptionImpl stray;
   stray.SetName(CVnString(L"Nothing"));
@@ -186,10 +186,10 @@ TEST_P(Annotative, ListingOrder) {
   lines = listing(a.get(), false);
   all = labels(lines);
   std::vector<std::string> abody(all.begin() + 2, all.end());
-  EXPECT_EQ(abody, (std::vector<std::string>{t("Annotative"), t("Annotative Scale"), t("TextStyle"), t("Typeface"),
-                                             t("Font file"), t("Start point"), t("Sheet text height"),
-                                             t("Model text height"), t("text"), t("rotation angle"),
-                                             t("width scale"), t("obliquing angle")}));
+  EXPECT_EQ(abody,
+            (std::vector<std::string>{t("Annotative"), t("Annotative Scale"), t("TextStyle"), t("Typeface"),
+                                      t("Font file"), t("Start point"), t("Sheet text height"), t("Model text height"),
+                                      t("text"), t("rotation angle"), t("width scale"), t("obliquing angle")}));
   EXPECT_EQ(std::get<CVnString>(lines[3].value), CVnString(L"quarter"));
   EXPECT_EQ(std::get<double>(lines[8].value), 2.0);
   EXPECT_EQ(std::get<double>(lines[9].value), 8.0);

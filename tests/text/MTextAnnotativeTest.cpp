@@ -147,9 +147,8 @@ TEST_P(MTextAnnotative, SheetRowsSetters) {
   // The sheet width is shown only: a set writes nothing and answers 5100.
   EXPECT_TRUE(writesDuring([&] { EXPECT_EQ(write(id, "Sheet defined width", CVnVariant(7.0, true)), 5100); }).empty());
   EXPECT_EQ(mtext(id)->width(), 20.0);
-  EXPECT_TRUE(writesDuring([&] {
-    EXPECT_EQ(write(id, "Annotative Scale", CVnVariant(CVnString(L"1:4"))), 5100);
-  }).empty());
+  EXPECT_TRUE(
+      writesDuring([&] { EXPECT_EQ(write(id, "Annotative Scale", CVnVariant(CVnString(L"1:4"))), 5100); }).empty());
   EXPECT_EQ(db->getCANNOSCALE(), OdString(L"1:2"));
 }
 
@@ -212,8 +211,8 @@ TEST_P(MTextAnnotative, DispatchOfOtherNamesAndTheGroupAction) {
   ids.append(other);
   writesDuring([&] { EXPECT_TRUE(scale->GetGroupActionMethod()(ids, scale, {}, {}).IsEmpty()); });
   ASSERT_EQ(odTraceLog().size(), 1u);
-  EXPECT_EQ(odTraceLog()[0], "CVnObjectAnnotationContext::ShowAddRemoveUI(" + id.getHandle().ascii().toUtf8() +
-                                 " " + other.getHandle().ascii().toUtf8() + ")");
+  EXPECT_EQ(odTraceLog()[0], "CVnObjectAnnotationContext::ShowAddRemoveUI(" + id.getHandle().ascii().toUtf8() + " " +
+                                 other.getHandle().ascii().toUtf8() + ")");
   // The sheet width row runs no group action.
   CVnPropertyDescription* sheetWidth = rows.byKey("Sheet defined width");
   writesDuring([&] { EXPECT_TRUE(scale->GetGroupActionMethod()(ids, sheetWidth, {}, {}).IsEmpty()); });

@@ -41,10 +41,9 @@ TEST_P(MTextListing, LineOrderWithAndWithoutAnnotation) {
   auto lines = listing(p.get(), false);
   ASSERT_GE(lines.size(), 2u);
   EXPECT_EQ(lines[0].label, CVnString(L"NOTE"));
-  EXPECT_EQ(labels(lines, 2),
-            (std::vector<std::string>{t("Annotative"), t("Position"), t("Width"), t("Normal"), t("Angle"),
-                                      t("TextStyle"), t("Text Height"), t("Line Spacing"), t("Attachment"),
-                                      t("Direction"), t("Contents")}));
+  EXPECT_EQ(labels(lines, 2), (std::vector<std::string>{t("Annotative"), t("Position"), t("Width"), t("Normal"),
+                                                        t("Angle"), t("TextStyle"), t("Text Height"), t("Line Spacing"),
+                                                        t("Attachment"), t("Direction"), t("Contents")}));
   EXPECT_EQ(std::get<CVnString>(lines[2].value), tr("property_values", "No"));
   const CVnPrintLine& height = lineOf(lines, tr("info_items", "Text Height"));
   EXPECT_EQ(height.op, CVnPrintLine::kDist);
@@ -56,10 +55,9 @@ TEST_P(MTextListing, LineOrderWithAndWithoutAnnotation) {
   OdDbObjectPtr a = annotative.openObject();
   lines = listing(a.get(), false);
   EXPECT_EQ(labels(lines, 2),
-            (std::vector<std::string>{t("Annotative"), t("Annotative Scale"), t("Position"), t("Width"),
-                                      t("Normal"), t("Angle"), t("TextStyle"), t("Sheet text height"),
-                                      t("Model text height"), t("Line Spacing"), t("Attachment"), t("Direction"),
-                                      t("Contents")}));
+            (std::vector<std::string>{t("Annotative"), t("Annotative Scale"), t("Position"), t("Width"), t("Normal"),
+                                      t("Angle"), t("TextStyle"), t("Sheet text height"), t("Model text height"),
+                                      t("Line Spacing"), t("Attachment"), t("Direction"), t("Contents")}));
   EXPECT_EQ(std::get<CVnString>(lines[2].value), tr("property_values", "Yes"));
   EXPECT_EQ(std::get<CVnString>(lines[3].value), CVnString(L"half"));
   EXPECT_EQ(std::get<double>(lines[9].value), 1.5);

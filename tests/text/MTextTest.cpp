@@ -153,9 +153,8 @@ TEST_P(MText, BackgroundMaskKeepsTheFillColour) {
   EXPECT_EQ(mtext(id)->getBackgroundFillColor(), red);
   EXPECT_EQ(read(id, "Background mask").GetCollection().GetCurrentIndex(), 0);
   // A tag outside Yes and No changes nothing and is refused.
-  EXPECT_TRUE(writesDuring([&] {
-    EXPECT_EQ(write(id, "Background mask", choice(id, "Background mask", 2)), -5001);
-  }).empty());
+  EXPECT_TRUE(
+      writesDuring([&] { EXPECT_EQ(write(id, "Background mask", choice(id, "Background mask", 2)), -5001); }).empty());
   EXPECT_TRUE(mtext(id)->backgroundFillOn());
   EXPECT_EQ(write(id, "Background mask", choice(id, "Background mask", 0)), 5100);
   EXPECT_FALSE(mtext(id)->backgroundFillOn());

@@ -21,8 +21,8 @@ class TextTest : public ModuleTest, public ::testing::WithParamInterface<bool> {
     style->setObliquingAngle(0.25);
     style->setXScale(0.8);
     style->setIsUpsideDown(true);
-    OdDbSymbolTablePtr styles = OdDbSymbolTable::cast(db->tableIdForRecordClass(OdDbTextStyleTableRecord::desc())
-                                                          .openObject(OdDb::kForWrite).get());
+    OdDbSymbolTablePtr styles = OdDbSymbolTable::cast(
+        db->tableIdForRecordClass(OdDbTextStyleTableRecord::desc()).openObject(OdDb::kForWrite).get());
     tilted = styles->add(style.get());
     standard = styles->getAt(L"Standard");
   }

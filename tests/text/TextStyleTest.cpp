@@ -30,14 +30,14 @@ TEST(TextStyle, RowsAndValues) {
   EXPECT_EQ(pe->GetClassName(o.get()), CVnString(L"TextStyle"));
   EXPECT_EQ(pe->isA(), CVnPropertyBase::desc()) << "no run-time class of its own";
   Rows rows = requestRows(o.get());
-  EXPECT_EQ(rows.names(), (std::vector<std::string>{"Name", "Font", "Height", "BigFont", "Angle", "Spacing",
-                                                    "Vertical", "Backwards", "Upside down"}));
+  EXPECT_EQ(rows.names(), (std::vector<std::string>{"Name", "Font", "Height", "BigFont", "Angle", "Spacing", "Vertical",
+                                                    "Backwards", "Upside down"}));
   struct Expect {
     const wchar_t* row;
     CVnVariant value;
   } const expected[] = {
-      {L"Name", CVnVariant(CVnString(L"Mirror"))},   {L"Font", CVnVariant(CVnString(L"simplex.shx"))},
-      {L"Height", CVnVariant(0.0, true)},            {L"BigFont", CVnVariant(CVnString())},
+      {L"Name", CVnVariant(CVnString(L"Mirror"))}, {L"Font", CVnVariant(CVnString(L"simplex.shx"))},
+      {L"Height", CVnVariant(0.0, true)},          {L"BigFont", CVnVariant(CVnString())},
       {L"Spacing", CVnVariant(0.75, true)},
   };
   for (const auto& e : expected) EXPECT_EQ(get(o.get(), rows.find(CVnString(e.row))), e.value);

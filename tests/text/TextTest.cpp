@@ -100,11 +100,11 @@ TEST_P(Text, ReadOnlyRowsFollowTheJustification) {
     int h, v;
     bool alignmentReadOnly, positionReadOnly, rotationReadOnly;
   } const cases[] = {
-      {0, 0, true, false, false},   // Left
-      {1, 0, false, true, false},   // Center
-      {3, 0, false, false, true},   // Aligned
-      {5, 0, false, false, true},   // Fit
-      {2, 3, false, true, false},   // Top Right
+      {0, 0, true, false, false},  // Left
+      {1, 0, false, true, false},  // Center
+      {3, 0, false, false, true},  // Aligned
+      {5, 0, false, false, true},  // Fit
+      {2, 3, false, true, false},  // Top Right
   };
   OdDbObjectId id = addText();
   for (const auto& c : cases) {

@@ -33,7 +33,9 @@ double currentFactor(OdDbDatabase* db) {
 }
 }  // namespace
 
-CVnObjectAnnotationContext::CVnObjectAnnotationContext(const OdDbObjectId& id) { m_ids.append(id); }
+CVnObjectAnnotationContext::CVnObjectAnnotationContext(const OdDbObjectId& id) {
+  m_ids.append(id);
+}
 CVnObjectAnnotationContext::CVnObjectAnnotationContext(const OdDbObjectIdArray& ids) : m_ids(ids) {}
 
 bool CVnObjectAnnotationContext::IsAnnotative(const OdDbObjectId& id, bool* flag) {

@@ -55,9 +55,7 @@ class VN_KERNEL_API CVnString {
 
   friend CVnString operator+(const CVnString& a, const CVnString& b) { return CVnString(a.str() + b.str()); }
   // Exact, case-sensitive comparison.
-  friend bool operator==(const CVnString& a, const CVnString& b) {
-    return a.m_text == b.m_text || a.str() == b.str();
-  }
+  friend bool operator==(const CVnString& a, const CVnString& b) { return a.m_text == b.m_text || a.str() == b.str(); }
   friend bool operator!=(const CVnString& a, const CVnString& b) { return !(a == b); }
   friend bool operator<(const CVnString& a, const CVnString& b) { return a.m_text != b.m_text && a.str() < b.str(); }
 

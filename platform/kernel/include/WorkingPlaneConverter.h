@@ -2,8 +2,8 @@
 // World coordinates to the drawing's working plane (its current user coordinate system) and back.
 #include "DbDatabase.h"
 #include "Ge.h"
-#include "VnString.h"
 #include "VnKernel.h"
+#include "VnString.h"
 
 class VN_KERNEL_API WorkingPlaneConverter {
  public:

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "DbDatabase.h"
 #include "AbstractViewPE.h"
+#include "DbDatabase.h"
 #include "DbEntity.h"
 #include "VnDocument.h"
 #include "VnPrintInfo.h"
@@ -32,18 +32,27 @@ CVnVariantCollectionElement CVnVariant::GetCollectionElement() const {
 bool CVnVariant::operator==(const CVnVariant& o) const {
   if (m_type != o.m_type) return false;
   switch (m_type) {
-    case kUnspecified: return true;
-    case kDouble: return (m_double == o.m_double || (std::isnan(m_double) && std::isnan(o.m_double))) &&
-                         m_flag == o.m_flag;
-    case kString: return m_string == o.m_string;
-    case kInt32: return m_int == o.m_int;
-    case kColor: return m_color == o.m_color;
-    case kCollection: return GetCollection() == o.GetCollection();
-    case kCollectionElement: return GetCollectionElement() == o.GetCollectionElement();
-    case kObjectId: return m_id == o.m_id;
-    case kTransparency: return m_transparency == o.m_transparency;
+    case kUnspecified:
+      return true;
+    case kDouble:
+      return (m_double == o.m_double || (std::isnan(m_double) && std::isnan(o.m_double))) && m_flag == o.m_flag;
+    case kString:
+      return m_string == o.m_string;
+    case kInt32:
+      return m_int == o.m_int;
+    case kColor:
+      return m_color == o.m_color;
+    case kCollection:
+      return GetCollection() == o.GetCollection();
+    case kCollectionElement:
+      return GetCollectionElement() == o.GetCollectionElement();
+    case kObjectId:
+      return m_id == o.m_id;
+    case kTransparency:
+      return m_transparency == o.m_transparency;
     case kPoint3d:
-    case kPoint2d: return m_point == o.m_point;
+    case kPoint2d:
+      return m_point == o.m_point;
   }
   return false;
 }
@@ -97,7 +106,9 @@ const wchar_t* const CVnPropertyType::kHatchColorGUID = L"{VN-EDITOR-HATCH-COLOR
 // Key classes.
 
 OD_RX_DEFINE_QUERYX(CVnPropertyBase, OdRxObject)
-OdRxObjectPtr CVnPropertyBase::pseudoConstructor() { return OdRxObjectPtr(); }
+OdRxObjectPtr CVnPropertyBase::pseudoConstructor() {
+  return OdRxObjectPtr();
+}
 OD_RX_DEFINE_INIT(CVnPropertyBase, OdRxObject, "CVnPropertyBase", nullptr)
 
 namespace {
@@ -111,12 +122,16 @@ void CVnPropertyPEClassFactory::destroy() {
   odTrace("CVnPropertyPEClassFactory::destroy");
   g_factory = false;
 }
-bool CVnPropertyPEClassFactory::exists() { return g_factory; }
+bool CVnPropertyPEClassFactory::exists() {
+  return g_factory;
+}
 
 // Printers.
 
 OD_RX_DEFINE_QUERYX(CVnPrintObjectInfoPE, OdRxObject)
-OdRxObjectPtr CVnPrintObjectInfoPE::pseudoConstructor() { return OdRxObjectPtr(); }
+OdRxObjectPtr CVnPrintObjectInfoPE::pseudoConstructor() {
+  return OdRxObjectPtr();
+}
 OD_RX_DEFINE_INIT(CVnPrintObjectInfoPE, OdRxObject, "CVnPrintObjectInfoPE", nullptr)
 
 CVnString CVnPrintObjectInfoPE::GetClassName(OdDbObject* object) {
@@ -139,34 +154,69 @@ void CVnPrintObjectInfoPE::PrintObjectHeader(OdDbObject* object, CVnPrintInfoCon
 
 const char* CVnPrintLine::opName(Op op) {
   switch (op) {
-    case kHeader: return "PrintHeader";
+    case kHeader:
+      return "PrintHeader";
     case kPoint:
-    case kPoint2d: return "PrintPoint";
-    case kDist: return "PrintDist";
-    case kAngle: return "PrintAngle";
-    case kArea: return "PrintArea";
-    case kScale: return "PrintScale";
-    case kWidth: return "PrintWidth";
-    case kInt: return "PrintInt";
-    case kBool: return "PrintBool";
-    case kString: return "PrintString";
-    case kVector3d: return "PrintVector3D";
+    case kPoint2d:
+      return "PrintPoint";
+    case kDist:
+      return "PrintDist";
+    case kAngle:
+      return "PrintAngle";
+    case kArea:
+      return "PrintArea";
+    case kScale:
+      return "PrintScale";
+    case kWidth:
+      return "PrintWidth";
+    case kInt:
+      return "PrintInt";
+    case kBool:
+      return "PrintBool";
+    case kString:
+      return "PrintString";
+    case kVector3d:
+      return "PrintVector3D";
   }
   return "?";
 }
 
-void CVnPrintInfoContext::PrintHeader(const CVnString& c, const CVnString& h) { add(CVnPrintLine::kHeader, c, h); }
-void CVnPrintInfoContext::PrintPoint(const CVnString& l, const OdGePoint3d& p) { add(CVnPrintLine::kPoint, l, p); }
-void CVnPrintInfoContext::PrintPoint(const CVnString& l, const OdGePoint2d& p) { add(CVnPrintLine::kPoint2d, l, p); }
-void CVnPrintInfoContext::PrintDist(const CVnString& l, double d) { add(CVnPrintLine::kDist, l, d); }
-void CVnPrintInfoContext::PrintAngle(const CVnString& l, double a) { add(CVnPrintLine::kAngle, l, a); }
-void CVnPrintInfoContext::PrintArea(const CVnString& l, double a) { add(CVnPrintLine::kArea, l, a); }
-void CVnPrintInfoContext::PrintScale(const CVnString& l, double s) { add(CVnPrintLine::kScale, l, s); }
-void CVnPrintInfoContext::PrintWidth(const CVnString& l, double w) { add(CVnPrintLine::kWidth, l, w); }
-void CVnPrintInfoContext::PrintInt(const CVnString& l, int v) { add(CVnPrintLine::kInt, l, v); }
-void CVnPrintInfoContext::PrintBool(const CVnString& l, bool v) { add(CVnPrintLine::kBool, l, v); }
-void CVnPrintInfoContext::PrintString(const CVnString& l, const CVnString& v) { add(CVnPrintLine::kString, l, v); }
-void CVnPrintInfoContext::PrintString(const CVnString& text) { add(CVnPrintLine::kString, text, std::monostate()); }
+void CVnPrintInfoContext::PrintHeader(const CVnString& c, const CVnString& h) {
+  add(CVnPrintLine::kHeader, c, h);
+}
+void CVnPrintInfoContext::PrintPoint(const CVnString& l, const OdGePoint3d& p) {
+  add(CVnPrintLine::kPoint, l, p);
+}
+void CVnPrintInfoContext::PrintPoint(const CVnString& l, const OdGePoint2d& p) {
+  add(CVnPrintLine::kPoint2d, l, p);
+}
+void CVnPrintInfoContext::PrintDist(const CVnString& l, double d) {
+  add(CVnPrintLine::kDist, l, d);
+}
+void CVnPrintInfoContext::PrintAngle(const CVnString& l, double a) {
+  add(CVnPrintLine::kAngle, l, a);
+}
+void CVnPrintInfoContext::PrintArea(const CVnString& l, double a) {
+  add(CVnPrintLine::kArea, l, a);
+}
+void CVnPrintInfoContext::PrintScale(const CVnString& l, double s) {
+  add(CVnPrintLine::kScale, l, s);
+}
+void CVnPrintInfoContext::PrintWidth(const CVnString& l, double w) {
+  add(CVnPrintLine::kWidth, l, w);
+}
+void CVnPrintInfoContext::PrintInt(const CVnString& l, int v) {
+  add(CVnPrintLine::kInt, l, v);
+}
+void CVnPrintInfoContext::PrintBool(const CVnString& l, bool v) {
+  add(CVnPrintLine::kBool, l, v);
+}
+void CVnPrintInfoContext::PrintString(const CVnString& l, const CVnString& v) {
+  add(CVnPrintLine::kString, l, v);
+}
+void CVnPrintInfoContext::PrintString(const CVnString& text) {
+  add(CVnPrintLine::kString, text, std::monostate());
+}
 bool CVnPrintInfoContext::CheckCounter() {
   if (m_checksLeft < 0) return true;
   if (m_checksLeft == 0) return false;
@@ -397,8 +447,12 @@ void CVnView::SetUcs(const OdGePoint3d& origin, const OdGeVector3d& xAxis, const
   m_x = xAxis;
   m_y = yAxis;
 }
-CVnDocument* vnActiveDocument() { return g_activeDocument; }
-void vnSetActiveDocument(CVnDocument* doc) { g_activeDocument = doc; }
+CVnDocument* vnActiveDocument() {
+  return g_activeDocument;
+}
+void vnSetActiveDocument(CVnDocument* doc) {
+  g_activeDocument = doc;
+}
 
 // Hyperlinks.
 
@@ -422,7 +476,9 @@ int SystemServices::ShowMessageBox(const CVnString& text, const CVnString& capti
   return 0;
 }
 
-void SystemServices::WriteCommandLine(const CVnString& text) { m_commandLine.push_back(text); }
+void SystemServices::WriteCommandLine(const CVnString& text) {
+  m_commandLine.push_back(text);
+}
 
 SystemServices* GetVnSystemServices() {
   static SystemServices s;

@@ -8,7 +8,6 @@ class OD_SDK_API OdAbstractViewPE : public OdRxObject {
 
  public:
   // The user coordinate system of the view: its origin and X and Y axes.
-  virtual void getUcs(const OdRxObject* view, OdGePoint3d& origin, OdGeVector3d& xAxis,
-                      OdGeVector3d& yAxis) const = 0;
+  virtual void getUcs(const OdRxObject* view, OdGePoint3d& origin, OdGeVector3d& xAxis, OdGeVector3d& yAxis) const = 0;
 };
 using OdAbstractViewPEPtr = OdSmartPtr<OdAbstractViewPE>;

@@ -157,17 +157,15 @@ class OD_SDK_API OdGeMatrix3d {
 
   OdGeMatrix3d& setToIdentity();
   OdGeMatrix3d& setToTranslation(const OdGeVector3d& v);
-  OdGeMatrix3d& setToRotation(double angle, const OdGeVector3d& axis,
-                              const OdGePoint3d& center = OdGePoint3d::kOrigin);
+  OdGeMatrix3d& setToRotation(double angle, const OdGeVector3d& axis, const OdGePoint3d& center = OdGePoint3d::kOrigin);
   // Maps the world frame onto (origin, x, y, z).
   OdGeMatrix3d& setCoordSystem(const OdGePoint3d& origin, const OdGeVector3d& xAxis, const OdGeVector3d& yAxis,
                                const OdGeVector3d& zAxis);
   void getCoordSystem(OdGePoint3d& origin, OdGeVector3d& xAxis, OdGeVector3d& yAxis, OdGeVector3d& zAxis) const;
   // Maps the frame (fromOrigin, fromX, fromY, fromZ) onto (toOrigin, toX, toY, toZ).
-  OdGeMatrix3d& setToAlignCoordSys(const OdGePoint3d& fromOrigin, const OdGeVector3d& fromX,
-                                   const OdGeVector3d& fromY, const OdGeVector3d& fromZ,
-                                   const OdGePoint3d& toOrigin, const OdGeVector3d& toX, const OdGeVector3d& toY,
-                                   const OdGeVector3d& toZ);
+  OdGeMatrix3d& setToAlignCoordSys(const OdGePoint3d& fromOrigin, const OdGeVector3d& fromX, const OdGeVector3d& fromY,
+                                   const OdGeVector3d& fromZ, const OdGePoint3d& toOrigin, const OdGeVector3d& toX,
+                                   const OdGeVector3d& toY, const OdGeVector3d& toZ);
   static OdGeMatrix3d translation(const OdGeVector3d& v) { return OdGeMatrix3d().setToTranslation(v); }
   static OdGeMatrix3d rotation(double angle, const OdGeVector3d& axis,
                                const OdGePoint3d& center = OdGePoint3d::kOrigin) {

@@ -36,7 +36,8 @@ OD_SDK_API OdString odResultText(OdResult res);
 class OD_SDK_API OdError : public std::exception {
  public:
   explicit OdError(OdResult code) : m_code(code), m_text(odResultText(code).toUtf8()) {}
-  OdError(OdResult code, const std::string& detail) : m_code(code), m_text(odResultText(code).toUtf8() + ": " + detail) {}
+  OdError(OdResult code, const std::string& detail)
+      : m_code(code), m_text(odResultText(code).toUtf8() + ": " + detail) {}
   OdResult code() const { return m_code; }
   OdString description() const { return OdString(m_text.c_str()); }
   const char* what() const noexcept override { return m_text.c_str(); }

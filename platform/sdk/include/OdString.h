@@ -34,7 +34,8 @@ class OD_SDK_API OdString {
     return p == std::wstring::npos ? -1 : static_cast<int>(p);
   }
   OdString mid(int start, int count = -1) const {
-    return OdString(m_s.substr(static_cast<size_t>(start), count < 0 ? std::wstring::npos : static_cast<size_t>(count)));
+    return OdString(
+        m_s.substr(static_cast<size_t>(start), count < 0 ? std::wstring::npos : static_cast<size_t>(count)));
   }
   OdString left(int count) const { return mid(0, count); }
 

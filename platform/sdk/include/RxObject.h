@@ -219,56 +219,64 @@ OD_SDK_API bool odTraceEnabled();
 OD_SDK_API std::vector<std::string>& odTraceLog();
 
 // Declares the run-time class members of a class.
-#define OD_RX_DECLARE_MEMBERS(Class)                               \
- public:                                                           \
-  static OdRxClass* g_pDesc;                                       \
-  static OdRxClass* desc() { return g_pDesc; }                     \
-  OdRxClass* isA() const override { return g_pDesc; }              \
-  OdRxObject* queryX(const OdRxClass* pClass) const override;      \
-  static OdSmartPtr<Class> cast(const OdRxObject* p) {             \
-    if (!p) return OdSmartPtr<Class>();                            \
-    OdRxObject* q = p->queryX(desc());                             \
+#define OD_RX_DECLARE_MEMBERS(Class)                                  \
+ public:                                                              \
+  static OdRxClass* g_pDesc;                                          \
+  static OdRxClass* desc() {                                          \
+    return g_pDesc;                                                   \
+  }                                                                   \
+  OdRxClass* isA() const override {                                   \
+    return g_pDesc;                                                   \
+  }                                                                   \
+  OdRxObject* queryX(const OdRxClass* pClass) const override;         \
+  static OdSmartPtr<Class> cast(const OdRxObject* p) {                \
+    if (!p) return OdSmartPtr<Class>();                               \
+    OdRxObject* q = p->queryX(desc());                                \
     return OdSmartPtr<Class>(static_cast<Class*>(q), kOdRxObjAttach); \
-  }                                                                \
-  static void rxInit();                                            \
-  static void rxInit(AppNameChangeFuncPtr cb);                     \
-  static void rxUninit();                                          \
+  }                                                                   \
+  static void rxInit();                                               \
+  static void rxInit(AppNameChangeFuncPtr cb);                        \
+  static void rxUninit();                                             \
   static OdRxObjectPtr pseudoConstructor();
 
-#define OD_RX_DEFINE_QUERYX(Class, Parent)                            \
-  OdRxObject* Class::queryX(const OdRxClass* pClass) const {         \
-    if (pClass && pClass == g_pDesc) {                                \
-      const_cast<Class*>(this)->addRef();                             \
-      return const_cast<Class*>(this);                                \
-    }                                                                 \
-    return Parent::queryX(pClass);                                    \
+#define OD_RX_DEFINE_QUERYX(Class, Parent)                   \
+  OdRxObject* Class::queryX(const OdRxClass* pClass) const { \
+    if (pClass && pClass == g_pDesc) {                       \
+      const_cast<Class*>(this)->addRef();                    \
+      return const_cast<Class*>(this);                       \
+    }                                                        \
+    return Parent::queryX(pClass);                           \
   }
 
-#define OD_RX_DEFINE_INIT(Class, Parent, Name, Ctor)                                          \
-  OdRxClass* Class::g_pDesc = nullptr;                                                        \
-  void Class::rxInit() { rxInit(nullptr); }                                                   \
-  void Class::rxInit(AppNameChangeFuncPtr cb) {                                               \
+#define OD_RX_DEFINE_INIT(Class, Parent, Name, Ctor)                                                   \
+  OdRxClass* Class::g_pDesc = nullptr;                                                                 \
+  void Class::rxInit() {                                                                               \
+    rxInit(nullptr);                                                                                   \
+  }                                                                                                    \
+  void Class::rxInit(AppNameChangeFuncPtr cb) {                                                        \
     g_pDesc = newOdRxClass(OdString(Name), Parent::desc(), Ctor, 0, 0, 0, OdString(), OdString(), cb); \
-  }                                                                                           \
-  void Class::rxUninit() {                                                                    \
-    OdRxClass* d = g_pDesc;                                                                   \
-    g_pDesc = nullptr;                                                                        \
-    if (d)                                                                                    \
-      deleteOdRxClass(d);                                                                     \
-    else                                                                                      \
-      odrxUnregisterClass(OdString(Name));                                                    \
+  }                                                                                                    \
+  void Class::rxUninit() {                                                                             \
+    OdRxClass* d = g_pDesc;                                                                            \
+    g_pDesc = nullptr;                                                                                 \
+    if (d)                                                                                             \
+      deleteOdRxClass(d);                                                                              \
+    else                                                                                               \
+      odrxUnregisterClass(OdString(Name));                                                             \
   }
 
 // A class with a constructor that makes a heap instance with reference count 1.
-#define OD_RX_DEFINE_MEMBERS(Class, Parent, Name)                                             \
-  OD_RX_DEFINE_QUERYX(Class, Parent)                                                          \
-  OdRxObjectPtr Class::pseudoConstructor() {                                                  \
+#define OD_RX_DEFINE_MEMBERS(Class, Parent, Name)                                                \
+  OD_RX_DEFINE_QUERYX(Class, Parent)                                                             \
+  OdRxObjectPtr Class::pseudoConstructor() {                                                     \
     return OdRxObjectPtr(static_cast<OdRxObject*>(new OdRxObjectImpl<Class>()), kOdRxObjAttach); \
-  }                                                                                           \
+  }                                                                                              \
   OD_RX_DEFINE_INIT(Class, Parent, Name, &Class::pseudoConstructor)
 
 // A class registered without a constructor.
-#define OD_RX_DEFINE_MEMBERS_NOCTOR(Class, Parent, Name)          \
-  OD_RX_DEFINE_QUERYX(Class, Parent)                              \
-  OdRxObjectPtr Class::pseudoConstructor() { return OdRxObjectPtr(); } \
+#define OD_RX_DEFINE_MEMBERS_NOCTOR(Class, Parent, Name) \
+  OD_RX_DEFINE_QUERYX(Class, Parent)                     \
+  OdRxObjectPtr Class::pseudoConstructor() {             \
+    return OdRxObjectPtr();                              \
+  }                                                      \
   OD_RX_DEFINE_INIT(Class, Parent, Name, nullptr)

@@ -140,7 +140,8 @@ void OdDb2dPolyline::curveFit() {
   std::vector<OdGePoint3d> p;
   for (unsigned i : at) p.push_back(vertexOf(m_vertices[i], OdDb::kForRead)->position());
   auto pt = [&](long k) {
-    if (m_closed) return p[static_cast<size_t>((k % static_cast<long>(n) + static_cast<long>(n)) % static_cast<long>(n))];
+    if (m_closed)
+      return p[static_cast<size_t>((k % static_cast<long>(n) + static_cast<long>(n)) % static_cast<long>(n))];
     return p[static_cast<size_t>(std::max(0L, std::min(k, static_cast<long>(n) - 1)))];
   };
   // From the back, so the positions still to come stay where they are.
@@ -177,8 +178,8 @@ void OdDb2dPolyline::splineFit(OdDb::Poly2dType splineType, short splineSegs) {
   if (control.empty()) return;
   const int perSpan = std::max(1, std::abs(static_cast<int>(splineSegs)));
   std::vector<double> us;
-  std::vector<OdGePoint3d> fit = odBSplineSamples(control, splineType == OdDb::k2dQuadSplinePoly ? 2 : 3, m_closed,
-                                                  perSpan, &us);
+  std::vector<OdGePoint3d> fit =
+      odBSplineSamples(control, splineType == OdDb::k2dQuadSplinePoly ? 2 : 3, m_closed, perSpan, &us);
   // A fit vertex's widths run along the taper of the frame span it lies in.
   const size_t spans = m_closed ? control.size() : control.size() - 1;
   auto widthAt = [&](double u) {

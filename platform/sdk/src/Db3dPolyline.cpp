@@ -1,10 +1,9 @@
 #include "Db3dPolyline.h"
 
-#include "DbDatabase.h"
-
 #include <cmath>
 #include <vector>
 
+#include "DbDatabase.h"
 #include "PolylineGeometry.h"
 
 OD_DB_DEFINE_MEMBERS(OdDb3dPolylineVertex, OdDbVertex)
@@ -122,8 +121,8 @@ void OdDb3dPolyline::splineFit(OdDb::Poly3dType splineType, short splineSegs) {
   }
   if (control.empty() || !db) return;
   const int perSpan = std::max(1, std::abs(static_cast<int>(splineSegs)));
-  std::vector<OdGePoint3d> fit = odBSplineSamples(control, splineType == OdDb::k3dQuadSplinePoly ? 2 : 3, m_closed,
-                                                  perSpan);
+  std::vector<OdGePoint3d> fit =
+      odBSplineSamples(control, splineType == OdDb::k3dQuadSplinePoly ? 2 : 3, m_closed, perSpan);
   // Fit vertex j lies in frame span j / perSpan and follows that span's first control vertex; from the back, each
   // right after its control vertex, so they end in order and the places still to come stay where they are.
   for (size_t j = fit.size(); j-- > 0;) {

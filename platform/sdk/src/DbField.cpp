@@ -6,7 +6,9 @@ OD_DB_DEFINE_MEMBERS(OdDbField, OdDbObject)
 
 namespace {
 // "%<\_FldIdx k>%"
-OdString placeholder(unsigned k) { return OdString(L"%<\\_FldIdx ") + OdString(std::to_wstring(k)) + L">%"; }
+OdString placeholder(unsigned k) {
+  return OdString(L"%<\\_FldIdx ") + OdString(std::to_wstring(k)) + L">%";
+}
 }  // namespace
 
 OdString OdDbField::getFieldCode(int flags) const {

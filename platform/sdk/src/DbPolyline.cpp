@@ -3,9 +3,8 @@
 #include <cmath>
 #include <vector>
 
-#include "PolylineGeometry.h"
-
 #include "DbCurve.h"
+#include "PolylineGeometry.h"
 
 OD_DB_DEFINE_MEMBERS(OdDbPolyline, OdDbCurve)
 

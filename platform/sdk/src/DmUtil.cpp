@@ -4,10 +4,10 @@
 
 namespace {
 // The built-in arrowheads drawn from blocks of these names.
-const wchar_t* const kBuiltIn[] = {L"_ClosedBlank", L"_Closed",      L"_Dot",        L"_ArchTick",    L"_Oblique",
-                                   L"_Open",        L"_Origin",      L"_Origin2",    L"_Open90",      L"_Open30",
-                                   L"_DotSmall",    L"_DotBlank",    L"_Small",      L"_BoxBlank",    L"_BoxFilled",
-                                   L"_DatumBlank",  L"_DatumFilled", L"_Integral",   L"_None"};
+const wchar_t* const kBuiltIn[] = {L"_ClosedBlank", L"_Closed",      L"_Dot",      L"_ArchTick", L"_Oblique",
+                                   L"_Open",        L"_Origin",      L"_Origin2",  L"_Open90",   L"_Open30",
+                                   L"_DotSmall",    L"_DotBlank",    L"_Small",    L"_BoxBlank", L"_BoxFilled",
+                                   L"_DatumBlank",  L"_DatumFilled", L"_Integral", L"_None"};
 
 const wchar_t* builtIn(const OdString& name) {
   for (const wchar_t* b : kBuiltIn)

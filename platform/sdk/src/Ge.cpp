@@ -78,8 +78,7 @@ OdGeVector3d OdGeVector3d::perpVector() const {
 }
 
 OdGePoint3d& OdGePoint3d::transformBy(const OdGeMatrix3d& m) {
-  OdGePoint3d r(m(0, 0) * x + m(0, 1) * y + m(0, 2) * z + m(0, 3),
-                m(1, 0) * x + m(1, 1) * y + m(1, 2) * z + m(1, 3),
+  OdGePoint3d r(m(0, 0) * x + m(0, 1) * y + m(0, 2) * z + m(0, 3), m(1, 0) * x + m(1, 1) * y + m(1, 2) * z + m(1, 3),
                 m(2, 0) * x + m(2, 1) * y + m(2, 2) * z + m(2, 3));
   return *this = r;
 }
@@ -93,7 +92,9 @@ OdGePoint2d OdGePoint3d::convert2d(const OdGePlanarEnt& plane) const {
   return OdGePoint2d(uu > 0.0 ? d.dotProduct(u) / uu : 0.0, vv > 0.0 ? d.dotProduct(v) / vv : 0.0);
 }
 
-OdGeMatrix3d::OdGeMatrix3d() { setToIdentity(); }
+OdGeMatrix3d::OdGeMatrix3d() {
+  setToIdentity();
+}
 
 OdGeMatrix3d& OdGeMatrix3d::setToIdentity() {
   for (int r = 0; r < 4; ++r)
@@ -199,9 +200,8 @@ void OdGeMatrix3d::getCoordSystem(OdGePoint3d& o, OdGeVector3d& x, OdGeVector3d&
   }
 }
 
-OdGeMatrix3d& OdGeMatrix3d::setToAlignCoordSys(const OdGePoint3d& fo, const OdGeVector3d& fx,
-                                               const OdGeVector3d& fy, const OdGeVector3d& fz,
-                                               const OdGePoint3d& to, const OdGeVector3d& tx,
+OdGeMatrix3d& OdGeMatrix3d::setToAlignCoordSys(const OdGePoint3d& fo, const OdGeVector3d& fx, const OdGeVector3d& fy,
+                                               const OdGeVector3d& fz, const OdGePoint3d& to, const OdGeVector3d& tx,
                                                const OdGeVector3d& ty, const OdGeVector3d& tz) {
   OdGeMatrix3d from, toM;
   from.setCoordSystem(fo, fx, fy, fz);
@@ -225,7 +225,9 @@ OdGeMatrix3d OdGeMatrix3d::planeToWorld(const OdGeVector3d& normal) {
   return OdGeMatrix3d().setCoordSystem(OdGePoint3d::kOrigin, x, y, normal.normal());
 }
 
-OdGeMatrix3d OdGeMatrix3d::worldToPlane(const OdGeVector3d& normal) { return planeToWorld(normal).inverse(); }
+OdGeMatrix3d OdGeMatrix3d::worldToPlane(const OdGeVector3d& normal) {
+  return planeToWorld(normal).inverse();
+}
 
 OdGePlane::OdGePlane(const OdGePoint3d& origin, const OdGeVector3d& normal) {
   m_origin = origin;

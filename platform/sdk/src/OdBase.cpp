@@ -99,25 +99,44 @@ int OdString::iCompare(const OdString& o) const {
 
 OdString odResultText(OdResult res) {
   switch (res) {
-    case eOk: return L"eOk";
-    case eNotImplemented: return L"eNotImplemented";
-    case eNotApplicable: return L"eNotApplicable";
-    case eInvalidInput: return L"eInvalidInput";
-    case eNullObjectId: return L"eNullObjectId";
-    case eNotThatKindOfClass: return L"eNotThatKindOfClass";
-    case eKeyNotFound: return L"eKeyNotFound";
-    case eWasErased: return L"eWasErased";
-    case eInvalidIndex: return L"eInvalidIndex";
-    case eNotOpenForWrite: return L"eNotOpenForWrite";
-    case eOnLockedLayer: return L"eOnLockedLayer";
-    case eInvalidLayer: return L"eInvalidLayer";
-    case eDuplicateKey: return L"eDuplicateKey";
-    case eRegappIdNotFound: return L"eRegappIdNotFound";
-    case eInvalidDwgVersion: return L"eInvalidDwgVersion";
-    case eNullPtr: return L"eNullPtr";
-    case eNotInitializedYet: return L"eNotInitializedYet";
-    case eAlreadyInitialized: return L"eAlreadyInitialized";
-    case eLoadFailed: return L"eLoadFailed";
+    case eOk:
+      return L"eOk";
+    case eNotImplemented:
+      return L"eNotImplemented";
+    case eNotApplicable:
+      return L"eNotApplicable";
+    case eInvalidInput:
+      return L"eInvalidInput";
+    case eNullObjectId:
+      return L"eNullObjectId";
+    case eNotThatKindOfClass:
+      return L"eNotThatKindOfClass";
+    case eKeyNotFound:
+      return L"eKeyNotFound";
+    case eWasErased:
+      return L"eWasErased";
+    case eInvalidIndex:
+      return L"eInvalidIndex";
+    case eNotOpenForWrite:
+      return L"eNotOpenForWrite";
+    case eOnLockedLayer:
+      return L"eOnLockedLayer";
+    case eInvalidLayer:
+      return L"eInvalidLayer";
+    case eDuplicateKey:
+      return L"eDuplicateKey";
+    case eRegappIdNotFound:
+      return L"eRegappIdNotFound";
+    case eInvalidDwgVersion:
+      return L"eInvalidDwgVersion";
+    case eNullPtr:
+      return L"eNullPtr";
+    case eNotInitializedYet:
+      return L"eNotInitializedYet";
+    case eAlreadyInitialized:
+      return L"eAlreadyInitialized";
+    case eLoadFailed:
+      return L"eLoadFailed";
   }
   return L"eUnknown";
 }
@@ -133,9 +152,15 @@ bool g_traceOn = false;
 void odTrace(const std::string& line) {
   if (g_traceOn) traceLog().push_back(line);
 }
-void odTraceEnable(bool on) { g_traceOn = on; }
-bool odTraceEnabled() { return g_traceOn; }
-std::vector<std::string>& odTraceLog() { return traceLog(); }
+void odTraceEnable(bool on) {
+  g_traceOn = on;
+}
+bool odTraceEnabled() {
+  return g_traceOn;
+}
+std::vector<std::string>& odTraceLog() {
+  return traceLog();
+}
 
 namespace OdDb {
 bool isValidLineWeight(int code) {

@@ -66,7 +66,8 @@ OdResult odPlanarDistAtParam(const std::vector<OdPlanarVertex>& v, bool closed, 
 }
 
 OdResult odPolygonDistAtParam(const std::vector<OdGePoint3d>& p, bool closed, double param, double& dist) {
-  return distAtParam(p, closed, param, dist, [](const OdGePoint3d& a, const OdGePoint3d& b) { return a.distanceTo(b); });
+  return distAtParam(p, closed, param, dist,
+                     [](const OdGePoint3d& a, const OdGePoint3d& b) { return a.distanceTo(b); });
 }
 
 OdGePoint3d odBSplinePoint(const std::vector<OdGePoint3d>& control, int degree, bool closed, double u) {
@@ -104,8 +105,8 @@ OdGePoint3d odBSplinePoint(const std::vector<OdGePoint3d>& control, int degree, 
   return d[static_cast<size_t>(p)];
 }
 
-std::vector<OdGePoint3d> odBSplineSamples(const std::vector<OdGePoint3d>& control, int degree, bool closed,
-                                          int perSpan, std::vector<double>* us) {
+std::vector<OdGePoint3d> odBSplineSamples(const std::vector<OdGePoint3d>& control, int degree, bool closed, int perSpan,
+                                          std::vector<double>* us) {
   std::vector<OdGePoint3d> out;
   const size_t n = control.size();
   if (n == 0) return out;

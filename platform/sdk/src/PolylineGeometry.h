@@ -27,5 +27,5 @@ OdResult odPolygonDistAtParam(const std::vector<OdGePoint3d>& points, bool close
 // last control points when open, periodic when closed. Fewer control points lower the degree.
 OdGePoint3d odBSplinePoint(const std::vector<OdGePoint3d>& control, int degree, bool closed, double u);
 // Points at even steps of u, perSpan of them per control-point span; an open spline ends on its last control point.
-std::vector<OdGePoint3d> odBSplineSamples(const std::vector<OdGePoint3d>& control, int degree, bool closed,
-                                          int perSpan, std::vector<double>* us = nullptr);
+std::vector<OdGePoint3d> odBSplineSamples(const std::vector<OdGePoint3d>& control, int degree, bool closed, int perSpan,
+                                          std::vector<double>* us = nullptr);

@@ -1,7 +1,9 @@
 #include "ResBuf.h"
 
 OD_RX_DEFINE_QUERYX(OdResBuf, OdRxObject)
-OdRxObjectPtr OdResBuf::pseudoConstructor() { return OdRxObjectPtr(new OdResBuf(), kOdRxObjAttach); }
+OdRxObjectPtr OdResBuf::pseudoConstructor() {
+  return OdRxObjectPtr(new OdResBuf(), kOdRxObjAttach);
+}
 OD_RX_DEFINE_INIT(OdResBuf, OdRxObject, "OdResBuf", &OdResBuf::pseudoConstructor)
 
 OdResBuf::DataKind OdResBuf::kindOf(int t) {
@@ -74,8 +76,8 @@ bool OdResBuf::isEqualTo(const OdResBuf& o) const {
   const OdResBuf* a = this;
   const OdResBuf* b = &o;
   while (a && b) {
-    if (a->m_type != b->m_type || a->m_string != b->m_string || a->m_double != b->m_double ||
-        a->m_int != b->m_int || a->m_point != b->m_point)
+    if (a->m_type != b->m_type || a->m_string != b->m_string || a->m_double != b->m_double || a->m_int != b->m_int ||
+        a->m_point != b->m_point)
       return false;
     a = a->m_next.get();
     b = b->m_next.get();

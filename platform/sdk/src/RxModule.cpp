@@ -18,9 +18,13 @@ std::map<std::string, Loaded>& loaded() {
 }
 }  // namespace
 
-OdRxClass* OdRxModule::desc() { return g_moduleDesc; }
+OdRxClass* OdRxModule::desc() {
+  return g_moduleDesc;
+}
 
-void odRxInitModuleClass() { g_moduleDesc = newOdRxClass(L"OdRxModule", OdRxObject::desc()); }
+void odRxInitModuleClass() {
+  g_moduleDesc = newOdRxClass(L"OdRxModule", OdRxObject::desc());
+}
 void odRxUninitModuleClass() {
   odrxUnregisterClass(L"OdRxModule");
   g_moduleDesc = nullptr;
@@ -43,8 +47,8 @@ OdRxModule* OdRxDynamicLinker::loadModule(const OdString& path) {
   version(&major, &minor, &build, &rev);
   if (major != 4 || minor != 1) {
     dlclose(h);
-    throw OdError(eInvalidDwgVersion, p + ": module built for API " + std::to_string(major) + "." +
-                                          std::to_string(minor));
+    throw OdError(eInvalidDwgVersion,
+                  p + ": module built for API " + std::to_string(major) + "." + std::to_string(minor));
   }
   std::wstring name = path.str();
   auto slash = name.find_last_of(L'/');
@@ -72,7 +76,9 @@ void OdRxDynamicLinker::unloadModule(OdRxModule* module) {
   throw OdError(eKeyNotFound, "module not loaded");
 }
 
-bool OdRxDynamicLinker::isLoaded(const OdString& path) const { return loaded().count(path.toUtf8()) != 0; }
+bool OdRxDynamicLinker::isLoaded(const OdString& path) const {
+  return loaded().count(path.toUtf8()) != 0;
+}
 
 OdRxDynamicLinker* odrxDynamicLinker() {
   static OdRxDynamicLinker l;

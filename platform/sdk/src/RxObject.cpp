@@ -6,8 +6,12 @@
 #include <map>
 
 OdRxClass* OdRxObject::g_pDesc = nullptr;
-OdRxClass* OdRxObject::desc() { return g_pDesc; }
-OdRxClass* OdRxObject::isA() const { return g_pDesc; }
+OdRxClass* OdRxObject::desc() {
+  return g_pDesc;
+}
+OdRxClass* OdRxObject::isA() const {
+  return g_pDesc;
+}
 
 OdRxObject* OdRxObject::queryX(const OdRxClass* pClass) const {
   if (pClass && pClass == g_pDesc) {
@@ -38,7 +42,9 @@ std::map<OdString, OdRxClass*>& registry() {
 OdRxClass* g_rxClassDesc = nullptr;
 }  // namespace
 
-OdRxClass* OdRxClass::desc() { return g_rxClassDesc; }
+OdRxClass* OdRxClass::desc() {
+  return g_rxClassDesc;
+}
 
 OdRxClass::OdRxClass(const OdString& name, OdRxClass* parent, OdPseudoConstructorType ctor, int /*dwgVer*/,
                      int /*maintVer*/, int proxyFlags, const OdString& dxfName, const OdString& appName,
@@ -110,9 +116,8 @@ OdRxObjectPtr OdRxClass::getX(const OdRxClass* key) const {
   return OdRxObjectPtr();
 }
 
-OdRxClass* newOdRxClass(const OdString& name, OdRxClass* parent, OdPseudoConstructorType ctor, int dwgVer,
-                        int maintVer, int proxyFlags, const OdString& dxfName, const OdString& appName,
-                        AppNameChangeFuncPtr cb) {
+OdRxClass* newOdRxClass(const OdString& name, OdRxClass* parent, OdPseudoConstructorType ctor, int dwgVer, int maintVer,
+                        int proxyFlags, const OdString& dxfName, const OdString& appName, AppNameChangeFuncPtr cb) {
   auto& r = registry();
   if (r.count(name)) {
     std::fprintf(stderr, "class %s is already initialised\n", name.toUtf8().c_str());
