@@ -84,6 +84,37 @@ TEST_F(RadialKinds, JogInTheWorkingPlaneAndItsAngle) {
   EXPECT_EQ(set(loose.get(), rows.byKey("Jog location X"), CVnVariant(1.0, true)), -5001);
 }
 
+// The fixture's working plane is shifted to (10, 20, 5) and turned a quarter about Z: its X is world Y, its Y world
+// -X. Each coordinate reads and writes in that plane; the other coordinate and the height stay.
+TEST_F(RadialKinds, JogInAShiftedAndRotatedWorkingPlane) {
+  OdDbObjectId jog = add<OdDbRadialDimensionLarge>();
+  {
+    OdDbRadialDimensionLargePtr d = OdDbRadialDimensionLarge::cast(jog.openObject(OdDb::kForWrite).get());
+    d->setOverrideCenter(OdGePoint3d(13, 27, 5));
+    d->setJogPoint(OdGePoint3d(1, 2, 3));
+  }
+  auto large = [&] { return OdDbRadialDimensionLarge::cast(jog.openObject().get()); };
+  struct Case {
+    const char* row;
+    double before;  // in the working plane
+    double written;
+    OdGePoint3d world;  // the point stored after the write
+    bool center;
+  } const cases[] = {
+      {"Center location override X", 7, 1, OdGePoint3d(13, 21, 5), true},
+      {"Center location override Y", -3, 2, OdGePoint3d(8, 21, 5), true},
+      {"Jog location X", -18, 0, OdGePoint3d(1, 20, 3), false},
+      {"Jog location Y", 9, -1, OdGePoint3d(11, 20, 3), false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_NEAR(read(jog, c.row).GetDouble(), c.before, 1e-9) << c.row;
+    EXPECT_EQ(write(jog, c.row, CVnVariant(c.written, true)), 5100) << c.row;
+    OdGePoint3d stored = c.center ? large()->overrideCenter() : large()->jogPoint();
+    EXPECT_LT(stored.distanceTo(c.world), 1e-9) << c.row << ": " << stored.x << " " << stored.y << " " << stored.z;
+    EXPECT_NEAR(read(jog, c.row).GetDouble(), c.written, 1e-9) << c.row;
+  }
+}
+
 TEST_F(RadialKinds, ListingsEndWithTheTextPlacement) {
   struct Case {
     OdDbObjectId id;
