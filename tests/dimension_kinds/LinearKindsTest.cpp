@@ -4,7 +4,9 @@
 
 #include "../dimensions/DimensionFixture.h"
 #include "DbAlignedDimension.h"
+#include "DbArcDimension.h"
 #include "DbDictionary.h"
+#include "DbOrdinateDimension.h"
 #include "DbRotatedDimension.h"
 #include "VnConstraints.h"
 
@@ -112,6 +114,73 @@ TEST_P(LinearKinds, RowSet) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, LinearKinds, ::testing::ValuesIn(kKinds),
+                         [](const ::testing::TestParamInfo<Kind>& p) { return std::string(p.param.displayName); });
+
+// The linear row set as one table of settings over the four kinds that show it: each write from the same start,
+// its result and what it stores, whichever kind is edited.
+const Kind kRowSetKinds[] = {kKinds[0],
+                             kKinds[1],
+                             {L"CVnArcDimensionPE", "ArcLengthDimension", &OdDbArcDimension::desc},
+                             {L"CVnOrdinateDimensionPE", "OrdinateDimension", &OdDbOrdinateDimension::desc}};
+
+class LinearRowSet : public LinearKinds {};
+
+TEST_P(LinearRowSet, Settings) {
+  using Stored = double (*)(const OdDbDimension*);
+  enum Value { kChoice, kElement, kDouble };
+  struct Case {
+    const char* row;
+    Value how;
+    double value;  // the tag of a choice or an element, or the number written
+    int result;
+    Stored stored;
+    double expected;  // the stored value afterwards; a refusal leaves the start's
+  } const cases[] = {
+      {"Dim scale linear", kDouble, 2.5, 5100, [](const OdDbDimension* d) { return d->dimlfac(); }, 2.5},
+      {"Dim scale linear", kDouble, 0.0, -5001, [](const OdDbDimension* d) { return d->dimlfac(); }, -2.0},
+      {"Dim scale linear", kDouble, NAN, -5001, [](const OdDbDimension* d) { return d->dimlfac(); }, -2.0},
+      {"Dim scale linear", kDouble, INFINITY, -5001, [](const OdDbDimension* d) { return d->dimlfac(); }, -2.0},
+      {"Alt round", kDouble, 0.25, 5100, [](const OdDbDimension* d) { return d->dimaltrnd(); }, 0.25},
+      {"Alt round", kDouble, -0.5, -5001, [](const OdDbDimension* d) { return d->dimaltrnd(); }, 0.0},
+      {"Alt round", kDouble, NAN, -5001, [](const OdDbDimension* d) { return d->dimaltrnd(); }, 0.0},
+      {"Alt scale", kDouble, 25.4, 5100, [](const OdDbDimension* d) { return d->dimaltf(); }, 25.4},
+      {"Alt scale", kDouble, 0.0, -5001, [](const OdDbDimension* d) { return d->dimaltf(); }, 1.5},
+      {"Alt scale", kDouble, -INFINITY, -5001, [](const OdDbDimension* d) { return d->dimaltf(); }, 1.5},
+      {"Precision", kChoice, 3, 5100, [](const OdDbDimension* d) { return double(d->dimdec()); }, 3},
+      {"Precision", kElement, 99, -5001, [](const OdDbDimension* d) { return double(d->dimdec()); }, 1},
+      {"Dim UnitSystem", kElement, 6, -5001, [](const OdDbDimension* d) { return double(d->dimlunit()); }, 2},
+      {"Suppress zero feet", kChoice, 1, 5100, [](const OdDbDimension* d) { return double(d->dimzin()); }, 7},
+      {"Alt enabled", kChoice, 1, 5100, [](const OdDbDimension* d) { return double(d->dimalt()); }, 1},
+      {"Alt enabled", kElement, 2, -5001, [](const OdDbDimension* d) { return double(d->dimalt()); }, 0},
+      {"Alt suppress leading zeros", kElement, 4, 5100, [](const OdDbDimension* d) { return double(d->dimaltz()); }, 4},
+      {"Alt precision", kChoice, 4, 5100, [](const OdDbDimension* d) { return double(d->dimaltd()); }, 4},
+      {"Alt precision", kElement, 42, -5001, [](const OdDbDimension* d) { return double(d->dimaltd()); }, 2},
+  };
+  for (const Case& c : cases) {
+    OdDbObjectId id = addKind();
+    edit(id, [](OdDbDimension* d) {
+      d->setDimlfac(-2.0);
+      d->setDimaltrnd(0.0);
+      d->setDimaltf(1.5);
+      d->setDimlunit(2);
+      d->setDimdec(1);
+      d->setDimzin(1 | 4);
+      d->setDimalt(false);
+      d->setDimaltz(0);
+      d->setDimaltd(2);
+    });
+    int tag = static_cast<int>(c.value);
+    CVnVariant v = c.how == kChoice    ? choice(id, c.row, tag)
+                   : c.how == kElement ? element(c.result > 0 ? L"Yes" : L"?", tag)
+                                       : CVnVariant(c.value, true);
+    std::string where = std::string(c.row) + " " + std::to_string(c.value);
+    EXPECT_EQ(write(id, c.row, v), c.result) << where;
+    EXPECT_EQ(c.stored(dim(id).get()), c.expected) << where;
+    messages();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, LinearRowSet, ::testing::ValuesIn(kRowSetKinds),
                          [](const ::testing::TestParamInfo<Kind>& p) { return std::string(p.param.displayName); });
 
 // The listings: header, annotation, constraint lines, "related", the kind, its points as stored, the text, the
