@@ -31,10 +31,7 @@ const VnChoiceList kAltFormat = vnPositionalChoices(kAltFormatEntries);
 // A centre mark without a size starts from this one.
 constexpr double kDefaultCenterMark = 0.09;
 
-constexpr VnRange kNonNegative = VnRange::kNonNegative, kPositive = VnRange::kPositive;
-constexpr VnDouble kDistance = VnDouble::kDistance, kScale = VnDouble::kScale;
-constexpr VnZeroPart kLeading = VnZeroPart::kLeading, kTrailing = VnZeroPart::kTrailing;
-constexpr VnZeroPart kFeet = VnZeroPart::kFeet, kInches = VnZeroPart::kInches;
+constexpr VnRange kPositive = VnRange::kPositive;
 
 CVnVariant fitRule(const OdDbDimension* d) {
   int rule = d->dimatfit();
