@@ -35,7 +35,8 @@ const VnRow kRows[] = {
     coordinateRow<&K::jogPoint, &K::setJogPoint, kVnY>("Jog location Y",
                                                        L":/Lines_Arrows/Lines_Arrows_JogLocationY.png"),
     vnRow("Lines && Arrows", "Jog angle", vnframe::getAngle<K, &K::jogAngle>, P::SetJogAngle,
-          L":/Lines_Arrows/Lines_Arrows_JogAngle.png"),
+          L":/Lines_Arrows/Lines_Arrows_JogAngle.png")
+        .typed(kVnD, CVnPropertyType::kAngleGUID),
 };
 
 const VnDefiningPoint kPoints[] = {

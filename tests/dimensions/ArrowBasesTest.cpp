@@ -401,7 +401,7 @@ TEST_F(Bases, CenterMarkAndExtensionArc) {
   EXPECT_TRUE(jog.read("Ext line").IsEmpty());
   EXPECT_EQ(jog.write("Ext line", element(L"On", 1)), -5001);
 
-  edit(r.id, [](OdDbDimension* d) { d->setMeasurement(12.5); });
+  edit(r.id, [](OdDbDimension* d) { OdDbRadialDimension::cast(d)->setChordPoint(OdGePoint3d(0, 12.5, 0)); });
   EXPECT_EQ(r.read("Measurement"), CVnVariant(12.5, true));
   EXPECT_TRUE(r.readOnly("Measurement"));
 }

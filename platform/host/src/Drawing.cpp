@@ -58,7 +58,7 @@ class Loader {
   Drawing run();
 
  private:
-  void header(LoadContext& ctx);
+  void header(LoadContext& ctx, Stage stage);
   void plan(LoadContext& ctx);
   void create(Entry& e, LoadContext& ctx);
   void apply(Entry& e, Stage stage, LoadContext& ctx);
@@ -84,7 +84,7 @@ Drawing Loader::run() {
       ctx.fail("unknown key");
     }
   }
-  header(ctx);
+  header(ctx, Stage::kFields);
   plan(ctx);
 
   // What the drawing makes itself (default records, dictionaries, fields, vertices the file gives no handle)
@@ -101,6 +101,7 @@ Drawing Loader::run() {
     for (Entry& e : m_entries)
       if (e.section == s) apply(e, Stage::kFields, ctx);
   for (Entry& e : m_entries) apply(e, Stage::kLate, ctx);
+  header(ctx, Stage::kLate);
 
   Drawing d;
   d.db = m_db;
@@ -112,7 +113,8 @@ Drawing Loader::run() {
   return d;
 }
 
-void Loader::header(LoadContext& ctx) {
+// The header's keys of one stage: references to records come late, once the records are there.
+void Loader::header(LoadContext& ctx, Stage stage) {
   if (!m_doc.contains("header")) return;
   const Json& h = m_doc.at("header");
   ctx.setObject("header");
@@ -126,7 +128,7 @@ void Loader::header(LoadContext& ctx) {
     }
   }
   for (const auto& f : json::headerFields()) {
-    if (!h.contains(f.key)) continue;
+    if ((f.stage == Stage::kLate) != (stage == Stage::kLate) || !h.contains(f.key)) continue;
     ctx.setKey(f.key);
     f.load(*m_db, h.at(f.key), ctx);
   }

@@ -37,6 +37,8 @@ Json colorToJson(const OdCmColor& c) {
       return "ByBlock";
     case OdCmEntityColor::kNone:
       return "None";
+    case OdCmEntityColor::kForeground:
+      return "Foreground";
     case OdCmEntityColor::kByColor:
       return Json::array({c.red(), c.green(), c.blue()});
     default:
@@ -53,6 +55,8 @@ bool colorFromJson(const Json& j, OdCmColor& out) {
       out = OdCmColor(OdCmEntityColor::kByBlock);
     else if (s.iCompare(L"None") == 0)
       out = OdCmColor(OdCmEntityColor::kNone);
+    else if (s.iCompare(L"Foreground") == 0)
+      out = OdCmColor(OdCmEntityColor::kForeground);
     else
       return false;
     return true;

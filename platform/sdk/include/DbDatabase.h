@@ -4,7 +4,9 @@
 #include <memory>
 #include <vector>
 
+#include "CmColor.h"
 #include "DbObject.h"
+#include "OdaDefs.h"
 
 // One annotation scale of the drawing.
 struct OD_SDK_API OdDbScaleEntry {
@@ -137,6 +139,40 @@ class OD_SDK_API OdDbDatabase : public OdRxObject {
   }
   bool isKnownPlotStyleName(const OdString& name) const;
 
+  // The current settings of new entities: layer ("0" until one is set, and again once it is erased), linetype
+  // (ByLayer likewise), lineweight, colour, linetype scale, transparency and plot-style name. The setters raise
+  // OdError(eInvalidInput) for a record of another kind or drawing, an invalid lineweight or a scale that is not
+  // positive.
+  OdDbObjectId getCLAYER() const;
+  void setCLAYER(const OdDbObjectId& id);
+  OdDbObjectId getCELTYPE() const;
+  void setCELTYPE(const OdDbObjectId& id);
+  OdDb::LineWeight getCELWEIGHT() const { return m_celweight; }
+  void setCELWEIGHT(OdDb::LineWeight w);
+  OdCmColor getCECOLOR() const { return m_cecolor; }
+  void setCECOLOR(const OdCmColor& c) {
+    noteWrite();
+    m_cecolor = c;
+  }
+  double getCELTSCALE() const { return m_celtscale; }
+  void setCELTSCALE(double s);
+  OdCmTransparency getCETRANSPARENCY() const { return m_cetransparency; }
+  void setCETRANSPARENCY(const OdCmTransparency& t) {
+    noteWrite();
+    m_cetransparency = t;
+  }
+  OdString getCPLOTSTYLE() const { return m_cplotstyle; }
+  void setCPLOTSTYLE(const OdString& name) {
+    noteWrite();
+    m_cplotstyle = name;
+  }
+  // The units of blocks inserted into the drawing, as a block record's insert units.
+  int getINSUNITS() const { return m_insunits; }
+  void setINSUNITS(int units) {
+    noteWrite();
+    m_insunits = units;
+  }
+
   // The current user coordinate system (the working plane).
   OdGePoint3d getUCSORG() const { return m_ucsOrg; }
   OdGeVector3d getUCSXDIR() const { return m_ucsX; }
@@ -167,6 +203,13 @@ class OD_SDK_API OdDbDatabase : public OdRxObject {
   OdDbObjectId m_textStyleTable, m_dimStyleTable;
   OdDbObjectId m_textStyle, m_dimStyle;
   OdDbObjectId m_mlineStyle;
+  OdDbObjectId m_clayer, m_celtype;
+  OdDb::LineWeight m_celweight = OdDb::kLnWtByLayer;
+  OdCmColor m_cecolor;
+  double m_celtscale = 1.0;
+  OdCmTransparency m_cetransparency;
+  OdString m_cplotstyle{L"ByLayer"};
+  int m_insunits = 0;
   OdDbObjectIdArray m_tables;
   int m_lunits = 2, m_luprec = 4, m_aunits = 0, m_auprec = 0, m_measurement = 0;
   short m_splinesegs = 8;

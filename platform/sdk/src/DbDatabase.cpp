@@ -205,6 +205,32 @@ void OdDbDatabase::setTEXTSTYLE(const OdDbObjectId& id) {
   checkStyle(this, id, OdDbTextStyleTableRecord::desc(), "not a text style of this drawing");
   m_textStyle = id;
 }
+OdDbObjectId OdDbDatabase::getCLAYER() const {
+  return currentOr(m_clayer, getLayerZeroId());
+}
+void OdDbDatabase::setCLAYER(const OdDbObjectId& id) {
+  noteWrite();
+  checkStyle(this, id, OdDbLayerTableRecord::desc(), "not a layer of this drawing");
+  m_clayer = id;
+}
+OdDbObjectId OdDbDatabase::getCELTYPE() const {
+  return currentOr(m_celtype, getLinetypeByLayerId());
+}
+void OdDbDatabase::setCELTYPE(const OdDbObjectId& id) {
+  noteWrite();
+  checkStyle(this, id, OdDbLinetypeTableRecord::desc(), "not a linetype of this drawing");
+  m_celtype = id;
+}
+void OdDbDatabase::setCELWEIGHT(OdDb::LineWeight w) {
+  if (!OdDb::isValidLineWeight(w)) throw OdError(eInvalidInput, "lineweight");
+  noteWrite();
+  m_celweight = w;
+}
+void OdDbDatabase::setCELTSCALE(double s) {
+  if (!(s > 0.0) || !std::isfinite(s)) throw OdError(eInvalidInput, "linetype scale");
+  noteWrite();
+  m_celtscale = s;
+}
 OdDbObjectId OdDbDatabase::getDIMSTYLE() const {
   return currentOr(m_dimStyle, getDimStyleStandardId());
 }

@@ -327,7 +327,7 @@ OdGeVector3d Vector3dCodec::load(const Json& j, LoadContext& ctx) const {
 OdCmColor ColorCodec::load(const Json& j, LoadContext& ctx) const {
   OdCmColor c;
   if (!colorFromJson(j, c))
-    ctx.expected("a colour (\"ByLayer\", \"ByBlock\", \"None\", an index 0..256 or [r,g,b])", j);
+    ctx.expected("a colour (\"ByLayer\", \"ByBlock\", \"None\", \"Foreground\", an index 0..256 or [r,g,b])", j);
   return c;
 }
 
