@@ -48,9 +48,15 @@ struct VnAnnotativeDefaults {
   }
 };
 
+namespace vnannotative {
+template <class Traits>
+struct Accessors;
+}
+
 template <class Traits>
 class VnAnnotativeFamily {
   using Sdk = typename Traits::Sdk;
+  using A = vnannotative::Accessors<Traits>;
   static_assert(Traits::kSheetHeight || !(Traits::kSheetWidth || Traits::kMatchOrientation),
                 "the sheet width and orientation rows follow the sheet height");
 
@@ -68,24 +74,6 @@ class VnAnnotativeFamily {
 
  private:
   static const VnDynamicTable& dynamicRows();
-  static CVnVariant getAnnotative(OdDbObject* object, CVnPropertyDescription* desc, const CVnVariant& extra);
-  static int setAnnotative(OdDbObject* object, CVnPropertyDescription* desc, const CVnVariant& value,
-                           const CVnVariant& extra);
-  static CVnVariant getScale(OdDbObject* object, CVnPropertyDescription* desc, const CVnVariant& extra);
-  static int setScale(OdDbObject* object, CVnPropertyDescription* desc, const CVnVariant& value,
-                      const CVnVariant& extra);
-  static bool isScaleReadOnly(OdDbObject* object, CVnPropertyDescription* desc);
-  static CVnVariant editScales(const OdDbObjectIdArray& ids, CVnPropertyDescription* desc, const CVnVariant& a,
-                               const CVnVariant& b);
-  static CVnVariant getSheetHeight(OdDbObject* object, CVnPropertyDescription* desc, const CVnVariant& extra);
-  static int setSheetHeight(OdDbObject* object, CVnPropertyDescription* desc, const CVnVariant& value,
-                            const CVnVariant& extra);
-  static CVnVariant getSheetWidth(OdDbObject* object, CVnPropertyDescription* desc, const CVnVariant& extra);
-  static CVnVariant getMatchOrientation(OdDbObject* object, CVnPropertyDescription* desc, const CVnVariant& extra);
-  static int setMatchOrientation(OdDbObject* object, CVnPropertyDescription* desc, const CVnVariant& value,
-                                 const CVnVariant& extra);
-  static bool updatePropertiesForAnnotativeChange(OdDbObject* object, bool on);
-  static OdSmartPtr<Sdk> writable(OdDbObject* object);
 };
 
 // A printer of an annotative class: the header, the annotation lines, then the body; an object of

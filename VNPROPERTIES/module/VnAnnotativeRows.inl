@@ -14,21 +14,96 @@ void renameStatic(CVnPropertyDescriptionImpl* d, const VnAnnotativeRename& r, bo
 int setMatchOrientation(OdDbObject* object, bool on);
 bool matchOrientation(const OdDbObject* object);
 
+// The getters, setters and read-only tests of the family's rows, reached through the rows only.
+template <class Traits>
+struct Accessors {
+  using Sdk = typename Traits::Sdk;
+  using Family = VnAnnotativeFamily<Traits>;
+
+  static bool isScaleReadOnly(OdDbObject* o, CVnPropertyDescription*) { return !vnIsAnnotative(o); }
+
+  static CVnVariant editScales(const OdDbObjectIdArray& ids, CVnPropertyDescription*, const CVnVariant&,
+                               const CVnVariant&) {
+    CVnObjectAnnotationContext(ids).ShowAddRemoveUI();
+    return CVnVariant();
+  }
+
+  static CVnVariant getAnnotative(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
+    if (Sdk::cast(o).isNull()) return CVnVariant();
+    return vnYesNoList(vnIsAnnotative(o));
+  }
+
+  static int setAnnotative(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
+    if (Sdk::cast(o).isNull() || v.GetType() != CVnVariant::kCollectionElement) return kVnRefused;
+    int tag = vnChosenTag(v);
+    if constexpr (Traits::kSwitchesDirectly) {
+      CVnObjectAnnotationContext::SetAnnotative(o->objectId(), tag == 1, false);
+      return kVnApplied;
+    } else {
+      return updatePropertiesForAnnotativeChange(o, tag == 1) ? kVnApplied : kVnRefused;
+    }
+  }
+
+  static CVnVariant getScale(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
+    return CVnVariant(CVnObjectAnnotationContext(o ? o->objectId() : OdDbObjectId()).GetCurrentScale());
+  }
+
+  static int setScale(OdDbObject*, CVnPropertyDescription*, const CVnVariant&, const CVnVariant&) { return kVnApplied; }
+
+  static CVnVariant getSheetHeight(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
+    return vnGet<Sdk>(o, [](Sdk* t) { return CVnVariant(vnSheetSize(t, Traits::storedHeight(t)), true); });
+  }
+
+  static int setSheetHeight(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
+    return vnSet<Sdk>(o, v, CVnVariant::kDouble, [&](Sdk*) {
+      if (!vnIsFinite(v) || !vnannotative::usable(v.GetDouble())) return kVnRefused;
+      return Family::updatePropertiesForHeightChange(o, v.GetDouble()) ? kVnApplied : kVnRefused;
+    });
+  }
+
+  static CVnVariant getSheetWidth(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
+    return vnGet<Sdk>(o, [](Sdk* t) { return CVnVariant(vnSheetSize(t, Traits::definedWidth(t)), true); });
+  }
+
+  static CVnVariant getMatchOrientation(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
+    if (Sdk::cast(o).isNull()) return CVnVariant();
+    return vnYesNoList(vnannotative::matchOrientation(o));
+  }
+
+  static int setMatchOrientation(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
+    // The host opens the object for write before a set; an object it opened for read is refused.
+    return vnSet<Sdk>(o, v, CVnVariant::kCollectionElement,
+                      [&](Sdk* t) { return vnannotative::setMatchOrientation(t, vnChosenTag(v) == 1); });
+  }
+
+  static OdSmartPtr<Sdk> writable(OdDbObject* o) {
+    OdSmartPtr<Sdk> t = Sdk::cast(o);
+    if (t.isNull() || !t->isWriteEnabled()) return OdSmartPtr<Sdk>();
+    return t;
+  }
+
+  static bool updatePropertiesForAnnotativeChange(OdDbObject* o, bool on) {
+    OdSmartPtr<Sdk> t = writable(o);
+    if (t.isNull() || Traits::refusesSwitch(t.get())) return false;
+    Traits::switchAnnotative(t.get(), on);
+    return true;
+  }
+};
 }  // namespace vnannotative
 
 template <class Traits>
 VnRow VnAnnotativeFamily<Traits>::annotativeRow() {
-  return vnRow(Traits::kCategory, "Annotative", getAnnotative, setAnnotative, L":/Misc/Misc_annotative.png")
+  return vnRow(Traits::kCategory, "Annotative", A::getAnnotative, A::setAnnotative, L":/Misc/Misc_annotative.png")
       .typed(CVnVariant::kCollection);
 }
 
 template <class Traits>
 VnRow VnAnnotativeFamily<Traits>::scaleRow() {
-  return vnRow(Traits::kCategory, "Annotative Scale", getScale, setScale, L":/Misc/Misc_annotative_scale.png")
+  return vnRow(Traits::kCategory, "Annotative Scale", A::getScale, A::setScale, L":/Misc/Misc_annotative_scale.png")
       .typed(CVnVariant::kUnspecified, CVnPropertyType::kLineEditToolButtonGUID)
-      .readOnlyWhen(isScaleReadOnly)
+      .readOnlyWhen(A::isScaleReadOnly)
       .darkIconAt(Traits::kScaleDarkIcon)
-      .withAction(editScales, Traits::kContext);
+      .withAction(A::editScales, Traits::kContext);
 }
 
 template <class Traits>
@@ -37,15 +112,15 @@ const VnDynamicTable& VnAnnotativeFamily<Traits>::dynamicRows() {
   static const std::vector<VnDynamicRow> kRows = [] {
     std::vector<VnDynamicRow> rows{annotativeRow(), vnShownWhen(vnIsAnnotative, scaleRow())};
     if constexpr (Traits::kSheetHeight)
-      rows.push_back(vnShownWhen(vnIsAnnotative, vnRow(Traits::kCategory, "Sheet text height", getSheetHeight,
-                                                       setSheetHeight, L":/Text/Text_sheet_text_height.png")));
+      rows.push_back(vnShownWhen(vnIsAnnotative, vnRow(Traits::kCategory, "Sheet text height", A::getSheetHeight,
+                                                       A::setSheetHeight, L":/Text/Text_sheet_text_height.png")));
     if constexpr (Traits::kSheetWidth)
-      rows.push_back(vnShownWhen(vnIsAnnotative, vnRow(Traits::kCategory, "Sheet defined width", getSheetWidth, nullptr,
-                                                       L":/Text/Text_sheet_defined_width.png")));
+      rows.push_back(vnShownWhen(vnIsAnnotative, vnRow(Traits::kCategory, "Sheet defined width", A::getSheetWidth,
+                                                       nullptr, L":/Text/Text_sheet_defined_width.png")));
     if constexpr (Traits::kMatchOrientation)
       rows.push_back(
-          vnShownWhen(vnIsAnnotative, vnRow(Traits::kCategory, "Match orientation to sheet", getMatchOrientation,
-                                            setMatchOrientation, L":/Misc/Misc_match_orientation.png")
+          vnShownWhen(vnIsAnnotative, vnRow(Traits::kCategory, "Match orientation to sheet", A::getMatchOrientation,
+                                            A::setMatchOrientation, L":/Misc/Misc_match_orientation.png")
                                           .typed(CVnVariant::kCollection)));
     return rows;
   }();
@@ -81,104 +156,15 @@ void VnAnnotativeFamily<Traits>::addAnnotativeRows(OdDbObject* object, CVnProper
 }
 
 template <class Traits>
-bool VnAnnotativeFamily<Traits>::isScaleReadOnly(OdDbObject* o, CVnPropertyDescription*) {
-  return !vnIsAnnotative(o);
-}
-
-template <class Traits>
-CVnVariant VnAnnotativeFamily<Traits>::editScales(const OdDbObjectIdArray& ids, CVnPropertyDescription*,
-                                                  const CVnVariant&, const CVnVariant&) {
-  CVnObjectAnnotationContext(ids).ShowAddRemoveUI();
-  return CVnVariant();
-}
-
-template <class Traits>
-CVnVariant VnAnnotativeFamily<Traits>::getAnnotative(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
-  if (Sdk::cast(o).isNull()) return CVnVariant();
-  return vnYesNoList(vnIsAnnotative(o));
-}
-
-template <class Traits>
-int VnAnnotativeFamily<Traits>::setAnnotative(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v,
-                                              const CVnVariant&) {
-  if (Sdk::cast(o).isNull() || v.GetType() != CVnVariant::kCollectionElement) return kVnRefused;
-  int tag = vnChosenTag(v);
-  if constexpr (Traits::kSwitchesDirectly) {
-    CVnObjectAnnotationContext::SetAnnotative(o->objectId(), tag == 1, false);
-    return kVnApplied;
-  } else {
-    return updatePropertiesForAnnotativeChange(o, tag == 1) ? kVnApplied : kVnRefused;
-  }
-}
-
-template <class Traits>
-CVnVariant VnAnnotativeFamily<Traits>::getScale(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
-  return CVnVariant(CVnObjectAnnotationContext(o ? o->objectId() : OdDbObjectId()).GetCurrentScale());
-}
-
-template <class Traits>
-int VnAnnotativeFamily<Traits>::setScale(OdDbObject*, CVnPropertyDescription*, const CVnVariant&, const CVnVariant&) {
-  return kVnApplied;
-}
-
-template <class Traits>
-CVnVariant VnAnnotativeFamily<Traits>::getSheetHeight(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
-  return vnGet<Sdk>(o, [](Sdk* t) { return CVnVariant(vnSheetSize(t, Traits::storedHeight(t)), true); });
-}
-
-template <class Traits>
-int VnAnnotativeFamily<Traits>::setSheetHeight(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v,
-                                               const CVnVariant&) {
-  return vnSet<Sdk>(o, v, CVnVariant::kDouble, [&](Sdk*) {
-    if (!vnIsFinite(v) || !vnannotative::usable(v.GetDouble())) return kVnRefused;
-    return updatePropertiesForHeightChange(o, v.GetDouble()) ? kVnApplied : kVnRefused;
-  });
-}
-
-template <class Traits>
-CVnVariant VnAnnotativeFamily<Traits>::getSheetWidth(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
-  return vnGet<Sdk>(o, [](Sdk* t) { return CVnVariant(vnSheetSize(t, Traits::definedWidth(t)), true); });
-}
-
-template <class Traits>
-CVnVariant VnAnnotativeFamily<Traits>::getMatchOrientation(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
-  if (Sdk::cast(o).isNull()) return CVnVariant();
-  return vnYesNoList(vnannotative::matchOrientation(o));
-}
-
-template <class Traits>
-int VnAnnotativeFamily<Traits>::setMatchOrientation(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v,
-                                                    const CVnVariant&) {
-  // The host opens the object for write before a set; an object it opened for read is refused.
-  return vnSet<Sdk>(o, v, CVnVariant::kCollectionElement,
-                    [&](Sdk* t) { return vnannotative::setMatchOrientation(t, vnChosenTag(v) == 1); });
-}
-
-template <class Traits>
-OdSmartPtr<typename Traits::Sdk> VnAnnotativeFamily<Traits>::writable(OdDbObject* o) {
-  OdSmartPtr<Sdk> t = Sdk::cast(o);
-  if (t.isNull() || !t->isWriteEnabled()) return OdSmartPtr<Sdk>();
-  return t;
-}
-
-template <class Traits>
-bool VnAnnotativeFamily<Traits>::updatePropertiesForAnnotativeChange(OdDbObject* o, bool on) {
-  OdSmartPtr<Sdk> t = writable(o);
-  if (t.isNull() || Traits::refusesSwitch(t.get())) return false;
-  Traits::switchAnnotative(t.get(), on);
-  return true;
-}
-
-template <class Traits>
 bool VnAnnotativeFamily<Traits>::updatePropertiesForHeightChange(OdDbObject* o, double height) {
-  OdSmartPtr<Sdk> t = writable(o);
+  OdSmartPtr<Sdk> t = A::writable(o);
   if (t.isNull() || !std::isfinite(height) || !vnannotative::usable(height)) return false;
   return CVnObjectAnnotationContext::UpdateAnnotativeTextHeight(OdDbEntityPtr(t), height);
 }
 
 template <class Traits>
 bool VnAnnotativeFamily<Traits>::updatePropetiesForTextStyleChange(OdDbObject* o) {
-  OdSmartPtr<Sdk> t = writable(o);
+  OdSmartPtr<Sdk> t = A::writable(o);
   if (t.isNull()) return false;
   return CVnObjectAnnotationContext::UpdateTextFromTextStyle(OdDbEntityPtr(t));
 }

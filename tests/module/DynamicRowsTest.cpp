@@ -71,12 +71,14 @@ const VnDynamicTable& fixtureRows() {
   return table;
 }
 
-class DynamicLinePE : public CVnPropertyPEImpl {
+// A fixture extension: the root's rows, then the table's.
+template <const VnDynamicTable& (*Table)()>
+class FixturePE : public CVnPropertyPEImpl {
  public:
   void GetPropertyNames(OdDbObject* object, CVnPropertiesContainer*& container, const OdRxClass* objectClass,
                         const OdRxClass* requested, bool flag) override {
     CVnPropertyPEImpl::GetPropertyNames(object, container, objectClass, requested, flag);
-    vnAddDynamicRows<fixtureRows>(object, container);
+    vnAddDynamicRows<Table>(object, container);
   }
 };
 
@@ -103,7 +105,7 @@ class DynamicRows : public ModuleTest {
   }
   static std::string shown(const char* key) { return vnTestTr("property_types", key).toUtf8(); }
   VnTestCatalogue catalogue;
-  OdStaticRxObject<DynamicLinePE> pe;
+  OdStaticRxObject<FixturePE<fixtureRows>> pe;
   OdDbObjectId walls;
 };
 
@@ -200,19 +202,11 @@ const VnDynamicTable& perRequestRows() {
   static const VnDynamicTable table = vnDynamicTable<OdDbLine>(g_perRequest);
   return table;
 }
-class PerRequestPE : public CVnPropertyPEImpl {
- public:
-  void GetPropertyNames(OdDbObject* object, CVnPropertiesContainer*& container, const OdRxClass* objectClass,
-                        const OdRxClass* requested, bool flag) override {
-    CVnPropertyPEImpl::GetPropertyNames(object, container, objectClass, requested, flag);
-    vnAddDynamicRows<perRequestRows>(object, container);
-  }
-};
 
 TEST_F(DynamicRows, TheDescriptionCacheHoldsNoOtherRowsDescriptionAtTheSameAddress) {
   vnStartTranslationCache();
   OdDbObjectPtr o = addLine(0.0, 5.0).openObject();
-  OdStaticRxObject<PerRequestPE> perRequest;
+  OdStaticRxObject<FixturePE<perRequestRows>> perRequest;
   struct Case {
     const char* key;  // written into the one key buffer
     VnGetMethod get;
