@@ -14,7 +14,16 @@ OD_RX_DEFINE_MEMBERS(CVnHatchPE, CVnEntityPE, "CVnHatchPE")
 
 namespace {
 using T = OdDbHatch;
-using P = CVnHatchPE;
+
+struct HatchAnnotativeTraits : VnAnnotativeDefaults<OdDbHatch> {
+  static constexpr const char* kContext = "CVnHatchPE";
+  static constexpr const char* kCategory = "Pattern";
+  static constexpr bool kSheetWidth = false;
+  static constexpr bool kMatchOrientation = false;
+  // The platform switches a hatch's annotativity by its id, as for leaders.
+  static constexpr bool kSwitchesDirectly = true;
+};
+using Annotative = VnAnnotativeFamily<HatchAnnotativeTraits>;
 
 // The origin as the palette shows it: the stored 2D origin at the elevation, taken as world values.
 OdGePoint3d originOf(const T* h) {
@@ -37,75 +46,6 @@ CVnVariant areaOf(const T* h) {
 
 const VnChoice kStyleEntries[] = {{"Normal", T::kNormal}, {"Outer", T::kOuter}, {"Ignore", T::kIgnore}};
 const VnChoiceList kStyles = vnChoices(kStyleEntries);
-
-// The hidden row: its copy answers a refusal of its own, so it is no routine of the shared helper.
-VnRow matchPropRow() {
-  return VnRow{"MATCHPROP",           "MATCHPROP_Hatch", 0,       nullptr, vnframe::getObjectId<T>,
-               P::SetMATCHPROP_Hatch, nullptr,           nullptr, nullptr, kVnRowMatchProp};
-}
-
-const VnRow kRows[] = {
-    vnOrdinateRow<T, originOf, setOriginFrom, kVnX>("Pattern", "Origin X", L":/Pattern/Pattern_OriginX.png"),
-    vnOrdinateRow<T, originOf, setOriginFrom, kVnY>("Pattern", "Origin Y", L":/Pattern/Pattern_OriginY.png"),
-    vnYesNoRow<T, &T::associative, nullptr>("Pattern", "Associative", L":/General/General_Associative.png")
-        .writtenBy(P::SetAssociative),
-    vnChoiceRow<T, &T::hatchStyle, &T::setHatchStyle, &kStyles>("Pattern", "Internal region detection",
-                                                                L":/Pattern/Pattern_IslandDetection.png"),
-    vnDoubleRow<T, &T::elevation, &T::setElevation>("Geometry", "Elevation", L":/Geometry/Geometry_Elevation.png"),
-    vnComputedRow<T, areaOf>("Geometry", "Area", L":/Geometry/Geometry_Area.png"),
-    matchPropRow(),
-};
-
-// The pattern rows of a pattern hatch and the gradient rows of a gradient, behind one dispatching trio.
-const VnRow kPatternRows[] = {
-    vnRow("Pattern", "Type", P::GetType, P::SetType, L":/Pattern/Pattern_Type.png"),
-    vnRow("Pattern", "Pattern name", P::GetPatternName, P::SetPatternName, L":/Pattern/Pattern_PatternName.png")
-        .readOnlyWhen(P::IsPatternNameReadOnly),
-    vnAngleRow<T, &T::patternAngle, &T::setPatternAngle>("Pattern", "Angle", L":/Pattern/Pattern_Angle.png"),
-    vnDoubleRow<T, &T::patternScale, &T::setPatternScale, VnRange::kPositive, VnDouble::kScale, &kVnInvalidInput>(
-        "Pattern", "Scale", L":/Pattern/Pattern_Scale.png")
-        .typed(kVnD)
-        .readOnlyWhen(P::IsScaleReadOnly),
-    vnDoubleRow<T, &T::patternSpace, &T::setPatternSpace, VnRange::kPositive, VnDouble::kDistance, &kVnInvalidInput>(
-        "Pattern", "Spacing", L":/Pattern/Pattern_Spacing.png")
-        .typed(kVnD)
-        .readOnlyWhen(P::IsSpacingReadOnly),
-};
-const VnRow kGradientRows[] = {
-    vnRow("Pattern", "Color 1", P::GetColor1, P::SetColor1, L":/Pattern/Pattern_Color1and2.png")
-        .typed(CVnVariant::kColor, CVnPropertyType::kHatchColorGUID),
-    vnRow("Pattern", "Color 2", P::GetColor2, P::SetColor2, L":/Pattern/Pattern_Color1and2.png")
-        .typed(CVnVariant::kColor, CVnPropertyType::kHatchColorGUID),
-    vnDoubleRow<T, &T::gradientAngle, nullptr>("Pattern", "Gradient Angle", L":/Pattern/Pattern_GradientAngle.png")
-        .writtenBy(P::SetGradientAngle)
-        .typed(kVnD, CVnPropertyType::kAngleGUID),
-    vnRow("Pattern", "Centered", P::GetCentered, P::SetCentered, L":/Pattern/Pattern_Centered.png"),
-};
-const VnRow kGradientDispatch =
-    vnRow("Pattern", "", P::GetDynamicPropertyGradient, P::SetDynamicPropertyGradient, nullptr)
-        .readOnlyWhen(P::IsDynamicPropertyGradientReadOnly);
-
-// Closing every hatch's rows: the annotative pair of the family and the additive area, one trio and one action.
-enum Tail { kTailAnnotative, kTailScale, kTailArea };
-const VnRow kTailDispatch = vnRow("Pattern", "", P::GetDynamicPropertyValue, P::SetDynamicPropertyValue, nullptr)
-                                .readOnlyWhen(P::IsDynamicPropertyReadOnly);
-const VnRow kTailRows[] = {
-    P::annotativeRow(kTailDispatch),
-    P::scaleRow(kTailDispatch, P::PerformGroupAction),
-    vnRow("Geometry", "Additive area", P::GetDynamicPropertyValue, P::SetDynamicPropertyValue,
-          L":/Geometry/Geometry_AdditiveArea.png")
-        .readOnlyWhen(P::IsDynamicPropertyReadOnly)
-        .withAction(P::PerformGroupAction, "CVnHatchPE", "Get additive area"),
-};
-
-VnRowTable kindRows(const T* h) {
-  return h->isHatch() ? vnRows(kPatternRows) : vnRows(kGradientRows);
-}
-
-int tailOf(CVnPropertyDescription* d) {
-  const VnRow* r = vnRowNamed(vnRows(kTailRows), d);
-  return r ? static_cast<int>(r - kTailRows) : -1;
-}
 
 HatchPatternService* patterns() {
   return GetVnSystemServices()->GetHostApplication()->GetHatchPatternService();
@@ -157,34 +97,9 @@ int writeGradient(OdDbObject* o, const CVnVariant& v, CVnVariant::Type type, F c
     return r;
   });
 }
-}  // namespace
-
-VnRowTable CVnHatchPE::rows() {
-  return vnRows(kRows);
-}
-
-CVnString CVnHatchPE::GetClassName(OdDbObject* object) {
-  OdDbHatchPtr h = T::cast(object);
-  return vnTr("entity_types", !h.isNull() && !h->isHatch() ? "Gradient" : "Hatch");
-}
-
-void CVnHatchPE::GetPropertyNamesDynamic(OdDbObject* object, CVnPropertiesContainerImpl* container) {
-  OdDbHatchPtr h = T::cast(object);
-  if (h.isNull() || !container) return;
-  vnAddDynamicRows(container, kindRows(h.get()), &kGradientDispatch);
-  displayAnnotativeProperty(object, container);
-}
-
-void CVnHatchPE::displayAnnotativeProperty(OdDbObject* object, CVnPropertiesContainerImpl* container) {
-  auto add = [&](Tail row) { vnAddDynamicRows(container, VnRowTable{kTailRows + row, 1}); };
-  add(kTailAnnotative);
-  if (vnIsAnnotative(object)) add(kTailScale);
-  add(kTailArea);
-}
-
 // Static rows.
 
-int CVnHatchPE::SetAssociative(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
+int SetAssociative(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
   return vnSet<T>(o, v, CVnVariant::kCollectionElement, [&](T* h) {
     int tag = 0;
     if (!vnChosenTag(v, tag) || (tag != 0 && tag != 1)) return kVnRefused;
@@ -198,39 +113,78 @@ int CVnHatchPE::SetAssociative(OdDbObject* o, CVnPropertyDescription*, const CVn
   });
 }
 
-// Pattern and gradient rows.
-
-CVnVariant CVnHatchPE::GetDynamicPropertyGradient(OdDbObject* o, CVnPropertyDescription* d, const CVnVariant& x) {
-  return vnGet<T>(o, [&](T* h) {
-    const VnRow* r = vnRowNamed(kindRows(h), d);
-    return r ? r->get(o, d, x) : CVnVariant();
+// The hidden row: its copy answers a refusal of its own, so it is no routine of the shared helper.
+int setMatchProperties(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
+  return vnSet<T>(o, v, CVnVariant::kObjectId, [&](T* target) {
+    OdDbObjectPtr opened = v.GetObjectId().openObject(OdDb::kForRead);
+    OdDbHatchPtr source = T::cast(opened.get());
+    if (source.isNull()) return kVnRefused;
+    // Everything is read before the first write, so a refusal or an error leaves the target as it was.
+    if (source->isHatch()) {
+      const T::HatchPatternType type = source->patternType();
+      OdHatchPattern lines;
+      if (patterns()->GetPatternLines(type, source->patternName(), measurementOf(source.get()), lines) != 0 &&
+          type != T::kUserDefined)
+        return kVnRefused;
+      if (type == T::kUserDefined)
+        target->setPattern(T::kUserDefined, L"user");
+      else
+        target->setPattern(type, source->patternName(), source->patternAngle(), source->patternScale(), lines,
+                           OdGePoint2d(0.0, 0.0));
+      target->setHatchObjectType(T::kHatchObject);
+      target->setPatternAngle(source->patternAngle());
+      if (target->patternType() != T::kUserDefined) {
+        target->setPatternScale(source->patternScale());
+      } else {
+        target->setPatternSpace(source->patternSpace());
+        target->setPatternDouble(source->patternDouble());
+      }
+    } else {
+      GradientColors colors(source.get());
+      const OdCmColor first = colors.colors[0], second = colors.colors[1];
+      const double from = colors.values[0], to = colors.values[1];
+      target->setHatchObjectType(T::kGradientObject);
+      target->setGradient(source->gradientType(), source->gradientName());
+      target->setGradientAngle(source->gradientAngle());
+      target->setGradientShift(source->gradientShift());
+      target->setGradientOneColorMode(source->getGradientOneColorMode());
+      const OdCmColor two[] = {first, second};
+      const double at[] = {from, to};
+      target->setGradientColors(2, two, at);
+    }
+    target->setElevation(source->elevation());
+    target->setNormal(source->normal());
+    target->setAssociative(source->associative());
+    target->setHatchStyle(source->hatchStyle());
+    return kVnApplied;
   });
 }
 
-int CVnHatchPE::SetDynamicPropertyGradient(OdDbObject* o, CVnPropertyDescription* d, const CVnVariant& v,
-                                           const CVnVariant& x) {
-  OdDbHatchPtr h = T::cast(o);
-  if (h.isNull()) return kVnRefused;
-  const VnRow* r = vnRowNamed(kindRows(h.get()), d);
-  return r && r->set ? r->set(o, d, v, x) : kVnRefused;
+VnRow matchPropRow() {
+  return VnRow{"MATCHPROP",        "MATCHPROP_Hatch", 0,       nullptr, vnframe::getObjectId<T>,
+               setMatchProperties, nullptr,           nullptr, nullptr, kVnRowMatchProp};
 }
 
-bool CVnHatchPE::IsDynamicPropertyGradientReadOnly(OdDbObject* o, CVnPropertyDescription* d) {
-  OdDbHatchPtr h = T::cast(o);
-  if (h.isNull()) return true;
-  const VnRow* r = vnRowNamed(kindRows(h.get()), d);
-  return r ? r->readOnly(o, d) : false;
-}
+const VnRow kRows[] = {
+    vnOrdinateRow<T, originOf, setOriginFrom, kVnX>("Pattern", "Origin X", L":/Pattern/Pattern_OriginX.png"),
+    vnOrdinateRow<T, originOf, setOriginFrom, kVnY>("Pattern", "Origin Y", L":/Pattern/Pattern_OriginY.png"),
+    vnYesNoRow<T, &T::associative, nullptr>("Pattern", "Associative", L":/General/General_Associative.png")
+        .writtenBy(SetAssociative),
+    vnChoiceRow<T, &T::hatchStyle, &T::setHatchStyle, &kStyles>("Pattern", "Internal region detection",
+                                                                L":/Pattern/Pattern_IslandDetection.png"),
+    vnDoubleRow<T, &T::elevation, &T::setElevation>("Geometry", "Elevation", L":/Geometry/Geometry_Elevation.png"),
+    vnComputedRow<T, areaOf>("Geometry", "Area", L":/Geometry/Geometry_Area.png"),
+    matchPropRow(),
+};
 
-namespace {
+// Pattern and gradient rows.
+
 const VnChoice kTypeEntries[] = {
     {"User-defined", T::kUserDefined}, {"Predefined", T::kPreDefined}, {"Custom", T::kCustomDefined}};
 // Without "Custom" while the service has no custom patterns.
 const VnChoiceList kTypes = vnChoices(kTypeEntries);
 const VnChoiceList kTypesWithoutCustom{kTypeEntries, 2, true};
-}  // namespace
-
-CVnVariant CVnHatchPE::GetType(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
+CVnVariant GetType(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
   return vnGet<T>(o, [](T* h) {
     OdArray<OdString> names;
     const VnChoiceList& list = patternNames(h, T::kCustomDefined, names) ? kTypes : kTypesWithoutCustom;
@@ -241,7 +195,7 @@ CVnVariant CVnHatchPE::GetType(OdDbObject* o, CVnPropertyDescription*, const CVn
   });
 }
 
-int CVnHatchPE::SetType(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
+int SetType(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
   return vnSet<T>(o, v, CVnVariant::kCollectionElement, [&](T* h) {
     int tag = 0;
     if (!vnChosenTag(v, tag) || !kTypes.holds(tag)) return kVnRefused;
@@ -264,7 +218,7 @@ int CVnHatchPE::SetType(OdDbObject* o, CVnPropertyDescription*, const CVnVariant
   });
 }
 
-CVnString vnPatternDisplayName(const CVnString& name) {
+CVnString patternDisplayName(const CVnString& name) {
   QString s = name.toQString();
   s.remove(QStringLiteral("ACAD_"), Qt::CaseSensitive);
   s.remove(QStringLiteral("_eng"), Qt::CaseSensitive);
@@ -272,17 +226,17 @@ CVnString vnPatternDisplayName(const CVnString& name) {
   return CVnString(s);
 }
 
-CVnVariant CVnHatchPE::GetPatternName(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
+CVnVariant GetPatternName(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
   return vnGet<T>(o, [](T* h) {
     if (h->patternType() == T::kUserDefined) return CVnVariant(CVnString(h->patternName()));
     OdArray<OdString> names;
     patternNames(h, h->patternType(), names);
     const QByteArray key = h->patternName().toUtf8().c_str();
-    const CVnString current = vnPatternDisplayName(CVnString(QCoreApplication::translate("CVnHatchPE", key.data())));
+    const CVnString current = patternDisplayName(CVnString(QCoreApplication::translate("CVnHatchPE", key.data())));
     CVnVariantCollection c;
     int at = -1;
     for (unsigned i = 0; i < names.size(); ++i) {
-      CVnString shown = vnPatternDisplayName(CVnString(names[i]));
+      CVnString shown = patternDisplayName(CVnString(names[i]));
       if (shown == current) at = static_cast<int>(i);
       c.Add(CVnVariant(shown), CVnVariant(static_cast<int>(i)));
     }
@@ -295,7 +249,7 @@ CVnVariant CVnHatchPE::GetPatternName(OdDbObject* o, CVnPropertyDescription*, co
   });
 }
 
-int CVnHatchPE::SetPatternName(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
+int SetPatternName(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
   return vnSet<T>(o, v, CVnVariant::kCollectionElement, [&](T* h) {
     int tag = 0;
     if (h->patternType() == T::kUserDefined || !vnChosenTag(v, tag) || tag < 0) return kVnRefused;
@@ -311,38 +265,35 @@ int CVnHatchPE::SetPatternName(OdDbObject* o, CVnPropertyDescription*, const CVn
   });
 }
 
-namespace {
 bool userDefined(OdDbObject* o) {
   OdDbHatchPtr h = T::cast(o);
   return !h.isNull() && h->patternType() == T::kUserDefined;
 }
-}  // namespace
-
-bool CVnHatchPE::IsPatternNameReadOnly(OdDbObject* o, CVnPropertyDescription*) {
+bool IsPatternNameReadOnly(OdDbObject* o, CVnPropertyDescription*) {
   return userDefined(o);
 }
 
-bool CVnHatchPE::IsScaleReadOnly(OdDbObject* o, CVnPropertyDescription*) {
+bool IsScaleReadOnly(OdDbObject* o, CVnPropertyDescription*) {
   return userDefined(o);
 }
 
-bool CVnHatchPE::IsSpacingReadOnly(OdDbObject* o, CVnPropertyDescription*) {
+bool IsSpacingReadOnly(OdDbObject* o, CVnPropertyDescription*) {
   return !userDefined(o);
 }
 
-CVnVariant CVnHatchPE::GetColor1(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
+CVnVariant GetColor1(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
   return vnGet<T>(o, [](T* h) { return CVnVariant(GradientColors(h).colors[0]); });
 }
 
-CVnVariant CVnHatchPE::GetColor2(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
+CVnVariant GetColor2(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
   return vnGet<T>(o, [](T* h) { return CVnVariant(GradientColors(h).colors[1]); });
 }
 
-int CVnHatchPE::SetColor1(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
+int SetColor1(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
   return writeGradient(o, v, CVnVariant::kColor, [&](T* h) { return replaceColor(h, 0, v.GetColor()); });
 }
 
-int CVnHatchPE::SetColor2(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
+int SetColor2(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
   return writeGradient(o, v, CVnVariant::kColor, [&](T* h) {
     replaceColor(h, 1, v.GetColor());
     h->setGradientOneColorMode(false);
@@ -350,7 +301,7 @@ int CVnHatchPE::SetColor2(OdDbObject* o, CVnPropertyDescription*, const CVnVaria
   });
 }
 
-int CVnHatchPE::SetGradientAngle(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
+int SetGradientAngle(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
   return writeGradient(o, v, CVnVariant::kDouble, [&](T* h) {
     if (!vnIsFinite(v)) return kVnRefused;
     h->setGradientAngle(v.GetDouble());
@@ -358,11 +309,11 @@ int CVnHatchPE::SetGradientAngle(OdDbObject* o, CVnPropertyDescription*, const C
   });
 }
 
-CVnVariant CVnHatchPE::GetCentered(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
+CVnVariant GetCentered(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
   return vnGet<T>(o, [](T* h) { return vnYesNoList(h->gradientShift() == 0.0); });
 }
 
-int CVnHatchPE::SetCentered(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
+int SetCentered(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
   return writeGradient(o, v, CVnVariant::kCollectionElement, [&](T* h) {
     int tag = 0;
     if (!vnChosenTag(v, tag) || (tag != 0 && tag != 1)) return kVnRefused;
@@ -375,53 +326,51 @@ int CVnHatchPE::SetCentered(OdDbObject* o, CVnPropertyDescription*, const CVnVar
   });
 }
 
+bool isPattern(const OdDbObject* o) {
+  return o && o->isKindOf(T::desc()) && static_cast<const T*>(o)->isHatch();
+}
+bool isGradient(const OdDbObject* o) {
+  return o && o->isKindOf(T::desc()) && !static_cast<const T*>(o)->isHatch();
+}
+
+// The pattern rows of a pattern hatch and the gradient rows of a gradient; a description reaches only the rows of
+// the hatch's kind.
+const VnDynamicRow kKindRows[] = {
+    vnShownWhen(isPattern, vnRow("Pattern", "Type", GetType, SetType, L":/Pattern/Pattern_Type.png")),
+    vnShownWhen(isPattern,
+                vnRow("Pattern", "Pattern name", GetPatternName, SetPatternName, L":/Pattern/Pattern_PatternName.png")
+                    .readOnlyWhen(IsPatternNameReadOnly)),
+    vnShownWhen(isPattern, vnAngleRow<T, &T::patternAngle, &T::setPatternAngle>("Pattern", "Angle",
+                                                                                L":/Pattern/Pattern_Angle.png")),
+    vnShownWhen(
+        isPattern,
+        vnDoubleRow<T, &T::patternScale, &T::setPatternScale, VnRange::kPositive, VnDouble::kScale, &kVnInvalidInput>(
+            "Pattern", "Scale", L":/Pattern/Pattern_Scale.png")
+            .typed(kVnD)
+            .readOnlyWhen(IsScaleReadOnly)),
+    vnShownWhen(isPattern,
+                vnDoubleRow<T, &T::patternSpace, &T::setPatternSpace, VnRange::kPositive, VnDouble::kDistance,
+                            &kVnInvalidInput>("Pattern", "Spacing", L":/Pattern/Pattern_Spacing.png")
+                    .typed(kVnD)
+                    .readOnlyWhen(IsSpacingReadOnly)),
+    vnShownWhen(isGradient, vnRow("Pattern", "Color 1", GetColor1, SetColor1, L":/Pattern/Pattern_Color1and2.png")
+                                .typed(CVnVariant::kColor, CVnPropertyType::kHatchColorGUID)),
+    vnShownWhen(isGradient, vnRow("Pattern", "Color 2", GetColor2, SetColor2, L":/Pattern/Pattern_Color1and2.png")
+                                .typed(CVnVariant::kColor, CVnPropertyType::kHatchColorGUID)),
+    vnShownWhen(isGradient, vnDoubleRow<T, &T::gradientAngle, nullptr>("Pattern", "Gradient Angle",
+                                                                       L":/Pattern/Pattern_GradientAngle.png")
+                                .writtenBy(SetGradientAngle)
+                                .typed(kVnD, CVnPropertyType::kAngleGUID)),
+    vnShownWhen(isGradient, vnRow("Pattern", "Centered", GetCentered, SetCentered, L":/Pattern/Pattern_Centered.png")),
+};
+const VnDynamicTable& kindRows() {
+  static const VnDynamicTable table = vnDynamicTable<T>(kKindRows, kVnReachOnlyShown);
+  return table;
+}
+
 // Annotative rows and the additive area.
 
-CVnVariant CVnHatchPE::GetDynamicPropertyValue(OdDbObject* o, CVnPropertyDescription* d, const CVnVariant& x) {
-  switch (tailOf(d)) {
-    case kTailAnnotative:
-      return GetDynamicPropertyAnnotative(o, d, x);
-    case kTailScale:
-      return GetDynamicPropertyAnnotativeScale(o, d, x);
-    case kTailArea:
-      // The additive area of the hatch alone is its own area.
-      return vnGet<T>(o, [](T* h) { return CVnVariant(ownArea(h), true); });
-    default:
-      return CVnVariant();
-  }
-}
-
-int CVnHatchPE::SetDynamicPropertyValue(OdDbObject* o, CVnPropertyDescription* d, const CVnVariant& v,
-                                        const CVnVariant& x) {
-  if (tailOf(d) == kTailAnnotative) return SetDynamicPropertyAnnotative(o, d, v, x);
-  return kVnApplied;
-}
-
-bool CVnHatchPE::IsDynamicPropertyReadOnly(OdDbObject* o, CVnPropertyDescription* d) {
-  switch (tailOf(d)) {
-    case kTailScale:
-      return !vnIsAnnotative(o);
-    case kTailArea:
-      return true;
-    default:
-      return false;
-  }
-}
-
-CVnVariant CVnHatchPE::PerformGroupAction(const OdDbObjectIdArray& ids, CVnPropertyDescription* d, const CVnVariant&,
-                                          const CVnVariant&) {
-  switch (tailOf(d)) {
-    case kTailScale:
-      CVnObjectAnnotationContext(ids).ShowAddRemoveUI();
-      return CVnVariant();
-    case kTailArea:
-      return getAdditiveArea(ids);
-    default:
-      return CVnVariant();
-  }
-}
-
-bool vnIncludeLoop(OdDbHatch::HatchStyle style, int loopType) {
+bool includeLoop(OdDbHatch::HatchStyle style, int loopType) {
   switch (style) {
     case OdDbHatch::kNormal:
       return true;
@@ -433,7 +382,6 @@ bool vnIncludeLoop(OdDbHatch::HatchStyle style, int loopType) {
   return false;
 }
 
-namespace {
 OdDbHatchPtr openHatch(const OdDbObjectId& id) {
   OdDbObjectPtr o = id.safeOpenObject(OdDb::kForRead);
   OdDbHatchPtr h = T::cast(o.get());
@@ -472,7 +420,7 @@ std::vector<AECGe::Contour2D> contoursOf(const T* h) {
   std::vector<AECGe::Contour2D> out;
   for (int i = 0; i < h->numLoops(); ++i) {
     const int type = h->loopTypeAt(i);
-    if (!vnIncludeLoop(h->hatchStyle(), type)) continue;
+    if (!includeLoop(h->hatchStyle(), type)) continue;
     AECGe::Contour2D contour;
     if (type & T::kPolyline) {
       OdGePoint2dArray vertices;
@@ -501,9 +449,8 @@ std::vector<AECGe::Contour2D> contoursOf(const T* h) {
   }
   return out;
 }
-}  // namespace
-
-CVnVariant CVnHatchPE::getAdditiveArea(const OdDbObjectIdArray& ids) {
+// The area the hatches cover together, overlaps counted once; raises for an id that is no hatch.
+CVnVariant additiveArea(const OdDbObjectIdArray& ids, CVnPropertyDescription*, const CVnVariant&, const CVnVariant&) {
   if (ids.isEmpty()) return CVnVariant(0.0, true);
   if (ids.size() == 1) return CVnVariant(ownArea(openHatch(ids[0]).get()), true);
 
@@ -568,50 +515,33 @@ CVnVariant CVnHatchPE::getAdditiveArea(const OdDbObjectIdArray& ids) {
   return CVnVariant(total, true);
 }
 
-int CVnHatchPE::SetMATCHPROP_Hatch(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
-  return vnSet<T>(o, v, CVnVariant::kObjectId, [&](T* target) {
-    OdDbObjectPtr opened = v.GetObjectId().openObject(OdDb::kForRead);
-    OdDbHatchPtr source = T::cast(opened.get());
-    if (source.isNull()) return kVnRefused;
-    // Everything is read before the first write, so a refusal or an error leaves the target as it was.
-    if (source->isHatch()) {
-      const T::HatchPatternType type = source->patternType();
-      OdHatchPattern lines;
-      if (patterns()->GetPatternLines(type, source->patternName(), measurementOf(source.get()), lines) != 0 &&
-          type != T::kUserDefined)
-        return kVnRefused;
-      if (type == T::kUserDefined)
-        target->setPattern(T::kUserDefined, L"user");
-      else
-        target->setPattern(type, source->patternName(), source->patternAngle(), source->patternScale(), lines,
-                           OdGePoint2d(0.0, 0.0));
-      target->setHatchObjectType(T::kHatchObject);
-      target->setPatternAngle(source->patternAngle());
-      if (target->patternType() != T::kUserDefined) {
-        target->setPatternScale(source->patternScale());
-      } else {
-        target->setPatternSpace(source->patternSpace());
-        target->setPatternDouble(source->patternDouble());
-      }
-    } else {
-      GradientColors colors(source.get());
-      const OdCmColor first = colors.colors[0], second = colors.colors[1];
-      const double from = colors.values[0], to = colors.values[1];
-      target->setHatchObjectType(T::kGradientObject);
-      target->setGradient(source->gradientType(), source->gradientName());
-      target->setGradientAngle(source->gradientAngle());
-      target->setGradientShift(source->gradientShift());
-      target->setGradientOneColorMode(source->getGradientOneColorMode());
-      const OdCmColor two[] = {first, second};
-      const double at[] = {from, to};
-      target->setGradientColors(2, two, at);
-    }
-    target->setElevation(source->elevation());
-    target->setNormal(source->normal());
-    target->setAssociative(source->associative());
-    target->setHatchStyle(source->hatchStyle());
-    return kVnApplied;
-  });
+// Closing every hatch's rows: the annotative pair of the family and the additive area, which for the hatch alone is
+// its own area.
+const VnDynamicRow kTailRows[] = {
+    Annotative::annotativeRow(),
+    vnShownWhen(vnIsAnnotative, Annotative::scaleRow()),
+    vnComputedRow<T, areaOf>("Geometry", "Additive area", L":/Geometry/Geometry_AdditiveArea.png")
+        .withAction(additiveArea, "CVnHatchPE", "Get additive area"),
+};
+const VnDynamicTable& tailRows() {
+  static const VnDynamicTable table = vnDynamicTable(kTailRows, kVnUnmatchedApplies);
+  return table;
+}
+}  // namespace
+
+VnRowTable CVnHatchPE::rows() {
+  return vnRows(kRows);
+}
+
+CVnString CVnHatchPE::GetClassName(OdDbObject* object) {
+  OdDbHatchPtr h = T::cast(object);
+  return vnTr("entity_types", !h.isNull() && !h->isHatch() ? "Gradient" : "Hatch");
+}
+
+void CVnHatchPE::GetPropertyNamesDynamic(OdDbObject* object, CVnPropertiesContainerImpl* container) {
+  if (T::cast(object).isNull() || !container) return;
+  vnAddDynamicRows<kindRows>(object, container);
+  vnAddDynamicRows<tailRows>(object, container);
 }
 
 void CVnHatchInfo::printBody(OdDbHatch* h, VnPrintOut& out) {

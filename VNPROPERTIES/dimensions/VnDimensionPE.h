@@ -6,7 +6,7 @@
 #include "module/VnAnnotativeRows.h"
 #include "module/VnEntityPE.h"
 
-struct CVnDimensionAnnotativeTraits {
+struct CVnDimensionAnnotativeTraits : VnAnnotativeDefaults<OdDbDimension> {
   using Sdk = OdDbDimension;
   static constexpr const char* kContext = "CVnDimensionPE";
   static constexpr const char* kCategory = "Misc";

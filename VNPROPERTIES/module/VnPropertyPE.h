@@ -1,6 +1,7 @@
 #pragma once
 // The frame every property extension and printer of the module shares. An extension's source needs
 // only this include: a class is its row table and the accessors that hold real logic.
+// Accessors are file-local by default: a header exports only what another class uses.
 #include <cmath>
 #include <cstddef>
 
@@ -19,11 +20,36 @@ CVnString vnTr(const char* context, const char* key);
 void vnStartTranslationCache();
 void vnStopTranslationCache();
 
-enum VnRowFlags : unsigned {
+// A set of flags of one enumeration, in place of positional bools.
+template <class E>
+class VnFlags {
+ public:
+  constexpr VnFlags() = default;
+  // A single flag is a set.
+  constexpr VnFlags(E flag) : m_bits(static_cast<unsigned>(flag)) {}  // NOLINT(google-explicit-constructor)
+  constexpr bool has(E flag) const { return (m_bits & static_cast<unsigned>(flag)) != 0; }
+  constexpr VnFlags operator|(VnFlags other) const { return VnFlags(m_bits | other.m_bits, 0); }
+  constexpr VnFlags& operator|=(VnFlags other) {
+    m_bits |= other.m_bits;
+    return *this;
+  }
+  constexpr bool operator==(VnFlags other) const { return m_bits == other.m_bits; }
+  constexpr bool operator!=(VnFlags other) const { return m_bits != other.m_bits; }
+
+ private:
+  constexpr VnFlags(unsigned bits, int) : m_bits(bits) {}
+  unsigned m_bits = 0;
+};
+
+enum VnRowFlag : unsigned {
   kVnRowVisibility4 = 1u,   // gets visibility bit 4 after it is appended
   kVnRowUntranslated = 2u,  // category and name are shown as written
   kVnRowMatchProp = 4u,     // the hidden match-properties row: category "MATCHPROP", visibility 4 only
 };
+using VnRowFlags = VnFlags<VnRowFlag>;
+constexpr VnRowFlags operator|(VnRowFlag a, VnRowFlag b) {
+  return VnRowFlags(a) | b;
+}
 
 // Setter results.
 constexpr int kVnApplied = 5100;
@@ -43,7 +69,7 @@ struct VnRow {
   VnIsReadOnlyMethod readOnly;  // null only on the match-properties row
   const wchar_t* icon;          // PNG path; null for a row without icons
   const wchar_t* darkIcon;      // SVG path; null: derived from the PNG path by the bundle's rule
-  unsigned flags;
+  VnRowFlags flags;
   VnGroupActionMethod action = nullptr;  // a row edited through a dialog
   const char* actionContext = nullptr;   // context of the action's label "Edit annotation scales"
   const char* actionLabel = nullptr;     // another label than "Edit annotation scales"
@@ -71,7 +97,7 @@ struct VnRow {
     r.darkIcon = svg;
     return r;
   }
-  constexpr VnRow flagged(unsigned f) const {
+  constexpr VnRow flagged(VnRowFlags f) const {
     VnRow r = *this;
     r.flags |= f;
     return r;
@@ -104,19 +130,12 @@ CVnString vnSvgIconPath(const wchar_t* pngPath);
 // Gives a description the row icons: the PNG path, the SVG path (derived when null), no light icon.
 void vnSetIcons(CVnPropertyDescriptionImpl* d, const wchar_t* pngPath, const wchar_t* svgPath = nullptr);
 
-// Fills a description from a row: class-wide for static rows, per call for dynamic ones.
-void vnDescribe(const VnRow& row, CVnPropertyDescriptionImpl* d, bool dynamic);
 // Builds the class's static rows once and adds them when the object matches the class. Answers whether
 // the class's level was reached with a container and the object matches: then a class adds its
 // dynamic rows.
 bool vnAddStaticNames(const OdRxClass* selfClass, const OdRxClass* sdkClass, VnDescriptionArray& names,
                       const VnRowTable& table, CVnPropertiesContainer* container, const OdRxClass* objectClass,
                       const OdRxClass* requestedClass, bool flag);
-// Adds fresh descriptions of dynamic rows; a given accessor row replaces each row's getter, setter and
-// read-only test (rows that share one dispatching trio).
-void vnAddDynamicRows(CVnPropertiesContainer* container, const VnRowTable& table, const VnRow* accessors = nullptr);
-// The row of the table whose translated name the description carries, or null.
-const VnRow* vnRowNamed(const VnRowTable& table, const CVnPropertyDescription* desc);
 // The description of the class's static row with these keys, when the container holds it; or null.
 CVnPropertyDescriptionImpl* vnStaticRow(CVnPropertiesContainer* container, const VnDescriptionArray& names,
                                         const VnRowTable& table, const char* nameKey, const char* categoryKey);
@@ -317,3 +336,5 @@ class VnPrinter : public CVnPrintObjectInfoPE {
 };
 
 #include "module/VnPropertyPE.inl"
+// Rows that come and go with the object.
+#include "module/VnDynamicRows.h"

@@ -5,7 +5,7 @@
 #include "module/VnAnnotativeRows.h"
 #include "module/VnEntityPE.h"
 
-struct CVnMTextAnnotativeTraits {
+struct CVnMTextAnnotativeTraits : VnAnnotativeDefaults<OdDbMText> {
   using Sdk = OdDbMText;
   static constexpr const char* kContext = "CVnMTextPE";
   static constexpr const char* kCategory = "Text";

@@ -4,7 +4,7 @@
 #include "module/VnAnnotativeRows.h"
 #include "module/VnEntityPE.h"
 
-struct CVnTextAnnotativeTraits {
+struct CVnTextAnnotativeTraits : VnAnnotativeDefaults<OdDbText> {
   using Sdk = OdDbText;
   static constexpr const char* kContext = "CVnTextPE";
   static constexpr const char* kCategory = "Text";
