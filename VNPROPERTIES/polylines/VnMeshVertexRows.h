@@ -4,7 +4,7 @@
 // shown in the working plane of the vertex's own database. An index that reaches no vertex record shows nothing
 // and takes no value.
 #include "DbObjectIterator.h"
-#include "polylines/VnVertexSelector.h"
+#include "module/VnVertexSelector.h"
 
 template <class T, class V>
 struct VnMeshVertexRows {
