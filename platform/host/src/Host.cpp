@@ -393,7 +393,7 @@ SelectionPalette Host::selectionPalette(const OdDbObjectIdArray& ids, const CVnV
     if (left == 0) break;
     // Static rows are the same descriptions for every object, mostly at the same place, and are read as they are
     // met; dynamic ones match by category and name. The maps are made when a description is not at its place.
-    auto read = [&](size_t r, CVnPropertyDescription* d) {
+    auto readInto = [&](size_t r, CVnPropertyDescription* d) {
       PaletteRow& row = rows[r];
       // A row that varies already is not read again.
       if (!row.varies && readValue(object, d, extra, out.sdkError) != row.value) row.varies = true;
@@ -405,7 +405,7 @@ SelectionPalette Host::selectionPalette(const OdDbObjectIdArray& ids, const CVnV
       const size_t at = static_cast<size_t>(i);
       if (at < descs.size() && descs[at] == d) {
         met[at] = kRead;
-        if (shown[at]) read(at, d);
+        if (shown[at]) readInto(at, d);
         continue;
       }
       // A dynamic row made again for this object, at the first object's place: its texts are mostly the same
@@ -414,7 +414,7 @@ SelectionPalette Host::selectionPalette(const OdDbObjectIdArray& ids, const CVnV
       if (at < rows.size() && met[at] == kNotMet && rows[at].dynamic && rows[at].category == category &&
           rows[at].name == name) {
         met[at] = kRead;
-        if (shown[at]) read(at, d);
+        if (shown[at]) readInto(at, d);
         continue;
       }
       if (byKey.empty()) {
@@ -446,7 +446,7 @@ SelectionPalette Host::selectionPalette(const OdDbObjectIdArray& ids, const CVnV
         shown[r] = false;
         --left;
       } else if (met[r] == kToRead) {
-        read(r, match[r]);
+        readInto(r, match[r]);
       }
     }
   }
