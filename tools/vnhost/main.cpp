@@ -1,6 +1,6 @@
 // vnhost: loads the module as the host application does and plays its palette, listing and match-properties
 // commands against a drawing. Exit status 0 when the command ran, 2 for bad input (nothing written), 1 when the
-// module cannot be loaded.
+// module cannot be loaded or the output cannot be written.
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -54,6 +54,8 @@ struct Options {
 // Held from the load of the drawing to the save over it when -d and -o name one file, so that runs editing one
 // drawing at once take turns instead of the last save undoing the others' edits. Advisory: it binds vnhost runs.
 class EditLock {
+  using Stat = struct stat;
+
  public:
   EditLock() = default;
   ~EditLock() {
@@ -65,8 +67,7 @@ class EditLock {
   // Waits for the lock when drawing and output are one regular file; otherwise, or when the file cannot be opened
   // (the load says why), takes none.
   void take(const std::string& drawing, const std::string& output) {
-    struct stat in {
-    }, out{};
+    Stat in{}, out{};
     if (drawing.empty() || output.empty() || ::stat(drawing.c_str(), &in) != 0 || !S_ISREG(in.st_mode) ||
         ::stat(output.c_str(), &out) != 0 || in.st_dev != out.st_dev || in.st_ino != out.st_ino)
       return;
@@ -81,8 +82,7 @@ class EditLock {
         return;
       }
       // A run that held the lock before renamed its save over the name: the file now there is the one to lock.
-      struct stat held {
-      }, now{};
+      Stat held{}, now{};
       if (::fstat(fd, &held) == 0 && ::stat(drawing.c_str(), &now) == 0 && held.st_dev == now.st_dev &&
           held.st_ino == now.st_ino) {
         m_fd = fd;
