@@ -431,6 +431,7 @@ void writeFileSafely(const std::string& path, const std::string& text) {
       if (!done) ::unlink(temp.c_str());
     }
   } cleanup{temp, done};
+  TemporaryFileGuard interrupted(temp);
   // The new file takes the old one's permissions, or those a new file would have.
   mode_t mode = exists ? st.st_mode & 07777 : 0;
   if (!exists) {
@@ -454,6 +455,7 @@ void writeFileSafely(const std::string& path, const std::string& text) {
     step = "rename";
     saved = errno;
   }
+  if (!step) interrupted.release();
   if (step) {
     errno = saved;
     throw fail(step);
