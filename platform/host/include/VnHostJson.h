@@ -41,6 +41,11 @@ VN_HOST_API Json actionOutcomeToJson(const ActionOutcome& outcome);
 VN_HOST_API Json listingToJson(const std::vector<ListedObject>& objects);
 VN_HOST_API Json matchpropToJson(const std::vector<MatchTarget>& targets);
 
+// A JSON text parsed with the drawing file's limits and refusals: BadInput naming source and the place for a text
+// that is no JSON or not UTF-8, holds a NUL, a number a double cannot hold or a key given twice in one object,
+// nests deeper than 64 levels or is larger than 256 MB. The host's own catalogues read their files through it.
+VN_HOST_API Json parseJsonText(const std::string& text, const std::string& source);
+
 // The host's hatch-pattern catalogue: {"imperial": {"predefined": [PATTERN...], "custom": [...]}, "metric": {...}},
 // PATTERN {"name": ..., "lines": [{"angle", "basePoint", "offset", "dashes"}]}; BadInput for any other form.
 VN_HOST_API HatchPatternService::Catalogue patternCatalogueFromJson(const Json& j);

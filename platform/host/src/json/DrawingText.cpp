@@ -152,3 +152,11 @@ Json parseDrawingText(const std::string& text, const std::string& source) {
 }
 
 }  // namespace vnhost::json
+
+namespace vnhost {
+
+Json parseJsonText(const std::string& text, const std::string& source) {
+  return json::parseDrawingText(text, source);
+}
+
+}  // namespace vnhost
