@@ -26,7 +26,9 @@ class Builder {
   using string_t = Json::string_t;
   using binary_t = Json::binary_t;
 
-  explicit Builder(const std::string& source) : m_source(source) { m_frames.reserve(kMaxNesting + 1); }
+  Builder(const std::string& source, DrawingSink* sink) : m_source(source), m_sink(sink) {
+    m_frames.reserve(kMaxNesting + 1);
+  }
   Json take() { return std::move(m_root); }
 
   bool null() { return put(Json(nullptr)); }
@@ -79,6 +81,8 @@ class Builder {
   struct Frame {
     bool object = false;
     Json array;
+    // The elements of an array so far.
+    size_t count = 0;
     std::vector<std::pair<std::string, Json>> members;
     std::string key;
     std::unordered_set<std::string> keys;
@@ -94,6 +98,7 @@ class Builder {
   }
 
   bool put(Json&& v) {
+    if (m_sink && streamed(v)) return true;
     if (m_frames.empty()) {
       m_root = std::move(v);
     } else if (m_frames.back().object) {
@@ -102,8 +107,32 @@ class Builder {
       f.key.clear();
     } else {
       m_frames.back().array.push_back(std::move(v));
+      ++m_frames.back().count;
     }
     return true;
+  }
+
+  // Hands a top-level member, or an element of a top-level array, to the sink. The top level keeps each member's
+  // key (for keys given twice) without its value.
+  bool streamed(Json& v) {
+    const size_t depth = m_frames.size();
+    if (depth == 0) {
+      if (!v.is_object()) m_sink->member("", std::move(v));
+      return true;
+    }
+    Frame& top = m_frames.front();
+    if (!top.object) return false;
+    if (depth == 1) {
+      m_sink->member(top.key, std::move(v));
+      top.members.emplace_back(std::move(top.key), Json());
+      top.key.clear();
+      return true;
+    }
+    if (depth == 2 && !m_frames[1].object && (top.key == "records" || top.key == "objects")) {
+      m_sink->element(top.key, m_frames[1].count++, std::move(v));
+      return true;
+    }
+    return false;
   }
 
   static bool given(Frame& f, const std::string& k) {
@@ -124,7 +153,7 @@ class Builder {
       if (f.object && !f.key.empty())
         at += (at.empty() ? "" : ".") + shownValue(f.key);
       else if (!f.object)
-        at += "[" + std::to_string(f.array.size()) + "]";
+        at += "[" + std::to_string(f.count) + "]";
     }
     return at.empty() ? "the top level" : at;
   }
@@ -134,20 +163,54 @@ class Builder {
   }
 
   std::string m_source;
+  DrawingSink* m_sink;
   std::vector<Frame> m_frames;
   Json m_root;
 };
 
-}  // namespace
+std::size_t g_maxDrawingBytes = std::size_t(256) << 20;
 
-Json parseDrawingText(const std::string& text, const std::string& source) {
-  if (text.size() > kMaxDrawingBytes)
-    throw BadInput(source + ": larger than a drawing file may be (" + std::to_string(kMaxDrawingBytes >> 20) + " MB)");
+void checkText(const std::string& text, const std::string& source) {
+  if (text.size() > maxDrawingBytes()) throw BadInput(source + ": " + tooLargeText());
   size_t nul = text.find('\0');
   if (nul != std::string::npos)
     throw BadInput(source + ": not a readable drawing (a NUL byte at byte " + std::to_string(nul) + ")");
-  Builder builder(source);
+}
+
+}  // namespace
+
+std::size_t maxDrawingBytes() {
+  return g_maxDrawingBytes;
+}
+
+std::string tooLargeText() {
+  const std::size_t limit = maxDrawingBytes();
+  return "larger than a drawing file may be (" +
+         (limit >= (1u << 20) ? std::to_string(limit >> 20) + " MB)" : std::to_string(limit) + " bytes)");
+}
+
+Json parseDrawingText(const std::string& text, const std::string& source) {
+  checkText(text, source);
+  Builder builder(source, nullptr);
   Json::sax_parse(text, &builder);
+  return builder.take();
+}
+
+void streamDrawingText(const std::string& text, const std::string& source, DrawingSink& sink) {
+  checkText(text, source);
+  Builder builder(source, &sink);
+  Json::sax_parse(text, &builder);
+}
+
+std::string packJson(const Json& value) {
+  std::string out;
+  Json::to_cbor(value, nlohmann::detail::output_adapter<char>(out));
+  return out;
+}
+
+Json unpackJson(const std::string& packed) {
+  Builder builder("packed value", nullptr);
+  Json::sax_parse(packed.begin(), packed.end(), &builder, nlohmann::json::input_format_t::cbor);
   return builder.take();
 }
 
@@ -157,6 +220,14 @@ namespace vnhost {
 
 Json parseJsonText(const std::string& text, const std::string& source) {
   return json::parseDrawingText(text, source);
+}
+
+std::size_t drawingSizeLimit() {
+  return json::g_maxDrawingBytes;
+}
+
+void setDrawingSizeLimit(std::size_t bytes) {
+  json::g_maxDrawingBytes = bytes;
 }
 
 }  // namespace vnhost
