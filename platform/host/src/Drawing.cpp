@@ -287,16 +287,24 @@ void Loader::apply(Entry& e, Stage stage) {
   LoadContext& ctx = m_ctx;
   ctx.setObject(where(e));
   const Json j = json::unpackJson(e.packed);
-  // Past its last stage the packed form is no longer needed.
-  if (e.stages < (stageBit(stage) << 1)) std::string().swap(e.packed);
+  // Only the keys of the later stages stay packed.
+  const unsigned later = e.stages & ~((stageBit(stage) << 1) - 1);
+  Json rest = Json::object();
   std::vector<std::pair<std::uint32_t, const Json*>> due;
   due.reserve(j.size());
   for (const auto& item : j.items()) {
     auto found = e.keys->positions.find(item.key());
     if (found == e.keys->positions.end()) continue;
-    for (std::uint32_t p : found->second)
-      if (e.keys->fields[p]->stage == stage) due.emplace_back(p, &item.value());
+    bool kept = false;
+    for (std::uint32_t p : found->second) {
+      const Stage s = e.keys->fields[p]->stage;
+      if (s == stage) due.emplace_back(p, &item.value());
+      kept = kept || (later & stageBit(s));
+    }
+    if (kept) rest[item.key()] = item.value();
   }
+  e.packed = later ? json::packJson(rest) : std::string();
+  e.stages = later;
   std::sort(due.begin(), due.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   for (const auto& [p, value] : due) {
     const json::FieldBinding& f = *e.keys->fields[p];

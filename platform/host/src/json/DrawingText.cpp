@@ -4,6 +4,8 @@
 // given twice is found through a hash set rather than a search of the object.
 #include "DrawingText.h"
 
+#include <cstdint>
+#include <cstring>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -26,9 +28,7 @@ class Builder {
   using string_t = Json::string_t;
   using binary_t = Json::binary_t;
 
-  Builder(const std::string& source, DrawingSink* sink) : m_source(source), m_sink(sink) {
-    m_frames.reserve(kMaxNesting + 1);
-  }
+  Builder(const std::string& source, DrawingSink* sink) : m_source(source), m_sink(sink) { m_frames.reserve(16); }
   Json take() { return std::move(m_root); }
 
   bool null() { return put(Json(nullptr)); }
@@ -202,16 +202,129 @@ void streamDrawingText(const std::string& text, const std::string& source, Drawi
   Json::sax_parse(text, &builder);
 }
 
+namespace {
+
+// The packed form: a tag byte, then for numbers their 8 bytes, for texts a 32-bit length and the bytes, for
+// arrays and objects a 32-bit count and the elements (an object's each a key as a text, then the value). Values
+// come from a parse that checked them, so unpacking trusts the form.
+template <class T>
+void putRaw(std::string& out, T v) {
+  out.append(reinterpret_cast<const char*>(&v), sizeof v);
+}
+
+void putText(std::string& out, const std::string& text) {
+  putRaw(out, static_cast<std::uint32_t>(text.size()));
+  out += text;
+}
+
+void pack(std::string& out, const Json& j) {
+  switch (j.type()) {
+    case Json::value_t::boolean:
+      out += j.get<bool>() ? 't' : 'f';
+      return;
+    case Json::value_t::number_integer:
+      out += 'i';
+      putRaw(out, j.get<std::int64_t>());
+      return;
+    case Json::value_t::number_unsigned:
+      out += 'u';
+      putRaw(out, j.get<std::uint64_t>());
+      return;
+    case Json::value_t::number_float:
+      out += 'd';
+      putRaw(out, j.get<double>());
+      return;
+    case Json::value_t::string:
+      out += 's';
+      putText(out, j.get_ref<const std::string&>());
+      return;
+    case Json::value_t::array:
+      out += 'a';
+      putRaw(out, static_cast<std::uint32_t>(j.size()));
+      for (const Json& e : j) pack(out, e);
+      return;
+    case Json::value_t::object:
+      out += 'o';
+      putRaw(out, static_cast<std::uint32_t>(j.size()));
+      for (const auto& item : j.items()) {
+        putText(out, item.key());
+        pack(out, item.value());
+      }
+      return;
+    default:
+      out += 'n';
+  }
+}
+
+class Unpacker {
+ public:
+  explicit Unpacker(const std::string& packed) : m_p(packed.data()) {}
+  Json value() {
+    switch (*m_p++) {
+      case 't':
+        return true;
+      case 'f':
+        return false;
+      case 'i':
+        return raw<std::int64_t>();
+      case 'u':
+        return raw<std::uint64_t>();
+      case 'd':
+        return raw<double>();
+      case 's':
+        return text();
+      case 'a': {
+        Json a = Json::array();
+        auto& elements = a.get_ref<Json::array_t&>();
+        const auto n = raw<std::uint32_t>();
+        elements.reserve(n);
+        for (std::uint32_t i = 0; i < n; ++i) elements.push_back(value());
+        return a;
+      }
+      case 'o': {
+        Json o = Json::object();
+        auto& members = static_cast<Json::object_t::Container&>(o.get_ref<Json::object_t&>());
+        const auto n = raw<std::uint32_t>();
+        members.reserve(n);
+        for (std::uint32_t i = 0; i < n; ++i) {
+          std::string key = text();
+          members.emplace_back(std::move(key), value());
+        }
+        return o;
+      }
+      default:
+        return nullptr;
+    }
+  }
+
+ private:
+  template <class T>
+  T raw() {
+    T v;
+    std::memcpy(&v, m_p, sizeof v);
+    m_p += sizeof v;
+    return v;
+  }
+  std::string text() {
+    const auto n = raw<std::uint32_t>();
+    std::string s(m_p, n);
+    m_p += n;
+    return s;
+  }
+  const char* m_p;
+};
+
+}  // namespace
+
 std::string packJson(const Json& value) {
   std::string out;
-  Json::to_cbor(value, nlohmann::detail::output_adapter<char>(out));
+  pack(out, value);
   return out;
 }
 
 Json unpackJson(const std::string& packed) {
-  Builder builder("packed value", nullptr);
-  Json::sax_parse(packed.begin(), packed.end(), &builder, nlohmann::json::input_format_t::cbor);
-  return builder.take();
+  if (packed.empty()) return nullptr;
+  return Unpacker(packed).value();
 }
 
 }  // namespace vnhost::json
