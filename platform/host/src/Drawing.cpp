@@ -387,20 +387,27 @@ OdDbObjectIdArray objectsOf(OdDbDatabase* db, const OdDbObjectIdArray& listed) {
 
 namespace {
 
-// Loads text; owned, when given, is text itself, freed once parsed.
-Drawing loadText(const std::string& text, const std::string& sourceName, std::string* owned) {
-  ensureSdk();
+// Loads what parse hands the loader.
+Drawing loadWith(const std::string& sourceName, const std::function<void(Loader&)>& parse) {
   // What slips past the keys' own checks is bad input too, never an escaping exception.
   try {
     Loader loader(sourceName);
-    json::streamDrawingText(text, sourceName, loader);
-    if (owned) std::string().swap(*owned);
+    parse(loader);
     return loader.finish();
   } catch (const Json::exception& e) {
     throw BadInput(sourceName + ": not a drawing the form can hold (" + shownValue(e.what(), 160) + ")");
   } catch (const OdError& e) {
     throw BadInput(sourceName + ": the drawing refuses it (" + shownValue(e.what(), 160) + ")");
   }
+}
+
+// Loads text; owned, when given, is text itself, freed once parsed.
+Drawing loadText(const std::string& text, const std::string& sourceName, std::string* owned) {
+  ensureSdk();
+  return loadWith(sourceName, [&](Loader& loader) {
+    json::streamDrawingText(text, sourceName, loader);
+    if (owned) std::string().swap(*owned);
+  });
 }
 
 }  // namespace
@@ -422,6 +429,10 @@ Drawing loadDrawingFile(const std::string& path) {
   if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) throw BadInput(shown + ": a folder, not a drawing");
   auto tooLarge = [&] { return BadInput(shown + ": " + json::tooLargeText()); };
   if (S_ISREG(st.st_mode) && static_cast<std::uint64_t>(st.st_size) > json::maxDrawingBytes()) throw tooLarge();
+  if (S_ISREG(st.st_mode)) {
+    ensureSdk();
+    return loadWith(path, [&](Loader& loader) { json::streamDrawingFile(fd, path, loader); });
+  }
   // Read in pieces up to the limit: a device or a pipe has no size to ask for, and may never end.
   std::string text;
   if (S_ISREG(st.st_mode)) text.reserve(static_cast<size_t>(st.st_size));

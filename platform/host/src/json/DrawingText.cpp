@@ -4,8 +4,13 @@
 // given twice is found through a hash set rather than a search of the object.
 #include "DrawingText.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
+#include <memory>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -315,6 +320,73 @@ class Unpacker {
 };
 
 }  // namespace
+
+namespace {
+
+// A file read in pieces for the parser, which asks for one character at a time: only a piece is held at once.
+// A NUL byte or a byte past the limit ends the read.
+class FileReader {
+ public:
+  FileReader(int fd, const std::string& source) : m_fd(fd), m_source(source) {}
+  bool atEnd() {
+    if (m_pos < m_len) return false;
+    fill();
+    return m_len == 0;
+  }
+  char take() {
+    const char c = m_buffer[m_pos++];
+    if (c == '\0')
+      throw BadInput(m_source + ": not a readable drawing (a NUL byte at byte " + std::to_string(m_offset + m_pos - 1) +
+                     ")");
+    return c;
+  }
+
+ private:
+  void fill() {
+    m_offset += m_len;
+    m_pos = m_len = 0;
+    for (;;) {
+      ssize_t n = ::read(m_fd, m_buffer, sizeof m_buffer);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) throw BadInput(m_source + ": cannot read the drawing (" + std::strerror(errno) + ")");
+      m_len = static_cast<size_t>(n);
+      break;
+    }
+    if (m_offset + m_len > maxDrawingBytes()) throw BadInput(m_source + ": " + tooLargeText());
+  }
+
+  int m_fd;
+  const std::string& m_source;
+  char m_buffer[1 << 16];
+  size_t m_pos = 0, m_len = 0, m_offset = 0;
+};
+
+// The parser's view of a FileReader; the default one is the end.
+class FileIterator {
+ public:
+  using iterator_category = std::input_iterator_tag;
+  using value_type = char;
+  using difference_type = std::ptrdiff_t;
+  using pointer = const char*;
+  using reference = char;
+  explicit FileIterator(FileReader* reader = nullptr) : m_reader(reader) {}
+  char operator*() const { return m_reader->take(); }
+  FileIterator& operator++() { return *this; }
+  bool operator==(const FileIterator& other) const { return done() == other.done(); }
+  bool operator!=(const FileIterator& other) const { return !(*this == other); }
+
+ private:
+  bool done() const { return !m_reader || m_reader->atEnd(); }
+  FileReader* m_reader;
+};
+
+}  // namespace
+
+void streamDrawingFile(int fd, const std::string& source, DrawingSink& sink) {
+  auto reader = std::make_unique<FileReader>(fd, source);
+  Builder builder(source, &sink);
+  Json::sax_parse(FileIterator(reader.get()), FileIterator(), &builder);
+}
 
 std::string packJson(const Json& value) {
   std::string out;

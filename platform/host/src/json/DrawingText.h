@@ -34,6 +34,8 @@ class DrawingSink {
 
 // Parses as parseDrawingText does, with the same refusals, without building the whole document.
 void streamDrawingText(const std::string& text, const std::string& source, DrawingSink& sink);
+// The same for a file read from fd in pieces, the whole text never held.
+void streamDrawingFile(int fd, const std::string& source, DrawingSink& sink);
 
 // A JSON value in a compact form and back, for values kept between the loader's stages.
 std::string packJson(const Json& value);
