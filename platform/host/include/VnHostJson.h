@@ -31,6 +31,8 @@ VN_HOST_API Json paletteObjectToJson(const PaletteObject& object);
 // Appends the compact text of paletteObjectToJson(object), made without building the document.
 VN_HOST_API void writePaletteObjectJson(std::string& out, const PaletteObject& object);
 VN_HOST_API Json listedObjectToJson(const ListedObject& object);
+// Appends the compact text of listedObjectToJson(object), made without building the document.
+VN_HOST_API void writeListedObjectJson(std::string& out, const ListedObject& object);
 // The value one print operation received.
 VN_HOST_API Json printValueToJson(const CVnPrintLine& line);
 
