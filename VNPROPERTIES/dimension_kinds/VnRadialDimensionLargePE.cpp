@@ -49,14 +49,9 @@ const VnRow kRows[] = {
                                                        L":/Lines_Arrows/Lines_Arrows_JogLocationX.png"),
     coordinateRow<&K::jogPoint, &K::setJogPoint, kVnY>("Jog location Y",
                                                        L":/Lines_Arrows/Lines_Arrows_JogLocationY.png"),
-<<<<<<< HEAD
-    vnRow("Lines && Arrows", "Jog angle", vnframe::getAngle<K, &K::jogAngle>, P::SetJogAngle,
+    vnRow("Lines && Arrows", "Jog angle", vnframe::getAngle<K, &K::jogAngle>, setJogAngle,
           L":/Lines_Arrows/Lines_Arrows_JogAngle.png")
         .typed(kVnD, CVnPropertyType::kAngleGUID),
-=======
-    vnRow("Lines && Arrows", "Jog angle", vnframe::getAngle<K, &K::jogAngle>, setJogAngle,
-          L":/Lines_Arrows/Lines_Arrows_JogAngle.png"),
->>>>>>> kinds
 };
 }  // namespace
 

@@ -1,14 +1,9 @@
 #pragma once
 // The frame every property extension and printer of the module shares. An extension's source needs
-<<<<<<< HEAD
-// only this include: a class is its row table and the accessors that hold real logic.
-// Accessors are file-local by default: a header exports only what another class uses.
-=======
 // only this include: a class is its row table and the accessors that hold real logic. Accessors are
 // file-local in the class's .cpp; a header exports only what another class uses, as rows or one
 // accessor triple per row. Row kinds several families share live beside this file (module/Vn*Rows.h,
 // the vertex selector, the area text), not in a sibling subsystem's folder.
->>>>>>> kinds
 #include <cmath>
 #include <cstddef>
 

@@ -129,7 +129,7 @@ CVnVariant GetJustify(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&)
 }
 
 int SetJustify(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
-  return vnSet<Att>(o, v, CVnVariant::kCollectionElement, [&](Att* a) {
+  return vnSet<Att>(o, v, CVnVariant::kCollectionElement, [&](Att* a) -> int {
     if (!a->isMTextAttributeDefinition()) {
       int tag = 0;
       if (!vnChosenTag(v, tag)) return kVnSetRefused;
