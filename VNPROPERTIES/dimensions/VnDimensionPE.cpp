@@ -1,8 +1,6 @@
 #include "dimensions/VnDimensionPE.h"
 
-#include "DbTextStyleTableRecord.h"
 #include "VnConstraints.h"
-#include "VnCurvesHelper.h"
 #include "module/VnMatchPropHelper.h"
 
 OD_RX_DEFINE_MEMBERS(CVnDimensionPE, CVnEntityPE, "CVnDimensionPE")
@@ -165,12 +163,6 @@ void CVnDimensionPE::GetPropertyNamesDynamic(OdDbObject* object, CVnPropertiesCo
   addAnnotativeRows(object, container, s_Names, rows());
 }
 
-CVnVariant CVnDimensionPE::GetAssociative(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
-  OdDbDimensionPtr d = OdDbDimension::cast(o);
-  bool associated = !d.isNull() && VnCurvesHelper::IsDimensionAssociated(OdDbEntityPtr(d));
-  return CVnVariant(vnTr("property_values", associated ? "Yes" : "No"));
-}
-
 CVnVariant CVnDimensionPE::GetDimStyle(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
   return vnGet<T>(o, [](T* d) { return CVnVariant(d->dimensionStyle()); });
 }
@@ -203,16 +195,6 @@ int CVnDimensionPE::SetFillColor(OdDbObject* o, CVnPropertyDescription*, const C
     OdCmColor color = v.GetColor();
     OdUInt16 mode = color.isNone() ? 0 : color.isForeground() ? 1 : 2;
     d->setBgrndTxtColor(color, mode);
-    return kVnApplied;
-  });
-}
-
-int CVnDimensionPE::SetTextStyle(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
-  return vnSet<T>(o, v, CVnVariant::kObjectId, [&](T* d) {
-    // The null id stands for the style's own text style.
-    OdDbObjectId id = v.GetObjectId();
-    if (!id.isNull() && !vnframe::opensAs<OdDbTextStyleTableRecord>(id)) return kVnRefused;
-    d->setDimtxsty(id);
     return kVnApplied;
   });
 }

@@ -2,6 +2,8 @@
 // The dimension base every dimension kind builds on: style, arrow size, text, fit, primary units, tolerances and
 // inspection, the annotative rows and match properties; and the printer base of the dimension kinds.
 #include "DbDimension.h"
+#include "DbTextStyleTableRecord.h"
+#include "VnCurvesHelper.h"
 #include "dimensions/VnDimensionRows.h"
 #include "module/VnAnnotativeRows.h"
 #include "module/VnEntityPE.h"
@@ -24,6 +26,41 @@ struct CVnDimensionAnnotativeTraits : VnAnnotativeDefaults<OdDbDimension> {
   // The annotation services switch the dimension and update its overrides; the module writes nothing else.
   static void switchAnnotative(OdDbDimension* d, bool on);
 };
+
+// The annotative rows of the other classes drawn in a dimension style (leaders, tolerance frames): the
+// dimension's rows, switched by id through the same update, with or without the object open for write.
+template <class T>
+struct VnDimStyledAnnotativeTraits : VnAnnotativeDefaults<T> {
+  static constexpr const char* kCategory = "Misc";
+  static constexpr bool kSheetHeight = false;
+  static constexpr bool kSheetWidth = false;
+  static constexpr bool kMatchOrientation = false;
+  static constexpr bool kSwitchesDirectly = true;
+  static const VnAnnotativeRename* renames(size_t& n) {
+    n = 0;
+    return nullptr;
+  }
+  static bool refusesSwitch(const T*) { return false; }
+  static void switchAnnotative(T* p, bool on) { CVnObjectAnnotationContext::UpdateDimensionsOverrides(p->objectId(), on); }
+};
+
+// "Associative" of a T: "Yes" while the associativity services find it associated; "No" for any other object.
+template <class T>
+CVnVariant vnGetAssociative(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
+  OdSmartPtr<T> p = T::cast(o);
+  bool associated = !p.isNull() && VnCurvesHelper::IsDimensionAssociated(OdDbEntityPtr(p));
+  return CVnVariant(vnTr("property_values", associated ? "Yes" : "No"));
+}
+// DIMTXSTY of a T: a text-style record, or the null id that stands for the style's own text style.
+template <class T>
+int vnSetDimTextStyle(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
+  return vnSet<T>(o, v, CVnVariant::kObjectId, [&](T* p) {
+    OdDbObjectId id = v.GetObjectId();
+    if (!id.isNull() && !vnframe::opensAs<OdDbTextStyleTableRecord>(id)) return kVnRefused;
+    p->setDimtxsty(id);
+    return kVnApplied;
+  });
+}
 
 class CVnDimensionPE : public VnPropertyPE<CVnDimensionPE, CVnEntityPE, OdDbDimension>,
                        public VnAnnotativeFamily<CVnDimensionAnnotativeTraits> {
@@ -82,15 +119,14 @@ class CVnDimensionPE : public VnPropertyPE<CVnDimensionPE, CVnEntityPE, OdDbDime
   // Read-only while the dimension is annotative (leaders and frames read their scale the same way).
   static bool IsDimScaleOverallReadOnly(OdDbObject* object, CVnPropertyDescription* desc);
 
-  static CVnVariant GetAssociative(OdDbObject* object, CVnPropertyDescription* desc, const CVnVariant& extra);
+  static constexpr VnGetMethod GetAssociative = vnGetAssociative<OdDbDimension>;
   static CVnVariant GetDimStyle(OdDbObject* object, CVnPropertyDescription* desc, const CVnVariant& extra);
   static int SetDimStyle(OdDbObject* object, CVnPropertyDescription* desc, const CVnVariant& value,
                          const CVnVariant& extra);
   static CVnVariant GetFillColor(OdDbObject* object, CVnPropertyDescription* desc, const CVnVariant& extra);
   static int SetFillColor(OdDbObject* object, CVnPropertyDescription* desc, const CVnVariant& value,
                           const CVnVariant& extra);
-  static int SetTextStyle(OdDbObject* object, CVnPropertyDescription* desc, const CVnVariant& value,
-                          const CVnVariant& extra);
+  static constexpr VnSetMethod SetTextStyle = vnSetDimTextStyle<OdDbDimension>;
   static int SetPositionX(OdDbObject* object, CVnPropertyDescription* desc, const CVnVariant& value,
                           const CVnVariant& extra);
   static int SetPositionY(OdDbObject* object, CVnPropertyDescription* desc, const CVnVariant& value,

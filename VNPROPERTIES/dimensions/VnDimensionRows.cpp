@@ -39,24 +39,39 @@ std::vector<CVnString> vnArrowLabels() {
   return labels;
 }
 
-int vnArrowIndex(const OdDbObjectId& block) {
-  OdDbBlockTableRecordPtr record = OdDbBlockTableRecord::cast(block.openObject(OdDb::kForRead).get());
+namespace {
+const wchar_t* arrowName(int i, VnArrowReading reading) {
+  if (reading == VnArrowReading::kLeader && (i == 0 || i == kVnCustomArrow)) return L"";
+  return kVnArrowBlockNames[i];
+}
+
+OdDbBlockTableRecordPtr arrowBlock(const OdDbObjectId& block, VnArrowReading reading) {
+  if (reading == VnArrowReading::kDimension)
+    return OdDbBlockTableRecord::cast(block.openObject(OdDb::kForRead).get());
+  OdDbObjectPtr o = block.openObject(OdDb::kForRead);
+  if (o.isNull()) return OdDbBlockTableRecordPtr();
+  return OdDbBlockTableRecordPtr(o);  // another class raises the SDK's class error
+}
+}  // namespace
+
+int vnArrowIndex(const OdDbObjectId& block, VnArrowReading reading) {
+  OdDbBlockTableRecordPtr record = arrowBlock(block, reading);
   if (record.isNull()) return 0;
   OdString name = record->getName();
   for (int i = 0; i < kVnArrowCount; ++i)
-    if (name.iCompare(kVnArrowBlockNames[i]) == 0) return i;
+    if (name.iCompare(arrowName(i, reading)) == 0) return i;
   return kVnCustomArrow;
 }
 
-CVnVariant vnArrowList(const OdDbObjectId& block) {
+CVnVariant vnArrowList(const OdDbObjectId& block, VnArrowReading reading) {
   CVnVariantCollection list;
   std::vector<CVnString> labels = vnArrowLabels();
   for (int i = 0; i < kVnArrowCount; ++i) list.Add(CVnVariant(labels[i]), CVnVariant(i));
-  list.SetCurrentIndex(vnArrowIndex(block));
+  list.SetCurrentIndex(vnArrowIndex(block, reading));
   return CVnVariant(list);
 }
 
-VnArrowChoice vnArrowChoice(const CVnVariant& chosen, OdString& blockName) {
+VnArrowChoice vnArrowChoice(const CVnVariant& chosen, OdString& blockName, VnArrowReading reading) {
   int tag = 0;
   // The table has no block for another tag.
   if (!vnChosenTag(chosen, tag) || tag < 0 || tag >= kVnArrowCount) return VnArrowChoice::kRefused;
@@ -64,7 +79,7 @@ VnArrowChoice vnArrowChoice(const CVnVariant& chosen, OdString& blockName) {
   OdString text = value.GetString().toOdString();
   if (value.IsEmpty() || text.iCompare(vnTr("property_values", kArrowLabels[kVnCustomArrow]).toOdString()) == 0)
     return VnArrowChoice::kNoBlock;
-  blockName = tag == kVnCustomArrow ? text : OdString(kVnArrowBlockNames[tag]);
+  blockName = tag == kVnCustomArrow ? text : OdString(arrowName(tag, reading));
   return VnArrowChoice::kBlock;
 }
 

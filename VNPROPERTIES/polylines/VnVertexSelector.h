@@ -29,8 +29,9 @@ bool vnCornersOfList(const CVnVariant& list, std::vector<OdGePoint3d>& corners);
 // "Vertex" over the count of selectable vertices of a T: a list with the vertex editor.
 template <class T, int (*Count)(const T*)>
 VnRow vnVertexRow(const char* category = "Geometry");
-// "Vertex X", "Vertex Y" or "Vertex Z" of the chosen vertex, under "Geometry" with the vertex editor of the axis.
-VnRow vnVertexOrdinateRow(VnAxis axis, VnGetMethod get, VnSetMethod set);
+// "Vertex X", "Vertex Y" or "Vertex Z" of the chosen vertex, under "Geometry" with the vertex editor of the axis;
+// a class may name it otherwise (the leader's "Vertex x").
+VnRow vnVertexOrdinateRow(VnAxis axis, VnGetMethod get, VnSetMethod set, const char* name = nullptr);
 // "Start segment width" or "End segment width" of the segment that starts at the chosen vertex.
 VnRow vnSegmentWidthRow(bool start, VnGetMethod get, VnSetMethod set);
 
