@@ -41,7 +41,9 @@ struct VnDimStyledAnnotativeTraits : VnAnnotativeDefaults<T> {
     return nullptr;
   }
   static bool refusesSwitch(const T*) { return false; }
-  static void switchAnnotative(T* p, bool on) { CVnObjectAnnotationContext::UpdateDimensionsOverrides(p->objectId(), on); }
+  static void switchAnnotative(T* p, bool on) {
+    CVnObjectAnnotationContext::UpdateDimensionsOverrides(p->objectId(), on);
+  }
 };
 
 // "Associative" of a T: "Yes" while the associativity services find it associated; "No" for any other object.

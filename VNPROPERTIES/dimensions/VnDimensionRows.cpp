@@ -46,8 +46,7 @@ const wchar_t* arrowName(int i, VnArrowReading reading) {
 }
 
 OdDbBlockTableRecordPtr arrowBlock(const OdDbObjectId& block, VnArrowReading reading) {
-  if (reading == VnArrowReading::kDimension)
-    return OdDbBlockTableRecord::cast(block.openObject(OdDb::kForRead).get());
+  if (reading == VnArrowReading::kDimension) return OdDbBlockTableRecord::cast(block.openObject(OdDb::kForRead).get());
   OdDbObjectPtr o = block.openObject(OdDb::kForRead);
   if (o.isNull()) return OdDbBlockTableRecordPtr();
   return OdDbBlockTableRecordPtr(o);  // another class raises the SDK's class error

@@ -1,6 +1,6 @@
 #pragma once
 // Leaders and tolerance frames in a drawing whose working plane is turned and shifted, with the module loaded
-// under no catalogue or under the test catalogue; the SDK writes of a step and the message boxes it shows.
+// under no catalogue or under the test catalogue.
 #include <optional>
 #include <string>
 #include <vector>
@@ -54,29 +54,6 @@ class LeaderTest : public ModuleTest, public ::testing::WithParamInterface<bool>
   template <class T>
   static OdSmartPtr<T> open(const OdDbObjectId& id, OdDb::OpenMode mode = OdDb::kForRead) {
     return OdSmartPtr<T>(id.openObject(mode));
-  }
-  // The SDK writes and annotation-service calls during f, without the class prefix and handle: "setDimasz".
-  template <class F>
-  static std::vector<std::string> writesDuring(F f) {
-    odTraceLog().clear();
-    odTraceEnable(true);
-    f();
-    odTraceEnable(false);
-    std::vector<std::string> out;
-    for (const auto& l : odTraceLog()) {
-      auto colon = l.find("::");
-      std::string s = colon == std::string::npos ? l : l.substr(colon + 2);
-      out.push_back(s.substr(0, s.find('(')));
-    }
-    return out;
-  }
-  // The keys of the message boxes shown since the last call, as the catalogue shows them.
-  static std::vector<std::string> messages() {
-    std::vector<std::string> out;
-    for (const VnMessageRecord& m : GetVnSystemServices()->messages())
-      out.push_back(m.text.toUtf8() + " / " + m.caption.toUtf8());
-    GetVnSystemServices()->clearRecords();
-    return out;
   }
   static std::string tr(const char* context, const char* key) { return vnTestTr(context, key).toUtf8(); }
   static std::vector<std::string> trAll(const char* context, const std::vector<const char*>& keys) {

@@ -24,9 +24,14 @@ TEST_P(LeaderArrows, BlockToCurrentEntry) {
     const char* current;
   };
   const std::vector<Case> cases = {
-      {L"_DOT", "Dot"},           {L"_dot", "Dot"},          {L"_Open90", "Right angle"},
-      {L"_Small", "Dot small blank"}, {L"_BoxBlank", "Box"}, {L"Marker", "Custom arrow"},
-      {L"_ClosedFilled", "Custom arrow"}, {nullptr, "Closed filled"},
+      {L"_DOT", "Dot"},
+      {L"_dot", "Dot"},
+      {L"_Open90", "Right angle"},
+      {L"_Small", "Dot small blank"},
+      {L"_BoxBlank", "Box"},
+      {L"Marker", "Custom arrow"},
+      {L"_ClosedFilled", "Custom arrow"},
+      {nullptr, "Closed filled"},
   };
   OdDbObjectId block = addBlock(L"Arrow");
   OdDbObjectId id = addLeader();
@@ -72,7 +77,7 @@ TEST_P(LeaderArrows, ChosenEntryToWrite) {
     OdDbObjectId id = addLeader();
     setArrowBlock(id, marker);
     CVnVariant value = c.value.IsEmpty() ? choice(id, "Arrow", c.tag) : c.value;
-    std::vector<std::string> log = writesDuring([&] { EXPECT_EQ(write(id, "Arrow", value), c.result); });
+    std::vector<std::string> log = callsDuring([&] { EXPECT_EQ(write(id, "Arrow", value), c.result); });
     bool kept = std::string(c.block) == "(kept)";
     EXPECT_EQ(log, kept ? std::vector<std::string>{} : std::vector<std::string>{"setDimldrblk"});
     EXPECT_EQ(blockName(open<OdDbLeader>(id)->dimldrblk()), kept ? "Marker" : c.block);

@@ -39,8 +39,8 @@ const std::vector<ClassCase>& classCases() {
       {"Frame",
        [](LeaderTest& t) { return t.addFrame(); },
        "Tolerance",
-       {"Position X", "Position Y", "Position Z", "Dim style", "Text", "Text height", "TextStyle",
-        "Dim scale overall", "DimLine LColor"},
+       {"Position X", "Position Y", "Position Z", "Dim style", "Text", "Text height", "TextStyle", "Dim scale overall",
+        "DimLine LColor"},
        "MATCHPROP_Fcf",
        {{"Dim style", "Misc"}, {"TextStyle", "Text"}}},
   };
@@ -109,7 +109,7 @@ TEST_P(LeaderTest, AnnotativeRowsAndTheirSwitch) {
       Rows rows = requestRows(o.get());
       CVnPropertyDescription* a = rows.byKey("Annotative", "Misc");
       std::vector<std::string> log;
-      log = writesDuring([&] { EXPECT_EQ(set(o.get(), a, element(vnTestTr("property_values", "Yes"), 1)), 5100); });
+      log = callsDuring([&] { EXPECT_EQ(set(o.get(), a, element(vnTestTr("property_values", "Yes"), 1)), 5100); });
       EXPECT_EQ(log, std::vector<std::string>{"UpdateDimensionsOverrides"});
       EXPECT_EQ(set(o.get(), a, CVnVariant(1)), -5001) << "not a list element";
       EXPECT_EQ(set(nullptr, a, element(L"Yes", 1)), -5001);
@@ -124,13 +124,13 @@ TEST_P(LeaderTest, AnnotativeRowsAndTheirSwitch) {
     CVnPropertyDescription* scale = rows.byKey("Annotative Scale", "Misc");
     EXPECT_EQ(scale->GetType().GetEditor(), CVnString(CVnPropertyType::kLineEditToolButtonGUID));
     EXPECT_EQ(scale->GetDarkIcon(), CVnString(L":/Misc/svg_icons/Misc/Misc_annotative_scale.svg"));
-    EXPECT_EQ(scale->GetDescription(), vnTestTr(std::string(c.name) == "Leader" ? "CVnLeaderPE" : "CVnFcfPE",
-                                                "Edit annotation scales"));
+    EXPECT_EQ(scale->GetDescription(),
+              vnTestTr(std::string(c.name) == "Leader" ? "CVnLeaderPE" : "CVnFcfPE", "Edit annotation scales"));
     EXPECT_EQ(get(o.get(), scale).GetString(), CVnString(db->getCANNOSCALE()));
     EXPECT_FALSE(scale->GetIsReadOnlyMethod()(o.get(), scale));
     EXPECT_TRUE(readOnly(id, scaleKey));
     o.release();
-    std::vector<std::string> log = writesDuring([&] {
+    std::vector<std::string> log = callsDuring([&] {
       OdDbObjectIdArray ids;
       ids.append(id);
       scale->GetGroupActionMethod()(ids, scale, CVnVariant(), CVnVariant());
@@ -181,11 +181,11 @@ TEST_P(LeaderTest, VertexRows) {
     Rows rows = requestRows(o.get());
     CVnPropertyDescription* x = rows.byKey("Vertex x");
     if (!c.inside) {
-      EXPECT_EQ(writesDuring([&] { EXPECT_EQ(set(o.get(), x, CVnVariant(7.0, true), c.extra), -5001); }),
+      EXPECT_EQ(callsDuring([&] { EXPECT_EQ(set(o.get(), x, CVnVariant(7.0, true), c.extra), -5001); }),
                 std::vector<std::string>{});
       continue;
     }
-    EXPECT_EQ(writesDuring([&] { EXPECT_EQ(set(o.get(), x, CVnVariant(wp.x, true), c.extra), 5100); }),
+    EXPECT_EQ(callsDuring([&] { EXPECT_EQ(set(o.get(), x, CVnVariant(wp.x, true), c.extra), 5100); }),
               std::vector<std::string>{})
         << "the ordinate it already has";
     EXPECT_EQ(set(o.get(), x, CVnVariant(kNaN, true), c.extra), -5001);
@@ -213,7 +213,7 @@ TEST_P(LeaderTest, TypeListBothWays) {
     }
     EXPECT_EQ(current(read(id, "Type")), tr("property_values", kTypes[tag]));
     int other = 3 - tag;
-    std::vector<std::string> log = writesDuring([&] { EXPECT_EQ(write(id, "Type", choice(id, "Type", other)), 5100); });
+    std::vector<std::string> log = callsDuring([&] { EXPECT_EQ(write(id, "Type", choice(id, "Type", other)), 5100); });
     EXPECT_EQ(log, (std::vector<std::string>{other & 1 ? "setToSplineLeader" : "setToStraightLeader",
                                              other & 2 ? "enableArrowHead" : "disableArrowHead"}));
     EXPECT_EQ(open<OdDbLeader>(id)->isSplined(), bool(other & 1));
@@ -221,7 +221,7 @@ TEST_P(LeaderTest, TypeListBothWays) {
   }
   OdDbObjectId id = addLeader();
   for (int bad : {4, -1})
-    EXPECT_EQ(writesDuring([&] { EXPECT_EQ(write(id, "Type", element(L"Bad", bad)), -5001); }),
+    EXPECT_EQ(callsDuring([&] { EXPECT_EQ(write(id, "Type", element(L"Bad", bad)), -5001); }),
               std::vector<std::string>{});
 }
 
@@ -263,15 +263,15 @@ TEST_P(LeaderTest, Refusals) {
       {kFrame, "Position Z", CVnVariant(2.0, true), 5100, nullptr},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.value.GetType() == CVnVariant::kDouble
-                                                                ? c.value.GetDouble()
-                                                                : double(c.value.GetInt32())));
+    SCOPED_TRACE(
+        std::string(c.key) + " " +
+        std::to_string(c.value.GetType() == CVnVariant::kDouble ? c.value.GetDouble() : double(c.value.GetInt32())));
     OdDbObjectId id = c.owner == kLeader ? addLeader() : addFrame();
-    messages();
-    std::vector<std::string> log = writesDuring([&] { EXPECT_EQ(write(id, c.key, c.value), c.result); });
+    messageBoxes();
+    std::vector<std::string> log = callsDuring([&] { EXPECT_EQ(write(id, c.key, c.value), c.result); });
     EXPECT_EQ(log.empty(), c.result != 5100);
-    EXPECT_EQ(messages(), c.box ? std::vector<std::string>{tr("errors", c.box) + " / " + tr("errors", "Error")}
-                                : std::vector<std::string>{});
+    EXPECT_EQ(messageBoxes(), c.box ? std::vector<std::string>{tr("errors", c.box) + " / " + tr("errors", "Error")}
+                                    : std::vector<std::string>{});
   }
 }
 
@@ -302,7 +302,7 @@ TEST_P(LeaderTest, RecordRows) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
     OdDbObjectId id = c.frame ? addFrame() : addLeader();
-    EXPECT_EQ(writesDuring([&] { EXPECT_EQ(write(id, c.key, CVnVariant(c.value)), c.result); }), c.writes);
+    EXPECT_EQ(callsDuring([&] { EXPECT_EQ(write(id, c.key, CVnVariant(c.value)), c.result); }), c.writes);
   }
 }
 
@@ -316,9 +316,9 @@ TEST_P(LeaderTest, StyleChange) {
     double dimscale;
   };
   const std::vector<Case> cases = {
-      {true, false, L"Half", true, 0.0},        {true, true, L"Half", true, 0.0},
-      {false, true, L"Half", false, 2.0},       {false, true, L"Zero", false, 1.0},
-      {false, true, L"Negative", false, 1.0},   {false, true, L"Missing", false, 1.0},
+      {true, false, L"Half", true, 0.0},      {true, true, L"Half", true, 0.0},
+      {false, true, L"Half", false, 2.0},     {false, true, L"Zero", false, 1.0},
+      {false, true, L"Negative", false, 1.0}, {false, true, L"Missing", false, 1.0},
       {false, false, L"Half", false, 3.0},
   };
   db->setScales({{L"Half", 1, 2}, {L"Zero", 0, 1}, {L"Negative", -1, 4}});
@@ -379,8 +379,8 @@ TEST_P(LeaderTest, MatchProperties) {
       EXPECT_EQ(get(o.get(), d).GetObjectId(), target);
       return set(o.get(), d, CVnVariant(from));
     };
-    EXPECT_EQ(writesDuring([&] { EXPECT_EQ(match(lineId), -5001); }), std::vector<std::string>{});
-    EXPECT_EQ(writesDuring([&] { EXPECT_EQ(match(other), -5001); }), std::vector<std::string>{});
+    EXPECT_EQ(callsDuring([&] { EXPECT_EQ(match(lineId), -5001); }), std::vector<std::string>{});
+    EXPECT_EQ(callsDuring([&] { EXPECT_EQ(match(other), -5001); }), std::vector<std::string>{});
     EXPECT_EQ(match(source), 5100);
     OdDbEntityPtr e = open<OdDbEntity>(target);
     EXPECT_EQ(frame ? OdDbFcf::cast(e.get())->dimensionStyle() : OdDbLeader::cast(e.get())->dimensionStyle(), style);
