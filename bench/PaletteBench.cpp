@@ -25,9 +25,11 @@
 #include "DbDimension.h"
 #include "DbEllipse.h"
 #include "DbFace.h"
+#include "DbFcf.h"
 #include "DbGroup.h"
 #include "DbHatch.h"
 #include "DbHelix.h"
+#include "DbLeader.h"
 #include "DbLine.h"
 #include "DbMText.h"
 #include "DbMline.h"
@@ -639,6 +641,31 @@ void baselineLinear(OdDbObject* o) {
   benchmark::DoNotOptimize(CVnVariant(CVnString(d->dimapost())));
 }
 
+// A leader's values as stored: the chosen vertex in the working plane, no lookup of its arrow block.
+void baselineLeader(OdDbObject* o) {
+  OdDbLeaderPtr l = OdDbLeader::cast(o);
+  WorkingPlaneConverter wp(l->database());
+  readCommon(l.get());
+  benchmark::DoNotOptimize(CVnVariant(l->numVertices()));
+  if (l->numVertices() > 0) readPoint3(l->vertexAt(0), wp);
+  benchmark::DoNotOptimize(CVnVariant(l->dimensionStyle()));
+  benchmark::DoNotOptimize(CVnVariant(l->dimldrblk()));
+  benchmark::DoNotOptimize(CVnVariant(l->dimclrd()));
+  for (double v : {l->dimasz(), l->dimscale(), l->dimgap()}) benchmark::DoNotOptimize(CVnVariant(v, true));
+  for (int v : {int(l->dimlwd()), (l->isSplined() ? 1 : 0) + (l->hasArrowHead() ? 2 : 0)})
+    benchmark::DoNotOptimize(CVnVariant(v));
+}
+
+void baselineFcf(OdDbObject* o) {
+  OdDbFcfPtr f = OdDbFcf::cast(o);
+  WorkingPlaneConverter wp(f->database());
+  readCommon(f.get());
+  readPoint3(f->location(), wp);
+  for (OdDbObjectId id : {f->dimensionStyle(), f->dimtxsty()}) benchmark::DoNotOptimize(CVnVariant(id));
+  for (const OdCmColor& c : {f->dimclrt(), f->dimclrd()}) benchmark::DoNotOptimize(CVnVariant(c));
+  for (double v : {f->dimtxt(), f->dimscale()}) benchmark::DoNotOptimize(CVnVariant(v, true));
+}
+
 const std::map<std::string, void (*)(OdDbObject*)> kBaselines = {
     {"OdDbLine", baselineLine},
     {"OdDbPoint", baselinePoint},
@@ -677,7 +704,9 @@ const std::map<std::string, void (*)(OdDbObject*)> kBaselines = {
     {"OdDbRadialDimension", baselineLinear<OdDbRadialDimension>},
     {"OdDbRadialDimensionLarge", baselineLinear<OdDbRadialDimensionLarge>},
     {"OdDb2LineAngularDimension", baselineLinear<OdDb2LineAngularDimension>},
-    {"OdDb3PointAngularDimension", baselineLinear<OdDb3PointAngularDimension>}};
+    {"OdDb3PointAngularDimension", baselineLinear<OdDb3PointAngularDimension>},
+    {"OdDbLeader", baselineLeader},
+    {"OdDbFcf", baselineFcf}};
 
 void BM_Baseline(benchmark::State& state, std::string cls) {
   Selection& s = selectionOf({cls}, 1);

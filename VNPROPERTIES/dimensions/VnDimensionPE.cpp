@@ -1,6 +1,5 @@
 #include "dimensions/VnDimensionPE.h"
 
-#include "DbTextStyleTableRecord.h"
 #include "VnConstraints.h"
 #include "VnCurvesHelper.h"
 #include "module/VnColorRows.h"
@@ -77,12 +76,6 @@ int setFlaggedText(OdDbObject* o, const CVnVariant& v) {
   });
 }
 
-CVnVariant getAssociative(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
-  OdDbDimensionPtr d = OdDbDimension::cast(o);
-  bool associated = !d.isNull() && VnCurvesHelper::IsDimensionAssociated(OdDbEntityPtr(d));
-  return CVnVariant(vnYesNoText(associated));
-}
-
 CVnVariant getDimStyle(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
   return vnGet<T>(o, [](T* d) { return CVnVariant(d->dimensionStyle()); });
 }
@@ -119,16 +112,6 @@ int setFillColor(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, co
   });
 }
 
-int setTextStyle(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
-  return vnSet<T>(o, v, CVnVariant::kObjectId, [&](T* d) {
-    // The null id stands for the style's own text style.
-    OdDbObjectId id = v.GetObjectId();
-    if (!id.isNull() && !vnframe::opensAs<OdDbTextStyleTableRecord>(id)) return kVnSetRefused;
-    d->setDimtxsty(id);
-    return kVnSetOk;
-  });
-}
-
 int setPositionX(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
   return setTextPositionOrdinate(o, v, kVnX);
 }
@@ -150,10 +133,6 @@ bool isOverrideReadOnly(OdDbObject* o, CVnPropertyDescription*) {
   ConstraintUtils* utils = GetConstraintUtils();
   DimConstraintService* service = utils ? utils->GetDimConstraintService() : nullptr;
   return !d.isNull() && service && service->IsTextOverrideLocked(d->database());
-}
-
-bool isDimScaleOverallReadOnly(OdDbObject* o, CVnPropertyDescription*) {
-  return vnIsAnnotative(o);
 }
 
 int setDecimalSeparator(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
@@ -273,7 +252,7 @@ int setMATCHPROP_Dimension(OdDbObject* o, CVnPropertyDescription*, const CVnVari
 }
 
 const VnRow kRows[] = {
-    vnRow("General", "Associative", getAssociative, nullptr, L":/General/General_Associative.png"),
+    vnRow("General", "Associative", vnGetAssociative<T>, nullptr, L":/General/General_Associative.png"),
     vnRow("Misc", "Dim style", getDimStyle, setDimStyle, L":/Misc/Misc_DimStyle.png"),
     // Zero draws no arrowhead; only a negative size is refused.
     vnDoubleRow<T, &T::dimasz, &T::setDimasz, kNonNegative, kDistance, &kVnMustBePositive>(
@@ -285,7 +264,7 @@ const VnRow kRows[] = {
                                                                                         L":/Text/Text_Height.png"),
     // A negative gap boxes the text: the basic dimension.
     vnDoubleRow<T, &T::dimgap, &T::setDimgap>("Text", "Text offset", L":/Text/Text_Offset.png"),
-    vnRow("Text", "TextStyle", vnframe::getId<T, &T::dimtxsty>, setTextStyle, L":/Text/Text_TextStyle.png"),
+    vnRow("Text", "TextStyle", vnframe::getId<T, &T::dimtxsty>, vnSetDimTextStyle<T>, L":/Text/Text_TextStyle.png"),
     vnOrdinateRow<T, &T::textPosition, nullptr, kVnX>("Text", "Position x", L":/Text/Text_CoordinateX.png")
         .writtenBy(setPositionX),
     vnOrdinateRow<T, &T::textPosition, nullptr, kVnY>("Text", "Position y", L":/Text/Text_CoordinateY.png")
@@ -296,7 +275,7 @@ const VnRow kRows[] = {
         .readOnlyWhen(isOverrideReadOnly),
     vnDoubleRow<T, &T::dimscale, &T::setDimscale, kNonNegative, kScale, &kVnMustBeNonNegative>(
         "Fit", "Dim scale overall", L":/Fit/Fit_DimScaleOverall.png")
-        .readOnlyWhen(isDimScaleOverallReadOnly),
+        .readOnlyWhen(CVnDimensionPE::IsDimScaleOverallReadOnly),
     vnChoiceRow<T, &T::dimtmove, &T::setDimtmove, &kTextMovement>("Fit", "Text movement",
                                                                   L":/Fit/Fit_TextMovement.png"),
     vnRow("Primary UnitSystem", "Decimal separator", vndim::getSeparator<T, &T::dimdsep>, setDecimalSeparator,
@@ -346,6 +325,10 @@ const VnRow kRows[] = {
         .writtenBy(setMATCHPROP_Dimension),
 };
 }  // namespace
+
+bool CVnDimensionPE::IsDimScaleOverallReadOnly(OdDbObject* o, CVnPropertyDescription*) {
+  return vnIsAnnotative(o);
+}
 
 void CVnDimensionAnnotativeTraits::switchAnnotative(OdDbDimension* d, bool on) {
   CVnObjectAnnotationContext::UpdateDimensionsOverrides(d->objectId(), on);

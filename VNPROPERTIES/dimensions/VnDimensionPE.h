@@ -2,6 +2,8 @@
 // The dimension base every dimension kind builds on: style, arrow size, text, fit, primary units, tolerances and
 // inspection, the annotative rows and match properties; and the printer base of the dimension kinds.
 #include "DbDimension.h"
+#include "DbTextStyleTableRecord.h"
+#include "VnCurvesHelper.h"
 #include "dimensions/VnDimensionRows.h"
 #include "module/VnAnnotativeRows.h"
 #include "module/VnEntityPE.h"
@@ -25,6 +27,43 @@ struct CVnDimensionAnnotativeTraits : VnAnnotativeDefaults<OdDbDimension> {
   static void switchAnnotative(OdDbDimension* d, bool on);
 };
 
+// The annotative rows of the other classes drawn in a dimension style (leaders, tolerance frames): the
+// dimension's rows, switched by id through the same update, with or without the object open for write.
+template <class T>
+struct VnDimStyledAnnotativeTraits : VnAnnotativeDefaults<T> {
+  static constexpr const char* kCategory = "Misc";
+  static constexpr bool kSheetHeight = false;
+  static constexpr bool kSheetWidth = false;
+  static constexpr bool kMatchOrientation = false;
+  static constexpr bool kSwitchesDirectly = true;
+  static const VnAnnotativeRename* renames(size_t& n) {
+    n = 0;
+    return nullptr;
+  }
+  static bool refusesSwitch(const T*) { return false; }
+  static void switchAnnotative(T* p, bool on) {
+    CVnObjectAnnotationContext::UpdateDimensionsOverrides(p->objectId(), on);
+  }
+};
+
+// "Associative" of a T: "Yes" while the associativity services find it associated; "No" for any other object.
+template <class T>
+CVnVariant vnGetAssociative(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
+  OdSmartPtr<T> p = T::cast(o);
+  bool associated = !p.isNull() && VnCurvesHelper::IsDimensionAssociated(OdDbEntityPtr(p));
+  return CVnVariant(vnYesNoText(associated));
+}
+// DIMTXSTY of a T: a text-style record, or the null id that stands for the style's own text style.
+template <class T>
+int vnSetDimTextStyle(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
+  return vnSet<T>(o, v, CVnVariant::kObjectId, [&](T* p) {
+    OdDbObjectId id = v.GetObjectId();
+    if (!id.isNull() && !vnframe::opensAs<OdDbTextStyleTableRecord>(id)) return kVnSetRefused;
+    p->setDimtxsty(id);
+    return kVnSetOk;
+  });
+}
+
 class CVnDimensionPE : public VnPropertyPE<CVnDimensionPE, CVnEntityPE, OdDbDimension>,
                        public VnAnnotativeFamily<CVnDimensionAnnotativeTraits> {
   OD_RX_DECLARE_MEMBERS(CVnDimensionPE);
@@ -46,6 +85,8 @@ class CVnDimensionPE : public VnPropertyPE<CVnDimensionPE, CVnEntityPE, OdDbDime
   static int SetAltTolerancePrecision(OdDbObject* object, CVnPropertyDescription* desc, const CVnVariant& value,
                                       const CVnVariant& extra);
   static bool IsAltTolerancePrecisionReadOnly(OdDbObject* object, CVnPropertyDescription* desc);
+  // Read-only while the dimension is annotative (leaders and frames read their scale the same way).
+  static bool IsDimScaleOverallReadOnly(OdDbObject* object, CVnPropertyDescription* desc);
 };
 
 // The printer base of the dimension kinds: attached to no class; its own listing prints nothing. A kind's

@@ -8,62 +8,74 @@ const wchar_t* const kVnArrowBlockNames[kVnArrowCount] = {
     L"_BoxBlank",     L"_BoxFilled",   L"_DatumBlank", L"_DatumFilled", L"_Integral", L"_None",     L"_User"};
 
 namespace {
-const char* const kArrowLabels[kVnArrowCount] = {"Closed filled",
-                                                 "Closed blank",
-                                                 "Closed",
-                                                 "Dot",
-                                                 "Architectural tick",
-                                                 "Oblique",
-                                                 "Open",
-                                                 "Origin indicator",
-                                                 "Origin indicator 2",
-                                                 "Right angle",
-                                                 "Open 30",
-                                                 "Dot small",
-                                                 "Dot blank",
-                                                 "Dot small blank",
-                                                 "Box",
-                                                 "Box filled",
-                                                 "Datum triangle",
-                                                 "Datum triangle filled",
-                                                 "Integral",
-                                                 "None",
-                                                 "Custom arrow"};
+// Tags by position, so that a list with the entry current is the frame's cached one.
+const VnChoice kArrowEntries[kVnArrowCount] = {{"Closed filled", 0},
+                                               {"Closed blank", 1},
+                                               {"Closed", 2},
+                                               {"Dot", 3},
+                                               {"Architectural tick", 4},
+                                               {"Oblique", 5},
+                                               {"Open", 6},
+                                               {"Origin indicator", 7},
+                                               {"Origin indicator 2", 8},
+                                               {"Right angle", 9},
+                                               {"Open 30", 10},
+                                               {"Dot small", 11},
+                                               {"Dot blank", 12},
+                                               {"Dot small blank", 13},
+                                               {"Box", 14},
+                                               {"Box filled", 15},
+                                               {"Datum triangle", 16},
+                                               {"Datum triangle filled", 17},
+                                               {"Integral", 18},
+                                               {"None", 19},
+                                               {"Custom arrow", 20}};
+const VnChoiceList kArrowChoices = vnPositionalChoices(kArrowEntries);
 }  // namespace
 
 std::vector<CVnString> vnArrowLabels() {
   std::vector<CVnString> labels;
   labels.reserve(kVnArrowCount);
-  for (const char* key : kArrowLabels) labels.push_back(vnTr("property_values", key));
+  for (const VnChoice& e : kArrowEntries) labels.push_back(vnTr("property_values", e.key));
   return labels;
 }
 
-int vnArrowIndex(const OdDbObjectId& block) {
-  OdDbBlockTableRecordPtr record = OdDbBlockTableRecord::cast(block.openObject(OdDb::kForRead).get());
+namespace {
+const wchar_t* arrowName(int i, VnArrowReading reading) {
+  if (reading == VnArrowReading::kLeader && (i == 0 || i == kVnCustomArrow)) return L"";
+  return kVnArrowBlockNames[i];
+}
+
+OdDbBlockTableRecordPtr arrowBlock(const OdDbObjectId& block, VnArrowReading reading) {
+  if (reading == VnArrowReading::kDimension) return OdDbBlockTableRecord::cast(block.openObject(OdDb::kForRead).get());
+  OdDbObjectPtr o = block.openObject(OdDb::kForRead);
+  if (o.isNull()) return OdDbBlockTableRecordPtr();
+  return OdDbBlockTableRecordPtr(o);  // another class raises the SDK's class error
+}
+}  // namespace
+
+int vnArrowIndex(const OdDbObjectId& block, VnArrowReading reading) {
+  OdDbBlockTableRecordPtr record = arrowBlock(block, reading);
   if (record.isNull()) return 0;
   OdString name = record->getName();
   for (int i = 0; i < kVnArrowCount; ++i)
-    if (name.iCompare(kVnArrowBlockNames[i]) == 0) return i;
+    if (name.iCompare(arrowName(i, reading)) == 0) return i;
   return kVnCustomArrow;
 }
 
-CVnVariant vnArrowList(const OdDbObjectId& block) {
-  CVnVariantCollection list;
-  std::vector<CVnString> labels = vnArrowLabels();
-  for (int i = 0; i < kVnArrowCount; ++i) list.Add(CVnVariant(labels[i]), CVnVariant(i));
-  list.SetCurrentIndex(vnArrowIndex(block));
-  return CVnVariant(list);
+CVnVariant vnArrowList(const OdDbObjectId& block, VnArrowReading reading) {
+  return vnChoiceListAt(kArrowChoices, vnArrowIndex(block, reading));
 }
 
-VnArrowChoice vnArrowChoice(const CVnVariant& chosen, OdString& blockName) {
+VnArrowChoice vnArrowChoice(const CVnVariant& chosen, OdString& blockName, VnArrowReading reading) {
   int tag = 0;
   // The table has no block for another tag.
   if (!vnChosenTag(chosen, tag) || tag < 0 || tag >= kVnArrowCount) return VnArrowChoice::kRefused;
   CVnVariant value = chosen.GetCollectionElement().GetValue();
   OdString text = value.GetString().toOdString();
-  if (value.IsEmpty() || text.iCompare(vnTr("property_values", kArrowLabels[kVnCustomArrow]).toOdString()) == 0)
+  if (value.IsEmpty() || text.iCompare(vnTr("property_values", kArrowEntries[kVnCustomArrow].key).toOdString()) == 0)
     return VnArrowChoice::kNoBlock;
-  blockName = tag == kVnCustomArrow ? text : OdString(kVnArrowBlockNames[tag]);
+  blockName = tag == kVnCustomArrow ? text : OdString(arrowName(tag, reading));
   return VnArrowChoice::kBlock;
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "DbDimension.h"
+#include "DmUtil.h"
 #include "module/VnPropertyPE.h"
 
 // The arrowheads: block names and their labels in context "property_values", entry i of one for entry i of
@@ -12,15 +13,20 @@ constexpr int kVnArrowCount = 21;
 constexpr int kVnCustomArrow = kVnArrowCount - 1;
 extern const wchar_t* const kVnArrowBlockNames[kVnArrowCount];
 std::vector<CVnString> vnArrowLabels();
+// How an object reads the table. Leaders and multileaders have no name at the first entry, whose closed filled
+// arrowhead they write as no block, nor at the custom entry, so a block named "_ClosedFilled" is a custom one to
+// them; an arrow id of another class than a block raises the SDK's class error.
+enum class VnArrowReading { kDimension, kLeader };
 // The entry that shows an arrow block: 0 for the null id or a block that does not open, the first name equal
 // ignoring case, else the custom entry.
-int vnArrowIndex(const OdDbObjectId& block);
+int vnArrowIndex(const OdDbObjectId& block, VnArrowReading reading = VnArrowReading::kDimension);
 // The 21 labels with their indexes as tags, the block's entry current.
-CVnVariant vnArrowList(const OdDbObjectId& block);
+CVnVariant vnArrowList(const OdDbObjectId& block, VnArrowReading reading = VnArrowReading::kDimension);
 // What a chosen arrow entry writes: nothing (the custom entry, an entry without text), or the block of this name
 // (the table's name by the tag, the element's own text for the custom tag). Refused: a tag outside the table.
 enum class VnArrowChoice { kRefused, kNoBlock, kBlock };
-VnArrowChoice vnArrowChoice(const CVnVariant& chosen, OdString& blockName);
+VnArrowChoice vnArrowChoice(const CVnVariant& chosen, OdString& blockName,
+                            VnArrowReading reading = VnArrowReading::kDimension);
 
 // Zero suppression in a byte (DIMZIN and its kin): bit 4 leading zeros, bit 8 trailing zeros, and in the two
 // lowest bits the feet-and-inches code (0 suppress both, 1 show both, 2 show feet only, 3 show inches only).
@@ -72,6 +78,22 @@ int setZero(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const C
     return kVnSetOk;
   });
 }
+// The arrow block in the leaders' reading: written as the SDK's block of the chosen name, also the null id of
+// closed filled; nothing else changes.
+template <class T, auto Get>
+CVnVariant getLeaderArrow(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
+  return vnGet<T>(o, [](T* p) { return vnArrowList((p->*Get)(), VnArrowReading::kLeader); });
+}
+template <class T, auto Set>
+int setLeaderArrow(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
+  return vnSet<T>(o, v, CVnVariant::kCollectionElement, [&](T* p) {
+    OdString name;
+    VnArrowChoice choice = vnArrowChoice(v, name, VnArrowReading::kLeader);
+    if (choice == VnArrowChoice::kRefused) return kVnSetRefused;
+    if (choice == VnArrowChoice::kBlock) (p->*Set)(OdDmUtil::getArrowId(name, p->database()));
+    return kVnSetOk;
+  });
+}
 // The one character whose code DIMDSEP holds.
 template <class T, auto Get>
 CVnVariant getSeparator(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
@@ -101,4 +123,9 @@ VnRow vnPostRow(const char* category, const char* name, const wchar_t* icon) {
 template <class T, auto Get, auto Set, VnZeroPart P>
 VnRow vnZeroRow(const char* category, const char* name, const wchar_t* icon) {
   return vnRow(category, name, vndim::getZero<T, Get, P>, vndim::setZero<T, Get, Set, P>, icon);
+}
+// An arrowhead of a leader or multileader over its arrow block id.
+template <class T, auto Get, auto Set>
+VnRow vnLeaderArrowRow(const char* category, const char* name, const wchar_t* icon) {
+  return vnRow(category, name, vndim::getLeaderArrow<T, Get>, vndim::setLeaderArrow<T, Set>, icon);
 }

@@ -24,7 +24,7 @@ struct VnAnnotativeRename {
 // What a family member may leave out; its traits derive from these defaults and state what differs:
 //   static constexpr const char* kContext;    context of the group action's label
 //   static constexpr const char* kCategory;   category key of the rows ("Text")
-//   static constexpr const char* kStyleRow;   static style row retyped on every call
+//   static constexpr const char* kStyleRow;   static style row retyped on every call; null for none
 //   static const VnAnnotativeRename* renames(size_t& n);  static rows renamed while annotative
 //   static constexpr bool kSheetWidth;        a "Sheet defined width" row after the sheet height
 //   static constexpr bool kMatchOrientation;  the "Match orientation to sheet" row, last
@@ -34,7 +34,7 @@ struct VnAnnotativeRename {
 template <class S>
 struct VnAnnotativeDefaults {
   using Sdk = S;
-  // "Annotative" switches through the platform by id, without the object open for write or a refusal.
+  // "Annotative" switches by id through switchAnnotative, without the object open for write or a refusal.
   static constexpr bool kSwitchesDirectly = false;
   // Category of the style row; null: kCategory.
   static constexpr const char* kStyleCategory = nullptr;

@@ -37,7 +37,7 @@ struct Accessors {
     if (Sdk::cast(o).isNull() || v.GetType() != CVnVariant::kCollectionElement) return kVnSetRefused;
     int tag = vnChosenTag(v);
     if constexpr (Traits::kSwitchesDirectly) {
-      CVnObjectAnnotationContext::SetAnnotative(o->objectId(), tag == 1, false);
+      Traits::switchAnnotative(static_cast<Sdk*>(o), tag == 1);
       return kVnSetOk;
     } else {
       return updatePropertiesForAnnotativeChange(o, tag == 1) ? kVnSetOk : kVnSetRefused;
@@ -136,7 +136,7 @@ void VnAnnotativeFamily<Traits>::addAnnotativeRows(OdDbObject* object, CVnProper
     return vnStaticRow(container, names, table, key, category);
   };
   constexpr const char* kStyleCategory = Traits::kStyleCategory ? Traits::kStyleCategory : Traits::kCategory;
-  CVnPropertyDescriptionImpl* style = staticRow(Traits::kStyleRow, kStyleCategory);
+  CVnPropertyDescriptionImpl* style = Traits::kStyleRow ? staticRow(Traits::kStyleRow, kStyleCategory) : nullptr;
   if (style && style->GetType().GetTypeCode() != CVnVariant::kObjectId)
     style->SetType(CVnPropertyTypeImpl(CVnVariant::kObjectId, CVnString(CVnPropertyType::kTextStyleGUID)));
   auto rename = [&](const VnAnnotativeRename& r, bool on) {

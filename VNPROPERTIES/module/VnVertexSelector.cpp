@@ -15,11 +15,11 @@ int vnKeepVertexPick(OdDbObject*, CVnPropertyDescription*, const CVnVariant&, co
   return kVnSetOk;
 }
 
-VnRow vnVertexOrdinateRow(VnAxis axis, VnGetMethod get, VnSetMethod set) {
+VnRow vnVertexOrdinateRow(VnAxis axis, VnGetMethod get, VnSetMethod set, const char* name) {
   static const char* const kNames[] = {"Vertex X", "Vertex Y", "Vertex Z"};
   static const wchar_t* const kIcons[] = {L":/Geometry/Geometry_VertexX.png", L":/Geometry/Geometry_VertexY.png",
                                           L":/Geometry/Geometry_VertexZ.png"};
   static const wchar_t* const* const kEditors[] = {&CVnPropertyType::kVertexXGUID, &CVnPropertyType::kVertexYGUID,
                                                    &CVnPropertyType::kVertexZGUID};
-  return vnRow("Geometry", kNames[axis], get, set, kIcons[axis]).typed(kVnD, *kEditors[axis]);
+  return vnRow("Geometry", name ? name : kNames[axis], get, set, kIcons[axis]).typed(kVnD, *kEditors[axis]);
 }

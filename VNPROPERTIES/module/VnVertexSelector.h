@@ -17,8 +17,9 @@ int vnKeepVertexPick(OdDbObject* object, CVnPropertyDescription* desc, const CVn
 // "Vertex" over the count of selectable vertices of a T: a list with the vertex editor.
 template <class T, int (*Count)(const T*)>
 VnRow vnVertexRow(const char* category = "Geometry");
-// "Vertex X", "Vertex Y" or "Vertex Z" of the chosen vertex, under "Geometry" with the vertex editor of the axis.
-VnRow vnVertexOrdinateRow(VnAxis axis, VnGetMethod get, VnSetMethod set);
+// "Vertex X", "Vertex Y" or "Vertex Z" of the chosen vertex, under "Geometry" with the vertex editor of the axis;
+// a class may name it otherwise (the leader's "Vertex x").
+VnRow vnVertexOrdinateRow(VnAxis axis, VnGetMethod get, VnSetMethod set, const char* name = nullptr);
 // The same over the accessors of the point at an index (Index: the vertex index of the extra variant unless given).
 template <class T, VnPointRead<T> Read, VnPointWrite<T> Write, VnAxis A, VnIndexOf Index = vnVertexIndex>
 VnRow vnVertexOrdinateRow() {

@@ -491,6 +491,8 @@ const BadCase kBadCases[] = {
      "objects[0] (OdDbRotatedDimension)", "dimensionStyle"},
     {"leader vertex not a point", R"({"objects": [{"class": "OdDbLeader", "vertices": [[0, 0, 0], 5]}]})",
      "objects[0] (OdDbLeader)", "vertices[1]"},
+    {"leader direction of zero length", R"({"objects": [{"class": "OdDbLeader", "direction": [0, 0, 0]}]})",
+     "objects[0] (OdDbLeader)", "direction"},
     {"frame direction along its normal", R"({"objects": [{"class": "OdDbFcf", "direction": [0, 0, 2]}]})",
      "objects[0] (OdDbFcf)", "direction"},
     {"duplicate multileader style name",
