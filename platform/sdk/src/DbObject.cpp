@@ -41,10 +41,10 @@ void OdDbObject::downgradeOpen() {
 }
 void OdDbObject::assertWriteEnabled() const {
   if (!isWriteEnabled()) throw OdError(eNotOpenForWrite, isA() ? isA()->name().toUtf8() : std::string());
-  if (OdDbDatabase* db = database()) db->noteWrite();
+  if (OdDbDatabase* db = database()) db->noteWrite(m_pStub);
 }
 void OdDbObject::setAnnotative(bool on) {
-  if (OdDbDatabase* db = database()) db->noteWrite();
+  if (OdDbDatabase* db = database()) db->noteWrite(m_pStub);
   m_annotative = on;
 }
 void OdDbObject::assertReadEnabled() const {
