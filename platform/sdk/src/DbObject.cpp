@@ -34,6 +34,7 @@ bool OdDbObject::isWriteEnabled() const {
 }
 void OdDbObject::upgradeOpen() {
   if (m_pStub && m_mode == OdDb::kNotOpen) throw OdError(eNotOpenForWrite, "upgradeOpen of a closed object");
+  if (m_pStub && m_mode == OdDb::kForRead && refusesOpenForWrite()) return;
   m_mode = OdDb::kForWrite;
 }
 void OdDbObject::downgradeOpen() {
