@@ -1,6 +1,7 @@
 // The palette and listing of every sample object, compared with the dump checked in under golden/: one text file
 // per class, written under the test catalogue so that every translated text shows its context and key. The run
-// without a catalogue is checked against the same file with each "<context|key>" read back as "key".
+// without a catalogue is checked against the same file with each "<context|key>" read back as "key" (or against
+// CLASS.plain.txt, kept only where that run departs from it).
 //
 // A class's file holds the rows its own extension levels declare, one line each as the first sample object that
 // shows them has them; then each of its objects: the value of every row it declares, any inherited row whose line
