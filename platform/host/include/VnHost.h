@@ -49,6 +49,9 @@ VN_HOST_API void saveDrawingFile(const Drawing& drawing, const std::string& path
 // drawings; the tool never changes it.
 VN_HOST_API std::size_t drawingSizeLimit();
 VN_HOST_API void setDrawingSizeLimit(std::size_t bytes);
+// The keys one object's entry in the file holds (its nested parts included), compact; empty for an id that
+// opens nothing.
+VN_HOST_API std::string saveObjectJson(const OdDbObjectId& id);
 // The built-in demo drawing: one object of every served class, in a rotated and shifted working plane.
 VN_HOST_API Drawing makeDemoDrawing();
 

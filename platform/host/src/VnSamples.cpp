@@ -240,6 +240,7 @@ const char* const kSampleDrawing = R"json({
      "turnHeight": 0, "baseRadius": 1, "topRadius": 5, "turnSlope": 0, "totalLength": 75.4},
     {"class": "OdDbRay", "handle": "E8", "layer": "Annotation", "basePoint": [105, 55, 0], "unitDir": [0.6, 0.8, 0]},
     {"class": "OdDbXline", "handle": "E9", "layer": "Locked", "basePoint": [100, 50, 0], "unitDir": [0, 0, 1]},
+    {"class": "OdDbXline", "handle": "EC", "layer": "Annotation", "basePoint": [95, 45, 1], "unitDir": [0.8, -0.6, 0]},
     {"class": "OdDbSpline", "handle": "EA", "layer": "Walls", "degree": 3,
      "controlPoints": [[100, 10, 0], [105, 20, 0], [115, 5, 0], [125, 18, 0], [130, 10, 0]],
      "knots": [0, 0, 0, 0, 0.5, 1, 1, 1, 1], "fitPoints": [[100, 10, 0], [113, 12, 0], [130, 10, 0]],

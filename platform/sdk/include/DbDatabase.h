@@ -21,6 +21,7 @@ struct OdDbStub {
   OdDbHandle handle;
   OdDbObject* object = nullptr;  // the database's reference
   bool erased = false;
+  std::uint64_t writes = 0;  // the object's write checks, its addition included
 };
 
 class OD_SDK_API OdDbDatabase : public OdRxObject {
@@ -35,7 +36,19 @@ class OD_SDK_API OdDbDatabase : public OdRxObject {
   // Counts every write an object of the drawing was enabled for, and every change of the drawing's own settings:
   // a count that has not moved means nothing was written. (A write may leave the drawing as it was.)
   std::uint64_t writeCount() const { return m_writes; }
-  void noteWrite() const { ++m_writes; }
+  // The same count for one object (its addition is its first write), and for the drawing's own settings alone.
+  std::uint64_t writeCount(const OdDbObjectId& id) const { return id.stub() ? id.stub()->writes : 0; }
+  std::uint64_t settingsWriteCount() const { return m_settingsWrites; }
+  // A change of the drawing's own settings.
+  void noteWrite() const {
+    ++m_writes;
+    ++m_settingsWrites;
+  }
+  // A write an object of the drawing was enabled for.
+  void noteWrite(OdDbStub* object) const {
+    ++m_writes;
+    ++object->writes;
+  }
 
   void addRef() override { ++m_nRefs; }
   void release() override {
@@ -52,6 +65,9 @@ class OD_SDK_API OdDbDatabase : public OdRxObject {
   void setHandseed(const OdDbHandle& h) { m_handseed = h; }
   // Every object in the order it was added.
   OdDbObjectIdArray allObjectIds() const;
+  // The same one at a time: how many, and the i-th.
+  size_t numObjects() const { return m_stubs.size(); }
+  OdDbObjectId objectIdAt(size_t i) const { return OdDbObjectId(m_stubs[i].get()); }
 
   // Model space: the drawing's top-level entities and groups, in order.
   const OdDbObjectIdArray& modelSpaceIds() const { return m_modelSpace; }
@@ -193,7 +209,7 @@ class OD_SDK_API OdDbDatabase : public OdRxObject {
   const OdDbScaleEntry* findScale(const OdString& name) const;
 
  private:
-  mutable std::uint64_t m_writes = 0;
+  mutable std::uint64_t m_writes = 0, m_settingsWrites = 0;
   long m_nRefs = 1;
   std::vector<std::unique_ptr<OdDbStub>> m_stubs;
   std::map<std::uint64_t, OdDbStub*> m_byHandle;

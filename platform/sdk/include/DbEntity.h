@@ -34,6 +34,8 @@ class OD_SDK_API OdDbEntity : public OdDbObject {
   // Takes the eight common settings of another entity, as the SDK does for the sub-entities it makes.
   void setPropertiesFrom(const OdDbEntity* source);
   bool isOnLockedLayer() const;
+  // An entity on a locked layer opens for read only.
+  bool refusesOpenForWrite() const override { return isOnLockedLayer(); }
 
  protected:
   OdResult checkLayerUnlocked(const char* what, bool doSubents) const;

@@ -77,7 +77,6 @@ OdSmartPtr<OdDbDatabase> OdDbDatabase::createObject(bool withDefaults) {
 OdDbObjectId OdDbDatabase::addOdDbObject(OdDbObject* obj, const OdDbObjectId& ownerId, const OdDbHandle& handle) {
   if (!obj) throw OdError(eNullPtr);
   if (obj->stub()) throw OdError(eInvalidInput, "object is already in a database");
-  noteWrite();
   std::uint64_t h = handle;
   if (h == 0) {
     h = std::max<std::uint64_t>(m_handseed, kFirstFreeHandle);
@@ -95,6 +94,7 @@ OdDbObjectId OdDbDatabase::addOdDbObject(OdDbObject* obj, const OdDbObjectId& ow
   // A new object stays open for write until its creator lets go of it.
   obj->setOpenMode(OdDb::kForWrite);
   m_byHandle[h] = stub.get();
+  noteWrite(stub.get());
   m_stubs.push_back(std::move(stub));
   if (h >= m_handseed) m_handseed = OdDbHandle(h + 1);
   return OdDbObjectId(m_stubs.back().get());
@@ -255,6 +255,7 @@ OdDbObjectId OdDbDatabase::getCMLSTYLE() const {
   return currentOr(m_mlineStyle, standard);
 }
 void OdDbDatabase::setCMLSTYLE(const OdDbObjectId& id) {
+  noteWrite();
   checkStyle(this, id, OdDbMlineStyle::desc(), "not a multiline style of this drawing");
   m_mlineStyle = id;
 }
