@@ -183,7 +183,7 @@ const VnChoice kTypeEntries[] = {
     {"User-defined", T::kUserDefined}, {"Predefined", T::kPreDefined}, {"Custom", T::kCustomDefined}};
 // Without "Custom" while the service has no custom patterns.
 const VnChoiceList kTypes = vnChoices(kTypeEntries);
-const VnChoiceList kTypesWithoutCustom{kTypeEntries, 2, true};
+const VnChoiceList kTypesWithoutCustom{kTypeEntries, 2, {}};
 CVnVariant GetType(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
   return vnGet<T>(o, [](T* h) {
     OdArray<OdString> names;

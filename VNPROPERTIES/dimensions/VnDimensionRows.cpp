@@ -166,11 +166,11 @@ const VnChoice kArchitectural[] = {{"0'-0\"", 0},      {"0'-0 1/2\"", 1},   {"0'
 const VnChoice kFractional[] = {{"0", 0},      {"0 1/2", 1},  {"0 1/4", 2},   {"0 1/8", 3},  {"0 1/16", 4},
                                 {"0 1/32", 5}, {"0 1/64", 6}, {"0 1/128", 7}, {"0 1/256", 8}};
 const VnChoice kNoSamples[] = {{"", 0}, {"", 1}, {"", 2}, {"", 3}, {"", 4}, {"", 5}, {"", 6}, {"", 7}, {"", 8}};
-const VnChoiceList kScientificSamples = vnPositionalChoices(kScientific, false);
-const VnChoiceList kEngineeringSamples = vnPositionalChoices(kEngineering, false);
-const VnChoiceList kArchitecturalSamples = vnPositionalChoices(kArchitectural, false);
-const VnChoiceList kFractionalSamples = vnPositionalChoices(kFractional, false);
-const VnChoiceList kNoSamplesList = vnPositionalChoices(kNoSamples, false);
+const VnChoiceList kScientificSamples = vnPositionalChoices(kScientific, kVnChoiceUntranslated);
+const VnChoiceList kEngineeringSamples = vnPositionalChoices(kEngineering, kVnChoiceUntranslated);
+const VnChoiceList kArchitecturalSamples = vnPositionalChoices(kArchitectural, kVnChoiceUntranslated);
+const VnChoiceList kFractionalSamples = vnPositionalChoices(kFractional, kVnChoiceUntranslated);
+const VnChoiceList kNoSamplesList = vnPositionalChoices(kNoSamples, kVnChoiceUntranslated);
 
 using S = VnSamples;
 // By unit format less one; the two columns part at formats 6 and 7.
@@ -188,7 +188,7 @@ const VnChoice kFitRuleEntries[] = {{"Text and arrows", 0}, {"Arrows only", 1}, 
 const VnChoiceList kVnTextPosVert = vnPositionalChoices(kTextPosVertEntries);
 const VnChoiceList kVnFitRule = vnPositionalChoices(kFitRuleEntries);
 
-const VnChoiceList kVnDecimalSamples = vnPositionalChoices(kDecimal, false);
+const VnChoiceList kVnDecimalSamples = vnPositionalChoices(kDecimal, kVnChoiceUntranslated);
 const VnChoiceList kVnOnOff = vnChoices(kOnOffEntries);
 const VnChoiceList kVnOffOn = vnChoices(kOffOnEntries);
 

@@ -336,9 +336,10 @@ CVnVariantCollection buildChoices(const VnChoiceList& list) {
   CVnVariantCollection c;
   for (size_t i = 0; i < list.count; ++i) {
     const VnChoice& e = list.entries[i];
-    c.Add(CVnVariant(list.translated ? vnTr(list.context ? list.context : "property_values", e.key)
-                                     : CVnString(QString::fromUtf8(e.key))),
-          CVnVariant(e.tag));
+    c.Add(
+        CVnVariant(!list.flags.has(kVnChoiceUntranslated) ? vnTr(list.context ? list.context : "property_values", e.key)
+                                                          : CVnString(QString::fromUtf8(e.key))),
+        CVnVariant(e.tag));
   }
   return c;
 }
@@ -346,7 +347,7 @@ CVnVariantCollection buildChoices(const VnChoiceList& list) {
 
 CVnVariant vnChoiceList(const VnChoiceList& list, int current) {
   int index = 0;
-  if (list.positional) {
+  if (list.flags.has(kVnChoicePositional)) {
     index = current - (list.count ? list.entries[0].tag : 0);
   } else {
     for (size_t i = 0; i < list.count; ++i)
@@ -377,7 +378,7 @@ namespace {
 const VnChoice kYesNoEntries[] = {{"Yes", 1}, {"No", 0}};
 }
 const VnChoiceList kVnYesNo = vnChoices(kYesNoEntries);
-const VnChoiceList kVnPlainYesNo = vnChoices(kYesNoEntries, false);
+const VnChoiceList kVnPlainYesNo = vnChoices(kYesNoEntries, kVnChoiceUntranslated);
 
 CVnVariant vnYesNoList(bool yes) {
   return vnChoiceList(kVnYesNo, yes ? 1 : 0);

@@ -196,29 +196,34 @@ struct VnChoice {
   const char* key;
   int tag;
 };
+enum VnChoiceFlag : unsigned {
+  kVnChoiceUntranslated = 1u,  // the texts are shown as written
+  // The current index is the stored value less the first entry's tag, also where it names no entry.
+  kVnChoicePositional = 2u,
+};
+using VnChoiceFlags = VnFlags<VnChoiceFlag>;
+
 struct VnChoiceList {
   const VnChoice* entries;
   size_t count;
-  bool translated;
-  // The current index is the stored value less the first entry's tag, also where it names no entry.
-  bool positional = false;
+  VnChoiceFlags flags;
   // Context of the texts; null for "property_values".
   const char* context = nullptr;
   bool holds(int tag) const;
 };
 template <size_t N>
-constexpr VnChoiceList vnChoices(const VnChoice (&entries)[N], bool translated = true) {
-  return VnChoiceList{entries, N, translated};
+constexpr VnChoiceList vnChoices(const VnChoice (&entries)[N], VnChoiceFlags flags = {}) {
+  return VnChoiceList{entries, N, flags};
 }
 // Entries whose tags count up from the first one's, the current one found by its position.
 template <size_t N>
-constexpr VnChoiceList vnPositionalChoices(const VnChoice (&entries)[N], bool translated = true) {
-  return VnChoiceList{entries, N, translated, true};
+constexpr VnChoiceList vnPositionalChoices(const VnChoice (&entries)[N], VnChoiceFlags flags = {}) {
+  return VnChoiceList{entries, N, flags | kVnChoicePositional};
 }
 // Entries with texts of another context, such as a class-named one.
 template <size_t N>
 constexpr VnChoiceList vnChoicesIn(const char* context, const VnChoice (&entries)[N]) {
-  return VnChoiceList{entries, N, true, false, context};
+  return VnChoiceList{entries, N, {}, context};
 }
 // The list with the current index at the entry of this tag (the first entry when none has it); a positional
 // list by its position.

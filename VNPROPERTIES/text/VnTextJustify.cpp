@@ -22,7 +22,7 @@ namespace {
 struct JustifyChoices {
   VnChoice entries[15];
   VnChoiceList list;
-  JustifyChoices() : list{entries, 15, true} {
+  JustifyChoices() : list{entries, 15, {}} {
     for (int t = 0; t < 15; ++t) entries[t] = VnChoice{kVnTextJustify[t].key, t};
   }
 };
