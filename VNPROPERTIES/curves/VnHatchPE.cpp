@@ -85,7 +85,7 @@ int replaceColor(T* h, unsigned which, const OdCmColor& c) {
   GradientColors g(h);
   g.colors.setAt(which, c);
   g.write(h);
-  return kVnApplied;
+  return kVnSetOk;
 }
 
 // A gradient setter: the change, then the style written back as it is.
@@ -93,7 +93,7 @@ template <class F>
 int writeGradient(OdDbObject* o, const CVnVariant& v, CVnVariant::Type type, F change) {
   return vnSet<T>(o, v, type, [&](T* h) {
     int r = change(h);
-    if (r == kVnApplied) h->setHatchStyle(h->hatchStyle());
+    if (r == kVnSetOk) h->setHatchStyle(h->hatchStyle());
     return r;
   });
 }
@@ -102,14 +102,14 @@ int writeGradient(OdDbObject* o, const CVnVariant& v, CVnVariant::Type type, F c
 int SetAssociative(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
   return vnSet<T>(o, v, CVnVariant::kCollectionElement, [&](T* h) {
     int tag = 0;
-    if (!vnChosenTag(v, tag) || (tag != 0 && tag != 1)) return kVnRefused;
+    if (!vnChosenTag(v, tag) || (tag != 0 && tag != 1)) return kVnSetRefused;
     h->setAssociative(tag == 1);
     if (tag == 0) {
       SystemServices* s = GetVnSystemServices();
       s->WriteCommandLine(vnTr("errors", "Hatch boundary relation removed."));
       s->WriteCommandLine(CVnString(L"\n"));
     }
-    return kVnApplied;
+    return kVnSetOk;
   });
 }
 
@@ -118,14 +118,14 @@ int setMatchProperties(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&
   return vnSet<T>(o, v, CVnVariant::kObjectId, [&](T* target) {
     OdDbObjectPtr opened = v.GetObjectId().openObject(OdDb::kForRead);
     OdDbHatchPtr source = T::cast(opened.get());
-    if (source.isNull()) return kVnRefused;
+    if (source.isNull()) return kVnSetRefused;
     // Everything is read before the first write, so a refusal or an error leaves the target as it was.
     if (source->isHatch()) {
       const T::HatchPatternType type = source->patternType();
       OdHatchPattern lines;
       if (patterns()->GetPatternLines(type, source->patternName(), measurementOf(source.get()), lines) != 0 &&
           type != T::kUserDefined)
-        return kVnRefused;
+        return kVnSetRefused;
       if (type == T::kUserDefined)
         target->setPattern(T::kUserDefined, L"user");
       else
@@ -156,7 +156,7 @@ int setMatchProperties(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&
     target->setNormal(source->normal());
     target->setAssociative(source->associative());
     target->setHatchStyle(source->hatchStyle());
-    return kVnApplied;
+    return kVnSetOk;
   });
 }
 
@@ -198,23 +198,23 @@ CVnVariant GetType(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
 int SetType(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
   return vnSet<T>(o, v, CVnVariant::kCollectionElement, [&](T* h) {
     int tag = 0;
-    if (!vnChosenTag(v, tag) || !kTypes.holds(tag)) return kVnRefused;
+    if (!vnChosenTag(v, tag) || !kTypes.holds(tag)) return kVnSetRefused;
     // The type the hatch has keeps its pattern.
-    if (tag == h->patternType()) return kVnApplied;
+    if (tag == h->patternType()) return kVnSetOk;
     if (tag == T::kUserDefined) {
       h->setPattern(T::kUserDefined, L"_U");
-      return kVnApplied;
+      return kVnSetOk;
     }
     OdArray<OdString> names;
-    if (!patternNames(h, tag, names)) return kVnRefused;
+    if (!patternNames(h, tag, names)) return kVnSetRefused;
     if (names.isEmpty() && tag == T::kPreDefined) {
       OdHatchPattern lines;
       patterns()->GetPatternLines(tag, OdString(), measurementOf(h), lines);
       patternNames(h, tag, names);
     }
-    if (names.isEmpty()) return kVnRefused;
+    if (names.isEmpty()) return kVnSetRefused;
     writePattern(h, tag, names[0]);
-    return kVnApplied;
+    return kVnSetOk;
   });
 }
 
@@ -252,16 +252,16 @@ CVnVariant GetPatternName(OdDbObject* o, CVnPropertyDescription*, const CVnVaria
 int SetPatternName(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
   return vnSet<T>(o, v, CVnVariant::kCollectionElement, [&](T* h) {
     int tag = 0;
-    if (h->patternType() == T::kUserDefined || !vnChosenTag(v, tag) || tag < 0) return kVnRefused;
+    if (h->patternType() == T::kUserDefined || !vnChosenTag(v, tag) || tag < 0) return kVnSetRefused;
     // The tag is the position in the service's list, whose names the display form shortened.
     OdArray<OdString> names;
     patternNames(h, h->patternType(), names);
     const unsigned at = static_cast<unsigned>(tag);
-    if (at == names.size()) return kVnApplied;  // the current name, appended after the list
-    if (at > names.size()) return kVnRefused;
-    if (names[at] == h->patternName()) return kVnApplied;
+    if (at == names.size()) return kVnSetOk;  // the current name, appended after the list
+    if (at > names.size()) return kVnSetRefused;
+    if (names[at] == h->patternName()) return kVnSetOk;
     writePattern(h, h->patternType(), names[at]);
-    return kVnApplied;
+    return kVnSetOk;
   });
 }
 
@@ -297,15 +297,15 @@ int SetColor2(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const
   return writeGradient(o, v, CVnVariant::kColor, [&](T* h) {
     replaceColor(h, 1, v.GetColor());
     h->setGradientOneColorMode(false);
-    return kVnApplied;
+    return kVnSetOk;
   });
 }
 
 int SetGradientAngle(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
   return writeGradient(o, v, CVnVariant::kDouble, [&](T* h) {
-    if (!vnIsFinite(v)) return kVnRefused;
+    if (!vnIsFinite(v)) return kVnSetRefused;
     h->setGradientAngle(v.GetDouble());
-    return kVnApplied;
+    return kVnSetOk;
   });
 }
 
@@ -316,13 +316,13 @@ CVnVariant GetCentered(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&
 int SetCentered(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
   return writeGradient(o, v, CVnVariant::kCollectionElement, [&](T* h) {
     int tag = 0;
-    if (!vnChosenTag(v, tag) || (tag != 0 && tag != 1)) return kVnRefused;
+    if (!vnChosenTag(v, tag) || (tag != 0 && tag != 1)) return kVnSetRefused;
     // "No" keeps a shift the gradient has.
     if (tag == 1)
       h->setGradientShift(0.0);
     else if (h->gradientShift() == 0.0)
       h->setGradientShift(1.0);
-    return kVnApplied;
+    return kVnSetOk;
   });
 }
 
@@ -551,7 +551,7 @@ void CVnHatchInfo::printBody(OdDbHatch* h, VnPrintOut& out) {
   out.scale("Hatch scale", h->patternScale());
   out.angle("Hatch angle", h->patternAngle());
   out.area("Area", ownArea(h));
-  out.text("Related", vnTr("property_values", h->associative() ? "Yes" : "No"));
+  out.text("Related", vnYesNoText(h->associative()));
   OdGePoint3d origin = originOf(h);
   vnWorkingPlane(h->database()).ToWorkingPlane(origin);
   out.context().PrintPoint(vnTr("info_items", "Origin"), OdGePoint2d(origin.x, origin.y));

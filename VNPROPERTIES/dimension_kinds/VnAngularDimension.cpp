@@ -34,12 +34,12 @@ CVnVariant vnGetAnglePrecision(OdDbObject* o, CVnPropertyDescription*, const CVn
 int vnSetAnglePrecision(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
   return vnSet<T>(o, v, CVnVariant::kCollectionElement, [&](T* d) {
     int tag = 0;
-    if (!vnChosenTag(v, tag) || !kPrecisions[0].holds(tag)) return kVnRefused;
+    if (!vnChosenTag(v, tag) || !kPrecisions[0].holds(tag)) return kVnSetRefused;
     if (d->dimadec() >= 0)
       d->setDimadec(static_cast<OdInt16>(tag));
     else
       d->setDimdec(static_cast<OdInt16>(tag));
-    return kVnApplied;
+    return kVnSetOk;
   });
 }
 

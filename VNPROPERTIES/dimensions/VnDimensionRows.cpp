@@ -1,7 +1,6 @@
 #include "dimensions/VnDimensionRows.h"
 
 #include "DbBlockTableRecord.h"
-#include "DbLinetypeTable.h"
 
 const wchar_t* const kVnArrowBlockNames[kVnArrowCount] = {
     L"_ClosedFilled", L"_ClosedBlank", L"_Closed",     L"_Dot",         L"_ArchTick", L"_Oblique",  L"_Open",
@@ -138,28 +137,6 @@ bool vnZeroWritten(unsigned byte, VnZeroPart part, const CVnVariant& chosen, uns
   bool inches = part == VnZeroPart::kInches ? yes : inchesSuppressed(code);
   written = (byte & ~3u & 0xFFu) | codeOf(feet, inches);
   return true;
-}
-
-CVnVariant vnLinetypeList(const OdDbDatabase* db, const OdDbObjectId& current) {
-  CVnVariantCollection list;
-  int index = 0;
-  OdDbSymbolTablePtr table =
-      db ? OdDbSymbolTable::cast(db->getLinetypeTableId().openObject(OdDb::kForRead).get()) : OdDbSymbolTablePtr();
-  if (!table.isNull()) {
-    for (OdDbSymbolTableIteratorPtr it = table->newIterator(); !it->done(); it->step()) {
-      OdDbSymbolTableRecordPtr record = it->getRecord();
-      if (record.isNull()) continue;
-      if (record->objectId() == current) index = list.GetCount();
-      list.Add(CVnVariant(CVnString(record->getName())), CVnVariant(record->objectId()));
-    }
-  }
-  list.SetCurrentIndex(index);
-  return CVnVariant(list);
-}
-
-bool vnIsLinetypeOf(const OdDbDatabase* db, const OdDbObjectId& id) {
-  OdDbObjectPtr o = id.openObject(OdDb::kForRead);
-  return db && !o.isNull() && o->database() == db && o->isKindOf(OdDbLinetypeTableRecord::desc());
 }
 
 namespace {

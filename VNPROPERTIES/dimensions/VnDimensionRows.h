@@ -1,7 +1,6 @@
 #pragma once
 // What the dimension rows share with the dimension kinds, leaders and multileaders: the arrowhead table, the
-// zero-suppression rows over one byte, the linetype lists, the precision samples and the row kinds for
-// colours, lineweights and linetypes of dimension variables.
+// zero-suppression rows over one byte, the precision samples and the prefix and suffix of a measurement text.
 #include <vector>
 
 #include "DbDimension.h"
@@ -32,12 +31,6 @@ CVnVariant vnZeroList(unsigned byte, VnZeroPart part);
 // The byte after choosing an entry; false for an entry the row does not offer. The leading and trailing rows
 // go by the entry's text: "Yes" sets the bit, "No" clears it.
 bool vnZeroWritten(unsigned byte, VnZeroPart part, const CVnVariant& chosen, unsigned& written);
-
-// The linetype records of the drawing in table order, erased ones left out, each with its id as tag; the
-// record of this id current (the first one for the null id).
-CVnVariant vnLinetypeList(const OdDbDatabase* db, const OdDbObjectId& current);
-// Whether the id is a linetype record of this drawing.
-bool vnIsLinetypeOf(const OdDbDatabase* db, const OdDbObjectId& id);
 
 // Precision samples: nine texts per unit format for precisions 0 to 8 (untranslated, tags 0 to 8).
 enum class VnSamples { kScientific, kDecimal, kEngineering, kArchitectural, kFractional, kNone };
@@ -74,47 +67,9 @@ template <class T, auto Get, auto Set, VnZeroPart P>
 int setZero(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
   return vnSet<T>(o, v, CVnVariant::kCollectionElement, [&](T* p) {
     unsigned written = 0;
-    if (!vnZeroWritten(static_cast<unsigned>((p->*Get)()), P, v, written)) return kVnRefused;
+    if (!vnZeroWritten(static_cast<unsigned>((p->*Get)()), P, v, written)) return kVnSetRefused;
     (p->*Set)(static_cast<decltype((p->*Get)())>(written));
-    return kVnApplied;
-  });
-}
-template <class T, auto Get>
-CVnVariant getColor(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
-  return vnGet<T>(o, [](T* p) { return CVnVariant((p->*Get)()); });
-}
-template <class T, auto Set>
-int setColor(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
-  return vnSet<T>(o, v, CVnVariant::kColor, [&](T* p) {
-    (p->*Set)(v.GetColor());
-    return kVnApplied;
-  });
-}
-// An integer or a lineweight code, widened.
-template <class T, auto Get>
-CVnVariant getInt(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
-  return vnGet<T>(o, [](T* p) { return CVnVariant(static_cast<int>((p->*Get)())); });
-}
-template <class T, auto Set>
-int setLineweight(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
-  return vnSet<T>(o, v, CVnVariant::kInt32, [&](T* p) {
-    // Only a weight the drawing can hold.
-    if (!OdDb::isValidLineWeight(v.GetInt32())) return kVnRefused;
-    (p->*Set)(static_cast<OdDb::LineWeight>(v.GetInt32()));
-    return kVnApplied;
-  });
-}
-template <class T, auto Get>
-CVnVariant getLinetype(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
-  return vnGet<T>(o, [](T* p) { return vnLinetypeList(p->database(), (p->*Get)()); });
-}
-template <class T, auto Set>
-int setLinetype(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
-  return vnSet<T>(o, v, CVnVariant::kCollectionElement, [&](T* p) {
-    OdDbObjectId id = v.GetCollectionElement().GetTag().GetObjectId();
-    if (!vnIsLinetypeOf(p->database(), id)) return kVnRefused;
-    (p->*Set)(id);
-    return kVnApplied;
+    return kVnSetOk;
   });
 }
 // The one character whose code DIMDSEP holds.
@@ -130,7 +85,7 @@ template <class T, auto Get, auto Set, VnPost K, bool Prefix>
 int setPost(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
   return vnSet<T>(o, v, CVnVariant::kString, [&](T* p) {
     (p->*Set)(vnPostWith((p->*Get)(), K, Prefix, v.GetString().toOdString()));
-    return kVnApplied;
+    return kVnSetOk;
   });
 }
 }  // namespace vndim
@@ -146,20 +101,4 @@ VnRow vnPostRow(const char* category, const char* name, const wchar_t* icon) {
 template <class T, auto Get, auto Set, VnZeroPart P>
 VnRow vnZeroRow(const char* category, const char* name, const wchar_t* icon) {
   return vnRow(category, name, vndim::getZero<T, Get, P>, vndim::setZero<T, Get, Set, P>, icon);
-}
-// A colour; any colour is taken.
-template <class T, auto Get, auto Set>
-VnRow vnColorRow(const char* category, const char* name, const wchar_t* icon) {
-  return vnRow(category, name, vndim::getColor<T, Get>, vndim::setColor<T, Set>, icon).typed(CVnVariant::kColor);
-}
-// A lineweight code with the lineweight editor; only the SDK's weights are taken.
-template <class T, auto Get, auto Set>
-VnRow vnLineweightRow(const char* category, const char* name, const wchar_t* icon) {
-  return vnRow(category, name, vndim::getInt<T, Get>, vndim::setLineweight<T, Set>, icon)
-      .typed(CVnVariant::kInt32, CVnPropertyType::kLineweightGUID);
-}
-// A linetype chosen from the drawing's linetype records.
-template <class T, auto Get, auto Set>
-VnRow vnLinetypeRow(const char* category, const char* name, const wchar_t* icon) {
-  return vnRow(category, name, vndim::getLinetype<T, Get>, vndim::setLinetype<T, Set>, icon);
 }

@@ -65,7 +65,7 @@ int setMatchOrientation(OdDbObject* object, bool on) {
     chain->setNext(OdResBuf::newRb(OdResBuf::kDxfXdInteger16, 1));
     return vnResult(object->setXData(chain));
   }
-  if (object->xData(kApp).isNull()) return kVnApplied;
+  if (object->xData(kApp).isNull()) return kVnSetOk;
   return vnResult(object->setXData(OdResBuf::newRb(OdResBuf::kDxfRegAppName, OdString(kApp))));
 }
 

@@ -34,13 +34,13 @@ struct Accessors {
   }
 
   static int setAnnotative(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
-    if (Sdk::cast(o).isNull() || v.GetType() != CVnVariant::kCollectionElement) return kVnRefused;
+    if (Sdk::cast(o).isNull() || v.GetType() != CVnVariant::kCollectionElement) return kVnSetRefused;
     int tag = vnChosenTag(v);
     if constexpr (Traits::kSwitchesDirectly) {
       CVnObjectAnnotationContext::SetAnnotative(o->objectId(), tag == 1, false);
-      return kVnApplied;
+      return kVnSetOk;
     } else {
-      return updatePropertiesForAnnotativeChange(o, tag == 1) ? kVnApplied : kVnRefused;
+      return updatePropertiesForAnnotativeChange(o, tag == 1) ? kVnSetOk : kVnSetRefused;
     }
   }
 
@@ -48,7 +48,7 @@ struct Accessors {
     return CVnVariant(CVnObjectAnnotationContext(o ? o->objectId() : OdDbObjectId()).GetCurrentScale());
   }
 
-  static int setScale(OdDbObject*, CVnPropertyDescription*, const CVnVariant&, const CVnVariant&) { return kVnApplied; }
+  static int setScale(OdDbObject*, CVnPropertyDescription*, const CVnVariant&, const CVnVariant&) { return kVnSetOk; }
 
   static CVnVariant getSheetHeight(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
     return vnGet<Sdk>(o, [](Sdk* t) { return CVnVariant(vnSheetSize(t, Traits::storedHeight(t)), true); });
@@ -56,8 +56,8 @@ struct Accessors {
 
   static int setSheetHeight(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
     return vnSet<Sdk>(o, v, CVnVariant::kDouble, [&](Sdk*) {
-      if (!vnIsFinite(v) || !vnannotative::usable(v.GetDouble())) return kVnRefused;
-      return Family::updatePropertiesForHeightChange(o, v.GetDouble()) ? kVnApplied : kVnRefused;
+      if (!vnIsFinite(v) || !vnannotative::usable(v.GetDouble())) return kVnSetRefused;
+      return Family::updatePropertiesForHeightChange(o, v.GetDouble()) ? kVnSetOk : kVnSetRefused;
     });
   }
 

@@ -49,7 +49,7 @@ const VnRow* rowOf(const VnDynamicTable& table, const OdDbObject* object, const 
 }
 
 int unmatchedSet(const VnDynamicTable& table) {
-  return table.flags.has(kVnUnmatchedApplies) ? kVnApplied : kVnRefused;
+  return table.flags.has(kVnUnmatchedApplies) ? kVnSetOk : kVnSetRefused;
 }
 }  // namespace
 
@@ -126,7 +126,7 @@ CVnVariant vnframe::dynamicGet(const VnDynamicTable& table, OdDbObject* object, 
 
 int vnframe::dynamicSet(const VnDynamicTable& table, OdDbObject* object, CVnPropertyDescription* desc,
                         const CVnVariant& value, const CVnVariant& extra) {
-  if (!serves(table, object)) return kVnRefused;
+  if (!serves(table, object)) return kVnSetRefused;
   const VnRow* row = rowOf(table, object, desc, table.flags.has(kVnReachOnlyShown));
   return row && row->set ? row->set(object, desc, value, extra) : unmatchedSet(table);
 }

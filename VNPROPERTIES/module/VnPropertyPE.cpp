@@ -372,6 +372,17 @@ CVnVariant vnWorkingPlaneOrdinate(const OdDbObject* object, const OdGePoint3d& w
   return CVnVariant(p[axis], true);
 }
 
+bool vnMoveOrdinate(const OdDbDatabase* db, OdGePoint3d& world, int axis, double value) {
+  const auto& wp = vnWorkingPlane(db);
+  OdGePoint3d at = world;
+  wp.ToWorkingPlane(at);
+  if (at[axis] == value) return false;
+  at[axis] = value;
+  wp.FromWorkingPlane(at);
+  world = at;
+  return true;
+}
+
 CVnVariant vnWorkingPlaneComponent(const OdDbObject* object, const OdGeVector3d& world, int axis) {
   OdGeVector3d v = world;
   vnWorkingPlane(object ? object->database() : nullptr).ToWorkingPlane(v);
@@ -436,6 +447,10 @@ CVnVariant vnYesNoList(bool yes) {
   return vnChoiceList(kVnYesNo, yes ? 1 : 0);
 }
 
+CVnString vnYesNoText(bool yes) {
+  return vnTr("property_values", yes ? "Yes" : "No");
+}
+
 bool vnInRange(double v, VnRange range) {
   switch (range) {
     case VnRange::kAny:
@@ -457,13 +472,17 @@ const VnRefusalText kVnMustBeNonZero{"Value must be non-zero", "Error"};
 
 int vnRefuse(const VnRefusalText* text) {
   if (text) GetVnSystemServices()->ShowMessageBox(vnTr("errors", text->text), vnTr("errors", text->caption), 0);
-  return kVnRefused;
+  return kVnSetRefused;
 }
 
 OdGePoint3d VnPrintOut::toOutput(const OdGePoint3d& world) const {
   OdGePoint3d p = world;
   if (inUcs()) p.transformBy(m_c.GetWorldToWorkingPlaneMatrix());
   return p;
+}
+
+void VnPrintOut::numberedPoint(const char* key, int number, const OdGePoint3d& world) {
+  m_c.PrintPoint(CVnString(vnTr("info_items", key).toQString().arg(number)), world);
 }
 
 OdGeVector3d VnPrintOut::toOutput(const OdGeVector3d& world) const {

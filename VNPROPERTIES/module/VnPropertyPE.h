@@ -1,7 +1,9 @@
 #pragma once
 // The frame every property extension and printer of the module shares. An extension's source needs
-// only this include: a class is its row table and the accessors that hold real logic.
-// Accessors are file-local by default: a header exports only what another class uses.
+// only this include: a class is its row table and the accessors that hold real logic. Accessors are
+// file-local in the class's .cpp; a header exports only what another class uses, as rows or one
+// accessor triple per row. Row kinds several families share live beside this file (module/Vn*Rows.h,
+// the vertex selector, the area text), not in a sibling subsystem's folder.
 #include <cmath>
 #include <cstddef>
 
@@ -51,9 +53,7 @@ constexpr VnRowFlags operator|(VnRowFlag a, VnRowFlag b) {
   return VnRowFlags(a) | b;
 }
 
-// Setter results.
-constexpr int kVnApplied = 5100;
-constexpr int kVnRefused = -5001;
+// Setter results are the framework's kVnSetOk (applied, or no change needed) and kVnSetRefused.
 constexpr int kVnU = CVnVariant::kUnspecified;
 constexpr int kVnD = CVnVariant::kDouble;
 
@@ -174,7 +174,7 @@ bool vnChosenTag(const CVnVariant& value, int& tag);
 bool vnIsFinite(const CVnVariant& value);
 // 5100 when the SDK accepted a write, -5001 when it refused.
 inline int vnResult(OdResult r) {
-  return r == eOk ? kVnApplied : kVnRefused;
+  return r == eOk ? kVnSetOk : kVnSetRefused;
 }
 
 // The converter to the working plane of a drawing, valid until the next call.
@@ -183,6 +183,9 @@ const WorkingPlaneConverter& vnWorkingPlane(const OdDbDatabase* db);
 CVnVariant vnWorkingPlaneOrdinate(const OdDbObject* object, const OdGePoint3d& world, int axis);
 // One component of a world direction shown in the working plane: turned, never moved.
 CVnVariant vnWorkingPlaneComponent(const OdDbObject* object, const OdGeVector3d& world, int axis);
+// Moves one ordinate of a world point to a value given in the working plane of the drawing; answers whether the
+// point changed (a NaN on either side counts as a change), and leaves an unchanged point as it was.
+bool vnMoveOrdinate(const OdDbDatabase* db, OdGePoint3d& world, int axis, double value);
 // Writes one ordinate in the working plane; writes nothing when the value is the current one.
 // Non-finite values are refused.
 template <class T, class Get, class Set>
@@ -227,6 +230,8 @@ extern const VnChoiceList kVnYesNo;
 // The record extensions' Yes/No list: the same entries, not translated.
 extern const VnChoiceList kVnPlainYesNo;
 CVnVariant vnYesNoList(bool yes);
+// "Yes" or "No" as a read-only row or a listing shows a flag, in context "property_values".
+CVnString vnYesNoText(bool yes);
 // A two-state row's setter: tag 1 writes true, tag 0 false, any other tag is refused.
 template <class T, class Set>
 int vnSetYesNo(OdDbObject* object, const CVnVariant& value, Set write);
@@ -247,7 +252,7 @@ int vnRefuse(const VnRefusalText* text);
 
 // An angle as the palette shows it: 2pi added once to a negative one.
 inline double vnPositiveAngle(double a) {
-  return a < 0.0 ? a + 6.283185307179586 : a;
+  return a < 0.0 ? a + Oda2PI : a;
 }
 // A size the user typed that means "keep the current one": within 1e-10 of zero, or NaN.
 inline bool vnNearZeroOrNaN(double v) {
@@ -321,6 +326,8 @@ class VnPrintOut {
   void flag(const char* key, bool b) { m_c.PrintBool(vnTr("info_items", key), b); }
   void text(const char* key, const CVnString& s) { m_c.PrintString(vnTr("info_items", key), s); }
   void vector(const char* key, const OdGeVector3d& v) { m_c.PrintVector3D(vnTr("info_items", key), v); }
+  // A point under a numbered label such as "Vertex %1", the number filled in.
+  void numberedPoint(const char* key, int number, const OdGePoint3d& world);
   CVnPrintInfoContext& context() { return m_c; }
 
  private:

@@ -7,7 +7,7 @@
 
 #include "DbObjectIterator.h"
 #include "DbPolyFaceMesh.h"
-#include "polylines/VnVertexSelector.h"
+#include "module/VnVertexSelector.h"
 
 template <class T, class V>
 struct VnMeshVertexRows {

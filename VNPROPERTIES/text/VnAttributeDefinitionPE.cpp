@@ -78,9 +78,9 @@ int SetTag(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CV
   return vnSet<Att>(o, v, CVnVariant::kString, [&](Att* a) {
     // A tag is one word; only the blank separates words here.
     CVnString tag = v.GetString();
-    if (tag.str().find(L' ') != std::wstring::npos || tag.isEmpty()) return kVnRefused;
+    if (tag.str().find(L' ') != std::wstring::npos || tag.isEmpty()) return kVnSetRefused;
     a->setTag(tag.makeUpper().toOdString());
-    return kVnApplied;
+    return kVnSetOk;
   });
 }
 
@@ -88,7 +88,7 @@ int SetValue(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const 
   return vnSet<Att>(o, v, CVnVariant::kString, [&](Att* a) {
     OdDbAttributeDefinitionPtr attdef(a);
     CVnFieldHelper::setFieldsFromString(attdef, v.GetString());
-    return kVnApplied;
+    return kVnSetOk;
   });
 }
 
@@ -96,19 +96,19 @@ int SetStyle(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const 
   return vnSet<Att>(o, v, CVnVariant::kObjectId, [&](Att* a) {
     // Only a text-style record can be the definition's style.
     OdDbObjectPtr record = v.GetObjectId().openObject(OdDb::kForRead);
-    if (OdDbTextStyleTableRecord::cast(record.get()).isNull()) return kVnRefused;
+    if (OdDbTextStyleTableRecord::cast(record.get()).isNull()) return kVnSetRefused;
     record.release();
     a->setTextStyle(v.GetObjectId());
     Family::updatePropetiesForTextStyleChange(o);
-    return kVnApplied;
+    return kVnSetOk;
   });
 }
 
 int SetHeight(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
   return vnSet<Att>(o, v, CVnVariant::kDouble, [&](Att*) {
     double h = v.GetDouble();
-    if (vnNearZeroOrNaN(h) || std::isinf(h)) return kVnRefused;
-    return Family::updatePropertiesForHeightChange(o, h) ? kVnApplied : kVnRefused;
+    if (vnNearZeroOrNaN(h) || std::isinf(h)) return kVnSetRefused;
+    return Family::updatePropertiesForHeightChange(o, h) ? kVnSetOk : kVnSetRefused;
   });
 }
 
@@ -129,19 +129,19 @@ CVnVariant GetJustify(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&)
 }
 
 int SetJustify(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
-  return vnSet<Att>(o, v, CVnVariant::kCollectionElement, [&](Att* a) {
+  return vnSet<Att>(o, v, CVnVariant::kCollectionElement, [&](Att* a) -> int {
     if (!a->isMTextAttributeDefinition()) {
       int tag = 0;
-      if (!vnChosenTag(v, tag)) return kVnRefused;
+      if (!vnChosenTag(v, tag)) return kVnSetRefused;
       return vnWriteJustify(a, tag, a->database());
     }
     int attachment = attachmentOf(v);
-    if (attachment == 0) return kVnRefused;
+    if (attachment == 0) return kVnSetRefused;
     const VnTextJustify& row = kVnTextJustify[attachment + kFirstAttachmentRow];
     a->setHorizontalMode(static_cast<OdDb::TextHorzMode>(row.horizontal));
     a->setVerticalMode(static_cast<OdDb::TextVertMode>(row.vertical));
     a->updateMTextAttributeDefinition();
-    return kVnApplied;
+    return kVnSetOk;
   });
 }
 
@@ -154,9 +154,9 @@ bool IsJustifyReadOnly(OdDbObject* o, CVnPropertyDescription*) {
 int SetWidthFactor(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
   return vnSet<Att>(o, v, CVnVariant::kDouble, [&](Att* a) {
     // A text is as wide as its characters times the factor: it cannot be squeezed to nothing or below.
-    if (!vnIsFinite(v) || v.GetDouble() <= 0.0) return kVnRefused;
+    if (!vnIsFinite(v) || v.GetDouble() <= 0.0) return kVnSetRefused;
     a->setWidthFactor(v.GetDouble());
-    return kVnApplied;
+    return kVnSetOk;
   });
 }
 
@@ -171,9 +171,9 @@ CVnVariant GetMtextWidth(OdDbObject* o, CVnPropertyDescription*, const CVnVarian
 int SetMtextWidth(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
   return vnSet<Att>(o, v, CVnVariant::kDouble, [&](Att* a) {
     // Zero lets the text run to its line ends; a negative or endless width is no width.
-    if (!vnIsFinite(v) || v.GetDouble() < 0.0) return kVnRefused;
+    if (!vnIsFinite(v) || v.GetDouble() < 0.0) return kVnSetRefused;
     GetVnDbExtension()->SetMTextAttributeWidth(a, v.GetDouble());
-    return kVnApplied;
+    return kVnSetOk;
   });
 }
 

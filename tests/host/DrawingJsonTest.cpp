@@ -183,7 +183,7 @@ TEST(DrawingJson, EveryClassOfTheFileRoundTrips) {
       doc["objects"] = Json::array({Json{{"class", c.name}}});
     std::string saved = vnhost::saveDrawingJson(vnhost::loadDrawingJson(doc.dump()));
     EXPECT_EQ(vnhost::saveDrawingJson(vnhost::loadDrawingJson(saved)), saved);
-    EXPECT_NE(saved.find("\"class\": \"" + c.name + "\""), std::string::npos);
+    EXPECT_NE(saved.find("\"class\":\"" + c.name + "\""), std::string::npos);
   }
 }
 

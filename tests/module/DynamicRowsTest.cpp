@@ -42,7 +42,7 @@ CVnVariant getOnLayer(OdDbObject* o, CVnPropertyDescription* d, const CVnVariant
 int setOnLayer(OdDbObject* o, CVnPropertyDescription* d, const CVnVariant& v, const CVnVariant&) {
   const OnLayer* data = vnRowData<OnLayer>(d);
   return vnSet<OdDbLine>(o, v, CVnVariant::kInt32, [&](OdDbLine* l) {
-    return data && v.GetInt32() == 1 ? vnResult(l->setLayer(data->layer)) : kVnRefused;
+    return data && v.GetInt32() == 1 ? vnResult(l->setLayer(data->layer)) : kVnSetRefused;
   });
 }
 const VnRow kLayerKind = vnRow("Layers", nullptr, getOnLayer, setOnLayer, nullptr);

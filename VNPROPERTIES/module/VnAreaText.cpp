@@ -1,4 +1,4 @@
-#include "polylines/VnAreaText.h"
+#include "module/VnAreaText.h"
 
 #include <QString>
 #include <cmath>
