@@ -1,5 +1,7 @@
 #include "dimensions/VnDimensionRows.h"
 
+#include <cwctype>
+
 #include "DbBlockTableRecord.h"
 
 const wchar_t* const kVnArrowBlockNames[kVnArrowCount] = {
@@ -38,21 +40,40 @@ std::vector<CVnString> vnArrowLabels() {
   return labels;
 }
 
+namespace {
+// The labels as a list of tags 0 to 20, which the frame keeps per language and current entry.
+VnChoice arrowChoice(int i) {
+  return VnChoice{kArrowLabels[i], i};
+}
+const VnChoice kArrowEntries[kVnArrowCount] = {
+    arrowChoice(0),  arrowChoice(1),  arrowChoice(2),  arrowChoice(3),  arrowChoice(4),  arrowChoice(5),
+    arrowChoice(6),  arrowChoice(7),  arrowChoice(8),  arrowChoice(9),  arrowChoice(10), arrowChoice(11),
+    arrowChoice(12), arrowChoice(13), arrowChoice(14), arrowChoice(15), arrowChoice(16), arrowChoice(17),
+    arrowChoice(18), arrowChoice(19), arrowChoice(20)};
+const VnChoiceList kArrows = vnChoices(kArrowEntries);
+
+// Case-insensitive equality of a block name and a table name, without copies of either.
+bool sameIgnoringCase(const OdString& name, const wchar_t* key) {
+  const wchar_t* a = name.c_str();
+  for (; *a && *key; ++a, ++key)
+    if (*a != *key && std::towlower(static_cast<wint_t>(*a)) != std::towlower(static_cast<wint_t>(*key))) return false;
+  return *a == *key;
+}
+}  // namespace
+
 int vnArrowIndex(const OdDbObjectId& block) {
   OdDbBlockTableRecordPtr record = OdDbBlockTableRecord::cast(block.openObject(OdDb::kForRead).get());
   if (record.isNull()) return 0;
-  OdString name = record->getName();
+  const OdString name = record->getName();
+  // Every table name starts with "_": another block is a custom one.
+  if (name.isEmpty() || name.c_str()[0] != L'_') return kVnCustomArrow;
   for (int i = 0; i < kVnArrowCount; ++i)
-    if (name.iCompare(kVnArrowBlockNames[i]) == 0) return i;
+    if (sameIgnoringCase(name, kVnArrowBlockNames[i])) return i;
   return kVnCustomArrow;
 }
 
 CVnVariant vnArrowList(const OdDbObjectId& block) {
-  CVnVariantCollection list;
-  std::vector<CVnString> labels = vnArrowLabels();
-  for (int i = 0; i < kVnArrowCount; ++i) list.Add(CVnVariant(labels[i]), CVnVariant(i));
-  list.SetCurrentIndex(vnArrowIndex(block));
-  return CVnVariant(list);
+  return vnChoiceListAt(kArrows, vnArrowIndex(block));
 }
 
 VnArrowChoice vnArrowChoice(const CVnVariant& chosen, OdString& blockName) {
