@@ -1,13 +1,18 @@
 // Per served class: the palette of one object (the host's request, then every getter), the host's palette of
 // selections of 1, 100, 10,000 and 100,000 objects, the listing of one object, and a baseline that reads the same
 // values straight from the stand-in object; and the host's palette of 100,000 objects of every served class in turn.
+// With --instructions the program instead runs each class's palette and baselines a fixed number of times, each
+// run between two callgrind client requests, for scripts/bench-instructions.sh to count.
 #include <benchmark/benchmark.h>
+#include <valgrind/callgrind.h>
 
 #include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -50,6 +55,7 @@
 #include "DbText.h"
 #include "DbTrace.h"
 #include "DbXline.h"
+#include "JsonBinding.h"
 #include "SdkInit.h"
 #include "VnHost.h"
 #include "VnSamples.h"
@@ -708,6 +714,29 @@ const std::map<std::string, void (*)(OdDbObject*)> kBaselines = {
     {"OdDbLeader", baselineLeader},
     {"OdDbFcf", baselineFcf}};
 
+// Every key the drawing file binds for the object's class chain, read as the saver reads it: one copy of each class's
+// stored values, written once, in the binding.
+struct KeyReader {
+  std::vector<const vnhost::json::FieldBinding*> fields;
+  explicit KeyReader(const OdDbObject* o) {
+    for (const auto* b : vnhost::json::chainOf(o->isA()))
+      for (const auto& f : b->fields) fields.push_back(&f);
+  }
+  void read(const OdDbObject* o) const {
+    vnhost::json::SaveContext ctx(o->database());
+    for (const auto* f : fields)
+      if (!f->present || f->present(*o)) benchmark::DoNotOptimize(f->save(*o, ctx));
+  }
+};
+
+void BM_Keys(benchmark::State& state, std::string cls) {
+  Selection& s = selectionOf({cls}, 1);
+  OdDbObjectPtr o = s.ids[0].openObject();
+  KeyReader keys(o.get());
+  for (auto _ : state) keys.read(o.get());
+  state.SetItemsProcessed(state.iterations());
+}
+
 void BM_Baseline(benchmark::State& state, std::string cls) {
   Selection& s = selectionOf({cls}, 1);
   OdDbObjectPtr o = s.ids[0].openObject();
@@ -759,6 +788,26 @@ class Summary : public benchmark::ConsoleReporter {
   std::map<std::string, double> m_nsPerObject;
 };
 
+// Runs of a fixed count per class, each counted by callgrind from its zeroing to its dump, named
+// "<run>/<class>". The first call of each run is outside the count: it fills the caches a palette keeps.
+void countInstructions(const std::vector<std::string>& classes, int count) {
+  auto counted = [&](const std::string& name, const std::function<void()>& once) {
+    once();
+    CALLGRIND_ZERO_STATS;
+    for (int i = 0; i < count; ++i) once();
+    CALLGRIND_DUMP_STATS_AT(name.c_str());
+  };
+  for (const auto& cls : classes) {
+    Selection& s = selectionOf({cls}, 1);
+    OdDbObjectPtr o = s.ids[0].openObject();
+    CVnPropertyPEImpl* pe = vnhost::Host::extensionOf(o.get());
+    counted("palette/" + cls, [&] { palette(pe, o.get()); });
+    if (kBaselines.count(cls)) counted("baseline/" + cls, [&] { kBaselines.at(cls)(o.get()); });
+    KeyReader keys(o.get());
+    counted("keys/" + cls, [&] { keys.read(o.get()); });
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -782,6 +831,14 @@ int main(int argc, char** argv) {
     g_served.push_back(cls);
     if (o->isKindOf(OdDbEntity::desc())) g_servedEntities.push_back(cls);
   }
+  for (int i = 1; i < argc; ++i)
+    if (std::string(argv[i]).rfind("--instructions", 0) == 0) {
+      const char* n = std::strchr(argv[i], '=');
+      countInstructions(g_served, n ? std::atoi(n + 1) : 20);
+      g_current.reset();
+      host.unloadModule();
+      return 0;
+    }
   for (const auto& cls : g_served) {
     benchmark::RegisterBenchmark(("palette/" + cls).c_str(), BM_Palette, cls);
     benchmark::RegisterBenchmark(("selection/" + cls).c_str(), BM_Selection, cls)
@@ -792,6 +849,7 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark(("listing/" + cls).c_str(), BM_Listing, cls);
     if (kBaselines.count(cls)) benchmark::RegisterBenchmark(("baseline/" + cls).c_str(), BM_Baseline, cls);
+    benchmark::RegisterBenchmark(("keys/" + cls).c_str(), BM_Keys, cls);
   }
   benchmark::RegisterBenchmark("selection/mixed", BM_Selection, std::string())
       ->Arg(100000)

@@ -4,6 +4,8 @@
 #include <QString>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "AECGeProfile2DBool.h"
 #include "DbPolyline.h"
@@ -40,8 +42,24 @@ double ownArea(const T* h) {
   h->getArea(area);
   return area;
 }
+// "Area" and "Additive area" show one value, computed once per palette: "Area", read first, keeps it for the next
+// read of "Additive area" of the same object, which takes it. A request for the rows or an object open for write
+// keeps nothing.
+struct KeptArea {
+  const T* hatch = nullptr;
+  double area = 0.0;
+};
+KeptArea g_keptArea;
 CVnVariant areaOf(const T* h) {
-  return CVnVariant(ownArea(h), true);
+  const double area = ownArea(h);
+  g_keptArea = KeptArea{h->isWriteEnabled() ? nullptr : h, area};
+  return CVnVariant(area, true);
+}
+CVnVariant additiveAreaOf(const T* h) {
+  const bool kept = g_keptArea.hatch == h && !h->isWriteEnabled();
+  const double area = kept ? g_keptArea.area : ownArea(h);
+  g_keptArea = KeptArea();
+  return CVnVariant(area, true);
 }
 
 const VnChoice kStyleEntries[] = {{"Normal", T::kNormal}, {"Outer", T::kOuter}, {"Ignore", T::kIgnore}};
@@ -389,16 +407,16 @@ OdDbHatchPtr openHatch(const OdDbObjectId& id) {
   return h;
 }
 
-// Hatches whose boxes meet, in one plane: their loops share one plane's 2D coordinates.
-struct Cluster {
+// A hatch of a selection with its box and plane.
+struct Placed {
+  OdDbHatchPtr hatch;
   OdGeExtents3d box;
   OdGeVector3d normal;
   double elevation = 0.0;
-  std::vector<OdDbHatchPtr> hatches;
 };
 
-bool samePlane(const Cluster& c, const T* h) {
-  return c.normal.isEqualTo(h->normal()) && std::fabs(c.elevation - h->elevation()) <= OdGeContext::gTol.equalPoint();
+bool samePlane(const Placed& a, const Placed& b) {
+  return a.normal.isEqualTo(b.normal) && std::fabs(a.elevation - b.elevation) <= OdGeContext::gTol.equalPoint();
 }
 
 bool disjoint(const OdGeExtents3d& a, const OdGeExtents3d& b) {
@@ -408,11 +426,62 @@ bool disjoint(const OdGeExtents3d& a, const OdGeExtents3d& b) {
   return false;
 }
 
-void grow(OdGeExtents3d& box, const OdGeExtents3d& by) {
-  if (!box.isValidExtents())
-    box = by;
-  else
-    box.addExt(by);
+struct UnionFind {
+  std::vector<size_t> parent;
+  explicit UnionFind(size_t n) : parent(n) {
+    for (size_t i = 0; i < n; ++i) parent[i] = i;
+  }
+  size_t root(size_t i) {
+    while (parent[i] != i) i = parent[i] = parent[parent[i]];
+    return i;
+  }
+  void join(size_t a, size_t b) { parent[root(a)] = root(b); }
+};
+
+// Groups of hatches in one plane whose boxes meet, directly or through others: their loops share one plane's 2D
+// coordinates, and hatches of different groups cannot overlap. A sweep along X over each plane's boxes, sorted by
+// their least X, meets only the boxes still open at each one.
+std::vector<std::vector<OdDbHatchPtr>> clustersOf(std::vector<Placed>& placed) {
+  auto planeOrder = [](const Placed& a, const Placed& b) {
+    for (int i = 0; i < 3; ++i)
+      if (a.normal[i] != b.normal[i]) return a.normal[i] < b.normal[i];
+    return a.elevation < b.elevation;
+  };
+  std::sort(placed.begin(), placed.end(), planeOrder);
+  UnionFind groups(placed.size());
+  const double tol = OdGeContext::gTol.equalPoint();
+  std::vector<size_t> order, open;
+  for (size_t first = 0; first < placed.size();) {
+    // Planes within the tolerance of the first of a run count as one.
+    size_t end = first + 1;
+    while (end < placed.size() && samePlane(placed[first], placed[end])) ++end;
+    order.clear();
+    for (size_t i = first; i < end; ++i) order.push_back(i);
+    std::sort(order.begin(), order.end(),
+              [&](size_t a, size_t b) { return placed[a].box.minPoint().x < placed[b].box.minPoint().x; });
+    open.clear();
+    for (size_t i : order) {
+      const OdGeExtents3d& box = placed[i].box;
+      open.erase(std::remove_if(open.begin(), open.end(),
+                                [&](size_t j) { return placed[j].box.maxPoint().x + tol < box.minPoint().x; }),
+                 open.end());
+      for (size_t j : open)
+        if (!disjoint(placed[j].box, box)) groups.join(i, j);
+      open.push_back(i);
+    }
+    first = end;
+  }
+  std::vector<std::vector<OdDbHatchPtr>> clusters;
+  std::vector<size_t> slot(placed.size(), SIZE_MAX);
+  for (size_t i = 0; i < placed.size(); ++i) {
+    size_t& at = slot[groups.root(i)];
+    if (at == SIZE_MAX) {
+      at = clusters.size();
+      clusters.emplace_back();
+    }
+    clusters[at].push_back(placed[i].hatch);
+  }
+  return clusters;
 }
 
 // The hatch's kept loops as counter-clockwise closed contours, in loop order.
@@ -454,49 +523,25 @@ CVnVariant additiveArea(const OdDbObjectIdArray& ids, CVnPropertyDescription*, c
   if (ids.isEmpty()) return CVnVariant(0.0, true);
   if (ids.size() == 1) return CVnVariant(ownArea(openHatch(ids[0]).get()), true);
 
-  std::vector<Cluster> clusters;
+  std::vector<Placed> placed;
+  placed.reserve(ids.size());
   for (const OdDbObjectId& id : ids) {
     OdDbHatchPtr h = openHatch(id);
     OdGeExtents3d box;
     h->getGeomExtents(box);
-    Cluster* at = nullptr;
-    for (Cluster& c : clusters)
-      if (samePlane(c, h.get()) && !disjoint(c.box, box)) {
-        at = &c;
-        break;
-      }
-    if (at) {
-      grow(at->box, box);
-      at->hatches.push_back(h);
-    } else {
-      clusters.push_back(Cluster{box, h->normal(), h->elevation(), {h}});
-    }
+    placed.push_back(Placed{h, box, h->normal(), h->elevation()});
   }
-  for (bool merged = true; merged;) {
-    merged = false;
-    for (Cluster& a : clusters)
-      for (Cluster& b : clusters) {
-        if (&a == &b || b.hatches.empty() || a.hatches.empty() || !b.normal.isEqualTo(a.normal) ||
-            std::fabs(a.elevation - b.elevation) > OdGeContext::gTol.equalPoint() || disjoint(a.box, b.box))
-          continue;
-        grow(a.box, b.box);
-        a.hatches.insert(a.hatches.end(), b.hatches.begin(), b.hatches.end());
-        b.hatches.clear();
-        merged = true;
-      }
-    clusters.erase(std::remove_if(clusters.begin(), clusters.end(), [](const Cluster& c) { return c.hatches.empty(); }),
-                   clusters.end());
-  }
+  const std::vector<std::vector<OdDbHatchPtr>> clusters = clustersOf(placed);
 
   double total = 0.0;
   AECGe::Profile2DBool engine(AECGeGbl::gTol);
-  for (const Cluster& c : clusters) {
-    if (c.hatches.size() == 1 && c.hatches[0]->numLoops() == 1) {
-      total += ownArea(c.hatches[0].get());
+  for (const std::vector<OdDbHatchPtr>& c : clusters) {
+    if (c.size() == 1 && c[0]->numLoops() == 1) {
+      total += ownArea(c[0].get());
       continue;
     }
     std::vector<AECGe::Profile2D> regions;
-    for (const OdDbHatchPtr& h : c.hatches) {
+    for (const OdDbHatchPtr& h : c) {
       std::vector<AECGe::Contour2D> contours = contoursOf(h.get());
       // A hatch without a kept loop fills nothing.
       if (contours.empty()) continue;
@@ -520,7 +565,7 @@ CVnVariant additiveArea(const OdDbObjectIdArray& ids, CVnPropertyDescription*, c
 const VnDynamicRow kTailRows[] = {
     Annotative::annotativeRow(),
     vnShownWhen(vnIsAnnotative, Annotative::scaleRow()),
-    vnComputedRow<T, areaOf>("Geometry", "Additive area", L":/Geometry/Geometry_AdditiveArea.png")
+    vnComputedRow<T, additiveAreaOf>("Geometry", "Additive area", L":/Geometry/Geometry_AdditiveArea.png")
         .withAction(additiveArea, "CVnHatchPE", "Get additive area"),
 };
 const VnDynamicTable& tailRows() {
@@ -540,6 +585,7 @@ CVnString CVnHatchPE::GetClassName(OdDbObject* object) {
 
 void CVnHatchPE::GetPropertyNamesDynamic(OdDbObject* object, CVnPropertiesContainerImpl* container) {
   if (T::cast(object).isNull() || !container) return;
+  g_keptArea = KeptArea();
   vnAddDynamicRows<kindRows>(object, container);
   vnAddDynamicRows<tailRows>(object, container);
 }

@@ -1,5 +1,7 @@
 #include "dimensions/VnDimensionRows.h"
 
+#include <cwctype>
+
 #include "DbBlockTableRecord.h"
 
 const wchar_t* const kVnArrowBlockNames[kVnArrowCount] = {
@@ -52,14 +54,24 @@ OdDbBlockTableRecordPtr arrowBlock(const OdDbObjectId& block, VnArrowReading rea
   if (o.isNull()) return OdDbBlockTableRecordPtr();
   return OdDbBlockTableRecordPtr(o);  // another class raises the SDK's class error
 }
+
+// Case-insensitive equality of a block name and a table name, without copies of either.
+bool sameIgnoringCase(const OdString& name, const wchar_t* key) {
+  const wchar_t* a = name.c_str();
+  for (; *a && *key; ++a, ++key)
+    if (*a != *key && std::towlower(static_cast<wint_t>(*a)) != std::towlower(static_cast<wint_t>(*key))) return false;
+  return *a == *key;
+}
 }  // namespace
 
 int vnArrowIndex(const OdDbObjectId& block, VnArrowReading reading) {
   OdDbBlockTableRecordPtr record = arrowBlock(block, reading);
   if (record.isNull()) return 0;
-  OdString name = record->getName();
+  const OdString name = record->getName();
+  // Every table name starts with "_": another block is a custom one.
+  if (name.isEmpty() || name.c_str()[0] != L'_') return kVnCustomArrow;
   for (int i = 0; i < kVnArrowCount; ++i)
-    if (name.iCompare(arrowName(i, reading)) == 0) return i;
+    if (sameIgnoringCase(name, arrowName(i, reading))) return i;
   return kVnCustomArrow;
 }
 

@@ -14,9 +14,8 @@ VnDynamicRow vnRowGroup(VnBuildRows build) {
   return r;
 }
 
-namespace {
-void bind(VnDynamicDescription* d, const VnRow& row, VnAvailability available, const VnDynamicTable& table,
-          const vnframe::DynamicDispatch& dispatch) {
+void vnframe::bindDynamic(VnDynamicDescription* d, const VnRow& row, VnAvailability available,
+                          const VnDynamicTable& table, const DynamicDispatch& dispatch) {
   d->row = row;
   d->available = available;
   d->table = &table;
@@ -26,6 +25,7 @@ void bind(VnDynamicDescription* d, const VnRow& row, VnAvailability available, c
   if (row.action) d->PutGroupActionMethod(dispatch.action);
 }
 
+namespace {
 CVnString shownName(const VnRow& row) {
   return row.flags.has(kVnRowUntranslated) ? CVnString(QString::fromUtf8(row.name)) : vnTr("property_types", row.name);
 }
@@ -56,36 +56,64 @@ int unmatchedSet(const VnDynamicTable& table) {
 void VnDataRows::place(VnDynamicDescription* d, const VnRow& kind, const CVnString& name) {
   vnframe::describeDynamic(kind, d);
   d->SetName(name);
-  bind(d, kind, nullptr, m_table, m_dispatch);
+  vnframe::bindDynamic(d, kind, nullptr, m_table, m_dispatch);
   m_container->AddDynamic(d);
 }
 
-void vnframe::addDynamic(OdDbObject* object, CVnPropertiesContainer* container, const VnDynamicTable& table,
-                         const DynamicDispatch& dispatch) {
-  if (!container) return;
+namespace {
+// Adds the rows first..end-1 of the table, none a group, that are shown for the object.
+void addRun(OdDbObject* object, CVnPropertiesContainer* container, const VnDynamicTable& table, size_t first,
+            size_t end, const vnframe::DynamicDispatch& dispatch) {
   // Neighbouring rows often share a predicate: it is asked once for them.
   VnAvailability asked = nullptr;
   bool shown = true;
-  for (const VnDynamicRow& e : table) {
-    if (e.build) {
-      VnDataRows rows(container, table, dispatch);
-      try {
-        e.build(object, rows);
-      } catch (const OdError&) {
-        // The drawing could not give this group's rows; the others do not depend on it.
-      }
-      asked = nullptr;
-      continue;
+  unsigned long long bits = 0;
+  for (size_t i = first; i < end; ++i) {
+    const VnDynamicRow& e = table.rows[i];
+    if (e.available && e.available != asked) {
+      asked = e.available;
+      shown = e.available(object);
     }
+    if (!e.available || shown) bits |= 1ull << (i - first);
+  }
+  // Runs the kept sets cannot name are described per request.
+  constexpr size_t kBits = 64;
+  if (end - first <= kBits)
+    if (const VnDescriptionArray* kept = vnframe::keptDynamic(table, first, end - first, bits, dispatch)) {
+      container->Add(*kept);
+      return;
+    }
+  asked = nullptr;
+  for (size_t i = first; i < end; ++i) {
+    const VnDynamicRow& e = table.rows[i];
     if (e.available && e.available != asked) {
       asked = e.available;
       shown = e.available(object);
     }
     if (e.available && !shown) continue;
     auto* d = new VnDynamicDescription();
-    describeDynamic(e.row, d);
-    bind(d, e.row, e.available, table, dispatch);
+    vnframe::describeDynamic(e.row, d);
+    vnframe::bindDynamic(d, e.row, e.available, table, dispatch);
     container->AddDynamic(d);
+  }
+}
+}  // namespace
+
+void vnframe::addDynamic(OdDbObject* object, CVnPropertiesContainer* container, const VnDynamicTable& table,
+                         const DynamicDispatch& dispatch) {
+  if (!container) return;
+  size_t first = 0;
+  for (size_t i = 0; i <= table.count; ++i) {
+    if (i < table.count && !table.rows[i].build) continue;
+    if (i > first) addRun(object, container, table, first, i, dispatch);
+    first = i + 1;
+    if (i == table.count) break;
+    VnDataRows rows(container, table, dispatch);
+    try {
+      table.rows[i].build(object, rows);
+    } catch (const OdError&) {
+      // The drawing could not give this group's rows; the others do not depend on it.
+    }
   }
 }
 

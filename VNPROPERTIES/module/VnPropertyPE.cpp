@@ -73,6 +73,29 @@ class DescribedRow {
   std::optional<std::wstring> m_editor, m_icon, m_darkIcon;
 };
 
+// The shared descriptions of a dynamic table's rows, by run of rows and the rows of it shown.
+struct KeptSet {
+  size_t first, count;
+  unsigned long long shown;
+  VnDescriptionArray descriptions;
+};
+struct KeptRow {
+  DescribedRow made;
+  VnDynamicDescription* description;
+};
+struct KeptTable {
+  const VnDynamicRow* rows = nullptr;
+  std::vector<KeptSet> sets;
+  // One description per row, made when a set first shows it; a row that no longer holds what it held then
+  // takes a new one.
+  std::vector<std::optional<KeptRow>> described;
+};
+// Shared descriptions outlive a change of language: a container the host still holds may name them.
+std::vector<std::unique_ptr<VnDynamicDescription>>& sharedDescriptions() {
+  static std::vector<std::unique_ptr<VnDynamicDescription>> kept;
+  return kept;
+}
+
 class LanguageWatch : public QObject {
  public:
   TranslationCache translations;
@@ -80,7 +103,9 @@ class LanguageWatch : public QObject {
   std::unordered_map<const wchar_t*, IconPaths> icons;
   // Dynamic rows described once: each request copies the description.
   std::unordered_map<const VnRow*, DescribedRow> dynamicRows;
+  std::unordered_map<const VnDynamicTable*, KeptTable> keptTables;
   void clear() {
+    keptTables.clear();
     translations.clear();
     choices.lists.clear();
     icons.clear();
@@ -240,6 +265,45 @@ void vnframe::describeDynamic(const VnRow& row, CVnPropertyDescriptionImpl* d) {
     *d = it->second.description;
   }
   d->SetIsDynamic(true);
+}
+
+const VnDescriptionArray* vnframe::keptDynamic(const VnDynamicTable& table, size_t first, size_t count,
+                                               unsigned long long shown, const DynamicDispatch& dispatch) {
+  if (!g_watch) return nullptr;
+  KeptTable& kept = g_watch->keptTables[&table];
+  if (kept.rows != table.rows || kept.described.size() != table.count) {
+    kept = KeptTable();
+    kept.rows = table.rows;
+    kept.described.resize(table.count);
+  }
+  KeptSet* found = nullptr;
+  for (KeptSet& set : kept.sets)
+    if (set.first == first && set.count == count && set.shown == shown) found = &set;
+  bool changed = false;
+  for (size_t i = first; i < first + count; ++i) {
+    if (!(shown & (1ull << (i - first)))) continue;
+    const VnDynamicRow& e = table.rows[i];
+    std::optional<KeptRow>& k = kept.described[i];
+    if (k && k->made.holds(e.row)) continue;
+    sharedDescriptions().push_back(std::make_unique<VnDynamicDescription>());
+    VnDynamicDescription* d = sharedDescriptions().back().get();
+    describe(e.row, d);
+    d->SetIsDynamic(true);
+    bindDynamic(d, e.row, e.available, table, dispatch);
+    k.emplace(KeptRow{DescribedRow(e.row), d});
+    changed = true;
+  }
+  // A set naming a replaced description is made again.
+  if (changed) {
+    kept.sets.clear();
+    found = nullptr;
+  }
+  if (found) return &found->descriptions;
+  KeptSet set{first, count, shown, {}};
+  for (size_t i = first; i < first + count; ++i)
+    if (shown & (1ull << (i - first))) set.descriptions.append(kept.described[i]->description);
+  kept.sets.push_back(std::move(set));
+  return &kept.sets.back().descriptions;
 }
 
 CVnPropertyDescriptionImpl* vnStaticRow(CVnPropertiesContainer* container, const VnDescriptionArray& names,
