@@ -620,8 +620,8 @@ TEST_F(VnhostCli, AnInterruptedSaveRemovesItsTemporaryFile) {
   for (const Case& c : {Case{SIGTERM, "out.json"}, Case{SIGINT, "big.json"}, Case{SIGINT, "out.json"}}) {
     SCOPED_TRACE(std::string(strsignal(c.signal)) + " saving " + c.output);
     bool caught = false;
-    // A save may finish before the test sees its file: it tries again.
-    for (int attempt = 0; attempt < 5 && !caught; ++attempt) {
+    // A save may finish before the test sees its file, more often on a busy machine: it tries again.
+    for (int attempt = 0; attempt < 40 && !caught; ++attempt) {
       const std::string exe = VNHOST_EXE, drawing = file("big.json").toStdString(),
                         output = file(c.output).toStdString();
       std::vector<const char*> argv{exe.c_str(), "-d", drawing.c_str(), "-o", output.c_str(), "objects", nullptr};
@@ -657,7 +657,8 @@ TEST_F(VnhostCli, AnInterruptedSaveRemovesItsTemporaryFile) {
       if (!temporary()) continue;
       kill(pid, SIGSTOP);
       ASSERT_EQ(waitpid(pid, &status, WUNTRACED), pid);
-      caught = WIFSTOPPED(status) && temporary();
+      if (!WIFSTOPPED(status)) continue;  // it ended first, and is reaped: no signal to a reused pid
+      caught = temporary();
       kill(pid, c.signal);
       kill(pid, SIGCONT);
       while (waitpid(pid, &status, 0) == pid && WIFSTOPPED(status)) {
