@@ -105,4 +105,13 @@ class ModuleTest : public ::testing::Test {
   OdDbDatabasePtr db;
 };
 
+// Time bounds of the speed tests, stretched in a build with the sanitizers, which runs several times slower.
+constexpr double timeBound(double seconds) {
+#if defined(__SANITIZE_ADDRESS__)
+  return seconds * 10.0;
+#else
+  return seconds;
+#endif
+}
+
 }  // namespace vntest

@@ -137,7 +137,7 @@ TEST_P(HatchArea, ThirtyTwoThousandDisjointHatchesTakeUnderASecond) {
     const double area = additiveArea(ids).GetDouble();
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     EXPECT_NEAR(area, 32000 * 4.0, 1e-6) << c.what;
-    EXPECT_LT(took.count(), 1.0) << c.what;
+    EXPECT_LT(took.count(), timeBound(1.0)) << c.what;
   }
 }
 

@@ -131,7 +131,7 @@ TEST_P(Hatch, ManyLoopsStayQuick) {
   EXPECT_FALSE(listing(o.get(), false).empty());
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   EXPECT_NEAR(get(o.get(), rows.byKey("Area")).GetDouble(), 402.0 * 402.0 - 32000 * 0.25, 1e-6);
-  EXPECT_LT(seconds, 4.0) << "a generous bound for a loaded machine";
+  EXPECT_LT(seconds, timeBound(4.0)) << "a generous bound for a loaded machine";
 }
 
 TEST_P(Hatch, PatternRowsByType) {
