@@ -251,6 +251,8 @@ Drawing Loader::finish() {
   for (Entry& e : m_entries)
     if (e.section == Section::kRecords) create(e);
   m_db->ensureDefaultRecords();
+  // New entities take the header's current layer and linetype, so these resolve before the entities exist.
+  if (m_header.is_object()) header(m_header, Stage::kLate);
   for (Entry& e : m_entries)
     if (e.section == Section::kObjects) create(e);
 
@@ -259,7 +261,6 @@ Drawing Loader::finish() {
     for (Entry& e : m_entries)
       if (e.section == s) apply(e, Stage::kFields);
   for (Entry& e : m_entries) apply(e, Stage::kLate);
-  if (m_header.is_object()) header(m_header, Stage::kLate);
 
   Drawing d;
   d.db = m_db;
@@ -377,8 +378,16 @@ OdDbObjectIdArray listedThenOthers(const OdDbObjectIdArray& listed, const OdDbOb
   std::unordered_set<std::uint64_t> seen;
   seen.reserve(listed.size());
   for (const OdDbObjectId& id : listed) seen.insert(id.getHandle());
-  for (const OdDbObjectId& id : candidates)
-    if (!seen.count(id.getHandle()) && isListedClass(id.objectUnopened(), section)) out.append(id);
+  // Whether a class is listed is asked once per class, not per object.
+  std::unordered_map<const OdRxClass*, bool> listedClass;
+  for (const OdDbObjectId& id : candidates) {
+    if (seen.count(id.getHandle())) continue;
+    const OdDbObject* o = id.objectUnopened();
+    if (!o) continue;
+    auto [it, fresh] = listedClass.emplace(o->isA(), false);
+    if (fresh) it->second = isListedClass(o, section);
+    if (it->second) out.append(id);
+  }
   return out;
 }
 }  // namespace
@@ -393,10 +402,15 @@ OdDbObjectIdArray objectsOf(OdDbDatabase* db, const OdDbObjectIdArray& listed) {
 
 namespace {
 
-// Loads what parse hands the loader.
-Drawing loadWith(const std::string& sourceName, const std::function<void(Loader&)>& parse) {
+// Loads what fast hands the loader, or, where fast is unsure of the text, what parse hands a loader afresh.
+Drawing loadWith(const std::string& sourceName, const std::function<bool(Loader&)>& fast,
+                 const std::function<void(Loader&)>& parse) {
   // What slips past the keys' own checks is bad input too, never an escaping exception.
   try {
+    {
+      Loader loader(sourceName);
+      if (fast(loader)) return loader.finish();
+    }
     Loader loader(sourceName);
     parse(loader);
     return loader.finish();
@@ -410,10 +424,20 @@ Drawing loadWith(const std::string& sourceName, const std::function<void(Loader&
 // Loads text; owned, when given, is text itself, freed once parsed.
 Drawing loadText(const std::string& text, const std::string& sourceName, std::string* owned) {
   ensureSdk();
-  return loadWith(sourceName, [&](Loader& loader) {
-    json::streamDrawingText(text, sourceName, loader);
+  auto freeText = [&] {
     if (owned) std::string().swap(*owned);
-  });
+  };
+  return loadWith(
+      sourceName,
+      [&](Loader& loader) {
+        if (!json::streamDrawingTextFast(text, loader)) return false;
+        freeText();
+        return true;
+      },
+      [&](Loader& loader) {
+        json::streamDrawingText(text, sourceName, loader);
+        freeText();
+      });
 }
 
 }  // namespace
@@ -437,7 +461,13 @@ Drawing loadDrawingFile(const std::string& path) {
   if (S_ISREG(st.st_mode) && static_cast<std::uint64_t>(st.st_size) > json::maxDrawingBytes()) throw tooLarge();
   if (S_ISREG(st.st_mode)) {
     ensureSdk();
-    return loadWith(path, [&](Loader& loader) { json::streamDrawingFile(fd, path, loader); });
+    return loadWith(
+        path, [&](Loader& loader) { return json::streamDrawingFileFast(fd, loader); },
+        [&](Loader& loader) {
+          if (::lseek(fd, 0, SEEK_SET) != 0)
+            throw BadInput(shown + ": cannot read the drawing (" + std::strerror(errno) + ")");
+          json::streamDrawingFile(fd, path, loader);
+        });
   }
   // Read in pieces up to the limit: a device or a pipe has no size to ask for, and may never end.
   std::string text;

@@ -4,6 +4,7 @@
 // given twice is found through a hash set rather than a search of the object.
 #include "DrawingText.h"
 
+#include <simdjson.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,6 +12,7 @@
 #include <cstring>
 #include <iterator>
 #include <memory>
+#include <string_view>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -386,6 +388,297 @@ void streamDrawingFile(int fd, const std::string& source, DrawingSink& sink) {
   auto reader = std::make_unique<FileReader>(fd, source);
   Builder builder(source, &sink);
   Json::sax_parse(FileIterator(reader.get()), FileIterator(), &builder);
+}
+
+namespace {
+
+// The fast reader: the top level and the arrays of objects split by a scan of their brackets, each element and
+// member parsed with simdjson. It reads only well-formed text within the limits and gives up (Unsure) on
+// anything else, so that the exact refusals come from the parse above.
+struct Unsure {};
+
+class FastReader {
+ public:
+  FastReader(int fd, const std::string* text, DrawingSink& sink)
+      : m_fd(fd), m_text(text), m_sink(sink), m_members(kMaxNesting) {
+    if (m_text) {
+      m_data = m_text->data();
+      m_len = m_text->size();
+      m_eof = true;
+      if (m_len > maxDrawingBytes()) throw Unsure();
+    }
+  }
+
+  void run() {
+    if (next() != '{') throw Unsure();
+    ++m_pos;
+    std::vector<std::string> keys;
+    if (next() == '}') {
+      ++m_pos;
+    } else {
+      for (;;) {
+        std::string key = topKey();
+        for (const auto& k : keys)
+          if (k == key) throw Unsure();
+        keys.push_back(key);
+        if (next() != ':') throw Unsure();
+        ++m_pos;
+        const int c = next();
+        if (c == '[' && (key == "records" || key == "objects")) {
+          ++m_pos;
+          elements(key);
+          m_sink.member(key, Json::array());
+        } else {
+          m_sink.member(key, piece(1));
+        }
+        const int sep = next();
+        ++m_pos;
+        if (sep == '}') break;
+        if (sep != ',') throw Unsure();
+      }
+    }
+    if (next() != -1) throw Unsure();
+  }
+
+ private:
+  void elements(const std::string& key) {
+    if (next() == ']') {
+      ++m_pos;
+      return;
+    }
+    for (std::size_t i = 0;; ++i) {
+      m_sink.element(key, i, piece(2));
+      const int sep = next();
+      ++m_pos;
+      if (sep == ']') return;
+      if (sep != ',') throw Unsure();
+    }
+  }
+
+  // The next character after white space, -1 at the end.
+  int next() {
+    for (;;) {
+      while (m_pos < m_len) {
+        const char c = m_data[m_pos];
+        if (c != ' ' && c != '\n' && c != '\r' && c != '\t') return static_cast<unsigned char>(c);
+        ++m_pos;
+      }
+      if (!fill()) return -1;
+    }
+  }
+
+  // A top-level key: plain text without escapes.
+  std::string topKey() {
+    if (next() != '"') throw Unsure();
+    ++m_pos;
+    std::size_t n = 0;
+    for (;; ++n) {
+      if (m_pos + n == m_len && !fill()) throw Unsure();
+      const char c = m_data[m_pos + n];
+      if (c == '"') break;
+      if (c == '\\' || static_cast<unsigned char>(c) < 0x20) throw Unsure();
+    }
+    std::string key(m_data + m_pos, n);
+    m_pos += n + 1;
+    return key;
+  }
+
+  // The object or array at the read position, parsed; depth is how many levels are open around it.
+  Json piece(int depth) {
+    const int first = next();
+    if (first != '{' && first != '[') throw Unsure();
+    const std::size_t end = containerEnd();
+    const std::size_t n = end - m_pos;
+    m_padded.resize(n + simdjson::SIMDJSON_PADDING);
+    std::memcpy(m_padded.data(), m_data + m_pos, n);
+    std::memset(m_padded.data() + n, ' ', simdjson::SIMDJSON_PADDING);
+    m_pos = end;
+    simdjson::ondemand::document doc;
+    if (m_parser.iterate(m_padded.data(), n, m_padded.size()).get(doc)) throw Unsure();
+    simdjson::ondemand::value root;
+    if (doc.get_value().get(root)) throw Unsure();
+    Json v = convert(root, depth);
+    // Nothing may follow the value it began with.
+    if (!doc.current_location().error()) throw Unsure();
+    return v;
+  }
+
+  // Where the object or array at the read position ends, reading on as needed; a NUL byte ends the scan.
+  std::size_t containerEnd() {
+    std::size_t i = m_pos;
+    int level = 0;
+    bool inText = false;
+    for (;; ++i) {
+      if (i == m_len) {
+        const std::size_t at = i - m_pos;
+        if (!fill()) throw Unsure();
+        i = m_pos + at;
+      }
+      const char c = m_data[i];
+      if (inText) {
+        if (c == '\\') {
+          if (++i == m_len) {
+            const std::size_t at = i - m_pos;
+            if (!fill()) throw Unsure();
+            i = m_pos + at;
+          }
+        } else if (c == '"') {
+          inText = false;
+        } else if (c == '\0') {
+          throw Unsure();
+        }
+      } else if (c == '"') {
+        inText = true;
+      } else if (c == '{' || c == '[') {
+        ++level;
+      } else if (c == '}' || c == ']') {
+        if (--level == 0) return i + 1;
+      } else if (c == '\0') {
+        throw Unsure();
+      }
+    }
+  }
+
+  Json convert(simdjson::ondemand::value v, int depth) {
+    simdjson::ondemand::json_type type;
+    if (v.type().get(type)) throw Unsure();
+    switch (type) {
+      case simdjson::ondemand::json_type::object: {
+        if (depth >= kMaxNesting) throw Unsure();
+        simdjson::ondemand::object o;
+        if (v.get_object().get(o)) throw Unsure();
+        // Gathered in a vector kept for the depth, then moved into the value at its size.
+        auto& members = m_members[static_cast<size_t>(depth)];
+        members.clear();
+        std::unordered_set<std::string> seen;
+        for (auto field : o) {
+          std::string_view key;
+          if (field.error() || field.unescaped_key().get(key)) throw Unsure();
+          if (key.find('\0') != std::string_view::npos) throw Unsure();
+          if (members.size() < kSearchedMembers) {
+            for (const auto& m : members)
+              if (m.first == key) throw Unsure();
+          } else {
+            if (seen.empty())
+              for (const auto& m : members) seen.insert(m.first);
+            if (!seen.emplace(key).second) throw Unsure();
+          }
+          std::string k(key);
+          Json value = convert(field.value(), depth + 1);
+          members.emplace_back(std::move(k), std::move(value));
+        }
+        Json out = Json::object();
+        auto& into = static_cast<Json::object_t::Container&>(out.get_ref<Json::object_t&>());
+        into.reserve(members.size());
+        for (auto& m : members) into.emplace_back(std::move(m.first), std::move(m.second));
+        members.clear();
+        return out;
+      }
+      case simdjson::ondemand::json_type::array: {
+        if (depth >= kMaxNesting) throw Unsure();
+        simdjson::ondemand::array a;
+        if (v.get_array().get(a)) throw Unsure();
+        Json out = Json::array();
+        auto& elements = out.get_ref<Json::array_t&>();
+        for (auto element : a) {
+          simdjson::ondemand::value e;
+          if (element.get(e)) throw Unsure();
+          elements.push_back(convert(e, depth + 1));
+        }
+        return out;
+      }
+      case simdjson::ondemand::json_type::number: {
+        simdjson::ondemand::number_type kind;
+        if (v.get_number_type().get(kind)) throw Unsure();
+        if (kind == simdjson::ondemand::number_type::floating_point_number) {
+          double d;
+          if (v.get_double().get(d)) throw Unsure();
+          return d;
+        }
+        if (kind == simdjson::ondemand::number_type::unsigned_integer) {
+          std::uint64_t u;
+          if (v.get_uint64().get(u)) throw Unsure();
+          return u;
+        }
+        std::int64_t i;
+        if (v.get_int64().get(i)) throw Unsure();
+        // As the parse above: non-negative integers unsigned, "-0" signed.
+        if (i > 0 || (i == 0 && v.raw_json_token().substr(0, 1) != "-")) return static_cast<std::uint64_t>(i);
+        return i;
+      }
+      case simdjson::ondemand::json_type::string: {
+        std::string_view s;
+        if (v.get_string().get(s)) throw Unsure();
+        if (s.find('\0') != std::string_view::npos) throw Unsure();
+        return std::string(s);
+      }
+      case simdjson::ondemand::json_type::boolean: {
+        bool b;
+        if (v.get_bool().get(b)) throw Unsure();
+        return b;
+      }
+      case simdjson::ondemand::json_type::null: {
+        bool null = false;
+        if (v.is_null().get(null) || !null) throw Unsure();
+        return nullptr;
+      }
+    }
+    throw Unsure();
+  }
+
+  // Reads more of the file, keeping what is unread from the read position; false at the end.
+  bool fill() {
+    if (m_eof) return false;
+    if (m_pos > 0) {
+      m_buffer.erase(0, m_pos);
+      m_len -= m_pos;
+      m_pos = 0;
+    }
+    const std::size_t piece = std::size_t(1) << 20;
+    m_buffer.resize(m_len + piece);
+    ssize_t n;
+    do n = ::read(m_fd, &m_buffer[m_len], piece);
+    while (n < 0 && errno == EINTR);
+    if (n < 0) throw Unsure();
+    m_read += static_cast<std::size_t>(n);
+    if (m_read > maxDrawingBytes()) throw Unsure();
+    m_len += static_cast<std::size_t>(n);
+    m_buffer.resize(m_len);
+    m_data = m_buffer.data();
+    if (n == 0) m_eof = true;
+    return n > 0;
+  }
+
+  int m_fd;
+  const std::string* m_text;
+  DrawingSink& m_sink;
+  std::string m_buffer;
+  const char* m_data = nullptr;
+  std::size_t m_pos = 0, m_len = 0, m_read = 0;
+  bool m_eof = false;
+  std::vector<char> m_padded;
+  std::vector<std::vector<std::pair<std::string, Json>>> m_members;
+  simdjson::ondemand::parser m_parser;
+};
+
+}  // namespace
+
+bool streamDrawingTextFast(const std::string& text, DrawingSink& sink) {
+  try {
+    FastReader(-1, &text, sink).run();
+    return true;
+  } catch (const Unsure&) {
+    return false;
+  }
+}
+
+bool streamDrawingFileFast(int fd, DrawingSink& sink) {
+  try {
+    FastReader(fd, nullptr, sink).run();
+    return true;
+  } catch (const Unsure&) {
+    return false;
+  }
 }
 
 std::string packJson(const Json& value) {

@@ -37,6 +37,12 @@ void streamDrawingText(const std::string& text, const std::string& source, Drawi
 // The same for a file read from fd in pieces, the whole text never held.
 void streamDrawingFile(int fd, const std::string& source, DrawingSink& sink);
 
+// The same, faster, for plain well-formed text within the limits: false for any other text, with what the sink
+// was handed so far to be dropped; the caller then parses it again with the functions above, whose refusals say
+// what is wrong. The file is read from its current position.
+bool streamDrawingTextFast(const std::string& text, DrawingSink& sink);
+bool streamDrawingFileFast(int fd, DrawingSink& sink);
+
 // A JSON value in a compact form and back, for values kept between the loader's stages.
 std::string packJson(const Json& value);
 Json unpackJson(const std::string& packed);
