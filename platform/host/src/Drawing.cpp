@@ -1,5 +1,6 @@
 // The drawing file: loading in stages (header, handles, records, default records, objects, keys) and saving.
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -58,6 +59,59 @@ unsigned stageBit(Stage s) {
   return 1u << static_cast<unsigned>(s);
 }
 
+// The objects' packed keys, in large blocks of their own, each returned to the system as soon as the objects
+// packed in it have taken their keys: copies freed one by one left the heap too scattered for the model to reuse.
+class PackedStore {
+ public:
+  struct Slot {
+    std::uint32_t block = 0, size = 0;
+    std::size_t offset = 0;
+  };
+  PackedStore() = default;
+  PackedStore(const PackedStore&) = delete;
+  PackedStore& operator=(const PackedStore&) = delete;
+  ~PackedStore() {
+    for (Block& b : m_blocks) release(b);
+  }
+
+  Slot put(const std::string& bytes) {
+    if (m_blocks.empty() || m_blocks.back().capacity - m_blocks.back().used < bytes.size()) {
+      const std::size_t capacity = std::max(kBlockBytes, bytes.size());
+      void* data = ::mmap(nullptr, capacity, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+      if (data == MAP_FAILED) throw std::bad_alloc();
+      m_blocks.push_back({static_cast<char*>(data), capacity, 0, 0});
+    }
+    Block& b = m_blocks.back();
+    std::memcpy(b.data + b.used, bytes.data(), bytes.size());
+    Slot s{static_cast<std::uint32_t>(m_blocks.size() - 1), static_cast<std::uint32_t>(bytes.size()), b.used};
+    b.used += bytes.size();
+    ++b.live;
+    return s;
+  }
+  Json get(const Slot& s) const { return json::unpackJson(m_blocks[s.block].data + s.offset, s.size); }
+  // The slot's object is done with it; the block's last object frees it.
+  void drop(const Slot& s) {
+    Block& b = m_blocks[s.block];
+    if (--b.live > 0) return;
+    if (s.block + 1 == m_blocks.size())
+      b.used = 0;
+    else
+      release(b);
+  }
+
+ private:
+  static constexpr std::size_t kBlockBytes = std::size_t(4) << 20;
+  struct Block {
+    char* data;
+    std::size_t capacity, used, live;
+  };
+  static void release(Block& b) {
+    if (b.data) ::munmap(b.data, b.capacity);
+    b.data = nullptr;
+  }
+  std::vector<Block> m_blocks;
+};
+
 struct Entry {
   Section section;
   std::size_t index;
@@ -67,7 +121,7 @@ struct Entry {
   bool handleGiven;
   // The stages the object has keys for, and the object's keys, packed until their last stage.
   unsigned stages;
-  std::string packed;
+  PackedStore::Slot packed;
   OdDbObjectPtr object;
 };
 
@@ -103,6 +157,7 @@ class Loader : public json::DrawingSink {
   std::string m_source;
   OdDbDatabasePtr m_db;
   LoadContext m_ctx;
+  PackedStore m_packed;
   std::vector<Entry> m_entries;
   std::unordered_map<const OdRxClass*, std::unique_ptr<ClassKeys>> m_keys;
   std::map<std::uint64_t, std::string> m_given;
@@ -201,7 +256,7 @@ void Loader::element(const std::string& key, std::size_t index, Json&& j) {
   if (belongs != section)
     ctx.fail(shownValue(className) + " goes in \"" + (belongs == Section::kRecords ? "records" : "objects") + "\"");
 
-  Entry e{section, index, cls, &keys, OdDbHandle(), false, 0, std::string(), nullptr};
+  Entry e{section, index, cls, &keys, OdDbHandle(), false, 0, {}, nullptr};
   auto handleIt = j.find("handle");
   if (handleIt != j.end()) {
     ctx.setKey("handle");
@@ -229,7 +284,7 @@ void Loader::element(const std::string& key, std::size_t index, Json&& j) {
       for (OdDbHandle h : field->handles(item.value(), ctx))
         reserve(m_given, *m_db, h, at + ", key \"" + k + "\"", ctx);
   }
-  if (e.stages) e.packed = json::packJson(j);
+  if (e.stages) e.packed = m_packed.put(json::packJson(j));
   m_entries.push_back(std::move(e));
 }
 
@@ -293,7 +348,8 @@ void Loader::apply(Entry& e, Stage stage) {
   if (!(e.stages & stageBit(stage))) return;
   LoadContext& ctx = m_ctx;
   ctx.setObject(where(e));
-  const Json j = json::unpackJson(e.packed);
+  const Json j = m_packed.get(e.packed);
+  m_packed.drop(e.packed);
   // Only the keys of the later stages stay packed.
   const unsigned later = e.stages & ~((stageBit(stage) << 1) - 1);
   Json rest = Json::object();
@@ -310,7 +366,7 @@ void Loader::apply(Entry& e, Stage stage) {
     }
     if (kept) rest[item.key()] = item.value();
   }
-  e.packed = later ? json::packJson(rest) : std::string();
+  e.packed = later ? m_packed.put(json::packJson(rest)) : PackedStore::Slot();
   e.stages = later;
   std::sort(due.begin(), due.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   for (const auto& [p, value] : due) {

@@ -265,7 +265,7 @@ void pack(std::string& out, const Json& j) {
 
 class Unpacker {
  public:
-  explicit Unpacker(const std::string& packed) : m_p(packed.data()) {}
+  explicit Unpacker(const char* packed) : m_p(packed) {}
   Json value() {
     switch (*m_p++) {
       case 't':
@@ -688,7 +688,11 @@ std::string packJson(const Json& value) {
 }
 
 Json unpackJson(const std::string& packed) {
-  if (packed.empty()) return nullptr;
+  return unpackJson(packed.data(), packed.size());
+}
+
+Json unpackJson(const char* packed, std::size_t size) {
+  if (size == 0) return nullptr;
   return Unpacker(packed).value();
 }
 

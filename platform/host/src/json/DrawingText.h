@@ -46,5 +46,6 @@ bool streamDrawingFileFast(int fd, DrawingSink& sink);
 // A JSON value in a compact form and back, for values kept between the loader's stages.
 std::string packJson(const Json& value);
 Json unpackJson(const std::string& packed);
+Json unpackJson(const char* packed, std::size_t size);
 
 }  // namespace vnhost::json
