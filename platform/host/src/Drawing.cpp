@@ -50,6 +50,8 @@ bool isListedClass(const OdDbObject* o, Section section) {
 // The keys of a class along its chain in load order (the chain's classes root first, each class's keys in its
 // table's order), and where each key is in that order.
 struct ClassKeys {
+  // The class name as messages show it.
+  std::string shown;
   std::vector<const ClassBinding*> chain;
   std::vector<const json::FieldBinding*> fields;
   std::unordered_map<std::string, std::vector<std::uint32_t>> positions;
@@ -131,8 +133,7 @@ const char* sectionKey(Section s) {
 
 // "objects[1] (OdDbLine, handle 2A)".
 std::string where(const Entry& e) {
-  std::string w =
-      std::string(sectionKey(e.section)) + "[" + std::to_string(e.index) + "] (" + shownValue(e.cls->name().toUtf8());
+  std::string w = std::string(sectionKey(e.section)) + "[" + std::to_string(e.index) + "] (" + e.keys->shown;
   if (e.handleGiven) w += ", handle " + e.handle.ascii().toUtf8();
   return w + ")";
 }
@@ -171,6 +172,7 @@ const ClassKeys& Loader::keysOf(OdRxClass* cls) {
   std::unique_ptr<ClassKeys>& k = m_keys[cls];
   if (k) return *k;
   k = std::make_unique<ClassKeys>();
+  k->shown = shownValue(cls->name().toUtf8());
   k->chain = json::chainOf(cls);
   for (const ClassBinding* b : k->chain)
     for (const auto& f : b->fields) {

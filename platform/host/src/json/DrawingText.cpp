@@ -7,6 +7,7 @@
 #include <simdjson.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -397,6 +398,11 @@ namespace {
 // anything else, so that the exact refusals come from the parse above.
 struct Unsure {};
 
+// What the scan for a value's end stops at.
+enum : std::uint8_t { kPlain, kQuote, kEscape, kOpen, kClose, kNul };
+// Objects of up to this many members find a key given twice by a search, which beats hashing.
+constexpr size_t kSearchedFastMembers = 64;
+
 class FastReader {
  public:
   FastReader(int fd, const std::string* text, DrawingSink& sink)
@@ -505,37 +511,47 @@ class FastReader {
 
   // Where the object or array at the read position ends, reading on as needed; a NUL byte ends the scan.
   std::size_t containerEnd() {
-    std::size_t i = m_pos;
+    static const auto kinds = [] {
+      std::array<std::uint8_t, 256> k{};
+      k[static_cast<unsigned char>('"')] = kQuote;
+      k[static_cast<unsigned char>('\\')] = kEscape;
+      k[static_cast<unsigned char>('{')] = k[static_cast<unsigned char>('[')] = kOpen;
+      k[static_cast<unsigned char>('}')] = k[static_cast<unsigned char>(']')] = kClose;
+      k[0] = kNul;
+      return k;
+    }();
+    std::size_t at = 0;  // from the read position, which a read moves
     int level = 0;
     bool inText = false;
-    for (;; ++i) {
-      if (i == m_len) {
-        const std::size_t at = i - m_pos;
+    for (;;) {
+      const char* p = m_data + m_pos + at;
+      const char* end = m_data + m_len;
+      while (p != end && kinds[static_cast<unsigned char>(*p)] == 0) ++p;
+      at = static_cast<std::size_t>(p - (m_data + m_pos));
+      if (p == end) {
         if (!fill()) throw Unsure();
-        i = m_pos + at;
+        continue;
       }
-      const char c = m_data[i];
-      if (inText) {
-        if (c == '\\') {
-          if (++i == m_len) {
-            const std::size_t at = i - m_pos;
-            if (!fill()) throw Unsure();
-            i = m_pos + at;
-          }
-        } else if (c == '"') {
-          inText = false;
-        } else if (c == '\0') {
+      switch (kinds[static_cast<unsigned char>(*p)]) {
+        case kQuote:
+          inText = !inText;
+          break;
+        case kEscape:
+          if (!inText) throw Unsure();
+          // The escaped character, read on when the piece ends here.
+          if (m_pos + at + 1 == m_len && !fill()) throw Unsure();
+          ++at;
+          break;
+        case kOpen:
+          level += inText ? 0 : 1;
+          break;
+        case kClose:
+          if (!inText && --level == 0) return m_pos + at + 1;
+          break;
+        default:
           throw Unsure();
-        }
-      } else if (c == '"') {
-        inText = true;
-      } else if (c == '{' || c == '[') {
-        ++level;
-      } else if (c == '}' || c == ']') {
-        if (--level == 0) return i + 1;
-      } else if (c == '\0') {
-        throw Unsure();
       }
+      ++at;
     }
   }
 
@@ -555,7 +571,7 @@ class FastReader {
           std::string_view key;
           if (field.error() || field.unescaped_key().get(key)) throw Unsure();
           if (key.find('\0') != std::string_view::npos) throw Unsure();
-          if (members.size() < kSearchedMembers) {
+          if (members.size() < kSearchedFastMembers) {
             for (const auto& m : members)
               if (m.first == key) throw Unsure();
           } else {
