@@ -145,7 +145,7 @@ class Loader : public json::DrawingSink {
   explicit Loader(const std::string& source)
       : m_source(source), m_db(OdDbDatabase::createObject(false)), m_ctx(m_db.get(), source) {}
   void member(const std::string& key, Json&& value) override;
-  void element(const std::string& key, std::size_t index, Json&& value) override;
+  void element(const std::string& key, std::size_t index, std::string&& packed) override;
   Drawing finish();
 
  private:
@@ -159,6 +159,7 @@ class Loader : public json::DrawingSink {
   OdDbDatabasePtr m_db;
   LoadContext m_ctx;
   PackedStore m_packed;
+  std::vector<json::PackedMember> m_members;
   std::vector<Entry> m_entries;
   std::unordered_map<const OdRxClass*, std::unique_ptr<ClassKeys>> m_keys;
   std::map<std::uint64_t, std::string> m_given;
@@ -236,16 +237,21 @@ void reserve(std::map<std::uint64_t, std::string>& given, const OdDbDatabase& db
   given[h] = owner;
 }
 
-void Loader::element(const std::string& key, std::size_t index, Json&& j) {
+void Loader::element(const std::string& key, std::size_t index, std::string&& packed) {
   LoadContext& ctx = m_ctx;
   const Section section = key == "records" ? Section::kRecords : Section::kObjects;
   std::string at = key + "[" + std::to_string(index) + "]";
   ctx.setObject(at);
-  if (!j.is_object()) ctx.expected("an object", j);
+  std::vector<json::PackedMember>& members = m_members;
+  if (!json::packedMembers(packed, members)) ctx.expected("an object", json::unpackJson(packed));
+  auto find = [&](std::string_view k) {
+    return std::find_if(members.begin(), members.end(), [&](const json::PackedMember& m) { return m.key == k; });
+  };
   ctx.setKey("class");
-  auto classIt = j.find("class");
-  if (classIt == j.end() || !classIt->is_string()) ctx.fail("every object needs its SDK class name");
-  const std::string& className = classIt->get_ref<const std::string&>();
+  auto classIt = find("class");
+  std::string_view classText;
+  if (classIt == members.end() || !classIt->text(classText)) ctx.fail("every object needs its SDK class name");
+  const std::string className(classText);
   at += " (" + shownValue(className);
   ctx.setObject(at + ")");
   ctx.setKey("class");
@@ -259,12 +265,13 @@ void Loader::element(const std::string& key, std::size_t index, Json&& j) {
     ctx.fail(shownValue(className) + " goes in \"" + (belongs == Section::kRecords ? "records" : "objects") + "\"");
 
   Entry e{section, index, cls, &keys, OdDbHandle(), false, 0, {}, nullptr};
-  auto handleIt = j.find("handle");
-  if (handleIt != j.end()) {
+  auto handleIt = find("handle");
+  if (handleIt != members.end()) {
     ctx.setKey("handle");
     OdDbHandle h;
-    if (!handleIt->is_string() ||
-        !OdDbHandle::fromAscii(OdString::fromUtf8(handleIt->get_ref<const std::string&>()), h) || h.isNull())
+    std::string_view handleText;
+    if (!handleIt->text(handleText) || !OdDbHandle::fromAscii(OdString::fromUtf8(std::string(handleText)), h) ||
+        h.isNull())
       ctx.fail("expected a hexadecimal handle other than 0");
     e.handle = h;
     e.handleGiven = true;
@@ -273,9 +280,10 @@ void Loader::element(const std::string& key, std::size_t index, Json&& j) {
   }
   at += ")";
   ctx.setObject(at);
-  for (const auto& item : j.items()) {
-    const std::string& k = item.key();
-    if (k == "class" || k == "handle") continue;
+  std::string k;
+  for (const json::PackedMember& m : members) {
+    if (m.key == "class" || m.key == "handle") continue;
+    k.assign(m.key.data(), m.key.size());
     ctx.setKey(k);
     auto found = keys.positions.find(k);
     if (found == keys.positions.end()) ctx.fail("unknown key for " + shownValue(className));
@@ -283,10 +291,10 @@ void Loader::element(const std::string& key, std::size_t index, Json&& j) {
     const json::FieldBinding* field = keys.fields[found->second.back()];
     for (std::uint32_t p : found->second) e.stages |= stageBit(keys.fields[p]->stage);
     if (field->handles)
-      for (OdDbHandle h : field->handles(item.value(), ctx))
+      for (OdDbHandle h : field->handles(json::unpackJson(m.value.data(), m.value.size()), ctx))
         reserve(m_given, *m_db, h, at + ", key \"" + k + "\"", ctx);
   }
-  if (e.stages) e.packed = m_packed.put(json::packJson(j));
+  if (e.stages) e.packed = m_packed.put(packed);
   m_entries.push_back(std::move(e));
 }
 

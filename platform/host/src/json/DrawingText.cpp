@@ -137,7 +137,7 @@ class Builder {
       return true;
     }
     if (depth == 2 && !m_frames[1].object && (top.key == "records" || top.key == "objects")) {
-      m_sink->element(top.key, m_frames[1].count++, std::move(v));
+      m_sink->element(top.key, m_frames[1].count++, packJson(v));
       return true;
     }
     return false;
@@ -406,7 +406,7 @@ constexpr size_t kSearchedFastMembers = 64;
 class FastReader {
  public:
   FastReader(int fd, const std::string* text, DrawingSink& sink)
-      : m_fd(fd), m_text(text), m_sink(sink), m_members(kMaxNesting) {
+      : m_fd(fd), m_text(text), m_sink(sink), m_members(kMaxNesting), m_keys(kMaxNesting) {
     if (m_text) {
       m_data = m_text->data();
       m_len = m_text->size();
@@ -435,7 +435,7 @@ class FastReader {
           elements(key);
           m_sink.member(key, Json::array());
         } else {
-          m_sink.member(key, piece(1));
+          m_sink.member(key, member());
         }
         const int sep = next();
         ++m_pos;
@@ -453,7 +453,7 @@ class FastReader {
       return;
     }
     for (std::size_t i = 0;; ++i) {
-      m_sink.element(key, i, piece(2));
+      m_sink.element(key, i, element());
       const int sep = next();
       ++m_pos;
       if (sep == ']') return;
@@ -489,8 +489,9 @@ class FastReader {
     return key;
   }
 
-  // The object or array at the read position, parsed; depth is how many levels are open around it.
-  Json piece(int depth) {
+  // The object or array at the read position, parsed and handed to use.
+  template <class Use>
+  void piece(Use&& use) {
     const int first = next();
     if (first != '{' && first != '[') throw Unsure();
     const std::size_t end = containerEnd();
@@ -503,10 +504,134 @@ class FastReader {
     if (m_parser.iterate(m_padded.data(), n, m_padded.size()).get(doc)) throw Unsure();
     simdjson::ondemand::value root;
     if (doc.get_value().get(root)) throw Unsure();
-    Json v = convert(root, depth);
+    use(root);
     // Nothing may follow the value it began with.
     if (!doc.current_location().error()) throw Unsure();
+  }
+
+  // A top-level member's value.
+  Json member() {
+    Json v;
+    piece([&](simdjson::ondemand::value root) { v = convert(root, 1); });
     return v;
+  }
+
+  // An element of "records" or "objects", packed as packJson packs it, with no JSON value made on the way.
+  std::string element() {
+    std::string out;
+    piece([&](simdjson::ondemand::value root) { pack(root, 2, out); });
+    return out;
+  }
+
+  void pack(simdjson::ondemand::value v, int depth, std::string& out) {
+    simdjson::ondemand::json_type type;
+    if (v.type().get(type)) throw Unsure();
+    switch (type) {
+      case simdjson::ondemand::json_type::object: {
+        if (depth >= kMaxNesting) throw Unsure();
+        simdjson::ondemand::object o;
+        if (v.get_object().get(o)) throw Unsure();
+        out += 'o';
+        const std::size_t countAt = out.size();
+        putRaw(out, std::uint32_t(0));
+        // The keys stay in the parser's buffer while the piece is read.
+        auto& keys = m_keys[static_cast<size_t>(depth)];
+        keys.clear();
+        std::unordered_set<std::string_view> seen;
+        for (auto field : o) {
+          std::string_view key;
+          if (field.error() || field.unescaped_key().get(key)) throw Unsure();
+          if (key.find('\0') != std::string_view::npos) throw Unsure();
+          if (keys.size() < kSearchedFastMembers) {
+            for (std::string_view k : keys)
+              if (k == key) throw Unsure();
+          } else {
+            if (seen.empty()) seen.insert(keys.begin(), keys.end());
+            if (!seen.insert(key).second) throw Unsure();
+          }
+          keys.push_back(key);
+          putRaw(out, static_cast<std::uint32_t>(key.size()));
+          out.append(key.data(), key.size());
+          pack(field.value(), depth + 1, out);
+        }
+        const auto count = static_cast<std::uint32_t>(keys.size());
+        std::memcpy(&out[countAt], &count, sizeof count);
+        keys.clear();
+        return;
+      }
+      case simdjson::ondemand::json_type::array: {
+        if (depth >= kMaxNesting) throw Unsure();
+        simdjson::ondemand::array a;
+        if (v.get_array().get(a)) throw Unsure();
+        out += 'a';
+        const std::size_t countAt = out.size();
+        putRaw(out, std::uint32_t(0));
+        std::uint32_t count = 0;
+        for (auto element : a) {
+          simdjson::ondemand::value e;
+          if (element.get(e)) throw Unsure();
+          pack(e, depth + 1, out);
+          ++count;
+        }
+        std::memcpy(&out[countAt], &count, sizeof count);
+        return;
+      }
+      case simdjson::ondemand::json_type::number: {
+        simdjson::ondemand::number_type kind;
+        if (v.get_number_type().get(kind)) throw Unsure();
+        if (kind == simdjson::ondemand::number_type::floating_point_number) {
+          double d;
+          if (v.get_double().get(d)) throw Unsure();
+          out += 'd';
+          putRaw(out, d);
+          return;
+        }
+        if (kind == simdjson::ondemand::number_type::unsigned_integer) {
+          std::uint64_t u;
+          if (v.get_uint64().get(u)) throw Unsure();
+          out += 'u';
+          putRaw(out, u);
+          return;
+        }
+        std::int64_t i;
+        if (v.get_int64().get(i)) throw Unsure();
+        if (unsignedInteger(v, i)) {
+          out += 'u';
+          putRaw(out, static_cast<std::uint64_t>(i));
+        } else {
+          out += 'i';
+          putRaw(out, i);
+        }
+        return;
+      }
+      case simdjson::ondemand::json_type::string: {
+        std::string_view text;
+        if (v.get_string().get(text)) throw Unsure();
+        if (text.find('\0') != std::string_view::npos) throw Unsure();
+        out += 's';
+        putRaw(out, static_cast<std::uint32_t>(text.size()));
+        out.append(text.data(), text.size());
+        return;
+      }
+      case simdjson::ondemand::json_type::boolean: {
+        bool b;
+        if (v.get_bool().get(b)) throw Unsure();
+        out += b ? 't' : 'f';
+        return;
+      }
+      case simdjson::ondemand::json_type::null: {
+        bool null = false;
+        if (v.is_null().get(null) || !null) throw Unsure();
+        out += 'n';
+        return;
+      }
+    }
+    throw Unsure();
+  }
+
+  // As the checked parse: non-negative integers unsigned, "-0" signed.
+  static bool unsignedInteger(simdjson::ondemand::value& v, std::int64_t i) {
+    return i > 0 || (i == 0 && v.raw_json_token().substr(0, 1) != "-");
   }
 
   // Where the object or array at the read position ends, reading on as needed; a NUL byte ends the scan.
@@ -618,8 +743,7 @@ class FastReader {
         }
         std::int64_t i;
         if (v.get_int64().get(i)) throw Unsure();
-        // As the parse above: non-negative integers unsigned, "-0" signed.
-        if (i > 0 || (i == 0 && v.raw_json_token().substr(0, 1) != "-")) return static_cast<std::uint64_t>(i);
+        if (unsignedInteger(v, i)) return static_cast<std::uint64_t>(i);
         return i;
       }
       case simdjson::ondemand::json_type::string: {
@@ -674,6 +798,7 @@ class FastReader {
   bool m_eof = false;
   std::vector<char> m_padded;
   std::vector<std::vector<std::pair<std::string, Json>>> m_members;
+  std::vector<std::vector<std::string_view>> m_keys;
   simdjson::ondemand::parser m_parser;
 };
 
@@ -695,6 +820,65 @@ bool streamDrawingFileFast(int fd, DrawingSink& sink) {
   } catch (const Unsure&) {
     return false;
   }
+}
+
+namespace {
+
+std::uint32_t packedCount(const char* p) {
+  std::uint32_t n;
+  std::memcpy(&n, p, sizeof n);
+  return n;
+}
+
+// Past the packed value at p.
+const char* skipPacked(const char* p) {
+  switch (*p++) {
+    case 'i':
+    case 'u':
+    case 'd':
+      return p + 8;
+    case 's':
+      return p + 4 + packedCount(p);
+    case 'a': {
+      const std::uint32_t n = packedCount(p);
+      p += 4;
+      for (std::uint32_t i = 0; i < n; ++i) p = skipPacked(p);
+      return p;
+    }
+    case 'o': {
+      const std::uint32_t n = packedCount(p);
+      p += 4;
+      for (std::uint32_t i = 0; i < n; ++i) p = skipPacked(p + 4 + packedCount(p));
+      return p;
+    }
+    default:
+      return p;
+  }
+}
+
+}  // namespace
+
+bool PackedMember::text(std::string_view& out) const {
+  if (value.empty() || value[0] != 's') return false;
+  out = std::string_view(value.data() + 5, packedCount(value.data() + 1));
+  return true;
+}
+
+bool packedMembers(std::string_view packed, std::vector<PackedMember>& out) {
+  out.clear();
+  if (packed.empty() || packed[0] != 'o') return false;
+  const char* p = packed.data() + 1;
+  const std::uint32_t n = packedCount(p);
+  p += 4;
+  out.reserve(n);
+  for (std::uint32_t i = 0; i < n; ++i) {
+    const std::uint32_t keySize = packedCount(p);
+    const std::string_view key(p + 4, keySize);
+    const char* value = p + 4 + keySize;
+    p = skipPacked(value);
+    out.push_back({key, std::string_view(value, static_cast<std::size_t>(p - value))});
+  }
+  return true;
 }
 
 std::string packJson(const Json& value) {
