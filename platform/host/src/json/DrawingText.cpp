@@ -7,6 +7,7 @@
 #include <simdjson.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdint>
@@ -403,6 +404,39 @@ enum : std::uint8_t { kPlain, kQuote, kEscape, kOpen, kClose, kNul };
 // Objects of up to this many members find a key given twice by a search, which beats hashing.
 constexpr size_t kSearchedFastMembers = 64;
 
+// Appends to a text kept ahead of what it holds, so that each piece is a copy rather than a call.
+class PackWriter {
+ public:
+  void tag(char c) {
+    room(1);
+    m_data[m_used++] = c;
+  }
+  template <class T>
+  void raw(T v) {
+    room(sizeof v);
+    std::memcpy(&m_data[m_used], &v, sizeof v);
+    m_used += sizeof v;
+  }
+  void bytes(const char* p, std::size_t n) {
+    room(n);
+    std::memcpy(&m_data[m_used], p, n);
+    m_used += n;
+  }
+  std::size_t size() const { return m_used; }
+  void patch(std::size_t at, std::uint32_t v) { std::memcpy(&m_data[at], &v, sizeof v); }
+  std::string take() {
+    m_data.resize(m_used);
+    return std::move(m_data);
+  }
+
+ private:
+  void room(std::size_t n) {
+    if (m_used + n > m_data.size()) m_data.resize(std::max(2 * m_data.size(), m_used + n + 256));
+  }
+  std::string m_data;
+  std::size_t m_used = 0;
+};
+
 class FastReader {
  public:
   FastReader(int fd, const std::string* text, DrawingSink& sink)
@@ -518,12 +552,12 @@ class FastReader {
 
   // An element of "records" or "objects", packed as packJson packs it, with no JSON value made on the way.
   std::string element() {
-    std::string out;
+    PackWriter out;
     piece([&](simdjson::ondemand::value root) { pack(root, 2, out); });
-    return out;
+    return out.take();
   }
 
-  void pack(simdjson::ondemand::value v, int depth, std::string& out) {
+  void pack(simdjson::ondemand::value v, int depth, PackWriter& out) {
     simdjson::ondemand::json_type type;
     if (v.type().get(type)) throw Unsure();
     switch (type) {
@@ -531,9 +565,9 @@ class FastReader {
         if (depth >= kMaxNesting) throw Unsure();
         simdjson::ondemand::object o;
         if (v.get_object().get(o)) throw Unsure();
-        out += 'o';
+        out.tag('o');
         const std::size_t countAt = out.size();
-        putRaw(out, std::uint32_t(0));
+        out.raw(std::uint32_t(0));
         // The keys stay in the parser's buffer while the piece is read.
         auto& keys = m_keys[static_cast<size_t>(depth)];
         keys.clear();
@@ -550,12 +584,12 @@ class FastReader {
             if (!seen.insert(key).second) throw Unsure();
           }
           keys.push_back(key);
-          putRaw(out, static_cast<std::uint32_t>(key.size()));
-          out.append(key.data(), key.size());
+          out.raw(static_cast<std::uint32_t>(key.size()));
+          out.bytes(key.data(), key.size());
           pack(field.value(), depth + 1, out);
         }
         const auto count = static_cast<std::uint32_t>(keys.size());
-        std::memcpy(&out[countAt], &count, sizeof count);
+        out.patch(countAt, count);
         keys.clear();
         return;
       }
@@ -563,9 +597,9 @@ class FastReader {
         if (depth >= kMaxNesting) throw Unsure();
         simdjson::ondemand::array a;
         if (v.get_array().get(a)) throw Unsure();
-        out += 'a';
+        out.tag('a');
         const std::size_t countAt = out.size();
-        putRaw(out, std::uint32_t(0));
+        out.raw(std::uint32_t(0));
         std::uint32_t count = 0;
         for (auto element : a) {
           simdjson::ondemand::value e;
@@ -573,7 +607,7 @@ class FastReader {
           pack(e, depth + 1, out);
           ++count;
         }
-        std::memcpy(&out[countAt], &count, sizeof count);
+        out.patch(countAt, count);
         return;
       }
       case simdjson::ondemand::json_type::number: {
@@ -582,25 +616,25 @@ class FastReader {
         if (kind == simdjson::ondemand::number_type::floating_point_number) {
           double d;
           if (v.get_double().get(d)) throw Unsure();
-          out += 'd';
-          putRaw(out, d);
+          out.tag('d');
+          out.raw(d);
           return;
         }
         if (kind == simdjson::ondemand::number_type::unsigned_integer) {
           std::uint64_t u;
           if (v.get_uint64().get(u)) throw Unsure();
-          out += 'u';
-          putRaw(out, u);
+          out.tag('u');
+          out.raw(u);
           return;
         }
         std::int64_t i;
         if (v.get_int64().get(i)) throw Unsure();
         if (unsignedInteger(v, i)) {
-          out += 'u';
-          putRaw(out, static_cast<std::uint64_t>(i));
+          out.tag('u');
+          out.raw(static_cast<std::uint64_t>(i));
         } else {
-          out += 'i';
-          putRaw(out, i);
+          out.tag('i');
+          out.raw(i);
         }
         return;
       }
@@ -608,21 +642,21 @@ class FastReader {
         std::string_view text;
         if (v.get_string().get(text)) throw Unsure();
         if (text.find('\0') != std::string_view::npos) throw Unsure();
-        out += 's';
-        putRaw(out, static_cast<std::uint32_t>(text.size()));
-        out.append(text.data(), text.size());
+        out.tag('s');
+        out.raw(static_cast<std::uint32_t>(text.size()));
+        out.bytes(text.data(), text.size());
         return;
       }
       case simdjson::ondemand::json_type::boolean: {
         bool b;
         if (v.get_bool().get(b)) throw Unsure();
-        out += b ? 't' : 'f';
+        out.tag(b ? 't' : 'f');
         return;
       }
       case simdjson::ondemand::json_type::null: {
         bool null = false;
         if (v.is_null().get(null) || !null) throw Unsure();
-        out += 'n';
+        out.tag('n');
         return;
       }
     }
