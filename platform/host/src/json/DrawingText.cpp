@@ -440,7 +440,7 @@ class PackWriter {
 class FastReader {
  public:
   FastReader(int fd, const std::string* text, DrawingSink& sink)
-      : m_fd(fd), m_text(text), m_sink(sink), m_members(kMaxNesting), m_keys(kMaxNesting) {
+      : m_fd(fd), m_text(text), m_sink(sink), m_keys(kMaxNesting) {
     if (m_text) {
       m_data = m_text->data();
       m_len = m_text->size();
@@ -543,17 +543,16 @@ class FastReader {
     if (!doc.current_location().error()) throw Unsure();
   }
 
-  // A top-level member's value.
-  Json member() {
-    Json v;
-    piece([&](simdjson::ondemand::value root) { v = convert(root, 1); });
-    return v;
-  }
+  // A top-level member's value (small: the header, the host state).
+  Json member() { return unpackJson(packed(1)); }
 
   // An element of "records" or "objects", packed as packJson packs it, with no JSON value made on the way.
-  std::string element() {
+  std::string element() { return packed(2); }
+
+  // The piece at the read position packed; depth is how many levels are open around it.
+  std::string packed(int depth) {
     PackWriter out;
-    piece([&](simdjson::ondemand::value root) { pack(root, 2, out); });
+    piece([&](simdjson::ondemand::value root) { pack(root, depth, out); });
     return out.take();
   }
 
@@ -714,92 +713,6 @@ class FastReader {
     }
   }
 
-  Json convert(simdjson::ondemand::value v, int depth) {
-    simdjson::ondemand::json_type type;
-    if (v.type().get(type)) throw Unsure();
-    switch (type) {
-      case simdjson::ondemand::json_type::object: {
-        if (depth >= kMaxNesting) throw Unsure();
-        simdjson::ondemand::object o;
-        if (v.get_object().get(o)) throw Unsure();
-        // Gathered in a vector kept for the depth, then moved into the value at its size.
-        auto& members = m_members[static_cast<size_t>(depth)];
-        members.clear();
-        std::unordered_set<std::string> seen;
-        for (auto field : o) {
-          std::string_view key;
-          if (field.error() || field.unescaped_key().get(key)) throw Unsure();
-          if (key.find('\0') != std::string_view::npos) throw Unsure();
-          if (members.size() < kSearchedFastMembers) {
-            for (const auto& m : members)
-              if (m.first == key) throw Unsure();
-          } else {
-            if (seen.empty())
-              for (const auto& m : members) seen.insert(m.first);
-            if (!seen.emplace(key).second) throw Unsure();
-          }
-          std::string k(key);
-          Json value = convert(field.value(), depth + 1);
-          members.emplace_back(std::move(k), std::move(value));
-        }
-        Json out = Json::object();
-        auto& into = static_cast<Json::object_t::Container&>(out.get_ref<Json::object_t&>());
-        into.reserve(members.size());
-        for (auto& m : members) into.emplace_back(std::move(m.first), std::move(m.second));
-        members.clear();
-        return out;
-      }
-      case simdjson::ondemand::json_type::array: {
-        if (depth >= kMaxNesting) throw Unsure();
-        simdjson::ondemand::array a;
-        if (v.get_array().get(a)) throw Unsure();
-        Json out = Json::array();
-        auto& elements = out.get_ref<Json::array_t&>();
-        for (auto element : a) {
-          simdjson::ondemand::value e;
-          if (element.get(e)) throw Unsure();
-          elements.push_back(convert(e, depth + 1));
-        }
-        return out;
-      }
-      case simdjson::ondemand::json_type::number: {
-        simdjson::ondemand::number_type kind;
-        if (v.get_number_type().get(kind)) throw Unsure();
-        if (kind == simdjson::ondemand::number_type::floating_point_number) {
-          double d;
-          if (v.get_double().get(d)) throw Unsure();
-          return d;
-        }
-        if (kind == simdjson::ondemand::number_type::unsigned_integer) {
-          std::uint64_t u;
-          if (v.get_uint64().get(u)) throw Unsure();
-          return u;
-        }
-        std::int64_t i;
-        if (v.get_int64().get(i)) throw Unsure();
-        if (unsignedInteger(v, i)) return static_cast<std::uint64_t>(i);
-        return i;
-      }
-      case simdjson::ondemand::json_type::string: {
-        std::string_view s;
-        if (v.get_string().get(s)) throw Unsure();
-        if (s.find('\0') != std::string_view::npos) throw Unsure();
-        return std::string(s);
-      }
-      case simdjson::ondemand::json_type::boolean: {
-        bool b;
-        if (v.get_bool().get(b)) throw Unsure();
-        return b;
-      }
-      case simdjson::ondemand::json_type::null: {
-        bool null = false;
-        if (v.is_null().get(null) || !null) throw Unsure();
-        return nullptr;
-      }
-    }
-    throw Unsure();
-  }
-
   // Reads more of the file, keeping what is unread from the read position; false at the end.
   bool fill() {
     if (m_eof) return false;
@@ -831,7 +744,6 @@ class FastReader {
   std::size_t m_pos = 0, m_len = 0, m_read = 0;
   bool m_eof = false;
   std::vector<char> m_padded;
-  std::vector<std::vector<std::pair<std::string, Json>>> m_members;
   std::vector<std::vector<std::string_view>> m_keys;
   simdjson::ondemand::parser m_parser;
 };
