@@ -138,6 +138,17 @@ std::string where(const Entry& e) {
   return w + ")";
 }
 
+// Who gave a handle, kept small as every handle of the file has one, and named only for a message:
+// "objects[3] (OdDbLine, handle 2A)", and ", key \"vertices\"" after it for a sub-object's handle.
+struct HandleOwner {
+  Section section;
+  std::uint32_t index;
+  const ClassKeys* keys;
+  // The object's own handle, 0 when it gives none, and the key of a sub-object's handle.
+  std::uint64_t handle;
+  const std::string* key;
+};
+
 // Reads the file as the parser hands it out: each element of "records" and "objects" is checked and planned
 // as it comes and kept packed, so that no document of the whole file is ever built.
 class Loader : public json::DrawingSink {
@@ -162,7 +173,7 @@ class Loader : public json::DrawingSink {
   std::vector<json::PackedMember> m_members;
   std::vector<Entry> m_entries;
   std::unordered_map<const OdRxClass*, std::unique_ptr<ClassKeys>> m_keys;
-  std::map<std::uint64_t, std::string> m_given;
+  std::map<std::uint64_t, HandleOwner> m_given;
   Json m_host;
   bool m_hasHost = false;
   // The header's references to records load once the records are there.
@@ -225,16 +236,24 @@ void Loader::header(const Json& h, Stage stage) {
   }
 }
 
+std::string ownerText(const HandleOwner& o) {
+  std::string w = std::string(sectionKey(o.section)) + "[" + std::to_string(o.index) + "] (" + o.keys->shown;
+  if (o.handle) w += ", handle " + OdDbHandle(o.handle).ascii().toUtf8();
+  w += ")";
+  if (o.key) w += ", key \"" + *o.key + "\"";
+  return w;
+}
+
 // A handle the file gives: none of those kept for the tables and dictionaries, and no handle twice.
-void reserve(std::map<std::uint64_t, std::string>& given, const OdDbDatabase& db, OdDbHandle h,
-             const std::string& owner, LoadContext& ctx) {
+void reserve(std::map<std::uint64_t, HandleOwner>& given, const OdDbDatabase& db, OdDbHandle h,
+             const HandleOwner& owner, LoadContext& ctx) {
   if (h == 0) ctx.fail("handle 0 is the null id");
   if (h < kFirstFileHandle || db.isHandleUsed(h))
     ctx.fail("handle " + h.ascii().toUtf8() + " is kept for the drawing's own tables; a file gives handles from " +
              OdDbHandle(kFirstFileHandle).ascii().toUtf8() + " up");
   auto used = given.find(h);
-  if (used != given.end()) ctx.fail("handle " + h.ascii().toUtf8() + " is also given to " + used->second);
-  given[h] = owner;
+  if (used != given.end()) ctx.fail("handle " + h.ascii().toUtf8() + " is also given to " + ownerText(used->second));
+  given.emplace(h, owner);
 }
 
 void Loader::element(const std::string& key, std::size_t index, std::string&& packed) {
@@ -276,7 +295,7 @@ void Loader::element(const std::string& key, std::size_t index, std::string&& pa
     e.handle = h;
     e.handleGiven = true;
     at += ", handle " + h.ascii().toUtf8();
-    reserve(m_given, *m_db, h, at + ")", ctx);
+    reserve(m_given, *m_db, h, {section, static_cast<std::uint32_t>(index), &keys, h, nullptr}, ctx);
   }
   at += ")";
   ctx.setObject(at);
@@ -292,7 +311,7 @@ void Loader::element(const std::string& key, std::size_t index, std::string&& pa
     for (std::uint32_t p : found->second) e.stages |= stageBit(keys.fields[p]->stage);
     if (field->handles)
       for (OdDbHandle h : field->handles(json::unpackJson(m.value.data(), m.value.size()), ctx))
-        reserve(m_given, *m_db, h, at + ", key \"" + k + "\"", ctx);
+        reserve(m_given, *m_db, h, {section, static_cast<std::uint32_t>(index), &keys, e.handle, &field->key}, ctx);
   }
   if (e.stages) e.packed = m_packed.put(packed);
   m_entries.push_back(std::move(e));
