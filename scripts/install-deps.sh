@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(cmake ninja-build g++ make binutils ccache pkg-config
           qtbase5-dev qttools5-dev qttools5-dev-tools libqt5svg5-dev
-          libgtest-dev libgmock-dev nlohmann-json3-dev libbenchmark-dev libgeos-dev
+          libgtest-dev libgmock-dev nlohmann-json3-dev libsimdjson-dev libbenchmark-dev libgeos-dev
           clang libclang-rt-14-dev valgrind clang-format clang-tidy python3 git)
 missing=()
 for p in "${packages[@]}"; do

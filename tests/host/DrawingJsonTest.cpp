@@ -153,6 +153,41 @@ TEST(DrawingJson, CurrentSettingsInTheHeader) {
   EXPECT_EQ(vnhost::saveDrawingJson(vnhost::loadDrawingJson(saved)), saved);
 }
 
+// An entity the file gives without its own settings takes the header's current ones, wherever the header is in
+// the file; one that gives its own keeps them.
+TEST(DrawingJson, NewEntitiesTakeTheHeadersCurrentSettings) {
+  const char* const records = R"("records": [{"class": "OdDbLinetypeTableRecord", "handle": "30", "name": "Dashed"},
+                {"class": "OdDbLayerTableRecord", "handle": "31", "name": "Walls"}])";
+  const char* const header = R"("header": {"clayer": "Walls", "celtype": "Dashed", "celweight": 35,
+      "cecolor": 3, "celtscale": 2.5, "cetransparency": 40, "cplotstyle": "Heavy", "plotStyleMode": "stb",
+      "plotStyleNames": ["Heavy", "Light"]})";
+  const char* const objects = R"("objects": [{"class": "OdDbLine", "handle": "40"},
+      {"class": "OdDbLine", "handle": "41", "layer": "0", "linetype": "Continuous", "lineWeight": 50, "color": 5,
+       "linetypeScale": 0.5, "transparency": "ByBlock", "plotStyleName": "Light"}])";
+  for (bool headerFirst : {true, false}) {
+    SCOPED_TRACE(headerFirst ? "header first" : "header last");
+    const std::string file = std::string("{") + (headerFirst ? header : objects) + ",\n" + records + ",\n" +
+                             (headerFirst ? objects : header) + "}";
+    Drawing d = vnhost::loadDrawingJson(file);
+    OdDbEntityPtr plain = open<OdDbEntity>(d, "40"), own = open<OdDbEntity>(d, "41");
+    EXPECT_EQ(plain->layerId().getHandle(), OdDbHandle(0x31));
+    EXPECT_EQ(plain->linetypeId().getHandle(), OdDbHandle(0x30));
+    EXPECT_EQ(plain->lineWeight(), OdDb::kLnWt035);
+    EXPECT_EQ(plain->color().colorIndex(), 3);
+    EXPECT_EQ(plain->linetypeScale(), 2.5);
+    EXPECT_EQ(plain->transparency(), OdCmTransparency(std::uint8_t(40)));
+    EXPECT_EQ(plain->plotStyleName(), OdString(L"Heavy"));
+    EXPECT_EQ(own->layerId(), d.db->getLayerZeroId());
+    EXPECT_EQ(own->lineWeight(), OdDb::kLnWt050);
+    EXPECT_EQ(own->color().colorIndex(), 5);
+    EXPECT_EQ(own->linetypeScale(), 0.5);
+    EXPECT_TRUE(own->transparency().isByBlock());
+    EXPECT_EQ(own->plotStyleName(), OdString(L"Light"));
+    const std::string saved = vnhost::saveDrawingJson(d);
+    EXPECT_EQ(vnhost::saveDrawingJson(vnhost::loadDrawingJson(saved)), saved);
+  }
+}
+
 // The foreground colour has a word of its own; a dimension's measurement follows its defining points, so a
 // file's value is checked as a number and not kept.
 TEST(DrawingJson, ForegroundColourAndComputedMeasurement) {

@@ -1,5 +1,6 @@
 // The drawing file: loading in stages (header, handles, records, default records, objects, keys) and saving.
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -49,6 +50,8 @@ bool isListedClass(const OdDbObject* o, Section section) {
 // The keys of a class along its chain in load order (the chain's classes root first, each class's keys in its
 // table's order), and where each key is in that order.
 struct ClassKeys {
+  // The class name as messages show it.
+  std::string shown;
   std::vector<const ClassBinding*> chain;
   std::vector<const json::FieldBinding*> fields;
   std::unordered_map<std::string, std::vector<std::uint32_t>> positions;
@@ -57,6 +60,59 @@ struct ClassKeys {
 unsigned stageBit(Stage s) {
   return 1u << static_cast<unsigned>(s);
 }
+
+// The objects' packed keys, in large blocks of their own, each returned to the system as soon as the objects
+// packed in it have taken their keys: copies freed one by one left the heap too scattered for the model to reuse.
+class PackedStore {
+ public:
+  struct Slot {
+    std::uint32_t block = 0, size = 0;
+    std::size_t offset = 0;
+  };
+  PackedStore() = default;
+  PackedStore(const PackedStore&) = delete;
+  PackedStore& operator=(const PackedStore&) = delete;
+  ~PackedStore() {
+    for (Block& b : m_blocks) release(b);
+  }
+
+  Slot put(const std::string& bytes) {
+    if (m_blocks.empty() || m_blocks.back().capacity - m_blocks.back().used < bytes.size()) {
+      const std::size_t capacity = std::max(kBlockBytes, bytes.size());
+      void* data = ::mmap(nullptr, capacity, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+      if (data == MAP_FAILED) throw std::bad_alloc();
+      m_blocks.push_back({static_cast<char*>(data), capacity, 0, 0});
+    }
+    Block& b = m_blocks.back();
+    std::memcpy(b.data + b.used, bytes.data(), bytes.size());
+    Slot s{static_cast<std::uint32_t>(m_blocks.size() - 1), static_cast<std::uint32_t>(bytes.size()), b.used};
+    b.used += bytes.size();
+    ++b.live;
+    return s;
+  }
+  Json get(const Slot& s) const { return json::unpackJson(m_blocks[s.block].data + s.offset, s.size); }
+  // The slot's object is done with it; the block's last object frees it.
+  void drop(const Slot& s) {
+    Block& b = m_blocks[s.block];
+    if (--b.live > 0) return;
+    if (s.block + 1 == m_blocks.size())
+      b.used = 0;
+    else
+      release(b);
+  }
+
+ private:
+  static constexpr std::size_t kBlockBytes = std::size_t(4) << 20;
+  struct Block {
+    char* data;
+    std::size_t capacity, used, live;
+  };
+  static void release(Block& b) {
+    if (b.data) ::munmap(b.data, b.capacity);
+    b.data = nullptr;
+  }
+  std::vector<Block> m_blocks;
+};
 
 struct Entry {
   Section section;
@@ -67,7 +123,7 @@ struct Entry {
   bool handleGiven;
   // The stages the object has keys for, and the object's keys, packed until their last stage.
   unsigned stages;
-  std::string packed;
+  PackedStore::Slot packed;
   OdDbObjectPtr object;
 };
 
@@ -77,11 +133,21 @@ const char* sectionKey(Section s) {
 
 // "objects[1] (OdDbLine, handle 2A)".
 std::string where(const Entry& e) {
-  std::string w =
-      std::string(sectionKey(e.section)) + "[" + std::to_string(e.index) + "] (" + shownValue(e.cls->name().toUtf8());
+  std::string w = std::string(sectionKey(e.section)) + "[" + std::to_string(e.index) + "] (" + e.keys->shown;
   if (e.handleGiven) w += ", handle " + e.handle.ascii().toUtf8();
   return w + ")";
 }
+
+// Who gave a handle, kept small as every handle of the file has one, and named only for a message:
+// "objects[3] (OdDbLine, handle 2A)", and ", key \"vertices\"" after it for a sub-object's handle.
+struct HandleOwner {
+  Section section;
+  std::uint32_t index;
+  const ClassKeys* keys;
+  // The object's own handle, 0 when it gives none, and the key of a sub-object's handle.
+  std::uint64_t handle;
+  const std::string* key;
+};
 
 // Reads the file as the parser hands it out: each element of "records" and "objects" is checked and planned
 // as it comes and kept packed, so that no document of the whole file is ever built.
@@ -90,7 +156,7 @@ class Loader : public json::DrawingSink {
   explicit Loader(const std::string& source)
       : m_source(source), m_db(OdDbDatabase::createObject(false)), m_ctx(m_db.get(), source) {}
   void member(const std::string& key, Json&& value) override;
-  void element(const std::string& key, std::size_t index, Json&& value) override;
+  void element(const std::string& key, std::size_t index, std::string&& packed) override;
   Drawing finish();
 
  private:
@@ -103,9 +169,11 @@ class Loader : public json::DrawingSink {
   std::string m_source;
   OdDbDatabasePtr m_db;
   LoadContext m_ctx;
+  PackedStore m_packed;
+  std::vector<json::PackedMember> m_members;
   std::vector<Entry> m_entries;
   std::unordered_map<const OdRxClass*, std::unique_ptr<ClassKeys>> m_keys;
-  std::map<std::uint64_t, std::string> m_given;
+  std::map<std::uint64_t, HandleOwner> m_given;
   Json m_host;
   bool m_hasHost = false;
   // The header's references to records load once the records are there.
@@ -116,6 +184,7 @@ const ClassKeys& Loader::keysOf(OdRxClass* cls) {
   std::unique_ptr<ClassKeys>& k = m_keys[cls];
   if (k) return *k;
   k = std::make_unique<ClassKeys>();
+  k->shown = shownValue(cls->name().toUtf8());
   k->chain = json::chainOf(cls);
   for (const ClassBinding* b : k->chain)
     for (const auto& f : b->fields) {
@@ -167,28 +236,41 @@ void Loader::header(const Json& h, Stage stage) {
   }
 }
 
+std::string ownerText(const HandleOwner& o) {
+  std::string w = std::string(sectionKey(o.section)) + "[" + std::to_string(o.index) + "] (" + o.keys->shown;
+  if (o.handle) w += ", handle " + OdDbHandle(o.handle).ascii().toUtf8();
+  w += ")";
+  if (o.key) w += ", key \"" + *o.key + "\"";
+  return w;
+}
+
 // A handle the file gives: none of those kept for the tables and dictionaries, and no handle twice.
-void reserve(std::map<std::uint64_t, std::string>& given, const OdDbDatabase& db, OdDbHandle h,
-             const std::string& owner, LoadContext& ctx) {
+void reserve(std::map<std::uint64_t, HandleOwner>& given, const OdDbDatabase& db, OdDbHandle h,
+             const HandleOwner& owner, LoadContext& ctx) {
   if (h == 0) ctx.fail("handle 0 is the null id");
   if (h < kFirstFileHandle || db.isHandleUsed(h))
     ctx.fail("handle " + h.ascii().toUtf8() + " is kept for the drawing's own tables; a file gives handles from " +
              OdDbHandle(kFirstFileHandle).ascii().toUtf8() + " up");
   auto used = given.find(h);
-  if (used != given.end()) ctx.fail("handle " + h.ascii().toUtf8() + " is also given to " + used->second);
-  given[h] = owner;
+  if (used != given.end()) ctx.fail("handle " + h.ascii().toUtf8() + " is also given to " + ownerText(used->second));
+  given.emplace(h, owner);
 }
 
-void Loader::element(const std::string& key, std::size_t index, Json&& j) {
+void Loader::element(const std::string& key, std::size_t index, std::string&& packed) {
   LoadContext& ctx = m_ctx;
   const Section section = key == "records" ? Section::kRecords : Section::kObjects;
   std::string at = key + "[" + std::to_string(index) + "]";
   ctx.setObject(at);
-  if (!j.is_object()) ctx.expected("an object", j);
+  std::vector<json::PackedMember>& members = m_members;
+  if (!json::packedMembers(packed, members)) ctx.expected("an object", json::unpackJson(packed));
+  auto find = [&](std::string_view k) {
+    return std::find_if(members.begin(), members.end(), [&](const json::PackedMember& m) { return m.key == k; });
+  };
   ctx.setKey("class");
-  auto classIt = j.find("class");
-  if (classIt == j.end() || !classIt->is_string()) ctx.fail("every object needs its SDK class name");
-  const std::string& className = classIt->get_ref<const std::string&>();
+  auto classIt = find("class");
+  std::string_view classText;
+  if (classIt == members.end() || !classIt->text(classText)) ctx.fail("every object needs its SDK class name");
+  const std::string className(classText);
   at += " (" + shownValue(className);
   ctx.setObject(at + ")");
   ctx.setKey("class");
@@ -201,24 +283,26 @@ void Loader::element(const std::string& key, std::size_t index, Json&& j) {
   if (belongs != section)
     ctx.fail(shownValue(className) + " goes in \"" + (belongs == Section::kRecords ? "records" : "objects") + "\"");
 
-  Entry e{section, index, cls, &keys, OdDbHandle(), false, 0, std::string(), nullptr};
-  auto handleIt = j.find("handle");
-  if (handleIt != j.end()) {
+  Entry e{section, index, cls, &keys, OdDbHandle(), false, 0, {}, nullptr};
+  auto handleIt = find("handle");
+  if (handleIt != members.end()) {
     ctx.setKey("handle");
     OdDbHandle h;
-    if (!handleIt->is_string() ||
-        !OdDbHandle::fromAscii(OdString::fromUtf8(handleIt->get_ref<const std::string&>()), h) || h.isNull())
+    std::string_view handleText;
+    if (!handleIt->text(handleText) || !OdDbHandle::fromAscii(OdString::fromUtf8(std::string(handleText)), h) ||
+        h.isNull())
       ctx.fail("expected a hexadecimal handle other than 0");
     e.handle = h;
     e.handleGiven = true;
     at += ", handle " + h.ascii().toUtf8();
-    reserve(m_given, *m_db, h, at + ")", ctx);
+    reserve(m_given, *m_db, h, {section, static_cast<std::uint32_t>(index), &keys, h, nullptr}, ctx);
   }
   at += ")";
   ctx.setObject(at);
-  for (const auto& item : j.items()) {
-    const std::string& k = item.key();
-    if (k == "class" || k == "handle") continue;
+  std::string k;
+  for (const json::PackedMember& m : members) {
+    if (m.key == "class" || m.key == "handle") continue;
+    k.assign(m.key.data(), m.key.size());
     ctx.setKey(k);
     auto found = keys.positions.find(k);
     if (found == keys.positions.end()) ctx.fail("unknown key for " + shownValue(className));
@@ -226,10 +310,10 @@ void Loader::element(const std::string& key, std::size_t index, Json&& j) {
     const json::FieldBinding* field = keys.fields[found->second.back()];
     for (std::uint32_t p : found->second) e.stages |= stageBit(keys.fields[p]->stage);
     if (field->handles)
-      for (OdDbHandle h : field->handles(item.value(), ctx))
-        reserve(m_given, *m_db, h, at + ", key \"" + k + "\"", ctx);
+      for (OdDbHandle h : field->handles(json::unpackJson(m.value.data(), m.value.size()), ctx))
+        reserve(m_given, *m_db, h, {section, static_cast<std::uint32_t>(index), &keys, e.handle, &field->key}, ctx);
   }
-  if (e.stages) e.packed = json::packJson(j);
+  if (e.stages) e.packed = m_packed.put(packed);
   m_entries.push_back(std::move(e));
 }
 
@@ -251,6 +335,8 @@ Drawing Loader::finish() {
   for (Entry& e : m_entries)
     if (e.section == Section::kRecords) create(e);
   m_db->ensureDefaultRecords();
+  // New entities take the header's current layer and linetype, so these resolve before the entities exist.
+  if (m_header.is_object()) header(m_header, Stage::kLate);
   for (Entry& e : m_entries)
     if (e.section == Section::kObjects) create(e);
 
@@ -259,7 +345,6 @@ Drawing Loader::finish() {
     for (Entry& e : m_entries)
       if (e.section == s) apply(e, Stage::kFields);
   for (Entry& e : m_entries) apply(e, Stage::kLate);
-  if (m_header.is_object()) header(m_header, Stage::kLate);
 
   Drawing d;
   d.db = m_db;
@@ -292,7 +377,8 @@ void Loader::apply(Entry& e, Stage stage) {
   if (!(e.stages & stageBit(stage))) return;
   LoadContext& ctx = m_ctx;
   ctx.setObject(where(e));
-  const Json j = json::unpackJson(e.packed);
+  const Json j = m_packed.get(e.packed);
+  m_packed.drop(e.packed);
   // Only the keys of the later stages stay packed.
   const unsigned later = e.stages & ~((stageBit(stage) << 1) - 1);
   Json rest = Json::object();
@@ -309,7 +395,7 @@ void Loader::apply(Entry& e, Stage stage) {
     }
     if (kept) rest[item.key()] = item.value();
   }
-  e.packed = later ? json::packJson(rest) : std::string();
+  e.packed = later ? m_packed.put(json::packJson(rest)) : PackedStore::Slot();
   e.stages = later;
   std::sort(due.begin(), due.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   for (const auto& [p, value] : due) {
@@ -377,8 +463,16 @@ OdDbObjectIdArray listedThenOthers(const OdDbObjectIdArray& listed, const OdDbOb
   std::unordered_set<std::uint64_t> seen;
   seen.reserve(listed.size());
   for (const OdDbObjectId& id : listed) seen.insert(id.getHandle());
-  for (const OdDbObjectId& id : candidates)
-    if (!seen.count(id.getHandle()) && isListedClass(id.objectUnopened(), section)) out.append(id);
+  // Whether a class is listed is asked once per class, not per object.
+  std::unordered_map<const OdRxClass*, bool> listedClass;
+  for (const OdDbObjectId& id : candidates) {
+    if (seen.count(id.getHandle())) continue;
+    const OdDbObject* o = id.objectUnopened();
+    if (!o) continue;
+    auto [it, fresh] = listedClass.emplace(o->isA(), false);
+    if (fresh) it->second = isListedClass(o, section);
+    if (it->second) out.append(id);
+  }
   return out;
 }
 }  // namespace
@@ -393,10 +487,15 @@ OdDbObjectIdArray objectsOf(OdDbDatabase* db, const OdDbObjectIdArray& listed) {
 
 namespace {
 
-// Loads what parse hands the loader.
-Drawing loadWith(const std::string& sourceName, const std::function<void(Loader&)>& parse) {
+// Loads what fast hands the loader, or, where fast is unsure of the text, what parse hands a loader afresh.
+Drawing loadWith(const std::string& sourceName, const std::function<bool(Loader&)>& fast,
+                 const std::function<void(Loader&)>& parse) {
   // What slips past the keys' own checks is bad input too, never an escaping exception.
   try {
+    {
+      Loader loader(sourceName);
+      if (fast(loader)) return loader.finish();
+    }
     Loader loader(sourceName);
     parse(loader);
     return loader.finish();
@@ -410,10 +509,20 @@ Drawing loadWith(const std::string& sourceName, const std::function<void(Loader&
 // Loads text; owned, when given, is text itself, freed once parsed.
 Drawing loadText(const std::string& text, const std::string& sourceName, std::string* owned) {
   ensureSdk();
-  return loadWith(sourceName, [&](Loader& loader) {
-    json::streamDrawingText(text, sourceName, loader);
+  auto freeText = [&] {
     if (owned) std::string().swap(*owned);
-  });
+  };
+  return loadWith(
+      sourceName,
+      [&](Loader& loader) {
+        if (!json::streamDrawingTextFast(text, loader)) return false;
+        freeText();
+        return true;
+      },
+      [&](Loader& loader) {
+        json::streamDrawingText(text, sourceName, loader);
+        freeText();
+      });
 }
 
 }  // namespace
@@ -437,7 +546,13 @@ Drawing loadDrawingFile(const std::string& path) {
   if (S_ISREG(st.st_mode) && static_cast<std::uint64_t>(st.st_size) > json::maxDrawingBytes()) throw tooLarge();
   if (S_ISREG(st.st_mode)) {
     ensureSdk();
-    return loadWith(path, [&](Loader& loader) { json::streamDrawingFile(fd, path, loader); });
+    return loadWith(
+        path, [&](Loader& loader) { return json::streamDrawingFileFast(fd, loader); },
+        [&](Loader& loader) {
+          if (::lseek(fd, 0, SEEK_SET) != 0)
+            throw BadInput(shown + ": cannot read the drawing (" + std::strerror(errno) + ")");
+          json::streamDrawingFile(fd, path, loader);
+        });
   }
   // Read in pieces up to the limit: a device or a pipe has no size to ask for, and may never end.
   std::string text;

@@ -136,8 +136,13 @@ void OdDbEntity::setDatabaseDefaults(OdDbDatabase* db) {
   if (!db) return;
   assertWriteEnabled();
   TraceSuspended quiet;
-  m_layer = db->getLayerZeroId();
-  m_linetype = db->getLinetypeByLayerId();
+  m_layer = db->getCLAYER();
+  m_linetype = db->getCELTYPE();
+  m_color = db->getCECOLOR();
+  m_lineWeight = db->getCELWEIGHT();
+  m_ltScale = db->getCELTSCALE();
+  m_transparency = db->getCETRANSPARENCY();
+  m_plotStyle = db->getCPLOTSTYLE();
   // A style the object already names stays.
   for (const CurrentStyle& s : kCurrentStyles) {
     OdRxClass* cls = s.cls();

@@ -7,7 +7,10 @@ OD_DB_DEFINE_MEMBERS_ABSTRACT(OdDbSymbolTable, OdDbObject)
 OdDbObjectId OdDbSymbolTable::getAt(const OdString& name) const {
   for (const auto& id : m_ids) {
     auto* r = static_cast<OdDbSymbolTableRecord*>(id.objectUnopened());
-    if (r && !id.isErased() && r->getName().iCompare(name) == 0) return id;
+    if (!r || id.isErased()) continue;
+    // Letters change case one for one, so names of other lengths never match.
+    const OdString recordName = r->getName();
+    if (recordName.getLength() == name.getLength() && recordName.iCompare(name) == 0) return id;
   }
   return OdDbObjectId();
 }

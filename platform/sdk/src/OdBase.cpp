@@ -92,9 +92,16 @@ OdString& OdString::makeLower() {
   return *this;
 }
 
+// Symbol tables compare every record's name this way: no copies.
 int OdString::iCompare(const OdString& o) const {
-  OdString a(*this), b(o);
-  return a.makeLower().compare(b.makeLower());
+  const std::wstring& a = m_s;
+  const std::wstring& b = o.m_s;
+  const size_t n = std::min(a.size(), b.size());
+  for (size_t i = 0; i < n; ++i) {
+    const auto x = std::towlower(static_cast<wint_t>(a[i])), y = std::towlower(static_cast<wint_t>(b[i]));
+    if (x != y) return x < y ? -1 : 1;
+  }
+  return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
 OdString odResultText(OdResult res) {

@@ -4,13 +4,17 @@
 // given twice is found through a hash set rather than a search of the object.
 #include "DrawingText.h"
 
+#include <simdjson.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <iterator>
 #include <memory>
+#include <string_view>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -134,7 +138,7 @@ class Builder {
       return true;
     }
     if (depth == 2 && !m_frames[1].object && (top.key == "records" || top.key == "objects")) {
-      m_sink->element(top.key, m_frames[1].count++, std::move(v));
+      m_sink->element(top.key, m_frames[1].count++, packJson(v));
       return true;
     }
     return false;
@@ -263,7 +267,7 @@ void pack(std::string& out, const Json& j) {
 
 class Unpacker {
  public:
-  explicit Unpacker(const std::string& packed) : m_p(packed.data()) {}
+  explicit Unpacker(const char* packed) : m_p(packed) {}
   Json value() {
     switch (*m_p++) {
       case 't':
@@ -388,6 +392,441 @@ void streamDrawingFile(int fd, const std::string& source, DrawingSink& sink) {
   Json::sax_parse(FileIterator(reader.get()), FileIterator(), &builder);
 }
 
+namespace {
+
+// The fast reader: the top level and the arrays of objects split by a scan of their brackets, each element and
+// member parsed with simdjson. It reads only well-formed text within the limits and gives up (Unsure) on
+// anything else, so that the exact refusals come from the parse above.
+struct Unsure {};
+
+// What the scan for a value's end stops at.
+enum : std::uint8_t { kPlain, kQuote, kEscape, kOpen, kClose, kNul };
+// Objects of up to this many members find a key given twice by a search, which beats hashing.
+constexpr size_t kSearchedFastMembers = 64;
+
+// Appends to a text kept ahead of what it holds, so that each piece is a copy rather than a call.
+class PackWriter {
+ public:
+  void tag(char c) {
+    room(1);
+    m_data[m_used++] = c;
+  }
+  template <class T>
+  void raw(T v) {
+    room(sizeof v);
+    std::memcpy(&m_data[m_used], &v, sizeof v);
+    m_used += sizeof v;
+  }
+  void bytes(const char* p, std::size_t n) {
+    room(n);
+    std::memcpy(&m_data[m_used], p, n);
+    m_used += n;
+  }
+  std::size_t size() const { return m_used; }
+  void patch(std::size_t at, std::uint32_t v) { std::memcpy(&m_data[at], &v, sizeof v); }
+  std::string take() {
+    m_data.resize(m_used);
+    return std::move(m_data);
+  }
+
+ private:
+  void room(std::size_t n) {
+    if (m_used + n > m_data.size()) m_data.resize(std::max(2 * m_data.size(), m_used + n + 256));
+  }
+  std::string m_data;
+  std::size_t m_used = 0;
+};
+
+class FastReader {
+ public:
+  FastReader(int fd, const std::string* text, DrawingSink& sink)
+      : m_fd(fd), m_text(text), m_sink(sink), m_keys(kMaxNesting) {
+    if (m_text) {
+      m_data = m_text->data();
+      m_len = m_text->size();
+      m_eof = true;
+      if (m_len > maxDrawingBytes()) throw Unsure();
+    }
+  }
+
+  void run() {
+    if (next() != '{') throw Unsure();
+    ++m_pos;
+    std::vector<std::string> keys;
+    if (next() == '}') {
+      ++m_pos;
+    } else {
+      for (;;) {
+        std::string key = topKey();
+        for (const auto& k : keys)
+          if (k == key) throw Unsure();
+        keys.push_back(key);
+        if (next() != ':') throw Unsure();
+        ++m_pos;
+        const int c = next();
+        if (c == '[' && (key == "records" || key == "objects")) {
+          ++m_pos;
+          elements(key);
+          m_sink.member(key, Json::array());
+        } else {
+          m_sink.member(key, member());
+        }
+        const int sep = next();
+        ++m_pos;
+        if (sep == '}') break;
+        if (sep != ',') throw Unsure();
+      }
+    }
+    if (next() != -1) throw Unsure();
+  }
+
+ private:
+  void elements(const std::string& key) {
+    if (next() == ']') {
+      ++m_pos;
+      return;
+    }
+    for (std::size_t i = 0;; ++i) {
+      m_sink.element(key, i, element());
+      const int sep = next();
+      ++m_pos;
+      if (sep == ']') return;
+      if (sep != ',') throw Unsure();
+    }
+  }
+
+  // The next character after white space, -1 at the end.
+  int next() {
+    for (;;) {
+      while (m_pos < m_len) {
+        const char c = m_data[m_pos];
+        if (c != ' ' && c != '\n' && c != '\r' && c != '\t') return static_cast<unsigned char>(c);
+        ++m_pos;
+      }
+      if (!fill()) return -1;
+    }
+  }
+
+  // A top-level key: plain text without escapes.
+  std::string topKey() {
+    if (next() != '"') throw Unsure();
+    ++m_pos;
+    std::size_t n = 0;
+    for (;; ++n) {
+      if (m_pos + n == m_len && !fill()) throw Unsure();
+      const char c = m_data[m_pos + n];
+      if (c == '"') break;
+      if (c == '\\' || static_cast<unsigned char>(c) < 0x20) throw Unsure();
+    }
+    std::string key(m_data + m_pos, n);
+    m_pos += n + 1;
+    return key;
+  }
+
+  // The object or array at the read position, parsed and handed to use.
+  template <class Use>
+  void piece(Use&& use) {
+    const int first = next();
+    if (first != '{' && first != '[') throw Unsure();
+    const std::size_t end = containerEnd();
+    const std::size_t n = end - m_pos;
+    m_padded.resize(n + simdjson::SIMDJSON_PADDING);
+    std::memcpy(m_padded.data(), m_data + m_pos, n);
+    std::memset(m_padded.data() + n, ' ', simdjson::SIMDJSON_PADDING);
+    m_pos = end;
+    simdjson::ondemand::document doc;
+    if (m_parser.iterate(m_padded.data(), n, m_padded.size()).get(doc)) throw Unsure();
+    simdjson::ondemand::value root;
+    if (doc.get_value().get(root)) throw Unsure();
+    use(root);
+    // Nothing may follow the value it began with.
+    if (!doc.current_location().error()) throw Unsure();
+  }
+
+  // A top-level member's value (small: the header, the host state).
+  Json member() { return unpackJson(packed(1)); }
+
+  // An element of "records" or "objects", packed as packJson packs it, with no JSON value made on the way.
+  std::string element() { return packed(2); }
+
+  // The piece at the read position packed; depth is how many levels are open around it.
+  std::string packed(int depth) {
+    PackWriter out;
+    piece([&](simdjson::ondemand::value root) { pack(root, depth, out); });
+    return out.take();
+  }
+
+  void pack(simdjson::ondemand::value v, int depth, PackWriter& out) {
+    simdjson::ondemand::json_type type;
+    if (v.type().get(type)) throw Unsure();
+    switch (type) {
+      case simdjson::ondemand::json_type::object: {
+        if (depth >= kMaxNesting) throw Unsure();
+        simdjson::ondemand::object o;
+        if (v.get_object().get(o)) throw Unsure();
+        out.tag('o');
+        const std::size_t countAt = out.size();
+        out.raw(std::uint32_t(0));
+        // The keys stay in the parser's buffer while the piece is read.
+        auto& keys = m_keys[static_cast<size_t>(depth)];
+        keys.clear();
+        std::unordered_set<std::string_view> seen;
+        for (auto field : o) {
+          std::string_view key;
+          if (field.error() || field.unescaped_key().get(key)) throw Unsure();
+          if (key.find('\0') != std::string_view::npos) throw Unsure();
+          if (keys.size() < kSearchedFastMembers) {
+            for (std::string_view k : keys)
+              if (k == key) throw Unsure();
+          } else {
+            if (seen.empty()) seen.insert(keys.begin(), keys.end());
+            if (!seen.insert(key).second) throw Unsure();
+          }
+          keys.push_back(key);
+          out.raw(static_cast<std::uint32_t>(key.size()));
+          out.bytes(key.data(), key.size());
+          pack(field.value(), depth + 1, out);
+        }
+        const auto count = static_cast<std::uint32_t>(keys.size());
+        out.patch(countAt, count);
+        keys.clear();
+        return;
+      }
+      case simdjson::ondemand::json_type::array: {
+        if (depth >= kMaxNesting) throw Unsure();
+        simdjson::ondemand::array a;
+        if (v.get_array().get(a)) throw Unsure();
+        out.tag('a');
+        const std::size_t countAt = out.size();
+        out.raw(std::uint32_t(0));
+        std::uint32_t count = 0;
+        for (auto element : a) {
+          simdjson::ondemand::value e;
+          if (element.get(e)) throw Unsure();
+          pack(e, depth + 1, out);
+          ++count;
+        }
+        out.patch(countAt, count);
+        return;
+      }
+      case simdjson::ondemand::json_type::number: {
+        simdjson::ondemand::number_type kind;
+        if (v.get_number_type().get(kind)) throw Unsure();
+        if (kind == simdjson::ondemand::number_type::floating_point_number) {
+          double d;
+          if (v.get_double().get(d)) throw Unsure();
+          out.tag('d');
+          out.raw(d);
+          return;
+        }
+        if (kind == simdjson::ondemand::number_type::unsigned_integer) {
+          std::uint64_t u;
+          if (v.get_uint64().get(u)) throw Unsure();
+          out.tag('u');
+          out.raw(u);
+          return;
+        }
+        std::int64_t i;
+        if (v.get_int64().get(i)) throw Unsure();
+        if (unsignedInteger(v, i)) {
+          out.tag('u');
+          out.raw(static_cast<std::uint64_t>(i));
+        } else {
+          out.tag('i');
+          out.raw(i);
+        }
+        return;
+      }
+      case simdjson::ondemand::json_type::string: {
+        std::string_view text;
+        if (v.get_string().get(text)) throw Unsure();
+        if (text.find('\0') != std::string_view::npos) throw Unsure();
+        out.tag('s');
+        out.raw(static_cast<std::uint32_t>(text.size()));
+        out.bytes(text.data(), text.size());
+        return;
+      }
+      case simdjson::ondemand::json_type::boolean: {
+        bool b;
+        if (v.get_bool().get(b)) throw Unsure();
+        out.tag(b ? 't' : 'f');
+        return;
+      }
+      case simdjson::ondemand::json_type::null: {
+        bool null = false;
+        if (v.is_null().get(null) || !null) throw Unsure();
+        out.tag('n');
+        return;
+      }
+    }
+    throw Unsure();
+  }
+
+  // As the checked parse: non-negative integers unsigned, "-0" signed.
+  static bool unsignedInteger(simdjson::ondemand::value& v, std::int64_t i) {
+    return i > 0 || (i == 0 && v.raw_json_token().substr(0, 1) != "-");
+  }
+
+  // Where the object or array at the read position ends, reading on as needed; a NUL byte ends the scan.
+  std::size_t containerEnd() {
+    static const auto kinds = [] {
+      std::array<std::uint8_t, 256> k{};
+      k[static_cast<unsigned char>('"')] = kQuote;
+      k[static_cast<unsigned char>('\\')] = kEscape;
+      k[static_cast<unsigned char>('{')] = k[static_cast<unsigned char>('[')] = kOpen;
+      k[static_cast<unsigned char>('}')] = k[static_cast<unsigned char>(']')] = kClose;
+      k[0] = kNul;
+      return k;
+    }();
+    std::size_t at = 0;  // from the read position, which a read moves
+    int level = 0;
+    bool inText = false;
+    for (;;) {
+      const char* p = m_data + m_pos + at;
+      const char* end = m_data + m_len;
+      while (p != end && kinds[static_cast<unsigned char>(*p)] == 0) ++p;
+      at = static_cast<std::size_t>(p - (m_data + m_pos));
+      if (p == end) {
+        if (!fill()) throw Unsure();
+        continue;
+      }
+      switch (kinds[static_cast<unsigned char>(*p)]) {
+        case kQuote:
+          inText = !inText;
+          break;
+        case kEscape:
+          if (!inText) throw Unsure();
+          // The escaped character, read on when the piece ends here.
+          if (m_pos + at + 1 == m_len && !fill()) throw Unsure();
+          ++at;
+          break;
+        case kOpen:
+          level += inText ? 0 : 1;
+          break;
+        case kClose:
+          if (!inText && --level == 0) return m_pos + at + 1;
+          break;
+        default:
+          throw Unsure();
+      }
+      ++at;
+    }
+  }
+
+  // Reads more of the file, keeping what is unread from the read position; false at the end.
+  bool fill() {
+    if (m_eof) return false;
+    if (m_pos > 0) {
+      m_buffer.erase(0, m_pos);
+      m_len -= m_pos;
+      m_pos = 0;
+    }
+    const std::size_t piece = std::size_t(1) << 20;
+    m_buffer.resize(m_len + piece);
+    ssize_t n;
+    do n = ::read(m_fd, &m_buffer[m_len], piece);
+    while (n < 0 && errno == EINTR);
+    if (n < 0) throw Unsure();
+    m_read += static_cast<std::size_t>(n);
+    if (m_read > maxDrawingBytes()) throw Unsure();
+    m_len += static_cast<std::size_t>(n);
+    m_buffer.resize(m_len);
+    m_data = m_buffer.data();
+    if (n == 0) m_eof = true;
+    return n > 0;
+  }
+
+  int m_fd;
+  const std::string* m_text;
+  DrawingSink& m_sink;
+  std::string m_buffer;
+  const char* m_data = nullptr;
+  std::size_t m_pos = 0, m_len = 0, m_read = 0;
+  bool m_eof = false;
+  std::vector<char> m_padded;
+  std::vector<std::vector<std::string_view>> m_keys;
+  simdjson::ondemand::parser m_parser;
+};
+
+}  // namespace
+
+bool streamDrawingTextFast(const std::string& text, DrawingSink& sink) {
+  try {
+    FastReader(-1, &text, sink).run();
+    return true;
+  } catch (const Unsure&) {
+    return false;
+  }
+}
+
+bool streamDrawingFileFast(int fd, DrawingSink& sink) {
+  try {
+    FastReader(fd, nullptr, sink).run();
+    return true;
+  } catch (const Unsure&) {
+    return false;
+  }
+}
+
+namespace {
+
+std::uint32_t packedCount(const char* p) {
+  std::uint32_t n;
+  std::memcpy(&n, p, sizeof n);
+  return n;
+}
+
+// Past the packed value at p.
+const char* skipPacked(const char* p) {
+  switch (*p++) {
+    case 'i':
+    case 'u':
+    case 'd':
+      return p + 8;
+    case 's':
+      return p + 4 + packedCount(p);
+    case 'a': {
+      const std::uint32_t n = packedCount(p);
+      p += 4;
+      for (std::uint32_t i = 0; i < n; ++i) p = skipPacked(p);
+      return p;
+    }
+    case 'o': {
+      const std::uint32_t n = packedCount(p);
+      p += 4;
+      for (std::uint32_t i = 0; i < n; ++i) p = skipPacked(p + 4 + packedCount(p));
+      return p;
+    }
+    default:
+      return p;
+  }
+}
+
+}  // namespace
+
+bool PackedMember::text(std::string_view& out) const {
+  if (value.empty() || value[0] != 's') return false;
+  out = std::string_view(value.data() + 5, packedCount(value.data() + 1));
+  return true;
+}
+
+bool packedMembers(std::string_view packed, std::vector<PackedMember>& out) {
+  out.clear();
+  if (packed.empty() || packed[0] != 'o') return false;
+  const char* p = packed.data() + 1;
+  const std::uint32_t n = packedCount(p);
+  p += 4;
+  out.reserve(n);
+  for (std::uint32_t i = 0; i < n; ++i) {
+    const std::uint32_t keySize = packedCount(p);
+    const std::string_view key(p + 4, keySize);
+    const char* value = p + 4 + keySize;
+    p = skipPacked(value);
+    out.push_back({key, std::string_view(value, static_cast<std::size_t>(p - value))});
+  }
+  return true;
+}
+
 std::string packJson(const Json& value) {
   std::string out;
   pack(out, value);
@@ -395,7 +834,11 @@ std::string packJson(const Json& value) {
 }
 
 Json unpackJson(const std::string& packed) {
-  if (packed.empty()) return nullptr;
+  return unpackJson(packed.data(), packed.size());
+}
+
+Json unpackJson(const char* packed, std::size_t size) {
+  if (size == 0) return nullptr;
   return Unpacker(packed).value();
 }
 

@@ -2,6 +2,8 @@
 // The drawing file's text and its limits: what the loader refuses before any key is read.
 #include <cstddef>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "VnHostJson.h"
 
@@ -23,13 +25,13 @@ constexpr int kMaxFieldNesting = 16;
 Json parseDrawingText(const std::string& text, const std::string& source);
 
 // What a streamed parse hands out: each element of the top level's "records" and "objects" arrays as soon as it
-// is complete, and every other top-level member (those arrays themselves empty) whole. A top level that is no
-// object comes whole as the member "".
+// is complete, packed (packJson), and every other top-level member (those arrays themselves empty) whole. A top
+// level that is no object comes whole as the member "".
 class DrawingSink {
  public:
   virtual ~DrawingSink() = default;
   virtual void member(const std::string& key, Json&& value) = 0;
-  virtual void element(const std::string& key, std::size_t index, Json&& value) = 0;
+  virtual void element(const std::string& key, std::size_t index, std::string&& packed) = 0;
 };
 
 // Parses as parseDrawingText does, with the same refusals, without building the whole document.
@@ -37,8 +39,25 @@ void streamDrawingText(const std::string& text, const std::string& source, Drawi
 // The same for a file read from fd in pieces, the whole text never held.
 void streamDrawingFile(int fd, const std::string& source, DrawingSink& sink);
 
+// The same, faster, for plain well-formed text within the limits: false for any other text, with what the sink
+// was handed so far to be dropped; the caller then parses it again with the functions above, whose refusals say
+// what is wrong. The file is read from its current position.
+bool streamDrawingTextFast(const std::string& text, DrawingSink& sink);
+bool streamDrawingFileFast(int fd, DrawingSink& sink);
+
 // A JSON value in a compact form and back, for values kept between the loader's stages.
 std::string packJson(const Json& value);
 Json unpackJson(const std::string& packed);
+Json unpackJson(const char* packed, std::size_t size);
+
+// A member of a packed object, read without unpacking it: its key and its packed value.
+struct PackedMember {
+  std::string_view key;
+  std::string_view value;
+  // The value's text, when it is one.
+  bool text(std::string_view& out) const;
+};
+// The members of a packed object in order; false for a packed value that is no object.
+bool packedMembers(std::string_view packed, std::vector<PackedMember>& out);
 
 }  // namespace vnhost::json
