@@ -153,6 +153,18 @@ VN_SHAPE_KIND(CVnSweep)
 #undef VN_SHAPE_KIND
 #undef VN_SHAPE_DOUBLE
 
+// A primitive of a kind the history records under a name of its own, outside the kinds above.
+class OD_SDK_API CVnOtherShape : public CVn3dSolidShape {
+  OD_RX_DECLARE_MEMBERS(CVnOtherShape);
+
+ public:
+  const OdString& kindName() const { return m_kind; }
+  void setKindName(const OdString& kind) { m_kind = kind; }
+
+ private:
+  OdString m_kind;
+};
+
 // Host and tests: a new shape of the class's kind.
 template <class Kind>
 OdSmartPtr<Kind> vnNewShape() {

@@ -170,6 +170,7 @@ const ClassEntry kClasses[] = {
     {&CVnRevolve::rxInit, &CVnRevolve::rxUninit},
     {&CVnSweep::rxInit, &CVnSweep::rxUninit},
     {&CVnLoft::rxInit, &CVnLoft::rxUninit},
+    {&CVnOtherShape::rxInit, &CVnOtherShape::rxUninit},
 };
 }  // namespace
 

@@ -15,6 +15,7 @@ OD_RX_DEFINE_MEMBERS(CVnExtrusion, CVn3dSolidShape, "CVnExtrusion")
 OD_RX_DEFINE_MEMBERS(CVnRevolve, CVn3dSolidShape, "CVnRevolve")
 OD_RX_DEFINE_MEMBERS(CVnSweep, CVn3dSolidShape, "CVnSweep")
 OD_RX_DEFINE_MEMBERS(CVnLoft, CVn3dSolidShape, "CVnLoft")
+OD_RX_DEFINE_MEMBERS(CVnOtherShape, CVn3dSolidShape, "CVnOtherShape")
 
 std::string CVn3dSolidShape::num(double v) {
   std::ostringstream s;
