@@ -86,7 +86,8 @@ VnRow positionRow(const char* name, const wchar_t* icon) {
 
 const VnRow kRows[] = {
     vnRow("Geometry", "Solid type", solidType, vnKeepsValue, L":/Geometry/Geometry_SurfaceType.png")
-        .typed(CVnVariant::kString),
+        .typed(CVnVariant::kString)
+        .readOnlyWhen(CVnPropertyPEImpl::IsReadOnlyTrue),
     positionRow<kVnX>("Position X", L":/Geometry/Geometry_CoordinateX.png"),
     positionRow<kVnY>("Position Y", L":/Geometry/Geometry_CoordinateY.png"),
     positionRow<kVnZ>("Position Z", L":/Geometry/Geometry_CoordinateZ.png"),
