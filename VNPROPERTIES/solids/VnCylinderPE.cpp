@@ -81,9 +81,12 @@ CVnVariant topMinor(const Cone* c) {
   if (!hasBaseRatio(c)) return CVnVariant();
   return CVnVariant(c->GetTopRadius() * (baseMinor(c) / baseMajor(c)), true);
 }
+// A minor radius whose top would overflow is refused too.
 bool setTopMinor(Cone* c, double v) {
   if (!hasBaseRatio(c)) return false;
-  c->SetTopRadius(v * (baseMajor(c) / baseMinor(c)), false);
+  const double top = v * (baseMajor(c) / baseMinor(c));
+  if (!std::isfinite(top)) return false;
+  c->SetTopRadius(top, false);
   return true;
 }
 

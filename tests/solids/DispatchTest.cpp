@@ -106,8 +106,7 @@ TEST_F(Solids, Chain) {
   CVnPropertyPEImpl* box = extensionOf(o.get())->GetPropertyPEOverride(o.get());
   auto names = [&](const OdRxClass* objectClass, const char* requested, bool flag) {
     CVnPropertiesContainer* c = nullptr;
-    box->GetPropertyNames(o.get(), c, objectClass, requested ? odrxClassDictionary().getAt(requested) : nullptr,
-                          flag);
+    box->GetPropertyNames(o.get(), c, objectClass, requested ? odrxClassDictionary().getAt(requested) : nullptr, flag);
     Rows r;
     r.container.reset(c);
     // With the flag the "General" rows are not added again.
@@ -122,12 +121,9 @@ TEST_F(Solids, Chain) {
     bool flag;
     std::vector<std::string> rows;
   } const cases[] = {
-      {o->isA(), nullptr, false, all},
-      {o->isA(), "CVnBoxPE", false, all},
-      {o->isA(), "CVnBoxPE", true, all},
-      {o->isA(), "CVn3dSolidPE", false, solid},
-      {nullptr, "CVnBoxPE", false, all},
-      {OdDbLine::desc(), nullptr, false, {}},
+      {o->isA(), nullptr, false, all},   {o->isA(), "CVnBoxPE", false, all},
+      {o->isA(), "CVnBoxPE", true, all}, {o->isA(), "CVn3dSolidPE", false, solid},
+      {nullptr, "CVnBoxPE", false, all}, {OdDbLine::desc(), nullptr, false, {}},
   };
   for (const Case& c : cases)
     EXPECT_EQ(names(c.objectClass, c.requested, c.flag), c.rows)

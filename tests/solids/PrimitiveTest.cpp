@@ -127,8 +127,7 @@ TEST_F(Solids, RefusedWithoutWriteOrRecord) {
     o = nullptr;
     const OdDbObjectId id = addSolid(c.record);
     OdDbObjectPtr target = id.openObject(c.openForWrite ? OdDb::kForWrite : OdDb::kForRead);
-    const CVnVariant value =
-        std::string(c.row) == "Elliptical" ? choice(served, c.row, 1) : CVnVariant(3.0, true);
+    const CVnVariant value = std::string(c.row) == "Elliptical" ? choice(served, c.row, 1) : CVnVariant(3.0, true);
     EXPECT_EQ(traced([&] { return set(target.get(), d, value); }), c.result) << c.row;
     EXPECT_EQ(recordCalls(), std::vector<std::string>{}) << c.row;
   }

@@ -56,7 +56,7 @@ TEST_F(Surfaces, Isolines) {
     int result;
     int after;
   } const cases[] = {
-      {CVnVariant(6), 5100, 6},        {CVnVariant(0), 5100, 0},     {CVnVariant(65535), 5100, 65535},
+      {CVnVariant(6), 5100, 6},          {CVnVariant(0), 5100, 0},       {CVnVariant(65535), 5100, 65535},
       {CVnVariant(65536), -5001, 65535}, {CVnVariant(-1), -5001, 65535}, {CVnVariant(6.0, true), -5001, 65535},
   };
   for (const Case& c : cases) {
@@ -80,7 +80,7 @@ TEST_F(Surfaces, DirectionsAndAxisPointInTheWorkingPlane) {
     const char* row;
     double value;
   } const cases[] = {
-      {extruded, "Direction x", 2},       {extruded, "Direction y", -1},      {extruded, "Direction z", 3},
+      {extruded, "Direction x", 2},      {extruded, "Direction y", -1},      {extruded, "Direction z", 3},
       {revolved, "Axis direction X", 0}, {revolved, "Axis direction Y", -1}, {revolved, "Axis direction Z", 0},
       {revolved, "Axis position X", 2},  {revolved, "Axis position Y", -1},  {revolved, "Axis position Z", 1},
   };
@@ -104,7 +104,7 @@ TEST_F(Surfaces, SurfaceNormals) {
     bool ruledAfter;
     int normalAfter;
   } const cases[] = {
-      {true, 2, 0, 1, 5100, false, 0},  {false, 2, 3, 0, 5100, true, 2}, {true, 0, 0, 6, 5100, false, 5},
+      {true, 2, 0, 1, 5100, false, 0},  {false, 2, 3, 0, 5100, true, 2},   {true, 0, 0, 6, 5100, false, 5},
       {false, 4, 5, 3, 5100, false, 2}, {false, 1, 2, 7, -5001, false, 1}, {false, 1, 2, -1, -5001, false, 1},
   };
   for (const Case& c : cases) {
