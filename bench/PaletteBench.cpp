@@ -15,6 +15,7 @@
 #include "Db2dPolyline.h"
 #include "Db3PointAngularDimension.h"
 #include "Db3dPolyline.h"
+#include "Db3dSolid.h"
 #include "DbAlignedDimension.h"
 #include "DbArc.h"
 #include "DbArcAlignedText.h"
@@ -40,15 +41,18 @@
 #include "DbRadialDimension.h"
 #include "DbRadialDimensionLarge.h"
 #include "DbRay.h"
+#include "DbRegion.h"
 #include "DbRotatedDimension.h"
 #include "DbShape.h"
 #include "DbSolid.h"
 #include "DbSpline.h"
 #include "DbSubDMesh.h"
+#include "DbSurface.h"
 #include "DbText.h"
 #include "DbTrace.h"
 #include "DbXline.h"
 #include "SdkInit.h"
+#include "Vn3dSolidShape.h"
 #include "VnHost.h"
 #include "VnSamples.h"
 #include "WorkingPlaneConverter.h"
@@ -122,7 +126,12 @@ void BM_Palette(benchmark::State& state, std::string cls) {
   OdDbObjectPtr o = s.ids[0].openObject();
   // The extension is found outside the loop: the SDK's lookup along the class tree is not the module's work.
   CVnPropertyPEImpl* pe = vnhost::Host::extensionOf(o.get());
-  for (auto _ : state) palette(pe, o.get());
+  // Each request asks for the override first and releases it, as the host does.
+  for (auto _ : state) {
+    CVnPropertyPEImpl* chosen = pe->GetPropertyPEOverride(o.get());
+    palette(chosen ? chosen : pe, o.get());
+    if (chosen) chosen->release();
+  }
   state.SetItemsProcessed(state.iterations());
 }
 
@@ -639,7 +648,104 @@ void baselineLinear(OdDbObject* o) {
   benchmark::DoNotOptimize(CVnVariant(CVnString(d->dimapost())));
 }
 
+// The solid's record read through the same shape extension: kind, position and the box's values.
+void baseline3dSolid(OdDbObject* o) {
+  readCommon(OdDbEntity::cast(o).get());
+  OdSmartPtr<CVn3dSolidShapePE> pe(static_cast<CVn3dSolidShapePE*>(o->x(CVn3dSolidShapePE::desc())), kOdRxObjAttach);
+  CVn3dSolidShapePtr shape = pe->GetShape(OdDb3dSolidPtr(o), 0);
+  OdSmartPtr<CVnBox> box = CVnBox::cast(shape.get());
+  benchmark::DoNotOptimize(CVnVariant(CVnString(L"Box")));
+  const OdGePoint3d p = shape->GetPosition();
+  for (int a = 0; a < 3; ++a) benchmark::DoNotOptimize(CVnVariant(p[a], true));
+  for (double d : {box->GetLength(), box->GetWidth(), box->GetHeight(),
+                   shape->GetTransform().getCsXAxis().angleOnPlane(OdGePlane::kXYPlane) * 180.0 / OdaPI})
+    benchmark::DoNotOptimize(CVnVariant(d, true));
+}
+
+void readIsolines(OdDbSurface* s) {
+  readCommon(s);
+  benchmark::DoNotOptimize(CVnVariant(static_cast<int>(s->uIsolineDensity())));
+  benchmark::DoNotOptimize(CVnVariant(static_cast<int>(s->vIsolineDensity())));
+}
+
+void baselineSurface(OdDbObject* o) {
+  readIsolines(OdDbSurface::cast(o).get());
+}
+
+void baselinePlaneSurface(OdDbObject* o) {
+  readIsolines(OdDbSurface::cast(o).get());
+  benchmark::DoNotOptimize(CVnVariant(CVnString(L"Planar")));
+}
+
+void baselineExtrudedSurface(OdDbObject* o) {
+  OdSmartPtr<OdDbExtrudedSurface> s = OdDbExtrudedSurface::cast(o);
+  WorkingPlaneConverter wp(s->database());
+  readIsolines(s.get());
+  OdDbSweepOptions options;
+  s->getSweepOptions(options);
+  benchmark::DoNotOptimize(CVnVariant(CVnString(L"Extruded")));
+  benchmark::DoNotOptimize(CVnVariant(s->getHeight(), true));
+  benchmark::DoNotOptimize(CVnVariant(options.draftAngle(), true));
+  readVector3(s->getSweepVec(), wp);
+}
+
+void baselineLoftedSurface(OdDbObject* o) {
+  OdSmartPtr<OdDbLoftedSurface> s = OdDbLoftedSurface::cast(o);
+  readIsolines(s.get());
+  OdDbLoftOptions options;
+  s->getLoftOptions(options);
+  benchmark::DoNotOptimize(CVnVariant(CVnString(L"Loft with guide curves")));
+  benchmark::DoNotOptimize(CVnVariant(s->numCrossSections()));
+  benchmark::DoNotOptimize(CVnVariant(s->numGuideCurves()));
+  CVnVariantCollection normals;
+  for (int tag = 0; tag < 7; ++tag) normals.Add(CVnVariant(CVnString(L"Normal")), CVnVariant(tag));
+  normals.SetCurrentIndex(options.ruled() ? 0 : static_cast<int>(options.normal()) + 1);
+  benchmark::DoNotOptimize(CVnVariant(normals));
+  benchmark::DoNotOptimize(CVnVariant(CVnString(options.closed() ? L"Yes" : L"No")));
+}
+
+void baselineRevolvedSurface(OdDbObject* o) {
+  OdSmartPtr<OdDbRevolvedSurface> s = OdDbRevolvedSurface::cast(o);
+  WorkingPlaneConverter wp(s->database());
+  readIsolines(s.get());
+  benchmark::DoNotOptimize(CVnVariant(CVnString(L"Revolve")));
+  benchmark::DoNotOptimize(CVnVariant(s->getRevolveAngle(), true));
+  readPoint3(s->getAxisPnt(), wp);
+  readVector3(s->getAxisVec(), wp);
+}
+
+void baselineSweptSurface(OdDbObject* o) {
+  OdSmartPtr<OdDbSweptSurface> s = OdDbSweptSurface::cast(o);
+  readIsolines(s.get());
+  OdDbSweepOptions options;
+  s->getSweepOptions(options);
+  benchmark::DoNotOptimize(CVnVariant(CVnString(L"Sweep")));
+  benchmark::DoNotOptimize(CVnVariant(options.alignAngle(), true));
+  benchmark::DoNotOptimize(CVnVariant(options.scaleFactor(), false));
+  benchmark::DoNotOptimize(CVnVariant(options.twistAngle(), true));
+  benchmark::DoNotOptimize(CVnVariant(CVnString(options.bank() ? L"Yes" : L"No")));
+}
+
+void baselineRegion(OdDbObject* o) {
+  OdDbRegionPtr r = OdDbRegion::cast(o);
+  readCommon(r.get());
+  double area = 0.0, perimeter = 0.0;
+  r->getArea(area);
+  r->getPerimeter(perimeter);
+  benchmark::DoNotOptimize(CVnVariant(WorkingPlaneConverter(r->database()).FormatValue(area, -1, -1, -1)));
+  benchmark::DoNotOptimize(CVnVariant(perimeter, true));
+}
+
 const std::map<std::string, void (*)(OdDbObject*)> kBaselines = {
+    {"OdDb3dSolid", baseline3dSolid},
+    {"OdDbSurface", baselineSurface},
+    {"OdDbExtrudedSurface", baselineExtrudedSurface},
+    {"OdDbLoftedSurface", baselineLoftedSurface},
+    {"OdDbPlaneSurface", baselinePlaneSurface},
+    {"OdDbRevolvedSurface", baselineRevolvedSurface},
+    {"OdDbSweptSurface", baselineSweptSurface},
+    {"OdDbRegion", baselineRegion},
+    {"OdDbBody", baselineEntity},
     {"OdDbLine", baselineLine},
     {"OdDbPoint", baselinePoint},
     {"OdDbProxyEntity", baselineEntity},

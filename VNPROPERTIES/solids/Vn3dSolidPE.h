@@ -52,8 +52,8 @@ class VnPrimitivePE : public VnPropertyPE<Self, CVn3dSolidPE, OdDb3dSolid> {
                                        const CVnVariant& b);
 };
 
-// The picked per-call rows of Self::kindRows(), all behind one dispatching getter, setter and read-only test
-// that find the row by its translated name there.
+// The picked per-call rows of Self::kindRows(), each with its own getter and setter and all with the class's one
+// read-only test, which finds the row by its translated name there.
 template <class Self>
 void vnAddSolidRows(CVnPropertiesContainerImpl* container, unsigned picked);
 

@@ -1,4 +1,5 @@
 // Template bodies of the 3D-solid family; included by Vn3dSolidPE.h only.
+#include <vector>
 
 template <class Kind>
 OdSmartPtr<Kind> vnRecorded(const OdDbObject* object) {
@@ -9,26 +10,21 @@ OdSmartPtr<Kind> vnRecorded(const OdDbObject* object) {
 }
 
 namespace vnsolid {
-template <class Self>
-CVnVariant get(OdDbObject* o, CVnPropertyDescription* d, const CVnVariant& x) {
-  const VnRow* r = vnRowNamed(Self::kindRows(), d);
-  return r ? r->get(o, d, x) : CVnVariant();
-}
-template <class Self>
-int set(OdDbObject* o, CVnPropertyDescription* d, const CVnVariant& v, const CVnVariant& x) {
-  const VnRow* r = vnRowNamed(Self::kindRows(), d);
-  return r && r->set ? r->set(o, d, v, x) : kVnRefused;
-}
 // The class's one read-only test, by the description's name.
 template <class Self>
 bool readOnly(OdDbObject* o, CVnPropertyDescription* d) {
   const VnRow* r = vnRowNamed(Self::kindRows(), d);
   return r && r->readOnly(o, d);
 }
+// The table's rows with the class's one read-only test in place of each row's own, which it dispatches to.
 template <class Self>
-const VnRow& dispatch() {
-  static const VnRow row = vnRow("Geometry", "", get<Self>, set<Self>, nullptr).readOnlyWhen(readOnly<Self>);
-  return row;
+const std::vector<VnRow>& accessors() {
+  static const std::vector<VnRow> rows = [] {
+    std::vector<VnRow> out(Self::kindRows().begin(), Self::kindRows().end());
+    for (VnRow& r : out) r.readOnly = readOnly<Self>;
+    return out;
+  }();
+  return rows;
 }
 
 constexpr double kPi = 3.141592653589793;
@@ -77,7 +73,7 @@ template <class Self>
 void vnAddSolidRows(CVnPropertiesContainerImpl* container, unsigned picked) {
   const VnRowTable rows = Self::kindRows();
   for (size_t i = 0; i < rows.count; ++i)
-    if (picked & (1u << i)) vnAddDynamicRows(container, VnRowTable{rows.rows + i, 1}, &vnsolid::dispatch<Self>());
+    if (picked & (1u << i)) vnAddDynamicRows(container, VnRowTable{rows.rows + i, 1}, &vnsolid::accessors<Self>()[i]);
 }
 
 template <class Kind, auto Get, auto Set, bool (*Check)(double), bool Degrees, VnRecordAnswer A>
