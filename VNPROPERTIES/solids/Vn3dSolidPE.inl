@@ -34,8 +34,8 @@ CVnVariant getValue(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
   return vnGet<OdDb3dSolid>(o, [](OdDb3dSolid* s) {
     OdSmartPtr<Kind> k = vnRecorded<Kind>(s);
     if (k.isNull()) return CVnVariant();
-    const auto v = std::invoke(Get, k.get());
-    if constexpr (std::is_same_v<decltype(v), const CVnVariant>)
+    auto v = std::invoke(Get, k.get());
+    if constexpr (std::is_same_v<decltype(v), CVnVariant>)
       return v;
     else
       return CVnVariant(Degrees ? v / kPi * 180.0 : v, true);
@@ -54,7 +54,7 @@ int setValue(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const 
     OdSmartPtr<Kind> k = vnRecorded<Kind>(s);
     if (k.isNull()) return kVnRefused;
     const auto status = std::invoke(Set, k.get(), Degrees ? d * kPi / 180.0 : d);
-    if constexpr (std::is_same_v<decltype(status), const bool>)
+    if constexpr (std::is_same_v<std::decay_t<decltype(status)>, bool>)
       return status ? kVnApplied : kVnRefused;
     else
       return A == VnRecordAnswer::kCounts && status != 0 ? kVnRefused : kVnApplied;
