@@ -23,8 +23,10 @@ run: configure
 test: build
 	@ctest --preset $(PRESET)
 
+# The time table, then the instruction counts under callgrind, which a busy machine does not disturb.
 bench: build
 	@$(BUILD)/bin/vn_bench
+	@scripts/bench-instructions.sh $(BUILD)/bin/vn_bench
 
 fuzz: deps
 	@scripts/fuzz.sh

@@ -1,13 +1,18 @@
 // Per served class: the palette of one object (the host's request, then every getter), the host's palette of
 // selections of 1, 100, 10,000 and 100,000 objects, the listing of one object, and a baseline that reads the same
 // values straight from the stand-in object; and the host's palette of 100,000 objects of every served class in turn.
+// With --instructions the program instead runs each class's palette and baselines a fixed number of times, each
+// run between two callgrind client requests, for scripts/bench-instructions.sh to count.
 #include <benchmark/benchmark.h>
+#include <valgrind/callgrind.h>
 
 #include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -26,9 +31,11 @@
 #include "DbDimension.h"
 #include "DbEllipse.h"
 #include "DbFace.h"
+#include "DbFcf.h"
 #include "DbGroup.h"
 #include "DbHatch.h"
 #include "DbHelix.h"
+#include "DbLeader.h"
 #include "DbLine.h"
 #include "DbMText.h"
 #include "DbMline.h"
@@ -51,6 +58,7 @@
 #include "DbText.h"
 #include "DbTrace.h"
 #include "DbXline.h"
+#include "JsonBinding.h"
 #include "SdkInit.h"
 #include "Vn3dSolidShape.h"
 #include "VnHost.h"
@@ -110,15 +118,20 @@ std::vector<std::string> g_served;
 // selection leaves no row common to all.
 std::vector<std::string> g_servedEntities;
 
+// Each request asks for the override first and releases it, as the host does.
 void palette(CVnPropertyPEImpl* pe, OdDbObject* o) {
-  CVnPropertiesContainer* c = nullptr;
-  pe->GetPropertyNames(o, c, o->isA(), nullptr, false);
-  std::unique_ptr<CVnPropertiesContainer> owner(c);
-  for (int i = 0; i < c->GetCount(); ++i) {
-    CVnPropertyDescription* d = c->GetAt(i);
-    benchmark::DoNotOptimize(d->GetGetMethod()(o, d, CVnVariant()));
-    if (d->GetIsReadOnlyMethod()) benchmark::DoNotOptimize(d->GetIsReadOnlyMethod()(o, d));
+  CVnPropertyPEImpl* chosen = pe->GetPropertyPEOverride(o);
+  {
+    CVnPropertiesContainer* c = nullptr;
+    (chosen ? chosen : pe)->GetPropertyNames(o, c, o->isA(), nullptr, false);
+    std::unique_ptr<CVnPropertiesContainer> owner(c);
+    for (int i = 0; i < c->GetCount(); ++i) {
+      CVnPropertyDescription* d = c->GetAt(i);
+      benchmark::DoNotOptimize(d->GetGetMethod()(o, d, CVnVariant()));
+      if (d->GetIsReadOnlyMethod()) benchmark::DoNotOptimize(d->GetIsReadOnlyMethod()(o, d));
+    }
   }
+  if (chosen) chosen->release();
 }
 
 void BM_Palette(benchmark::State& state, std::string cls) {
@@ -126,12 +139,7 @@ void BM_Palette(benchmark::State& state, std::string cls) {
   OdDbObjectPtr o = s.ids[0].openObject();
   // The extension is found outside the loop: the SDK's lookup along the class tree is not the module's work.
   CVnPropertyPEImpl* pe = vnhost::Host::extensionOf(o.get());
-  // Each request asks for the override first and releases it, as the host does.
-  for (auto _ : state) {
-    CVnPropertyPEImpl* chosen = pe->GetPropertyPEOverride(o.get());
-    palette(chosen ? chosen : pe, o.get());
-    if (chosen) chosen->release();
-  }
+  for (auto _ : state) palette(pe, o.get());
   state.SetItemsProcessed(state.iterations());
 }
 
@@ -736,6 +744,31 @@ void baselineRegion(OdDbObject* o) {
   benchmark::DoNotOptimize(CVnVariant(perimeter, true));
 }
 
+// A leader's values as stored: the chosen vertex in the working plane, no lookup of its arrow block.
+void baselineLeader(OdDbObject* o) {
+  OdDbLeaderPtr l = OdDbLeader::cast(o);
+  WorkingPlaneConverter wp(l->database());
+  readCommon(l.get());
+  benchmark::DoNotOptimize(CVnVariant(l->numVertices()));
+  if (l->numVertices() > 0) readPoint3(l->vertexAt(0), wp);
+  benchmark::DoNotOptimize(CVnVariant(l->dimensionStyle()));
+  benchmark::DoNotOptimize(CVnVariant(l->dimldrblk()));
+  benchmark::DoNotOptimize(CVnVariant(l->dimclrd()));
+  for (double v : {l->dimasz(), l->dimscale(), l->dimgap()}) benchmark::DoNotOptimize(CVnVariant(v, true));
+  for (int v : {int(l->dimlwd()), (l->isSplined() ? 1 : 0) + (l->hasArrowHead() ? 2 : 0)})
+    benchmark::DoNotOptimize(CVnVariant(v));
+}
+
+void baselineFcf(OdDbObject* o) {
+  OdDbFcfPtr f = OdDbFcf::cast(o);
+  WorkingPlaneConverter wp(f->database());
+  readCommon(f.get());
+  readPoint3(f->location(), wp);
+  for (OdDbObjectId id : {f->dimensionStyle(), f->dimtxsty()}) benchmark::DoNotOptimize(CVnVariant(id));
+  for (const OdCmColor& c : {f->dimclrt(), f->dimclrd()}) benchmark::DoNotOptimize(CVnVariant(c));
+  for (double v : {f->dimtxt(), f->dimscale()}) benchmark::DoNotOptimize(CVnVariant(v, true));
+}
+
 const std::map<std::string, void (*)(OdDbObject*)> kBaselines = {
     {"OdDb3dSolid", baseline3dSolid},
     {"OdDbSurface", baselineSurface},
@@ -783,7 +816,32 @@ const std::map<std::string, void (*)(OdDbObject*)> kBaselines = {
     {"OdDbRadialDimension", baselineLinear<OdDbRadialDimension>},
     {"OdDbRadialDimensionLarge", baselineLinear<OdDbRadialDimensionLarge>},
     {"OdDb2LineAngularDimension", baselineLinear<OdDb2LineAngularDimension>},
-    {"OdDb3PointAngularDimension", baselineLinear<OdDb3PointAngularDimension>}};
+    {"OdDb3PointAngularDimension", baselineLinear<OdDb3PointAngularDimension>},
+    {"OdDbLeader", baselineLeader},
+    {"OdDbFcf", baselineFcf}};
+
+// Every key the drawing file binds for the object's class chain, read as the saver reads it: one copy of each class's
+// stored values, written once, in the binding.
+struct KeyReader {
+  std::vector<const vnhost::json::FieldBinding*> fields;
+  explicit KeyReader(const OdDbObject* o) {
+    for (const auto* b : vnhost::json::chainOf(o->isA()))
+      for (const auto& f : b->fields) fields.push_back(&f);
+  }
+  void read(const OdDbObject* o) const {
+    vnhost::json::SaveContext ctx(o->database());
+    for (const auto* f : fields)
+      if (!f->present || f->present(*o)) benchmark::DoNotOptimize(f->save(*o, ctx));
+  }
+};
+
+void BM_Keys(benchmark::State& state, std::string cls) {
+  Selection& s = selectionOf({cls}, 1);
+  OdDbObjectPtr o = s.ids[0].openObject();
+  KeyReader keys(o.get());
+  for (auto _ : state) keys.read(o.get());
+  state.SetItemsProcessed(state.iterations());
+}
 
 void BM_Baseline(benchmark::State& state, std::string cls) {
   Selection& s = selectionOf({cls}, 1);
@@ -836,6 +894,26 @@ class Summary : public benchmark::ConsoleReporter {
   std::map<std::string, double> m_nsPerObject;
 };
 
+// Runs of a fixed count per class, each counted by callgrind from its zeroing to its dump, named
+// "<run>/<class>". The first call of each run is outside the count: it fills the caches a palette keeps.
+void countInstructions(const std::vector<std::string>& classes, int count) {
+  auto counted = [&](const std::string& name, const std::function<void()>& once) {
+    once();
+    CALLGRIND_ZERO_STATS;
+    for (int i = 0; i < count; ++i) once();
+    CALLGRIND_DUMP_STATS_AT(name.c_str());
+  };
+  for (const auto& cls : classes) {
+    Selection& s = selectionOf({cls}, 1);
+    OdDbObjectPtr o = s.ids[0].openObject();
+    CVnPropertyPEImpl* pe = vnhost::Host::extensionOf(o.get());
+    counted("palette/" + cls, [&] { palette(pe, o.get()); });
+    if (kBaselines.count(cls)) counted("baseline/" + cls, [&] { kBaselines.at(cls)(o.get()); });
+    KeyReader keys(o.get());
+    counted("keys/" + cls, [&] { keys.read(o.get()); });
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -859,6 +937,14 @@ int main(int argc, char** argv) {
     g_served.push_back(cls);
     if (o->isKindOf(OdDbEntity::desc())) g_servedEntities.push_back(cls);
   }
+  for (int i = 1; i < argc; ++i)
+    if (std::string(argv[i]).rfind("--instructions", 0) == 0) {
+      const char* n = std::strchr(argv[i], '=');
+      countInstructions(g_served, n ? std::atoi(n + 1) : 20);
+      g_current.reset();
+      host.unloadModule();
+      return 0;
+    }
   for (const auto& cls : g_served) {
     benchmark::RegisterBenchmark(("palette/" + cls).c_str(), BM_Palette, cls);
     benchmark::RegisterBenchmark(("selection/" + cls).c_str(), BM_Selection, cls)
@@ -869,6 +955,7 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark(("listing/" + cls).c_str(), BM_Listing, cls);
     if (kBaselines.count(cls)) benchmark::RegisterBenchmark(("baseline/" + cls).c_str(), BM_Baseline, cls);
+    benchmark::RegisterBenchmark(("keys/" + cls).c_str(), BM_Keys, cls);
   }
   benchmark::RegisterBenchmark("selection/mixed", BM_Selection, std::string())
       ->Arg(100000)

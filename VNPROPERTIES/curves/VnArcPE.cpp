@@ -6,13 +6,9 @@
 
 OD_RX_DEFINE_MEMBERS(CVnArcPE, CVnEntityPE, "CVnArcPE")
 
-namespace {
-constexpr double kTwoPi = 6.283185307179586;
-}
-
 double vnArcTotalAngle(double startAngle, double endAngle) {
-  double t = kTwoPi - startAngle + endAngle;
-  if (t >= kTwoPi) t -= kTwoPi;
+  double t = Oda2PI - startAngle + endAngle;
+  if (t >= Oda2PI) t -= Oda2PI;
   return t;
 }
 
@@ -79,7 +75,7 @@ void CVnArcPE_testDimExtLineOrder(ArcMeasure_st& m) {
   const double a2 = v.angleTo(m.extLine2Dir, z);
   const double a3 = m.extLine1Dir.angleTo(m.extLine2Dir, z);
   const double d = a1 + a2 - a3;
-  const bool inOrder = (d >= -1e-10 && d <= 1e-10) || (d - kTwoPi >= -1e-10 && d - kTwoPi <= 1e-10);
+  const bool inOrder = (d >= -1e-10 && d <= 1e-10) || (d - Oda2PI >= -1e-10 && d - Oda2PI <= 1e-10);
   if (!inOrder) {
     std::swap(m.extLine1Point, m.extLine2Point);
     std::swap(m.extLine1Dir, m.extLine2Dir);
@@ -109,7 +105,7 @@ CVnVariant totalAngle(const T* arc) {
 // Between the arc and its chord.
 CVnVariant area(const T* arc) {
   const double r = arc->radius(), t = vnArcTotalAngle(arc->startAngle(), arc->endAngle());
-  return CVnVariant(0.5 * r * r * (t + std::sin(kTwoPi - t)), true);
+  return CVnVariant(0.5 * r * r * (t + std::sin(Oda2PI - t)), true);
 }
 
 const VnRow kRows[] = {

@@ -1,17 +1,15 @@
 #include "curves/VnCirclePE.h"
 
 #include "curves/VnCurveRows.h"
-#include "polylines/VnAreaText.h"
+#include "module/VnAreaText.h"
 
 OD_RX_DEFINE_MEMBERS(CVnCirclePE, CVnEntityPE, "CVnCirclePE")
 
 namespace {
 using T = OdDbCircle;
-constexpr double kTwoPi = 6.283185307179586;
-constexpr double kPi = 3.141592653589793;
 
 double area(const T* c) {
-  return kPi * c->radius() * c->radius();
+  return OdaPI * c->radius() * c->radius();
 }
 
 double diameter(double r) {
@@ -21,10 +19,10 @@ double halved(double d) {
   return d * 0.5;
 }
 double circumference(double r) {
-  return r * kTwoPi;
+  return r * Oda2PI;
 }
 double fromCircumference(double c) {
-  return c / kTwoPi;
+  return c / Oda2PI;
 }
 
 CVnVariant getArea(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& extra) {
@@ -33,9 +31,9 @@ CVnVariant getArea(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& ext
 int setArea(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
   return vnSet<T>(o, v, CVnVariant::kString, [&](T* c) {
     double a = 0.0;
-    if (!vnParseAreaText(c, v.GetString(), a)) return kVnRefused;
-    c->setRadius(std::sqrt(std::fabs(a) / kPi));
-    return kVnApplied;
+    if (!vnParseAreaText(c, v.GetString(), a)) return kVnSetRefused;
+    c->setRadius(std::sqrt(std::fabs(a) / OdaPI));
+    return kVnSetOk;
   });
 }
 

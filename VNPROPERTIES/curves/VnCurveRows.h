@@ -1,8 +1,6 @@
 #pragma once
-// What the curve extensions share: sizes typed by the user, and the read-only ordinates of points that the curve
-// answers through its queries rather than a getter of its own.
-#include "DbCurve.h"
-#include "module/VnPropertyPE.h"
+// What the curve extensions share: sizes typed by the user, and the centre and normal rows of circles and arcs.
+#include "module/VnPointRows.h"
 
 // A size the user typed (a radius, a diameter, an area): its magnitude, when the value is finite and not zero.
 bool vnTypedSize(const CVnVariant& value, double& size);
@@ -19,20 +17,13 @@ VnRow vnSizeRow(const char* name, const wchar_t* icon) {
     return vnGet<T>(o, [](T* p) { return CVnVariant(Show((p->*Get)()), true); });
   };
   VnSetMethod set = [](OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
-    return vnSet<T>(o, v, CVnVariant::kDouble, [&](T* p) {
+    return vnSet<T>(o, v, CVnVariant::kDouble, [&](T* p) -> int {
       double size = 0.0;
-      if (!vnTypedSize(v, size)) return kVnRefused;
+      if (!vnTypedSize(v, size)) return kVnSetRefused;
       return vnframe::apply(p, Set, Radius(size));
     });
   };
   return vnRow("Geometry", name, get, set, icon).typed(kVnD);
-}
-
-// One component of a direction (a normal, an axis) in the working plane under "Geometry", with the coordinate
-// editor of its axis; read-only.
-template <class T, auto Get, VnAxis A>
-VnRow vnAxisRow(const char* name, const wchar_t* icon) {
-  return vnDirectionRow<T, Get, A>("Geometry", name, icon).typed(kVnD, vnframe::coordinateEditor(A));
 }
 
 // "Center X", "Y" or "Z" of a circle or an arc, in the working plane.
@@ -50,18 +41,4 @@ VnRow vnNormalRow() {
   static const wchar_t* const kIcons[] = {L":/Geometry/Geometry_NormalX.png", L":/Geometry/Geometry_NormalY.png",
                                           L":/Geometry/Geometry_NormalZ.png"};
   return vnDirectionRow<T, &T::normal, A>("Geometry", kNames[A], kIcons[A]);
-}
-
-// The curve's start and end points; the origin when the curve answers none.
-OdGePoint3d vnCurveStart(const OdDbCurve* curve);
-OdGePoint3d vnCurveEnd(const OdDbCurve* curve);
-
-// One ordinate, in the working plane, of a point that Point computes from a T; read-only, the coordinate editor of
-// its axis.
-template <class T, OdGePoint3d (*Point)(const OdDbCurve*), VnAxis A>
-VnRow vnCurvePointRow(const char* name, const wchar_t* icon) {
-  VnGetMethod get = [](OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
-    return vnGet<T>(o, [](T* p) { return vnWorkingPlaneOrdinate(p, Point(p), A); });
-  };
-  return vnRow("Geometry", name, get, nullptr, icon).typed(kVnD, vnframe::coordinateEditor(A));
 }

@@ -6,7 +6,6 @@ OD_RX_DEFINE_MEMBERS(CVnEllipsePE, CVnEntityPE, "CVnEllipsePE")
 
 namespace {
 using T = OdDbEllipse;
-constexpr double kTwoPi = 6.283185307179586;
 const VnRefusalText kDegenerate{"Degenerate geometry", "Error"};
 
 bool isRatio(double ratio) {
@@ -29,17 +28,17 @@ CVnVariant getMinorRadius(const T* e) {
 int setMajorRadius(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
   return vnSet<T>(o, v, CVnVariant::kDouble, [&](T* e) {
     double r = 0.0;
-    if (!vnTypedSize(v, r) || minorRadius(e) > r) return kVnRefused;
+    if (!vnTypedSize(v, r) || minorRadius(e) > r) return kVnSetRefused;
     OdGePoint3d center;
     OdGeVector3d normal, major;
     double ratio = 0.0, start = 0.0, end = 0.0;
     e->get(center, normal, major, ratio, start, end);
     const double minor = minorRadius(e);
     // A ratio lost below the doubles' range makes no ellipse.
-    if (!isRatio(minor / r)) return kVnRefused;
+    if (!isRatio(minor / r)) return kVnSetRefused;
     major = major.normal(OdGeContext::gTol) * r;
     e->set(center, normal, major, minor / r, start, end);
-    return kVnApplied;
+    return kVnSetOk;
   });
 }
 
@@ -47,49 +46,49 @@ int setMajorRadius(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, 
 int setMinorRadius(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
   return vnSet<T>(o, v, CVnVariant::kDouble, [&](T* e) {
     double r = 0.0;
-    if (!vnTypedSize(v, r) || r > majorRadius(e) || !isRatio(r / majorRadius(e))) return kVnRefused;
+    if (!vnTypedSize(v, r) || r > majorRadius(e) || !isRatio(r / majorRadius(e))) return kVnSetRefused;
     OdGePoint3d center;
     OdGeVector3d normal, major;
     double ratio = 0.0, start = 0.0, end = 0.0;
     e->get(center, normal, major, ratio, start, end);
     e->set(center, normal, major, r / majorRadius(e), start, end);
-    return kVnApplied;
+    return kVnSetOk;
   });
 }
 
 int setRadiusRatio(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
   return vnSet<T>(o, v, CVnVariant::kDouble, [&](T* e) {
     double ratio = 0.0;
-    if (!vnTypedSize(v, ratio) || ratio > 1.0) return kVnRefused;
+    if (!vnTypedSize(v, ratio) || ratio > 1.0) return kVnSetRefused;
     e->setRadiusRatio(ratio);
-    return kVnApplied;
+    return kVnSetOk;
   });
 }
 
 // The other angle with whole turns above 2pi taken off.
 double reduced(double a) {
-  while (a > kTwoPi) a -= kTwoPi;
+  while (a > Oda2PI) a -= Oda2PI;
   return a;
 }
 
 int setStartAngle(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
-  return vnSet<T>(o, v, CVnVariant::kDouble, [&](T* e) {
-    if (!vnIsFinite(v)) return kVnRefused;
+  return vnSet<T>(o, v, CVnVariant::kDouble, [&](T* e) -> int {
+    if (!vnIsFinite(v)) return kVnSetRefused;
     const double a = v.GetDouble();
     if (std::fabs(a - reduced(e->endAngle())) < 1e-10) return vnRefuse(&kDegenerate);
     e->setStartAngle(a);
-    return kVnApplied;
+    return kVnSetOk;
   });
 }
 
 // An end angle of 0 is the full turn.
 int setEndAngle(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
-  return vnSet<T>(o, v, CVnVariant::kDouble, [&](T* e) {
-    if (!vnIsFinite(v)) return kVnRefused;
-    const double b = v.GetDouble() == 0.0 ? kTwoPi : v.GetDouble();
+  return vnSet<T>(o, v, CVnVariant::kDouble, [&](T* e) -> int {
+    if (!vnIsFinite(v)) return kVnSetRefused;
+    const double b = v.GetDouble() == 0.0 ? Oda2PI : v.GetDouble();
     if (std::fabs(b - reduced(e->startAngle())) < 1e-10) return vnRefuse(&kDegenerate);
     e->setEndAngle(b);
-    return kVnApplied;
+    return kVnSetOk;
   });
 }
 

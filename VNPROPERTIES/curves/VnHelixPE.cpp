@@ -4,7 +4,6 @@ OD_RX_DEFINE_MEMBERS(CVnHelixPE, CVnEntityPE, "CVnHelixPE")
 
 namespace {
 using T = OdDbHelix;
-constexpr double kTwoPi = 6.283185307179586;
 
 const VnChoice kConstrainEntries[] = {{"Pitch", T::kTurnHeight}, {"Revolutions", T::kTurns}, {"Height", T::kHeight}};
 const VnChoiceList kConstrain = vnChoices(kConstrainEntries);
@@ -33,10 +32,10 @@ bool isConstrainReadOnly(OdDbObject* o, CVnPropertyDescription*) {
 }
 
 int setTurns(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
-  return vnSet<T>(o, v, CVnVariant::kDouble, [&](T* h) {
+  return vnSet<T>(o, v, CVnVariant::kDouble, [&](T* h) -> int {
     if (!vnIsFinite(v) || !isTurnCount(v.GetDouble())) return vnRefuse(&kVnInvalidInputStop);
     h->setTurns(v.GetDouble());
-    return kVnApplied;
+    return kVnSetOk;
   });
 }
 
@@ -50,26 +49,26 @@ CVnVariant getPitch(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
 }
 
 int setPitch(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
-  return vnSet<T>(o, v, CVnVariant::kDouble, [&](T* h) {
+  return vnSet<T>(o, v, CVnVariant::kDouble, [&](T* h) -> int {
     const double pitch = v.GetDouble();
     if (!vnIsFinite(v) || pitch < 0.0) return vnRefuse(&kVnInvalidInputStop);
     if (isFlat(h) && !(pitch > 1e-10)) return vnRefuse(&kVnInvalidInputStop);
     // Exactly no height, on purpose: a height within the flat band still takes a pitch along the axis.
     if (h->height() != 0.0) {
       h->setTurnHeight(pitch);
-      return kVnApplied;
+      return kVnSetOk;
     }
     const double turns = radialStep(h) / pitch;
     if (!isTurnCount(turns)) return vnRefuse(&kVnInvalidInputStop);
     h->setTurns(turns);
-    return kVnApplied;
+    return kVnSetOk;
   });
 }
 
 // The base or the top radius; the other one bounds it. A flat helix keeps its radial pitch by changing its turns.
 template <double (T::*Other)() const, void (T::*Write)(double)>
 int setRadius(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
-  return vnSet<T>(o, v, CVnVariant::kDouble, [&](T* h) {
+  return vnSet<T>(o, v, CVnVariant::kDouble, [&](T* h) -> int {
     const double r = v.GetDouble(), other = (h->*Other)();
     if (!vnIsFinite(v) || r < 0.0) return vnRefuse(&kVnInvalidInputStop);
     if (r == 0.0 && other == 0.0) return vnRefuse(&kVnInvalidInputStop);
@@ -84,7 +83,7 @@ int setRadius(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const
       }
     }
     (h->*Write)(r);
-    return kVnApplied;
+    return kVnSetOk;
   });
 }
 
@@ -131,7 +130,7 @@ void CVnHelixInfo::printBody(OdDbHelix* helix, VnPrintOut& out) {
   const double height = helix->height(), turns = helix->turns(), pitch = helix->turnHeight();
   const double base = helix->baseRadius(), top = helix->topRadius(), length = helix->totalLength();
   const bool ccw = helix->twist();
-  const double slope = vnPositiveAngle(helix->turnSlope()) * 180.0 / (kTwoPi / 2.0);
+  const double slope = vnPositiveAngle(helix->turnSlope()) * 180.0 / OdaPI;
   out.point("Position", position);
   out.text("Constrain", constrainText(constrain));
   out.dist("Height", height);

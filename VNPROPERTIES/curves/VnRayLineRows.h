@@ -5,32 +5,28 @@
 
 namespace vnrayline {
 
-// The point one unit along the direction from the base point, in the working plane.
+// The point one unit along the direction from the base point, in world coordinates.
 template <class T>
 OdGePoint3d secondPoint(const T* p) {
-  OdGePoint3d q = p->basePoint() + p->unitDir();
-  vnWorkingPlane(p->database()).ToWorkingPlane(q);
-  return q;
+  return p->basePoint() + p->unitDir();
 }
 
 template <class T, VnAxis A>
 CVnVariant getSecond(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
-  return vnGet<T>(o, [](T* p) { return CVnVariant(secondPoint(p)[A], true); });
+  return vnGet<T>(o, [](T* p) { return vnWorkingPlaneOrdinate(p, secondPoint(p), A); });
 }
 
 // Turns the direction towards the typed second point; one on the base point leaves no direction and is refused.
 template <class T, VnAxis A>
 int setSecond(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
   return vnSet<T>(o, v, CVnVariant::kDouble, [&](T* p) {
-    if (!vnIsFinite(v)) return kVnRefused;
+    if (!vnIsFinite(v)) return kVnSetRefused;
     OdGePoint3d q = secondPoint(p);
-    if (q[A] == v.GetDouble()) return kVnApplied;
-    q[A] = v.GetDouble();
-    vnWorkingPlane(p->database()).FromWorkingPlane(q);
+    if (!vnMoveOrdinate(p->database(), q, A, v.GetDouble())) return kVnSetOk;
     OdGeVector3d dir = q - p->basePoint();
-    if (dir.isZeroLength() || !std::isfinite(dir.normalizeGetLength(1e-300))) return kVnRefused;
+    if (dir.isZeroLength() || !std::isfinite(dir.normalizeGetLength(1e-300))) return kVnSetRefused;
     p->setUnitDir(dir);
-    return kVnApplied;
+    return kVnSetOk;
   });
 }
 

@@ -3,7 +3,7 @@
 #include <QString>
 
 #include "GeNurbCurve3d.h"
-#include "polylines/VnVertexSelector.h"
+#include "module/VnVertexSelector.h"
 
 OD_RX_DEFINE_MEMBERS(CVnSplinePE_Prop, CVnEntityPE, "CVnSplinePE_Prop")
 
@@ -19,44 +19,23 @@ struct PointList {
 constexpr PointList kControl{&T::numControlPoints, &T::getControlPointAt, &T::setControlPointAt};
 constexpr PointList kFit{&T::numFitPoints, &T::getFitPointAt, &T::setFitPointAt};
 
-// The chosen point of the list, when the index names one.
-bool chosenPoint(const T* s, const PointList& list, const CVnVariant& extra, int& index, OdGePoint3d& point) {
-  index = vnVertexIndex(extra);
-  if (index < 0 || index >= (s->*list.count)()) return false;
+// The point of the list at the index, when the index names one.
+template <const PointList* L>
+bool readPoint(const T* s, int index, OdGePoint3d& point) {
+  if (index < 0 || index >= (s->*L->count)()) return false;
   point = OdGePoint3d::kOrigin;
-  (s->*list.read)(index, point);
+  (s->*L->read)(index, point);
   return true;
 }
-
-template <const PointList* L, VnAxis A>
-CVnVariant getOrdinate(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& extra) {
-  return vnGet<T>(o, [&](T* s) {
-    int index = 0;
-    OdGePoint3d p;
-    if (!chosenPoint(s, *L, extra, index, p)) return CVnVariant();
-    return vnWorkingPlaneOrdinate(s, p, A);
-  });
-}
-
-template <const PointList* L, VnAxis A>
-int setOrdinate(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant& extra) {
-  return vnSet<T>(o, v, CVnVariant::kDouble, [&](T* s) {
-    int index = 0;
-    OdGePoint3d p;
-    if (!vnIsFinite(v) || !chosenPoint(s, *L, extra, index, p)) return kVnRefused;
-    const auto& wp = vnWorkingPlane(s->database());
-    wp.ToWorkingPlane(p);
-    if (p[A] == v.GetDouble()) return kVnApplied;
-    p[A] = v.GetDouble();
-    wp.FromWorkingPlane(p);
-    (s->*L->write)(index, p);
-    return kVnApplied;
-  });
+template <const PointList* L>
+int writePoint(T* s, int index, const OdGePoint3d& point) {
+  (s->*L->write)(index, point);
+  return kVnSetOk;
 }
 
 template <const PointList* L, VnAxis A>
 VnRow ordinateRow(const char* name, const wchar_t* icon, const wchar_t* editor) {
-  return vnRow("Data Points", name, getOrdinate<L, A>, setOrdinate<L, A>, icon).typed(kVnD, editor);
+  return vnIndexedOrdinateRow<T, readPoint<L>, writePoint<L>, A, vnVertexIndex>("Data Points", name, icon, editor);
 }
 
 CVnVariant getControlPoints(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
@@ -74,14 +53,11 @@ CVnVariant count(const T* s) {
 CVnVariant degree(const T* s) {
   return CVnVariant(s->degree());
 }
-CVnVariant yesNo(bool yes) {
-  return CVnVariant(vnTr("property_values", yes ? "Yes" : "No"));
-}
 CVnVariant closed(const T* s) {
-  return yesNo(s->isClosed());
+  return CVnVariant(vnYesNoText(s->isClosed()));
 }
 CVnVariant planar(const T* s) {
-  return yesNo(s->isPlanar());
+  return CVnVariant(vnYesNoText(s->isPlanar()));
 }
 // The tangents as stored, in world coordinates; zero when the spline has none.
 template <bool Start, VnAxis A>

@@ -16,8 +16,9 @@ const VnChoice kGradians[] = {{"0g", 0},       {"0.0g", 1},      {"0.00g", 2},  
                               {"0.00000g", 5}, {"0.000000g", 6}, {"0.0000000g", 7}, {"0.00000000g", 8}};
 const VnChoice kRadians[] = {{"0r", 0},       {"0.0r", 1},      {"0.00r", 2},      {"0.000r", 3},     {"0.0000r", 4},
                              {"0.00000r", 5}, {"0.000000r", 6}, {"0.0000000r", 7}, {"0.00000000r", 8}};
-const VnChoiceList kPrecisions[] = {vnPositionalChoices(kDecimal, false), vnPositionalChoices(kDegrees, false),
-                                    vnPositionalChoices(kGradians, false), vnPositionalChoices(kRadians, false)};
+const VnChoiceList kPrecisions[] = {
+    vnPositionalChoices(kDecimal, kVnChoiceUntranslated), vnPositionalChoices(kDegrees, kVnChoiceUntranslated),
+    vnPositionalChoices(kGradians, kVnChoiceUntranslated), vnPositionalChoices(kRadians, kVnChoiceUntranslated)};
 
 const VnChoiceList& precisionsOf(int format) {
   return format >= 0 && format <= 3 ? kPrecisions[format] : kPrecisions[0];
@@ -34,12 +35,12 @@ CVnVariant vnGetAnglePrecision(OdDbObject* o, CVnPropertyDescription*, const CVn
 int vnSetAnglePrecision(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
   return vnSet<T>(o, v, CVnVariant::kCollectionElement, [&](T* d) {
     int tag = 0;
-    if (!vnChosenTag(v, tag) || !kPrecisions[0].holds(tag)) return kVnRefused;
+    if (!vnChosenTag(v, tag) || !kPrecisions[0].holds(tag)) return kVnSetRefused;
     if (d->dimadec() >= 0)
       d->setDimadec(static_cast<OdInt16>(tag));
     else
       d->setDimdec(static_cast<OdInt16>(tag));
-    return kVnApplied;
+    return kVnSetOk;
   });
 }
 

@@ -2,11 +2,12 @@
 
 #include <vector>
 
+#include "module/VnColorRows.h"
+
 OD_RX_DEFINE_MEMBERS(CVnOrdinateDimensionPE, CVnDimensionPE, "CVnOrdinateDimensionPE")
 
 namespace {
 using K = OdDbOrdinateDimension;
-using P = CVnOrdinateDimensionPE;
 
 const VnDefiningPoint kPoints[] = {
     {"feature defining point", vnPointOf<K, &K::definingPoint>},
@@ -27,13 +28,12 @@ VnRowTable CVnOrdinateDimensionPE::rows() {
         // A length of 0 is refused without a message; negative lengths are taken.
         vnDoubleRow<K, &K::getExtLineFixLen, &K::setExtLineFixLen, VnRange::kNonZero>(
             "Lines && Arrows", "ExtLine fixed length", L":/Lines_Arrows/Lines_Arrows_ExtLineFixedLength.png")
-            .readOnlyWhen(P::IsExtLineFixedLengthReadOnly),
+            .readOnlyWhen(CVnDimension2ArrowPE::IsExtLineFixedLengthReadOnly),
         vnColorRow<K, &K::dimclre, &K::setDimclre>("Lines && Arrows", "ExtLine LColor",
                                                    L":/Lines_Arrows/Lines_Arrows_ExtLineColor.png"),
         vnDoubleRow<K, &K::dimexo, &K::setDimexo, VnRange::kNonNegative, VnDouble::kDistance, &kVnMustBeNonNegative>(
             "Lines && Arrows", "ExtLine offset", L":/Lines_Arrows/Lines_Arrows_ExtLineOffset.png"),
-        vnRow("Text", "Text pos vert", vnKindGet<K, CVnDimension2ArrowPE::GetTextPosVert>,
-              vnKindSet<K, CVnDimension2ArrowPE::SetTextPosVert>, L":/Text/Text_PosVert.png"),
+        vnChoiceRow<K, &K::dimtad, &K::setDimtad, &kVnTextPosVert>("Text", "Text pos vert", L":/Text/Text_PosVert.png"),
     };
     VnRowTable linear = vnLinearRowSet<K>();
     rows.insert(rows.end(), linear.begin(), linear.end());

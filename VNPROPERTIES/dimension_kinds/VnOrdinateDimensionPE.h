@@ -12,8 +12,6 @@ class CVnOrdinateDimensionPE : public VnDimensionKindPE<CVnOrdinateDimensionPE, 
  public:
   static constexpr const char* kClassKey = "OrdinateDimension";
   static VnRowTable rows();
-  // Editable only while the extension line has a fixed length.
-  static constexpr VnIsReadOnlyMethod IsExtLineFixedLengthReadOnly = CVnDimension2ArrowPE::IsExtLineFixedLengthReadOnly;
 };
 
 class CVnOrdinateDimensionInfo : public VnDimensionKindInfo<CVnOrdinateDimensionInfo, OdDbOrdinateDimension> {

@@ -15,12 +15,27 @@ CVnVariant inDrawing(OdDbObject* o, CVnPropertyDescription* d, const CVnVariant&
 }
 template <VnSetMethod Set>
 int inDrawing(OdDbObject* o, CVnPropertyDescription* d, const CVnVariant& v, const CVnVariant& x) {
-  return o && o->database() ? Set(o, d, v, x) : kVnRefused;
+  return o && o->database() ? Set(o, d, v, x) : kVnSetRefused;
 }
 template <auto Get, auto Set, VnAxis A>
 VnRow coordinateRow(const char* name, const wchar_t* icon) {
   return vnRow("Lines && Arrows", name, inDrawing<vnframe::getOrdinate<K, Get, A>>,
                inDrawing<vnframe::setOrdinate<K, Get, Set, A>>, icon);
+}
+
+const VnDefiningPoint kPoints[] = {
+    {"center defining point", vnPointOf<K, &K::center>},
+    {"chord defining point", vnPointOf<K, &K::chordPoint>},
+    {"jog defining point", vnPointOf<K, &K::jogPoint>},
+};
+
+int setJogAngle(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
+  return vnSet<K>(o, v, CVnVariant::kDouble, [&](K* d) {
+    double degrees = v.GetDouble() / OdaPI * 180.0;
+    if (!vnIsFinite(v) || degrees < 5.0 || degrees > 90.0) return kVnSetRefused;
+    d->setJogAngle(v.GetDouble());
+    return kVnSetOk;
+  });
 }
 
 const VnRow kRows[] = {
@@ -34,29 +49,14 @@ const VnRow kRows[] = {
                                                        L":/Lines_Arrows/Lines_Arrows_JogLocationX.png"),
     coordinateRow<&K::jogPoint, &K::setJogPoint, kVnY>("Jog location Y",
                                                        L":/Lines_Arrows/Lines_Arrows_JogLocationY.png"),
-    vnRow("Lines && Arrows", "Jog angle", vnframe::getAngle<K, &K::jogAngle>, P::SetJogAngle,
-          L":/Lines_Arrows/Lines_Arrows_JogAngle.png"),
-};
-
-const VnDefiningPoint kPoints[] = {
-    {"center defining point", vnPointOf<K, &K::center>},
-    {"chord defining point", vnPointOf<K, &K::chordPoint>},
-    {"jog defining point", vnPointOf<K, &K::jogPoint>},
+    vnRow("Lines && Arrows", "Jog angle", vnframe::getAngle<K, &K::jogAngle>, setJogAngle,
+          L":/Lines_Arrows/Lines_Arrows_JogAngle.png")
+        .typed(kVnD, CVnPropertyType::kAngleGUID),
 };
 }  // namespace
 
 VnRowTable CVnRadialDimensionLargePE::rows() {
   return vnRows(kRows);
-}
-
-int CVnRadialDimensionLargePE::SetJogAngle(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v,
-                                           const CVnVariant&) {
-  return vnSet<K>(o, v, CVnVariant::kDouble, [&](K* d) {
-    double degrees = v.GetDouble() / M_PI * 180.0;
-    if (!vnIsFinite(v) || degrees < 5.0 || degrees > 90.0) return kVnRefused;
-    d->setJogAngle(v.GetDouble());
-    return kVnApplied;
-  });
 }
 
 const VnKindListing CVnRadialDimensionLargeInfo::kListing{"jogged", false, false, false, kPoints, 3};

@@ -12,9 +12,6 @@ class CVnRadialDimensionLargePE
  public:
   static constexpr const char* kClassKey = "RadialDimensionLarge";
   static VnRowTable rows();
-  // 5 to 90 degrees, given in radians; another angle is refused without a message.
-  static int SetJogAngle(OdDbObject* object, CVnPropertyDescription* desc, const CVnVariant& value,
-                         const CVnVariant& extra);
 };
 
 class CVnRadialDimensionLargeInfo : public VnDimensionKindInfo<CVnRadialDimensionLargeInfo, OdDbRadialDimensionLarge> {

@@ -81,3 +81,11 @@ void vnPrintOverrideLines(const OdDbDimStyleTableRecord* effective, const OdDbOb
     context.PrintString(CVnString(v.label).makeUpper(), text);
   }
 }
+
+void vnPrintStyleName(const OdDbObjectId& styleId, CVnPrintInfoContext& context) {
+  OdDbObjectPtr style = styleId.openObject(OdDb::kForRead);
+  if (style.isNull()) return;
+  OdDbDimStyleTableRecordPtr record(style);
+  context.PrintString(CVnString(QCoreApplication::translate("info_items", "DimensionStyle")),
+                      CVnString(record->getName()));
+}

@@ -9,6 +9,10 @@
 void vnPrintOverrideLines(const OdDbDimStyleTableRecord* effective, const OdDbObjectId& styleId,
                           CVnPrintInfoContext& context);
 
+// The line "DimensionStyle" with the name of the style record; none for an id that does not open. An id of
+// another class than a dimension style lets the SDK's class error through.
+void vnPrintStyleName(const OdDbObjectId& styleId, CVnPrintInfoContext& context);
+
 // The same for an object of the class Styled (OdDbDimension, OdDbLeader, OdDbFcf); nothing for another object.
 template <class Styled>
 void vnPrintDimOverrides(OdDbObject* object, CVnPrintInfoContext& context) {

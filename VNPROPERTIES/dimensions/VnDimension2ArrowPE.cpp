@@ -1,6 +1,7 @@
 #include "dimensions/VnDimension2ArrowPE.h"
 
 #include "DmUtil.h"
+#include "module/VnColorRows.h"
 
 OD_RX_DEFINE_MEMBERS(CVnDimension2ArrowPE, CVnDimensionPE, "CVnDimension2ArrowPE")
 
@@ -18,9 +19,56 @@ const VnChoiceList kTextPosHor = vnPositionalChoices(kTextPosHorEntries);
 constexpr VnRange kNonNegative = VnRange::kNonNegative;
 constexpr VnDouble kDistance = VnDouble::kDistance;
 
+// While DIMSAH is off both ends show DIMBLK.
+template <bool First>
+CVnVariant getArrow(OdDbObject* o) {
+  return vnGet<T>(o, [](T* d) {
+    return vnArrowList(!d->dimsah() ? d->dimblk() : First ? d->dimblk1() : d->dimblk2());
+  });
+}
+
+template <bool First>
+int setArrow(OdDbObject* o, const CVnVariant& v) {
+  return vnSet<T>(o, v, CVnVariant::kCollectionElement, [&](T* d) {
+    OdString name;
+    VnArrowChoice choice = vnArrowChoice(v, name);
+    if (choice == VnArrowChoice::kRefused) return kVnSetRefused;
+    // Separate arrowheads from now on, each end keeping the one it showed.
+    if (!d->dimsah()) {
+      d->setDimblk1(d->dimblk());
+      d->setDimblk2(d->dimblk());
+      d->setDimblk(OdDbObjectId());
+    }
+    d->setDimsah(true);
+    if (choice == VnArrowChoice::kNoBlock) return kVnSetOk;
+    OdDbObjectId block = OdDmUtil::getArrowId(name, d->database());
+    if (First)
+      d->setDimblk1(block);
+    else
+      d->setDimblk2(block);
+    return kVnSetOk;
+  });
+}
+
+CVnVariant getArrow1(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
+  return getArrow<true>(o);
+}
+
+int setArrow1(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
+  return setArrow<true>(o, v);
+}
+
+CVnVariant getArrow2(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
+  return getArrow<false>(o);
+}
+
+int setArrow2(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
+  return setArrow<false>(o, v);
+}
+
 const VnRow kRows[] = {
-    vnRow("Lines && Arrows", "Arrow 1", P::GetArrow1, P::SetArrow1, L":/Lines_Arrows/Lines_Arrows_Arrow1.png"),
-    vnRow("Lines && Arrows", "Arrow 2", P::GetArrow2, P::SetArrow2, L":/Lines_Arrows/Lines_Arrows_Arrow2.png"),
+    vnRow("Lines && Arrows", "Arrow 1", getArrow1, setArrow1, L":/Lines_Arrows/Lines_Arrows_Arrow1.png"),
+    vnRow("Lines && Arrows", "Arrow 2", getArrow2, setArrow2, L":/Lines_Arrows/Lines_Arrows_Arrow2.png"),
     vnLineweightRow<T, &T::dimlwd, &T::setDimlwd>("Lines && Arrows", "DimLine LWeight",
                                                   L":/Lines_Arrows/Lines_Arrows_DimLineWeight.png"),
     vnLineweightRow<T, &T::dimlwe, &T::setDimlwe>("Lines && Arrows", "ExtLine LWeight",
@@ -55,64 +103,17 @@ const VnRow kRows[] = {
         "Lines && Arrows", "ExtLine offset", L":/Lines_Arrows/Lines_Arrows_ExtLineOffset.png"),
     vnYesNoRow<T, &T::dimtoh, &T::setDimtoh, &kVnOffOn>("Text", "Text outside align", L":/Text/Text_OutsideAlign.png"),
     vnChoiceRow<T, &T::dimjust, &T::setDimjust, &kTextPosHor>("Text", "Text pos hor", L":/Text/Text_PosHor.png"),
-    vnRow("Text", "Text pos vert", P::GetTextPosVert, P::SetTextPosVert, L":/Text/Text_PosVert.png"),
+    vnChoiceRow<T, &T::dimtad, &T::setDimtad, &kVnTextPosVert>("Text", "Text pos vert", L":/Text/Text_PosVert.png"),
     vnYesNoRow<T, &T::dimtih, &T::setDimtih, &kVnOffOn>("Text", "Text inside align", L":/Text/Text_InsideAlign.png"),
     vnYesNoRow<T, &T::dimtofl, &T::setDimtofl, &kVnOnOff>("Fit", "DimLine forced", L":/Fit/Fit_DimLineForced.png"),
     vnYesNoRow<T, &T::dimsoxd, &T::setDimsoxd, &kVnOffOn>("Fit", "DimLine inside", L":/Fit/Fit_DimLineInside.png"),
     vnChoiceRow<T, &T::dimatfit, &T::setDimatfit, &kVnFitRule>("Fit", "Fit", L":/Fit/Fit_Fit.png"),
     vnYesNoRow<T, &T::dimtix, &T::setDimtix, &kVnOnOff>("Fit", "Text inside", L":/Fit/Fit_TextInside.png"),
 };
-
-// While DIMSAH is off both ends show DIMBLK.
-template <bool First>
-CVnVariant getArrow(OdDbObject* o) {
-  return vnGet<T>(o, [](T* d) {
-    return vnArrowList(!d->dimsah() ? d->dimblk() : First ? d->dimblk1() : d->dimblk2());
-  });
-}
-
-template <bool First>
-int setArrow(OdDbObject* o, const CVnVariant& v) {
-  return vnSet<T>(o, v, CVnVariant::kCollectionElement, [&](T* d) {
-    OdString name;
-    VnArrowChoice choice = vnArrowChoice(v, name);
-    if (choice == VnArrowChoice::kRefused) return kVnRefused;
-    // Separate arrowheads from now on, each end keeping the one it showed.
-    if (!d->dimsah()) {
-      d->setDimblk1(d->dimblk());
-      d->setDimblk2(d->dimblk());
-      d->setDimblk(OdDbObjectId());
-    }
-    d->setDimsah(true);
-    if (choice == VnArrowChoice::kNoBlock) return kVnApplied;
-    OdDbObjectId block = OdDmUtil::getArrowId(name, d->database());
-    if (First)
-      d->setDimblk1(block);
-    else
-      d->setDimblk2(block);
-    return kVnApplied;
-  });
-}
 }  // namespace
 
 VnRowTable CVnDimension2ArrowPE::rows() {
   return vnRows(kRows);
-}
-
-CVnVariant CVnDimension2ArrowPE::GetArrow1(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
-  return getArrow<true>(o);
-}
-
-int CVnDimension2ArrowPE::SetArrow1(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
-  return setArrow<true>(o, v);
-}
-
-CVnVariant CVnDimension2ArrowPE::GetArrow2(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
-  return getArrow<false>(o);
-}
-
-int CVnDimension2ArrowPE::SetArrow2(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
-  return setArrow<false>(o, v);
 }
 
 bool CVnDimension2ArrowPE::IsExtLineFixedLengthReadOnly(OdDbObject* o, CVnPropertyDescription*) {

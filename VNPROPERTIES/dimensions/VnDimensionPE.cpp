@@ -1,8 +1,8 @@
 #include "dimensions/VnDimensionPE.h"
 
-#include "DbTextStyleTableRecord.h"
 #include "VnConstraints.h"
 #include "VnCurvesHelper.h"
+#include "module/VnColorRows.h"
 #include "module/VnMatchPropHelper.h"
 
 OD_RX_DEFINE_MEMBERS(CVnDimensionPE, CVnEntityPE, "CVnDimensionPE")
@@ -39,80 +39,6 @@ constexpr VnRange kNonNegative = VnRange::kNonNegative, kPositive = VnRange::kPo
 constexpr VnDouble kDistance = VnDouble::kDistance, kScale = VnDouble::kScale;
 constexpr VnZeroPart kLeading = VnZeroPart::kLeading, kTrailing = VnZeroPart::kTrailing;
 
-const VnRow kRows[] = {
-    vnRow("General", "Associative", P::GetAssociative, nullptr, L":/General/General_Associative.png"),
-    vnRow("Misc", "Dim style", P::GetDimStyle, P::SetDimStyle, L":/Misc/Misc_DimStyle.png"),
-    // Zero draws no arrowhead; only a negative size is refused.
-    vnDoubleRow<T, &T::dimasz, &T::setDimasz, kNonNegative, kDistance, &kVnMustBePositive>(
-        "Lines && Arrows", "Arrow size", L":/Lines_Arrows/Lines_Arrows_ArrowSize.png"),
-    vnRow("Text", "Fill color", P::GetFillColor, P::SetFillColor, L":/Text/Text_FillColor.png")
-        .typed(CVnVariant::kColor, CVnPropertyType::kBackgroundColorGUID),
-    vnColorRow<T, &T::dimclrt, &T::setDimclrt>("Text", "Text color", L":/Text/Text_TextColor.png"),
-    vnDoubleRow<T, &T::dimtxt, &T::setDimtxt, kPositive, kDistance, &kVnMustBePositive>("Text", "Text height",
-                                                                                        L":/Text/Text_Height.png"),
-    // A negative gap boxes the text: the basic dimension.
-    vnDoubleRow<T, &T::dimgap, &T::setDimgap>("Text", "Text offset", L":/Text/Text_Offset.png"),
-    vnRow("Text", "TextStyle", vnframe::getId<T, &T::dimtxsty>, P::SetTextStyle, L":/Text/Text_TextStyle.png"),
-    vnOrdinateRow<T, &T::textPosition, nullptr, kVnX>("Text", "Position x", L":/Text/Text_CoordinateX.png")
-        .writtenBy(P::SetPositionX),
-    vnOrdinateRow<T, &T::textPosition, nullptr, kVnY>("Text", "Position y", L":/Text/Text_CoordinateY.png")
-        .writtenBy(P::SetPositionY),
-    vnAngleRow<T, &T::textRotation, &T::setTextRotation>("Text", "Rotation", L":/Text/Text_Rotation.png"),
-    vnStringRow<T, &T::dimensionText, nullptr>("Text", "Text override", L":/Text/Text_Override.png")
-        .writtenBy(P::SetOverride)
-        .readOnlyWhen(P::IsOverrideReadOnly),
-    vnDoubleRow<T, &T::dimscale, &T::setDimscale, kNonNegative, kScale, &kVnMustBeNonNegative>(
-        "Fit", "Dim scale overall", L":/Fit/Fit_DimScaleOverall.png")
-        .readOnlyWhen(P::IsDimScaleOverallReadOnly),
-    vnChoiceRow<T, &T::dimtmove, &T::setDimtmove, &kTextMovement>("Fit", "Text movement",
-                                                                  L":/Fit/Fit_TextMovement.png"),
-    vnRow("Primary UnitSystem", "Decimal separator", vndim::getSeparator<T, &T::dimdsep>, P::SetDecimalSeparator,
-          L":/Primary_units/Primary_units_DecimalSeparator.png"),
-    vnDoubleRow<T, &T::dimrnd, &T::setDimrnd, kNonNegative, kDistance, &kVnMustBePositive>(
-        "Primary UnitSystem", "Dim Roundoff", L":/Primary_units/Primary_units_Roundoff.png"),
-    vnPostRow<T, &T::dimpost, &T::setDimpost, VnPost::kPrimary, true>("Primary UnitSystem", "Dim prefix",
-                                                                      L":/Primary_units/Primary_units_DimPrefix.png"),
-    vnPostRow<T, &T::dimpost, &T::setDimpost, VnPost::kPrimary, false>("Primary UnitSystem", "Dim suffix",
-                                                                       L":/Primary_units/Primary_units_DimSuffix.png"),
-    vnZeroRow<T, &T::dimzin, &T::setDimzin, kLeading>("Primary UnitSystem", "Suppress leading zeros",
-                                                      L":/Primary_units/Primary_units_SuppressLeadingZeroes.png"),
-    vnZeroRow<T, &T::dimzin, &T::setDimzin, kTrailing>("Primary UnitSystem", "Suppress trailing zeros",
-                                                       L":/Primary_units/Primary_units_SuppressTrailingZeroes.png"),
-    vnRow("Tolerance", "Tolerance display", P::GetToleranceDisplay, P::SetToleranceDisplay,
-          L":/Tolerance/Tolerance_ToleranceDisplay.png"),
-    vnDoubleRow<T, &T::dimtm, &T::setDimtm>("Tolerance", "Tolerance limit lower",
-                                            L":/Tolerance/Tolerance_ToleranceLimitLower.png")
-        .readOnlyWhen(P::IsToleranceLimLowerReadOnly),
-    vnDoubleRow<T, &T::dimtp, nullptr>("Tolerance", "Tolerance limit upper",
-                                       L":/Tolerance/Tolerance_ToleranceLimitUpper.png")
-        .writtenBy(P::SetToleranceLimUpper)
-        .readOnlyWhen(P::IsToleranceLimUpperReadOnly),
-    vnChoiceRow<T, &T::dimtolj, &T::setDimtolj, &kTolerancePos>("Tolerance", "Tolerance pos vert",
-                                                                L":/Tolerance/Tolerance_TolerancePosVert.png"),
-    vnChoiceRow<T, &T::dimtdec, &T::setDimtdec, &kVnDecimalSamples>("Tolerance", "Tolerance precision",
-                                                                    L":/Tolerance/Tolerance_TolerancePrecision.png")
-        .readOnlyWhen(P::IsTolerancePrecisionReadOnly),
-    vnZeroRow<T, &T::dimtzin, &T::setDimtzin, kLeading>("Tolerance", "Tolerance suppress leading zeros",
-                                                        L":/Tolerance/Tolerance_TolSupLeadingZeroes.png"),
-    vnZeroRow<T, &T::dimtzin, &T::setDimtzin, kTrailing>("Tolerance", "Tolerance suppress trailing zeros",
-                                                         L":/Tolerance/Tolerance_TolSupTrailingZeroes.png"),
-    // A factor of the text height, shown with the flag of a distance; 0 is accepted.
-    vnDoubleRow<T, &T::dimtfac, &T::setDimtfac, kNonNegative, kDistance, &kVnMustBePositive>(
-        "Tolerance", "Tolerance text height", L":/Tolerance/Tolerance_ToleranceTextHeight.png"),
-    vnYesNoRow<T, &T::inspection, &T::setInspection, &kInspection>("Tolerance", "Inspection frame",
-                                                                   L":/Misc/InspectionDim_On_20.png")
-        .darkIconAt(L":/Misc/svg_icons/Misc/InspectionDim_On.svg"),
-    vnRow("Tolerance", "Inspection frame shape", P::GetInspectionFrame, P::SetInspectionFrame,
-          L":/Misc/InspectionDimFrame_20.png")
-        .darkIconAt(L":/Misc/svg_icons/Misc/InspectionDimFrame.svg"),
-    vnRow("Tolerance", "Inspection label", P::GetInspectionLabel, P::SetInspectionLabel, L":/Misc/InspectionLabel.png")
-        .darkIconAt(L":/Misc/svg_icons/InspectionLabel.svg"),
-    vnRow("Tolerance", "Inspection rate", P::GetInspectionRate, P::SetInspectionRate, L":/Misc/InspectionRate.png")
-        .darkIconAt(L":/Misc/svg_icons/InspectionRate.svg"),
-    vnMatchPropRow<T, &CVnMatchPropHelper::matchDimensionProps>("MATCHPROP_Dimension")
-        .writtenBy(P::SetMATCHPROP_Dimension),
-};
-
 // None 0, Symmetrical 1, Deviation 2, Limits 3, Basic 4; the gap's sign is read first.
 int toleranceDisplay(const T* d) {
   if (d->dimgap() < 0.0) return 4;
@@ -127,8 +53,8 @@ int toleranceDisplayOf(OdDbObject* o) {
 }
 
 int setTextPositionOrdinate(OdDbObject* o, const CVnVariant& v, int axis) {
-  return vnSet<T>(o, v, CVnVariant::kDouble, [&](T* d) {
-    if (!vnIsFinite(v)) return kVnRefused;
+  return vnSet<T>(o, v, CVnVariant::kDouble, [&](T* d) -> int {
+    if (!vnIsFinite(v)) return kVnSetRefused;
     // The text stays where it is set from now on, also when the coordinate needs no change.
     d->useSetTextPosition();
     return vnSetWorkingPlaneOrdinate<T>(o, v, axis, &T::textPosition, &T::setTextPosition);
@@ -146,49 +72,28 @@ int setFlaggedText(OdDbObject* o, const CVnVariant& v) {
   return vnSet<T>(o, v, CVnVariant::kString, [&](T* d) {
     d->setInspectionFrame(d->inspectionFrame() | Flag);
     (d->*Set)(v.GetString().toOdString());
-    return kVnApplied;
+    return kVnSetOk;
   });
 }
-}  // namespace
 
-void CVnDimensionAnnotativeTraits::switchAnnotative(OdDbDimension* d, bool on) {
-  CVnObjectAnnotationContext::UpdateDimensionsOverrides(d->objectId(), on);
-}
-
-VnRowTable CVnDimensionPE::rows() {
-  return vnRows(kRows);
-}
-
-void CVnDimensionPE::GetPropertyNamesDynamic(OdDbObject* object, CVnPropertiesContainerImpl* container) {
-  if (CVnPropertyDescriptionImpl* style = vnFindRow(container, "Dim style", "Misc"))
-    style->SetType(CVnPropertyTypeImpl(CVnVariant::kObjectId, CVnString(CVnPropertyType::kDimStyleGUID)));
-  addAnnotativeRows(object, container, s_Names, rows());
-}
-
-CVnVariant CVnDimensionPE::GetAssociative(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
-  OdDbDimensionPtr d = OdDbDimension::cast(o);
-  bool associated = !d.isNull() && VnCurvesHelper::IsDimensionAssociated(OdDbEntityPtr(d));
-  return CVnVariant(vnTr("property_values", associated ? "Yes" : "No"));
-}
-
-CVnVariant CVnDimensionPE::GetDimStyle(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
+CVnVariant getDimStyle(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
   return vnGet<T>(o, [](T* d) { return CVnVariant(d->dimensionStyle()); });
 }
 
-int CVnDimensionPE::SetDimStyle(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
+int setDimStyle(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
   return vnSet<T>(o, v, CVnVariant::kObjectId, [&](T* d) {
     OdDbObjectId id = v.GetObjectId();
     // A null id keeps the style.
-    if (id.isNull()) return kVnApplied;
-    if (!vnframe::opensAs<OdDbDimStyleTableRecord>(id)) return kVnRefused;
+    if (id.isNull()) return kVnSetOk;
+    if (!vnframe::opensAs<OdDbDimStyleTableRecord>(id)) return kVnSetRefused;
     d->setDimensionStyle(id);
     d->setDimstyleData(id);
     CVnObjectAnnotationContext::SetAnnotativeByStyle(d->objectId());
-    return kVnApplied;
+    return kVnSetOk;
   });
 }
 
-CVnVariant CVnDimensionPE::GetFillColor(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
+CVnVariant getFillColor(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
   return vnGet<T>(o, [](T* d) {
     OdCmColor color;
     OdUInt16 flags = 0;
@@ -198,73 +103,57 @@ CVnVariant CVnDimensionPE::GetFillColor(OdDbObject* o, CVnPropertyDescription*, 
   });
 }
 
-int CVnDimensionPE::SetFillColor(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
+int setFillColor(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
   return vnSet<T>(o, v, CVnVariant::kColor, [&](T* d) {
     OdCmColor color = v.GetColor();
     OdUInt16 mode = color.isNone() ? 0 : color.isForeground() ? 1 : 2;
     d->setBgrndTxtColor(color, mode);
-    return kVnApplied;
+    return kVnSetOk;
   });
 }
 
-int CVnDimensionPE::SetTextStyle(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
-  return vnSet<T>(o, v, CVnVariant::kObjectId, [&](T* d) {
-    // The null id stands for the style's own text style.
-    OdDbObjectId id = v.GetObjectId();
-    if (!id.isNull() && !vnframe::opensAs<OdDbTextStyleTableRecord>(id)) return kVnRefused;
-    d->setDimtxsty(id);
-    return kVnApplied;
-  });
-}
-
-int CVnDimensionPE::SetPositionX(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
+int setPositionX(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
   return setTextPositionOrdinate(o, v, kVnX);
 }
 
-int CVnDimensionPE::SetPositionY(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
+int setPositionY(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
   return setTextPositionOrdinate(o, v, kVnY);
 }
 
-int CVnDimensionPE::SetOverride(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
+int setOverride(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
   return vnSet<T>(o, v, CVnVariant::kString, [&](T* d) {
     // A constraint owns its text.
     if (!d->isConstraintObject()) d->setDimensionText(v.GetString().toOdString());
-    return kVnApplied;
+    return kVnSetOk;
   });
 }
 
-bool CVnDimensionPE::IsOverrideReadOnly(OdDbObject* o, CVnPropertyDescription*) {
+bool isOverrideReadOnly(OdDbObject* o, CVnPropertyDescription*) {
   OdDbDimensionPtr d = OdDbDimension::cast(o);
   ConstraintUtils* utils = GetConstraintUtils();
   DimConstraintService* service = utils ? utils->GetDimConstraintService() : nullptr;
   return !d.isNull() && service && service->IsTextOverrideLocked(d->database());
 }
 
-bool CVnDimensionPE::IsDimScaleOverallReadOnly(OdDbObject* o, CVnPropertyDescription*) {
-  return vnIsAnnotative(o);
-}
-
-int CVnDimensionPE::SetDecimalSeparator(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v,
-                                        const CVnVariant&) {
-  return vnSet<T>(o, v, CVnVariant::kString, [&](T* d) {
+int setDecimalSeparator(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
+  return vnSet<T>(o, v, CVnVariant::kString, [&](T* d) -> int {
     CVnString s = v.GetString();
     if (s.length() != 1) return vnRefuse(&kSeparatorText);
     d->setDimdsep(s.str()[0]);
-    return kVnApplied;
+    return kVnSetOk;
   });
 }
 
-CVnVariant CVnDimensionPE::GetToleranceDisplay(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
+CVnVariant getToleranceDisplay(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
   return vnGet<T>(o, [](T* d) { return vnChoiceList(kToleranceDisplay, toleranceDisplay(d)); });
 }
 
-int CVnDimensionPE::SetToleranceDisplay(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v,
-                                        const CVnVariant&) {
+int setToleranceDisplay(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
   return vnSet<T>(o, v, CVnVariant::kCollectionElement, [&](T* d) {
     int tag = 0;
-    if (!vnChosenTag(v, tag) || !kToleranceDisplay.holds(tag)) return kVnRefused;
+    if (!vnChosenTag(v, tag) || !kToleranceDisplay.holds(tag)) return kVnSetRefused;
     // A gap of 0 cannot box the text: it would read as no tolerance at all.
-    if (tag == 4 && d->dimgap() == 0.0) return kVnRefused;
+    if (tag == 4 && d->dimgap() == 0.0) return kVnSetRefused;
     if (d->dimgap() < 0.0) d->setDimgap(-d->dimgap());
     switch (tag) {
       case 0:
@@ -292,33 +181,167 @@ int CVnDimensionPE::SetToleranceDisplay(OdDbObject* o, CVnPropertyDescription*, 
         d->setDimgap(-d->dimgap());
         break;
     }
-    return kVnApplied;
+    return kVnSetOk;
   });
 }
 
-bool CVnDimensionPE::IsToleranceLimLowerReadOnly(OdDbObject* o, CVnPropertyDescription*) {
+bool isToleranceLimLowerReadOnly(OdDbObject* o, CVnPropertyDescription*) {
   int display = toleranceDisplayOf(o);
   return display >= 0 && display != 2 && display != 3;
 }
 
-int CVnDimensionPE::SetToleranceLimUpper(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v,
-                                         const CVnVariant&) {
+int setToleranceLimUpper(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
   return vnSet<T>(o, v, CVnVariant::kDouble, [&](T* d) {
-    if (!vnIsFinite(v)) return kVnRefused;
+    if (!vnIsFinite(v)) return kVnSetRefused;
     // A symmetrical tolerance keeps both values equal.
     if (d->dimtol() && d->dimtp() == d->dimtm()) d->setDimtm(v.GetDouble());
     d->setDimtp(v.GetDouble());
-    return kVnApplied;
+    return kVnSetOk;
   });
 }
 
-bool CVnDimensionPE::IsToleranceLimUpperReadOnly(OdDbObject* o, CVnPropertyDescription*) {
+bool isToleranceLimUpperReadOnly(OdDbObject* o, CVnPropertyDescription*) {
   int display = toleranceDisplayOf(o);
   return display == 0 || display == 4;
 }
 
-bool CVnDimensionPE::IsTolerancePrecisionReadOnly(OdDbObject* o, CVnPropertyDescription* desc) {
-  return IsToleranceLimUpperReadOnly(o, desc);
+bool isTolerancePrecisionReadOnly(OdDbObject* o, CVnPropertyDescription* desc) {
+  return isToleranceLimUpperReadOnly(o, desc);
+}
+
+CVnVariant getInspectionFrame(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
+  return vnGet<T>(o, [](T* d) {
+    int flags = d->inspectionFrame();
+    return vnChoiceList(kInspectionShape, flags & 1 ? 1 : flags & 2 ? 2 : 4);
+  });
+}
+
+int setInspectionFrame(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
+  return vnSet<T>(o, v, CVnVariant::kCollectionElement, [&](T* d) {
+    int tag = 0;
+    if (!vnChosenTag(v, tag) || !kInspectionShape.holds(tag)) return kVnSetRefused;
+    // The label and rate flags stay.
+    d->setInspectionFrame((d->inspectionFrame() & ~7) | tag);
+    return kVnSetOk;
+  });
+}
+
+CVnVariant getInspectionLabel(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
+  return getFlaggedText<16, &T::inspectionLabel>(o);
+}
+
+int setInspectionLabel(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
+  return setFlaggedText<16, &T::setInspectionLabel>(o, v);
+}
+
+CVnVariant getInspectionRate(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
+  return getFlaggedText<32, &T::inspectionRate>(o);
+}
+
+int setInspectionRate(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
+  return setFlaggedText<32, &T::setInspectionRate>(o, v);
+}
+
+int setMATCHPROP_Dimension(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
+  return vnSet<T>(o, v, CVnVariant::kObjectId, [&](T* d) {
+    OdDbDimensionPtr source = OdDbDimension::cast(v.GetObjectId().openObject(OdDb::kForRead).get());
+    if (source.isNull()) return kVnSetRefused;
+    CVnMatchPropHelper::matchDimensionProps(OdDbEntityPtr(source), OdDbEntityPtr(d));
+    return kVnSetOk;
+  });
+}
+
+const VnRow kRows[] = {
+    vnRow("General", "Associative", vnGetAssociative<T>, nullptr, L":/General/General_Associative.png"),
+    vnRow("Misc", "Dim style", getDimStyle, setDimStyle, L":/Misc/Misc_DimStyle.png"),
+    // Zero draws no arrowhead; only a negative size is refused.
+    vnDoubleRow<T, &T::dimasz, &T::setDimasz, kNonNegative, kDistance, &kVnMustBePositive>(
+        "Lines && Arrows", "Arrow size", L":/Lines_Arrows/Lines_Arrows_ArrowSize.png"),
+    vnRow("Text", "Fill color", getFillColor, setFillColor, L":/Text/Text_FillColor.png")
+        .typed(CVnVariant::kColor, CVnPropertyType::kBackgroundColorGUID),
+    vnColorRow<T, &T::dimclrt, &T::setDimclrt>("Text", "Text color", L":/Text/Text_TextColor.png"),
+    vnDoubleRow<T, &T::dimtxt, &T::setDimtxt, kPositive, kDistance, &kVnMustBePositive>("Text", "Text height",
+                                                                                        L":/Text/Text_Height.png"),
+    // A negative gap boxes the text: the basic dimension.
+    vnDoubleRow<T, &T::dimgap, &T::setDimgap>("Text", "Text offset", L":/Text/Text_Offset.png"),
+    vnRow("Text", "TextStyle", vnframe::getId<T, &T::dimtxsty>, vnSetDimTextStyle<T>, L":/Text/Text_TextStyle.png"),
+    vnOrdinateRow<T, &T::textPosition, nullptr, kVnX>("Text", "Position x", L":/Text/Text_CoordinateX.png")
+        .writtenBy(setPositionX),
+    vnOrdinateRow<T, &T::textPosition, nullptr, kVnY>("Text", "Position y", L":/Text/Text_CoordinateY.png")
+        .writtenBy(setPositionY),
+    vnAngleRow<T, &T::textRotation, &T::setTextRotation>("Text", "Rotation", L":/Text/Text_Rotation.png"),
+    vnStringRow<T, &T::dimensionText, nullptr>("Text", "Text override", L":/Text/Text_Override.png")
+        .writtenBy(setOverride)
+        .readOnlyWhen(isOverrideReadOnly),
+    vnDoubleRow<T, &T::dimscale, &T::setDimscale, kNonNegative, kScale, &kVnMustBeNonNegative>(
+        "Fit", "Dim scale overall", L":/Fit/Fit_DimScaleOverall.png")
+        .readOnlyWhen(CVnDimensionPE::IsDimScaleOverallReadOnly),
+    vnChoiceRow<T, &T::dimtmove, &T::setDimtmove, &kTextMovement>("Fit", "Text movement",
+                                                                  L":/Fit/Fit_TextMovement.png"),
+    vnRow("Primary UnitSystem", "Decimal separator", vndim::getSeparator<T, &T::dimdsep>, setDecimalSeparator,
+          L":/Primary_units/Primary_units_DecimalSeparator.png"),
+    vnDoubleRow<T, &T::dimrnd, &T::setDimrnd, kNonNegative, kDistance, &kVnMustBePositive>(
+        "Primary UnitSystem", "Dim Roundoff", L":/Primary_units/Primary_units_Roundoff.png"),
+    vnPostRow<T, &T::dimpost, &T::setDimpost, VnPost::kPrimary, true>("Primary UnitSystem", "Dim prefix",
+                                                                      L":/Primary_units/Primary_units_DimPrefix.png"),
+    vnPostRow<T, &T::dimpost, &T::setDimpost, VnPost::kPrimary, false>("Primary UnitSystem", "Dim suffix",
+                                                                       L":/Primary_units/Primary_units_DimSuffix.png"),
+    vnZeroRow<T, &T::dimzin, &T::setDimzin, kLeading>("Primary UnitSystem", "Suppress leading zeros",
+                                                      L":/Primary_units/Primary_units_SuppressLeadingZeroes.png"),
+    vnZeroRow<T, &T::dimzin, &T::setDimzin, kTrailing>("Primary UnitSystem", "Suppress trailing zeros",
+                                                       L":/Primary_units/Primary_units_SuppressTrailingZeroes.png"),
+    vnRow("Tolerance", "Tolerance display", getToleranceDisplay, setToleranceDisplay,
+          L":/Tolerance/Tolerance_ToleranceDisplay.png"),
+    vnDoubleRow<T, &T::dimtm, &T::setDimtm>("Tolerance", "Tolerance limit lower",
+                                            L":/Tolerance/Tolerance_ToleranceLimitLower.png")
+        .readOnlyWhen(isToleranceLimLowerReadOnly),
+    vnDoubleRow<T, &T::dimtp, nullptr>("Tolerance", "Tolerance limit upper",
+                                       L":/Tolerance/Tolerance_ToleranceLimitUpper.png")
+        .writtenBy(setToleranceLimUpper)
+        .readOnlyWhen(isToleranceLimUpperReadOnly),
+    vnChoiceRow<T, &T::dimtolj, &T::setDimtolj, &kTolerancePos>("Tolerance", "Tolerance pos vert",
+                                                                L":/Tolerance/Tolerance_TolerancePosVert.png"),
+    vnChoiceRow<T, &T::dimtdec, &T::setDimtdec, &kVnDecimalSamples>("Tolerance", "Tolerance precision",
+                                                                    L":/Tolerance/Tolerance_TolerancePrecision.png")
+        .readOnlyWhen(isTolerancePrecisionReadOnly),
+    vnZeroRow<T, &T::dimtzin, &T::setDimtzin, kLeading>("Tolerance", "Tolerance suppress leading zeros",
+                                                        L":/Tolerance/Tolerance_TolSupLeadingZeroes.png"),
+    vnZeroRow<T, &T::dimtzin, &T::setDimtzin, kTrailing>("Tolerance", "Tolerance suppress trailing zeros",
+                                                         L":/Tolerance/Tolerance_TolSupTrailingZeroes.png"),
+    // A factor of the text height, shown with the flag of a distance; 0 is accepted.
+    vnDoubleRow<T, &T::dimtfac, &T::setDimtfac, kNonNegative, kDistance, &kVnMustBePositive>(
+        "Tolerance", "Tolerance text height", L":/Tolerance/Tolerance_ToleranceTextHeight.png"),
+    vnYesNoRow<T, &T::inspection, &T::setInspection, &kInspection>("Tolerance", "Inspection frame",
+                                                                   L":/Misc/InspectionDim_On_20.png")
+        .darkIconAt(L":/Misc/svg_icons/Misc/InspectionDim_On.svg"),
+    vnRow("Tolerance", "Inspection frame shape", getInspectionFrame, setInspectionFrame,
+          L":/Misc/InspectionDimFrame_20.png")
+        .darkIconAt(L":/Misc/svg_icons/Misc/InspectionDimFrame.svg"),
+    vnRow("Tolerance", "Inspection label", getInspectionLabel, setInspectionLabel, L":/Misc/InspectionLabel.png")
+        .darkIconAt(L":/Misc/svg_icons/InspectionLabel.svg"),
+    vnRow("Tolerance", "Inspection rate", getInspectionRate, setInspectionRate, L":/Misc/InspectionRate.png")
+        .darkIconAt(L":/Misc/svg_icons/InspectionRate.svg"),
+    vnMatchPropRow<T, &CVnMatchPropHelper::matchDimensionProps>("MATCHPROP_Dimension")
+        .writtenBy(setMATCHPROP_Dimension),
+};
+}  // namespace
+
+bool CVnDimensionPE::IsDimScaleOverallReadOnly(OdDbObject* o, CVnPropertyDescription*) {
+  return vnIsAnnotative(o);
+}
+
+void CVnDimensionAnnotativeTraits::switchAnnotative(OdDbDimension* d, bool on) {
+  CVnObjectAnnotationContext::UpdateDimensionsOverrides(d->objectId(), on);
+}
+
+VnRowTable CVnDimensionPE::rows() {
+  return vnRows(kRows);
+}
+
+void CVnDimensionPE::GetPropertyNamesDynamic(OdDbObject* object, CVnPropertiesContainerImpl* container) {
+  if (CVnPropertyDescriptionImpl* style = vnFindRow(container, "Dim style", "Misc"))
+    style->SetType(CVnPropertyTypeImpl(CVnVariant::kObjectId, CVnString(CVnPropertyType::kDimStyleGUID)));
+  addAnnotativeRows(object, container, s_Names, rows());
 }
 
 CVnVariant CVnDimensionPE::GetAltTolerancePrecision(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
@@ -333,47 +356,4 @@ int CVnDimensionPE::SetAltTolerancePrecision(OdDbObject* o, CVnPropertyDescripti
 bool CVnDimensionPE::IsAltTolerancePrecisionReadOnly(OdDbObject* o, CVnPropertyDescription*) {
   int display = toleranceDisplayOf(o);
   return display >= 0 && display != 1 && display != 2;
-}
-
-CVnVariant CVnDimensionPE::GetInspectionFrame(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
-  return vnGet<T>(o, [](T* d) {
-    int flags = d->inspectionFrame();
-    return vnChoiceList(kInspectionShape, flags & 1 ? 1 : flags & 2 ? 2 : 4);
-  });
-}
-
-int CVnDimensionPE::SetInspectionFrame(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
-  return vnSet<T>(o, v, CVnVariant::kCollectionElement, [&](T* d) {
-    int tag = 0;
-    if (!vnChosenTag(v, tag) || !kInspectionShape.holds(tag)) return kVnRefused;
-    // The label and rate flags stay.
-    d->setInspectionFrame((d->inspectionFrame() & ~7) | tag);
-    return kVnApplied;
-  });
-}
-
-CVnVariant CVnDimensionPE::GetInspectionLabel(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
-  return getFlaggedText<16, &T::inspectionLabel>(o);
-}
-
-int CVnDimensionPE::SetInspectionLabel(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
-  return setFlaggedText<16, &T::setInspectionLabel>(o, v);
-}
-
-CVnVariant CVnDimensionPE::GetInspectionRate(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
-  return getFlaggedText<32, &T::inspectionRate>(o);
-}
-
-int CVnDimensionPE::SetInspectionRate(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
-  return setFlaggedText<32, &T::setInspectionRate>(o, v);
-}
-
-int CVnDimensionPE::SetMATCHPROP_Dimension(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v,
-                                           const CVnVariant&) {
-  return vnSet<T>(o, v, CVnVariant::kObjectId, [&](T* d) {
-    OdDbDimensionPtr source = OdDbDimension::cast(v.GetObjectId().openObject(OdDb::kForRead).get());
-    if (source.isNull()) return kVnRefused;
-    CVnMatchPropHelper::matchDimensionProps(OdDbEntityPtr(source), OdDbEntityPtr(d));
-    return kVnApplied;
-  });
 }

@@ -1,7 +1,8 @@
 #include "dimensions/VnDimensionRows.h"
 
+#include <cwctype>
+
 #include "DbBlockTableRecord.h"
-#include "DbLinetypeTable.h"
 
 const wchar_t* const kVnArrowBlockNames[kVnArrowCount] = {
     L"_ClosedFilled", L"_ClosedBlank", L"_Closed",     L"_Dot",         L"_ArchTick", L"_Oblique",  L"_Open",
@@ -9,62 +10,84 @@ const wchar_t* const kVnArrowBlockNames[kVnArrowCount] = {
     L"_BoxBlank",     L"_BoxFilled",   L"_DatumBlank", L"_DatumFilled", L"_Integral", L"_None",     L"_User"};
 
 namespace {
-const char* const kArrowLabels[kVnArrowCount] = {"Closed filled",
-                                                 "Closed blank",
-                                                 "Closed",
-                                                 "Dot",
-                                                 "Architectural tick",
-                                                 "Oblique",
-                                                 "Open",
-                                                 "Origin indicator",
-                                                 "Origin indicator 2",
-                                                 "Right angle",
-                                                 "Open 30",
-                                                 "Dot small",
-                                                 "Dot blank",
-                                                 "Dot small blank",
-                                                 "Box",
-                                                 "Box filled",
-                                                 "Datum triangle",
-                                                 "Datum triangle filled",
-                                                 "Integral",
-                                                 "None",
-                                                 "Custom arrow"};
+// Tags by position, so that a list with the entry current is the frame's cached one.
+const VnChoice kArrowEntries[kVnArrowCount] = {{"Closed filled", 0},
+                                               {"Closed blank", 1},
+                                               {"Closed", 2},
+                                               {"Dot", 3},
+                                               {"Architectural tick", 4},
+                                               {"Oblique", 5},
+                                               {"Open", 6},
+                                               {"Origin indicator", 7},
+                                               {"Origin indicator 2", 8},
+                                               {"Right angle", 9},
+                                               {"Open 30", 10},
+                                               {"Dot small", 11},
+                                               {"Dot blank", 12},
+                                               {"Dot small blank", 13},
+                                               {"Box", 14},
+                                               {"Box filled", 15},
+                                               {"Datum triangle", 16},
+                                               {"Datum triangle filled", 17},
+                                               {"Integral", 18},
+                                               {"None", 19},
+                                               {"Custom arrow", 20}};
+const VnChoiceList kArrowChoices = vnPositionalChoices(kArrowEntries);
 }  // namespace
 
 std::vector<CVnString> vnArrowLabels() {
   std::vector<CVnString> labels;
   labels.reserve(kVnArrowCount);
-  for (const char* key : kArrowLabels) labels.push_back(vnTr("property_values", key));
+  for (const VnChoice& e : kArrowEntries) labels.push_back(vnTr("property_values", e.key));
   return labels;
 }
 
-int vnArrowIndex(const OdDbObjectId& block) {
-  OdDbBlockTableRecordPtr record = OdDbBlockTableRecord::cast(block.openObject(OdDb::kForRead).get());
+namespace {
+const wchar_t* arrowName(int i, VnArrowReading reading) {
+  if (reading == VnArrowReading::kLeader && (i == 0 || i == kVnCustomArrow)) return L"";
+  return kVnArrowBlockNames[i];
+}
+
+OdDbBlockTableRecordPtr arrowBlock(const OdDbObjectId& block, VnArrowReading reading) {
+  if (reading == VnArrowReading::kDimension) return OdDbBlockTableRecord::cast(block.openObject(OdDb::kForRead).get());
+  OdDbObjectPtr o = block.openObject(OdDb::kForRead);
+  if (o.isNull()) return OdDbBlockTableRecordPtr();
+  return OdDbBlockTableRecordPtr(o);  // another class raises the SDK's class error
+}
+
+// Case-insensitive equality of a block name and a table name, without copies of either.
+bool sameIgnoringCase(const OdString& name, const wchar_t* key) {
+  const wchar_t* a = name.c_str();
+  for (; *a && *key; ++a, ++key)
+    if (*a != *key && std::towlower(static_cast<wint_t>(*a)) != std::towlower(static_cast<wint_t>(*key))) return false;
+  return *a == *key;
+}
+}  // namespace
+
+int vnArrowIndex(const OdDbObjectId& block, VnArrowReading reading) {
+  OdDbBlockTableRecordPtr record = arrowBlock(block, reading);
   if (record.isNull()) return 0;
-  OdString name = record->getName();
+  const OdString name = record->getName();
+  // Every table name starts with "_": another block is a custom one.
+  if (name.isEmpty() || name.c_str()[0] != L'_') return kVnCustomArrow;
   for (int i = 0; i < kVnArrowCount; ++i)
-    if (name.iCompare(kVnArrowBlockNames[i]) == 0) return i;
+    if (sameIgnoringCase(name, arrowName(i, reading))) return i;
   return kVnCustomArrow;
 }
 
-CVnVariant vnArrowList(const OdDbObjectId& block) {
-  CVnVariantCollection list;
-  std::vector<CVnString> labels = vnArrowLabels();
-  for (int i = 0; i < kVnArrowCount; ++i) list.Add(CVnVariant(labels[i]), CVnVariant(i));
-  list.SetCurrentIndex(vnArrowIndex(block));
-  return CVnVariant(list);
+CVnVariant vnArrowList(const OdDbObjectId& block, VnArrowReading reading) {
+  return vnChoiceListAt(kArrowChoices, vnArrowIndex(block, reading));
 }
 
-VnArrowChoice vnArrowChoice(const CVnVariant& chosen, OdString& blockName) {
+VnArrowChoice vnArrowChoice(const CVnVariant& chosen, OdString& blockName, VnArrowReading reading) {
   int tag = 0;
   // The table has no block for another tag.
   if (!vnChosenTag(chosen, tag) || tag < 0 || tag >= kVnArrowCount) return VnArrowChoice::kRefused;
   CVnVariant value = chosen.GetCollectionElement().GetValue();
   OdString text = value.GetString().toOdString();
-  if (value.IsEmpty() || text.iCompare(vnTr("property_values", kArrowLabels[kVnCustomArrow]).toOdString()) == 0)
+  if (value.IsEmpty() || text.iCompare(vnTr("property_values", kArrowEntries[kVnCustomArrow].key).toOdString()) == 0)
     return VnArrowChoice::kNoBlock;
-  blockName = tag == kVnCustomArrow ? text : OdString(kVnArrowBlockNames[tag]);
+  blockName = tag == kVnCustomArrow ? text : OdString(arrowName(tag, reading));
   return VnArrowChoice::kBlock;
 }
 
@@ -140,28 +163,6 @@ bool vnZeroWritten(unsigned byte, VnZeroPart part, const CVnVariant& chosen, uns
   return true;
 }
 
-CVnVariant vnLinetypeList(const OdDbDatabase* db, const OdDbObjectId& current) {
-  CVnVariantCollection list;
-  int index = 0;
-  OdDbSymbolTablePtr table =
-      db ? OdDbSymbolTable::cast(db->getLinetypeTableId().openObject(OdDb::kForRead).get()) : OdDbSymbolTablePtr();
-  if (!table.isNull()) {
-    for (OdDbSymbolTableIteratorPtr it = table->newIterator(); !it->done(); it->step()) {
-      OdDbSymbolTableRecordPtr record = it->getRecord();
-      if (record.isNull()) continue;
-      if (record->objectId() == current) index = list.GetCount();
-      list.Add(CVnVariant(CVnString(record->getName())), CVnVariant(record->objectId()));
-    }
-  }
-  list.SetCurrentIndex(index);
-  return CVnVariant(list);
-}
-
-bool vnIsLinetypeOf(const OdDbDatabase* db, const OdDbObjectId& id) {
-  OdDbObjectPtr o = id.openObject(OdDb::kForRead);
-  return db && !o.isNull() && o->database() == db && o->isKindOf(OdDbLinetypeTableRecord::desc());
-}
-
 namespace {
 const VnChoice kScientific[] = {{"0E+01", 0},        {"0.0E+01", 1},       {"0.00E+01", 2},
                                 {"0.000E+01", 3},    {"0.0000E+01", 4},    {"0.00000E+01", 5},
@@ -177,11 +178,11 @@ const VnChoice kArchitectural[] = {{"0'-0\"", 0},      {"0'-0 1/2\"", 1},   {"0'
 const VnChoice kFractional[] = {{"0", 0},      {"0 1/2", 1},  {"0 1/4", 2},   {"0 1/8", 3},  {"0 1/16", 4},
                                 {"0 1/32", 5}, {"0 1/64", 6}, {"0 1/128", 7}, {"0 1/256", 8}};
 const VnChoice kNoSamples[] = {{"", 0}, {"", 1}, {"", 2}, {"", 3}, {"", 4}, {"", 5}, {"", 6}, {"", 7}, {"", 8}};
-const VnChoiceList kScientificSamples = vnPositionalChoices(kScientific, false);
-const VnChoiceList kEngineeringSamples = vnPositionalChoices(kEngineering, false);
-const VnChoiceList kArchitecturalSamples = vnPositionalChoices(kArchitectural, false);
-const VnChoiceList kFractionalSamples = vnPositionalChoices(kFractional, false);
-const VnChoiceList kNoSamplesList = vnPositionalChoices(kNoSamples, false);
+const VnChoiceList kScientificSamples = vnPositionalChoices(kScientific, kVnChoiceUntranslated);
+const VnChoiceList kEngineeringSamples = vnPositionalChoices(kEngineering, kVnChoiceUntranslated);
+const VnChoiceList kArchitecturalSamples = vnPositionalChoices(kArchitectural, kVnChoiceUntranslated);
+const VnChoiceList kFractionalSamples = vnPositionalChoices(kFractional, kVnChoiceUntranslated);
+const VnChoiceList kNoSamplesList = vnPositionalChoices(kNoSamples, kVnChoiceUntranslated);
 
 using S = VnSamples;
 // By unit format less one; the two columns part at formats 6 and 7.
@@ -199,7 +200,7 @@ const VnChoice kFitRuleEntries[] = {{"Text and arrows", 0}, {"Arrows only", 1}, 
 const VnChoiceList kVnTextPosVert = vnPositionalChoices(kTextPosVertEntries);
 const VnChoiceList kVnFitRule = vnPositionalChoices(kFitRuleEntries);
 
-const VnChoiceList kVnDecimalSamples = vnPositionalChoices(kDecimal, false);
+const VnChoiceList kVnDecimalSamples = vnPositionalChoices(kDecimal, kVnChoiceUntranslated);
 const VnChoiceList kVnOnOff = vnChoices(kOnOffEntries);
 const VnChoiceList kVnOffOn = vnChoices(kOffOnEntries);
 

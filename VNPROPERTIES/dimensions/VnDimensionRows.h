@@ -1,10 +1,10 @@
 #pragma once
 // What the dimension rows share with the dimension kinds, leaders and multileaders: the arrowhead table, the
-// zero-suppression rows over one byte, the linetype lists, the precision samples and the row kinds for
-// colours, lineweights and linetypes of dimension variables.
+// zero-suppression rows over one byte, the precision samples and the prefix and suffix of a measurement text.
 #include <vector>
 
 #include "DbDimension.h"
+#include "DmUtil.h"
 #include "module/VnPropertyPE.h"
 
 // The arrowheads: block names and their labels in context "property_values", entry i of one for entry i of
@@ -13,15 +13,20 @@ constexpr int kVnArrowCount = 21;
 constexpr int kVnCustomArrow = kVnArrowCount - 1;
 extern const wchar_t* const kVnArrowBlockNames[kVnArrowCount];
 std::vector<CVnString> vnArrowLabels();
+// How an object reads the table. Leaders and multileaders have no name at the first entry, whose closed filled
+// arrowhead they write as no block, nor at the custom entry, so a block named "_ClosedFilled" is a custom one to
+// them; an arrow id of another class than a block raises the SDK's class error.
+enum class VnArrowReading { kDimension, kLeader };
 // The entry that shows an arrow block: 0 for the null id or a block that does not open, the first name equal
 // ignoring case, else the custom entry.
-int vnArrowIndex(const OdDbObjectId& block);
+int vnArrowIndex(const OdDbObjectId& block, VnArrowReading reading = VnArrowReading::kDimension);
 // The 21 labels with their indexes as tags, the block's entry current.
-CVnVariant vnArrowList(const OdDbObjectId& block);
+CVnVariant vnArrowList(const OdDbObjectId& block, VnArrowReading reading = VnArrowReading::kDimension);
 // What a chosen arrow entry writes: nothing (the custom entry, an entry without text), or the block of this name
 // (the table's name by the tag, the element's own text for the custom tag). Refused: a tag outside the table.
 enum class VnArrowChoice { kRefused, kNoBlock, kBlock };
-VnArrowChoice vnArrowChoice(const CVnVariant& chosen, OdString& blockName);
+VnArrowChoice vnArrowChoice(const CVnVariant& chosen, OdString& blockName,
+                            VnArrowReading reading = VnArrowReading::kDimension);
 
 // Zero suppression in a byte (DIMZIN and its kin): bit 4 leading zeros, bit 8 trailing zeros, and in the two
 // lowest bits the feet-and-inches code (0 suppress both, 1 show both, 2 show feet only, 3 show inches only).
@@ -32,12 +37,6 @@ CVnVariant vnZeroList(unsigned byte, VnZeroPart part);
 // The byte after choosing an entry; false for an entry the row does not offer. The leading and trailing rows
 // go by the entry's text: "Yes" sets the bit, "No" clears it.
 bool vnZeroWritten(unsigned byte, VnZeroPart part, const CVnVariant& chosen, unsigned& written);
-
-// The linetype records of the drawing in table order, erased ones left out, each with its id as tag; the
-// record of this id current (the first one for the null id).
-CVnVariant vnLinetypeList(const OdDbDatabase* db, const OdDbObjectId& current);
-// Whether the id is a linetype record of this drawing.
-bool vnIsLinetypeOf(const OdDbDatabase* db, const OdDbObjectId& id);
 
 // Precision samples: nine texts per unit format for precisions 0 to 8 (untranslated, tags 0 to 8).
 enum class VnSamples { kScientific, kDecimal, kEngineering, kArchitectural, kFractional, kNone };
@@ -74,47 +73,25 @@ template <class T, auto Get, auto Set, VnZeroPart P>
 int setZero(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
   return vnSet<T>(o, v, CVnVariant::kCollectionElement, [&](T* p) {
     unsigned written = 0;
-    if (!vnZeroWritten(static_cast<unsigned>((p->*Get)()), P, v, written)) return kVnRefused;
+    if (!vnZeroWritten(static_cast<unsigned>((p->*Get)()), P, v, written)) return kVnSetRefused;
     (p->*Set)(static_cast<decltype((p->*Get)())>(written));
-    return kVnApplied;
+    return kVnSetOk;
   });
 }
+// The arrow block in the leaders' reading: written as the SDK's block of the chosen name, also the null id of
+// closed filled; nothing else changes.
 template <class T, auto Get>
-CVnVariant getColor(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
-  return vnGet<T>(o, [](T* p) { return CVnVariant((p->*Get)()); });
+CVnVariant getLeaderArrow(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
+  return vnGet<T>(o, [](T* p) { return vnArrowList((p->*Get)(), VnArrowReading::kLeader); });
 }
 template <class T, auto Set>
-int setColor(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
-  return vnSet<T>(o, v, CVnVariant::kColor, [&](T* p) {
-    (p->*Set)(v.GetColor());
-    return kVnApplied;
-  });
-}
-// An integer or a lineweight code, widened.
-template <class T, auto Get>
-CVnVariant getInt(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
-  return vnGet<T>(o, [](T* p) { return CVnVariant(static_cast<int>((p->*Get)())); });
-}
-template <class T, auto Set>
-int setLineweight(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
-  return vnSet<T>(o, v, CVnVariant::kInt32, [&](T* p) {
-    // Only a weight the drawing can hold.
-    if (!OdDb::isValidLineWeight(v.GetInt32())) return kVnRefused;
-    (p->*Set)(static_cast<OdDb::LineWeight>(v.GetInt32()));
-    return kVnApplied;
-  });
-}
-template <class T, auto Get>
-CVnVariant getLinetype(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
-  return vnGet<T>(o, [](T* p) { return vnLinetypeList(p->database(), (p->*Get)()); });
-}
-template <class T, auto Set>
-int setLinetype(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
+int setLeaderArrow(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
   return vnSet<T>(o, v, CVnVariant::kCollectionElement, [&](T* p) {
-    OdDbObjectId id = v.GetCollectionElement().GetTag().GetObjectId();
-    if (!vnIsLinetypeOf(p->database(), id)) return kVnRefused;
-    (p->*Set)(id);
-    return kVnApplied;
+    OdString name;
+    VnArrowChoice choice = vnArrowChoice(v, name, VnArrowReading::kLeader);
+    if (choice == VnArrowChoice::kRefused) return kVnSetRefused;
+    if (choice == VnArrowChoice::kBlock) (p->*Set)(OdDmUtil::getArrowId(name, p->database()));
+    return kVnSetOk;
   });
 }
 // The one character whose code DIMDSEP holds.
@@ -130,7 +107,7 @@ template <class T, auto Get, auto Set, VnPost K, bool Prefix>
 int setPost(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
   return vnSet<T>(o, v, CVnVariant::kString, [&](T* p) {
     (p->*Set)(vnPostWith((p->*Get)(), K, Prefix, v.GetString().toOdString()));
-    return kVnApplied;
+    return kVnSetOk;
   });
 }
 }  // namespace vndim
@@ -147,19 +124,8 @@ template <class T, auto Get, auto Set, VnZeroPart P>
 VnRow vnZeroRow(const char* category, const char* name, const wchar_t* icon) {
   return vnRow(category, name, vndim::getZero<T, Get, P>, vndim::setZero<T, Get, Set, P>, icon);
 }
-// A colour; any colour is taken.
+// An arrowhead of a leader or multileader over its arrow block id.
 template <class T, auto Get, auto Set>
-VnRow vnColorRow(const char* category, const char* name, const wchar_t* icon) {
-  return vnRow(category, name, vndim::getColor<T, Get>, vndim::setColor<T, Set>, icon).typed(CVnVariant::kColor);
-}
-// A lineweight code with the lineweight editor; only the SDK's weights are taken.
-template <class T, auto Get, auto Set>
-VnRow vnLineweightRow(const char* category, const char* name, const wchar_t* icon) {
-  return vnRow(category, name, vndim::getInt<T, Get>, vndim::setLineweight<T, Set>, icon)
-      .typed(CVnVariant::kInt32, CVnPropertyType::kLineweightGUID);
-}
-// A linetype chosen from the drawing's linetype records.
-template <class T, auto Get, auto Set>
-VnRow vnLinetypeRow(const char* category, const char* name, const wchar_t* icon) {
-  return vnRow(category, name, vndim::getLinetype<T, Get>, vndim::setLinetype<T, Set>, icon);
+VnRow vnLeaderArrowRow(const char* category, const char* name, const wchar_t* icon) {
+  return vnRow(category, name, vndim::getLeaderArrow<T, Get>, vndim::setLeaderArrow<T, Set>, icon);
 }

@@ -9,11 +9,9 @@ bool vnIsAnnotative(const OdDbObject* object) {
 
 double vnSheetSize(const OdDbObject* object, double stored) {
   double factor = 1.0;
-  if (object) {
-    CVnString current = CVnObjectAnnotationContext(object->objectId()).GetCurrentScale();
-    CVnAnnotationScalePtr scale = CVnObjectAnnotationContext::GetByName(object->database(), current);
-    if (!scale.isNull()) factor = scale->GetScaleFactor();
-  }
+  // The drawing's entry of its current scale: no scale object is made for a read.
+  if (const OdDbDatabase* db = object ? object->database() : nullptr)
+    if (const OdDbScaleEntry* scale = db->findScale(db->getCANNOSCALE())) factor = scale->factor();
   return vnannotative::usable(factor) ? stored * factor : stored;
 }
 
@@ -65,7 +63,7 @@ int setMatchOrientation(OdDbObject* object, bool on) {
     chain->setNext(OdResBuf::newRb(OdResBuf::kDxfXdInteger16, 1));
     return vnResult(object->setXData(chain));
   }
-  if (object->xData(kApp).isNull()) return kVnApplied;
+  if (object->xData(kApp).isNull()) return kVnSetOk;
   return vnResult(object->setXData(OdResBuf::newRb(OdResBuf::kDxfRegAppName, OdString(kApp))));
 }
 

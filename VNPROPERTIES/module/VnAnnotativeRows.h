@@ -21,73 +21,59 @@ struct VnAnnotativeRename {
   const wchar_t* annotativeIcon;
 };
 
-/* Traits:
-     using Sdk = ...;                          the served class
-     static constexpr const char* kContext;    context of the group action's label
-     static constexpr const char* kCategory;   category key of the rows ("Text")
-     static constexpr const char* kStyleRow;   static style row retyped on every call
-     static const VnAnnotativeRename* renames(size_t& n);  static rows renamed while annotative
-     static constexpr bool kSheetWidth;        a "Sheet defined width" row after the sheet height
-     static constexpr bool kMatchOrientation;  the "Match orientation to sheet" row, last
-     static double storedHeight(const Sdk*);
-     static double definedWidth(const Sdk*);   when kSheetWidth
-     static bool refusesSwitch(const Sdk*);    layouts that cannot switch annotativity
-   Optional, with their defaults:
-     static constexpr bool kSwitchesDirectly;        "Annotative" switches through the platform by id,
-                                                     without the object open for write or a refusal (false)
-     static constexpr const char* kStyleCategory;   category of the style row (kCategory)
-     static constexpr bool kSheetHeight;             the sheet height row while annotative (true)
-     static constexpr const wchar_t* kScaleDarkIcon; dark icon of "Annotative Scale" (derived from its icon)
-     static void switchAnnotative(Sdk*, bool on);    what "Annotative" does (the annotation services' switch) */
+// What a family member may leave out; its traits derive from these defaults and state what differs:
+//   static constexpr const char* kContext;    context of the group action's label
+//   static constexpr const char* kCategory;   category key of the rows ("Text")
+//   static constexpr const char* kStyleRow;   static style row retyped on every call; null for none
+//   static const VnAnnotativeRename* renames(size_t& n);  static rows renamed while annotative
+//   static constexpr bool kSheetWidth;        a "Sheet defined width" row after the sheet height
+//   static constexpr bool kMatchOrientation;  the "Match orientation to sheet" row, last
+//   static double storedHeight(const Sdk*);
+//   static double definedWidth(const Sdk*);   when kSheetWidth
+//   static bool refusesSwitch(const Sdk*);    layouts that cannot switch annotativity
+template <class S>
+struct VnAnnotativeDefaults {
+  using Sdk = S;
+  // "Annotative" switches by id through switchAnnotative, without the object open for write or a refusal.
+  static constexpr bool kSwitchesDirectly = false;
+  // Category of the style row; null: kCategory.
+  static constexpr const char* kStyleCategory = nullptr;
+  // The sheet height row while annotative.
+  static constexpr bool kSheetHeight = true;
+  // Dark icon of "Annotative Scale"; null: derived from its icon.
+  static constexpr const wchar_t* kScaleDarkIcon = nullptr;
+  // What "Annotative" does: the annotation services' switch.
+  static void switchAnnotative(S* object, bool on) {
+    CVnObjectAnnotationContext::SetAnnotative(object->objectId(), on, false);
+  }
+};
+
+namespace vnannotative {
+template <class Traits>
+struct Accessors;
+}
+
 template <class Traits>
 class VnAnnotativeFamily {
   using Sdk = typename Traits::Sdk;
+  using A = vnannotative::Accessors<Traits>;
+  static_assert(Traits::kSheetHeight || !(Traits::kSheetWidth || Traits::kMatchOrientation),
+                "the sheet width and orientation rows follow the sheet height");
 
  public:
   // Adapts the class's static rows (its descriptions and table) to the object and adds its annotative rows.
   static void addAnnotativeRows(OdDbObject* object, CVnPropertiesContainer* container, const VnDescriptionArray& names,
                                 const VnRowTable& table);
 
-  static CVnVariant GetDynamicPropertyValue(OdDbObject* object, CVnPropertyDescription* desc, const CVnVariant& extra);
-  static int SetDynamicPropertyValue(OdDbObject* object, CVnPropertyDescription* desc, const CVnVariant& value,
-                                     const CVnVariant& extra);
-  static bool IsDynamicPropertyReadOnly(OdDbObject* object, CVnPropertyDescription* desc);
-  static CVnVariant PerformGroupAction(const OdDbObjectIdArray& ids, CVnPropertyDescription* desc, const CVnVariant& a,
-                                       const CVnVariant& b);
+  // "Annotative" and "Annotative Scale", for a member that lists them in a dynamic table of its own.
+  static VnRow annotativeRow();
+  static VnRow scaleRow();
 
-  // The "Annotative" and "Annotative Scale" rows served by the getter, setter and read-only test of a dispatching
-  // row (the scale also by a group action): the family's own, or a member's that lists them in a table of its own.
-  static VnRow annotativeRow(const VnRow& dispatch);
-  static VnRow scaleRow(const VnRow& dispatch, VnGroupActionMethod action);
-
-  static CVnVariant GetDynamicPropertyAnnotative(OdDbObject* object, CVnPropertyDescription* desc,
-                                                 const CVnVariant& extra);
-  static int SetDynamicPropertyAnnotative(OdDbObject* object, CVnPropertyDescription* desc, const CVnVariant& value,
-                                          const CVnVariant& extra);
-  static CVnVariant GetDynamicPropertyAnnotativeScale(OdDbObject* object, CVnPropertyDescription* desc,
-                                                      const CVnVariant& extra);
-  static int SetDynamicPropertyAnnotativeScale(OdDbObject* object, CVnPropertyDescription* desc,
-                                               const CVnVariant& value, const CVnVariant& extra);
-  static CVnVariant GetDynamicPropertySheetTextHeight(OdDbObject* object, CVnPropertyDescription* desc,
-                                                      const CVnVariant& extra);
-  static int SetDynamicPropertySheetTextHeight(OdDbObject* object, CVnPropertyDescription* desc,
-                                               const CVnVariant& value, const CVnVariant& extra);
-  static CVnVariant GetDynamicPropertySheetWidth(OdDbObject* object, CVnPropertyDescription* desc,
-                                                 const CVnVariant& extra);
-  static CVnVariant GetDynamicPropertyMatchOrientation(OdDbObject* object, CVnPropertyDescription* desc,
-                                                       const CVnVariant& extra);
-  static int SetDynamicPropertyMatchOrientation(OdDbObject* object, CVnPropertyDescription* desc,
-                                                const CVnVariant& value, const CVnVariant& extra);
-
-  static bool updatePropertiesForAnnotativeChange(OdDbObject* object, bool on);
   static bool updatePropertiesForHeightChange(OdDbObject* object, double height);
   static bool updatePropetiesForTextStyleChange(OdDbObject* object);
 
  private:
-  enum Row { kAnnotative, kScale, kSheetHeight, kSheetWidth, kMatchOrientation, kNone };
-  static const VnRowTable& rowTable();
-  static Row rowOf(CVnPropertyDescription* desc);
-  static OdSmartPtr<Sdk> writable(OdDbObject* object);
+  static const VnDynamicTable& dynamicRows();
 };
 
 // A printer of an annotative class: the header, the annotation lines, then the body; an object of

@@ -6,7 +6,7 @@ namespace {
 using T = OdDbGroup;
 
 CVnVariant selectable(const T* g) {
-  return CVnVariant(vnTr("property_values", g->isSelectable() ? "Yes" : "No"));
+  return CVnVariant(vnYesNoText(g->isSelectable()));
 }
 
 CVnVariant members(const T* g) {

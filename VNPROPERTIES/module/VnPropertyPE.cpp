@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -36,20 +37,78 @@ struct IconPaths {
   CVnString icon, darkIcon;
 };
 
+// A dynamic row's description with what the row held when it was made. The cache is keyed by the row's address,
+// and a table built per request may put another row there: the description is taken only for a row that holds
+// the same keys, texts and accessors.
+class DescribedRow {
+ public:
+  explicit DescribedRow(const VnRow& row)
+      : m_row(row),
+        m_category(text(row.category)),
+        m_name(text(row.name)),
+        m_actionContext(text(row.actionContext)),
+        m_actionLabel(text(row.actionLabel)),
+        m_editor(text(row.editor)),
+        m_icon(text(row.icon)),
+        m_darkIcon(text(row.darkIcon)) {}
+  bool holds(const VnRow& r) const {
+    return r.type == m_row.type && r.get == m_row.get && r.set == m_row.set && r.readOnly == m_row.readOnly &&
+           r.flags == m_row.flags && r.action == m_row.action && same(r.category, m_category) && same(r.name, m_name) &&
+           same(r.actionContext, m_actionContext) && same(r.actionLabel, m_actionLabel) && same(r.editor, m_editor) &&
+           same(r.icon, m_icon) && same(r.darkIcon, m_darkIcon);
+  }
+  CVnPropertyDescriptionImpl description;
+
+ private:
+  template <class C>
+  static std::optional<std::basic_string<C>> text(const C* s) {
+    return s ? std::optional<std::basic_string<C>>(s) : std::nullopt;
+  }
+  template <class C>
+  static bool same(const C* s, const std::optional<std::basic_string<C>>& kept) {
+    return s ? kept && *kept == s : !kept;
+  }
+  VnRow m_row;
+  std::optional<std::string> m_category, m_name, m_actionContext, m_actionLabel;
+  std::optional<std::wstring> m_editor, m_icon, m_darkIcon;
+};
+
+// The shared descriptions of a dynamic table's rows, by run of rows and the rows of it shown.
+struct KeptSet {
+  size_t first, count;
+  unsigned long long shown;
+  VnDescriptionArray descriptions;
+};
+struct KeptRow {
+  DescribedRow made;
+  VnDynamicDescription* description;
+};
+struct KeptTable {
+  const VnDynamicRow* rows = nullptr;
+  std::vector<KeptSet> sets;
+  // One description per row, made when a set first shows it; a row that no longer holds what it held then
+  // takes a new one.
+  std::vector<std::optional<KeptRow>> described;
+};
+// Shared descriptions outlive a change of language: a container the host still holds may name them.
+std::vector<std::unique_ptr<VnDynamicDescription>>& sharedDescriptions() {
+  static std::vector<std::unique_ptr<VnDynamicDescription>> kept;
+  return kept;
+}
+
 class LanguageWatch : public QObject {
  public:
   TranslationCache translations;
   ChoiceCache choices;
   std::unordered_map<const wchar_t*, IconPaths> icons;
   // Dynamic rows described once: each request copies the description.
-  std::unordered_map<const VnRow*, CVnPropertyDescriptionImpl> dynamicRows;
-  // The translated names of a dynamic row table, by its first row, for dispatch by name.
-  std::unordered_map<const VnRow*, std::vector<CVnString>> rowNames;
+  std::unordered_map<const VnRow*, DescribedRow> dynamicRows;
+  std::unordered_map<const VnDynamicTable*, KeptTable> keptTables;
   void clear() {
+    keptTables.clear();
     translations.clear();
     choices.lists.clear();
     icons.clear();
-    rowNames.clear();
     dynamicRows.clear();
   }
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -132,7 +191,7 @@ VnRow vnRow(const char* category, const char* name, VnGetMethod get, VnSetMethod
                set ? CVnPropertyPEImpl::IsReadOnlyFalse : CVnPropertyPEImpl::IsReadOnlyTrue,
                icon,
                nullptr,
-               0};
+               {}};
 }
 
 VnRow VnRow::writtenBy(VnSetMethod s) const {
@@ -142,19 +201,21 @@ VnRow VnRow::writtenBy(VnSetMethod s) const {
   return r;
 }
 
-void vnDescribe(const VnRow& row, CVnPropertyDescriptionImpl* d, bool dynamic) {
-  d->SetIsDynamic(dynamic);
+namespace {
+// Fills a description from a row.
+void describe(const VnRow& row, CVnPropertyDescriptionImpl* d) {
   d->PutGetMethod(row.get);
   d->PutSetMethod(row.set);
-  if (row.flags & kVnRowMatchProp) {
+  if (row.flags.has(kVnRowMatchProp)) {
     d->SetCategory(CVnString(QString::fromLatin1(row.category)));
     d->SetName(CVnString(QString::fromLatin1(row.name)));
     d->SetVisibility(4);
     return;
   }
-  bool plain = row.flags & kVnRowUntranslated;
+  bool plain = row.flags.has(kVnRowUntranslated);
   d->SetCategory(plain ? CVnString(QString::fromUtf8(row.category)) : vnTr("property_groups", row.category));
-  d->SetName(plain ? CVnString(QString::fromUtf8(row.name)) : vnTr("property_types", row.name));
+  // A data row's kind has no name: the drawing gives it.
+  if (row.name) d->SetName(plain ? CVnString(QString::fromUtf8(row.name)) : vnTr("property_types", row.name));
   d->SetType(CVnPropertyTypeImpl(row.type, CVnString(row.editor ? row.editor : L"")));
   d->SetDescription(row.action ? vnTr(row.actionContext, row.actionLabel ? row.actionLabel : "Edit annotation scales")
                                : CVnString());
@@ -162,6 +223,10 @@ void vnDescribe(const VnRow& row, CVnPropertyDescriptionImpl* d, bool dynamic) {
   if (row.action) d->PutGroupActionMethod(row.action);
   if (row.icon) vnSetIcons(d, row.icon, row.darkIcon);
 }
+
+// Kept descriptions of rows met at many addresses, as rows built per request are, are dropped past this.
+constexpr size_t kMaxDescribedRows = 4096;
+}  // namespace
 
 bool vnAddStaticNames(const OdRxClass* selfClass, const OdRxClass* sdkClass, VnDescriptionArray& names,
                       const VnRowTable& table, CVnPropertiesContainer* container, const OdRxClass* objectClass,
@@ -173,10 +238,10 @@ bool vnAddStaticNames(const OdRxClass* selfClass, const OdRxClass* sdkClass, VnD
   if (names.isEmpty()) {
     for (const VnRow& row : table) {
       CVnPropertyDescriptionImpl* d = vnNewClassWideDescription();
-      vnDescribe(row, d, false);
+      describe(row, d);
       names.append(d);
       // The visibility bit is given once the row is in the class's array.
-      if (row.flags & kVnRowVisibility4) d->SetVisibility(d->GetVisibility() | 4);
+      if (row.flags.has(kVnRowVisibility4)) d->SetVisibility(d->GetVisibility() | 4);
     }
     if (matches) container->Add(names);
     return matches;
@@ -185,45 +250,60 @@ bool vnAddStaticNames(const OdRxClass* selfClass, const OdRxClass* sdkClass, VnD
   return matches;
 }
 
-void vnAddDynamicRows(CVnPropertiesContainer* container, const VnRowTable& table, const VnRow* accessors) {
-  if (!container) return;
-  for (const VnRow& row : table) {
-    auto* d = new CVnPropertyDescriptionImpl();
-    if (g_watch) {
-      auto it = g_watch->dynamicRows.find(&row);
-      if (it == g_watch->dynamicRows.end()) {
-        it = g_watch->dynamicRows.emplace(&row, CVnPropertyDescriptionImpl()).first;
-        vnDescribe(row, &it->second, true);
-      }
-      *d = it->second;
-    } else {
-      vnDescribe(row, d, true);
+void vnframe::describeDynamic(const VnRow& row, CVnPropertyDescriptionImpl* d) {
+  if (!g_watch) {
+    describe(row, d);
+  } else {
+    auto& kept = g_watch->dynamicRows;
+    auto it = kept.find(&row);
+    if (it == kept.end() || !it->second.holds(row)) {
+      if (it != kept.end()) kept.erase(it);
+      if (kept.size() >= kMaxDescribedRows) kept.clear();
+      it = kept.emplace(&row, DescribedRow(row)).first;
+      describe(row, &it->second.description);
     }
-    if (accessors) {
-      d->PutGetMethod(accessors->get);
-      d->PutSetMethod(accessors->set);
-      d->PutIsReadOnlyMethod(accessors->readOnly);
-    }
-    container->AddDynamic(d);
+    *d = it->second.description;
   }
+  d->SetIsDynamic(true);
 }
 
-const VnRow* vnRowNamed(const VnRowTable& table, const CVnPropertyDescription* desc) {
-  if (!desc || table.count == 0) return nullptr;
-  CVnString name = desc->GetName();
-  if (!g_watch) {
-    for (const VnRow& row : table)
-      if (name == vnTr("property_types", row.name)) return &row;
-    return nullptr;
+const VnDescriptionArray* vnframe::keptDynamic(const VnDynamicTable& table, size_t first, size_t count,
+                                               unsigned long long shown, const DynamicDispatch& dispatch) {
+  if (!g_watch) return nullptr;
+  KeptTable& kept = g_watch->keptTables[&table];
+  if (kept.rows != table.rows || kept.described.size() != table.count) {
+    kept = KeptTable();
+    kept.rows = table.rows;
+    kept.described.resize(table.count);
   }
-  std::vector<CVnString>& names = g_watch->rowNames[table.rows];
-  if (names.size() != table.count) {
-    names.clear();
-    for (const VnRow& row : table) names.push_back(vnTr("property_types", row.name));
+  KeptSet* found = nullptr;
+  for (KeptSet& set : kept.sets)
+    if (set.first == first && set.count == count && set.shown == shown) found = &set;
+  bool changed = false;
+  for (size_t i = first; i < first + count; ++i) {
+    if (!(shown & (1ull << (i - first)))) continue;
+    const VnDynamicRow& e = table.rows[i];
+    std::optional<KeptRow>& k = kept.described[i];
+    if (k && k->made.holds(e.row)) continue;
+    sharedDescriptions().push_back(std::make_unique<VnDynamicDescription>());
+    VnDynamicDescription* d = sharedDescriptions().back().get();
+    describe(e.row, d);
+    d->SetIsDynamic(true);
+    bindDynamic(d, e.row, e.available, table, dispatch);
+    k.emplace(KeptRow{DescribedRow(e.row), d});
+    changed = true;
   }
-  for (size_t i = 0; i < table.count; ++i)
-    if (name == names[i]) return table.rows + i;
-  return nullptr;
+  // A set naming a replaced description is made again.
+  if (changed) {
+    kept.sets.clear();
+    found = nullptr;
+  }
+  if (found) return &found->descriptions;
+  KeptSet set{first, count, shown, {}};
+  for (size_t i = first; i < first + count; ++i)
+    if (shown & (1ull << (i - first))) set.descriptions.append(kept.described[i]->description);
+  kept.sets.push_back(std::move(set));
+  return &kept.sets.back().descriptions;
 }
 
 CVnPropertyDescriptionImpl* vnStaticRow(CVnPropertiesContainer* container, const VnDescriptionArray& names,
@@ -292,6 +372,17 @@ CVnVariant vnWorkingPlaneOrdinate(const OdDbObject* object, const OdGePoint3d& w
   return CVnVariant(p[axis], true);
 }
 
+bool vnMoveOrdinate(const OdDbDatabase* db, OdGePoint3d& world, int axis, double value) {
+  const auto& wp = vnWorkingPlane(db);
+  OdGePoint3d at = world;
+  wp.ToWorkingPlane(at);
+  if (at[axis] == value) return false;
+  at[axis] = value;
+  wp.FromWorkingPlane(at);
+  world = at;
+  return true;
+}
+
 CVnVariant vnWorkingPlaneComponent(const OdDbObject* object, const OdGeVector3d& world, int axis) {
   OdGeVector3d v = world;
   vnWorkingPlane(object ? object->database() : nullptr).ToWorkingPlane(v);
@@ -309,9 +400,10 @@ CVnVariantCollection buildChoices(const VnChoiceList& list) {
   CVnVariantCollection c;
   for (size_t i = 0; i < list.count; ++i) {
     const VnChoice& e = list.entries[i];
-    c.Add(CVnVariant(list.translated ? vnTr(list.context ? list.context : "property_values", e.key)
-                                     : CVnString(QString::fromUtf8(e.key))),
-          CVnVariant(e.tag));
+    c.Add(
+        CVnVariant(!list.flags.has(kVnChoiceUntranslated) ? vnTr(list.context ? list.context : "property_values", e.key)
+                                                          : CVnString(QString::fromUtf8(e.key))),
+        CVnVariant(e.tag));
   }
   return c;
 }
@@ -319,7 +411,7 @@ CVnVariantCollection buildChoices(const VnChoiceList& list) {
 
 CVnVariant vnChoiceList(const VnChoiceList& list, int current) {
   int index = 0;
-  if (list.positional) {
+  if (list.flags.has(kVnChoicePositional)) {
     index = current - (list.count ? list.entries[0].tag : 0);
   } else {
     for (size_t i = 0; i < list.count; ++i)
@@ -350,10 +442,14 @@ namespace {
 const VnChoice kYesNoEntries[] = {{"Yes", 1}, {"No", 0}};
 }
 const VnChoiceList kVnYesNo = vnChoices(kYesNoEntries);
-const VnChoiceList kVnPlainYesNo = vnChoices(kYesNoEntries, false);
+const VnChoiceList kVnPlainYesNo = vnChoices(kYesNoEntries, kVnChoiceUntranslated);
 
 CVnVariant vnYesNoList(bool yes) {
   return vnChoiceList(kVnYesNo, yes ? 1 : 0);
+}
+
+CVnString vnYesNoText(bool yes) {
+  return vnTr("property_values", yes ? "Yes" : "No");
 }
 
 bool vnInRange(double v, VnRange range) {
@@ -378,13 +474,17 @@ const VnRefusalText kVnMustBeNonZero{"Value must be non-zero", "Error"};
 
 int vnRefuse(const VnRefusalText* text) {
   if (text) GetVnSystemServices()->ShowMessageBox(vnTr("errors", text->text), vnTr("errors", text->caption), 0);
-  return kVnRefused;
+  return kVnSetRefused;
 }
 
 OdGePoint3d VnPrintOut::toOutput(const OdGePoint3d& world) const {
   OdGePoint3d p = world;
   if (inUcs()) p.transformBy(m_c.GetWorldToWorkingPlaneMatrix());
   return p;
+}
+
+void VnPrintOut::numberedPoint(const char* key, int number, const OdGePoint3d& world) {
+  m_c.PrintPoint(CVnString(vnTr("info_items", key).toQString().arg(number)), world);
 }
 
 OdGeVector3d VnPrintOut::toOutput(const OdGeVector3d& world) const {

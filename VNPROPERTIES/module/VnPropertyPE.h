@@ -1,6 +1,9 @@
 #pragma once
 // The frame every property extension and printer of the module shares. An extension's source needs
-// only this include: a class is its row table and the accessors that hold real logic.
+// only this include: a class is its row table and the accessors that hold real logic. Accessors are
+// file-local in the class's .cpp; a header exports only what another class uses, as rows or one
+// accessor triple per row. Row kinds several families share live beside this file (module/Vn*Rows.h,
+// the vertex selector, the area text), not in a sibling subsystem's folder.
 #include <cmath>
 #include <cstddef>
 
@@ -19,15 +22,38 @@ CVnString vnTr(const char* context, const char* key);
 void vnStartTranslationCache();
 void vnStopTranslationCache();
 
-enum VnRowFlags : unsigned {
+// A set of flags of one enumeration, in place of positional bools.
+template <class E>
+class VnFlags {
+ public:
+  constexpr VnFlags() = default;
+  // A single flag is a set.
+  constexpr VnFlags(E flag) : m_bits(static_cast<unsigned>(flag)) {}  // NOLINT(google-explicit-constructor)
+  constexpr bool has(E flag) const { return (m_bits & static_cast<unsigned>(flag)) != 0; }
+  constexpr VnFlags operator|(VnFlags other) const { return VnFlags(m_bits | other.m_bits, 0); }
+  constexpr VnFlags& operator|=(VnFlags other) {
+    m_bits |= other.m_bits;
+    return *this;
+  }
+  constexpr bool operator==(VnFlags other) const { return m_bits == other.m_bits; }
+  constexpr bool operator!=(VnFlags other) const { return m_bits != other.m_bits; }
+
+ private:
+  constexpr VnFlags(unsigned bits, int) : m_bits(bits) {}
+  unsigned m_bits = 0;
+};
+
+enum VnRowFlag : unsigned {
   kVnRowVisibility4 = 1u,   // gets visibility bit 4 after it is appended
   kVnRowUntranslated = 2u,  // category and name are shown as written
   kVnRowMatchProp = 4u,     // the hidden match-properties row: category "MATCHPROP", visibility 4 only
 };
+using VnRowFlags = VnFlags<VnRowFlag>;
+constexpr VnRowFlags operator|(VnRowFlag a, VnRowFlag b) {
+  return VnRowFlags(a) | b;
+}
 
-// Setter results.
-constexpr int kVnApplied = 5100;
-constexpr int kVnRefused = -5001;
+// Setter results are the framework's kVnSetOk (applied, or no change needed) and kVnSetRefused.
 constexpr int kVnU = CVnVariant::kUnspecified;
 constexpr int kVnD = CVnVariant::kDouble;
 
@@ -43,7 +69,7 @@ struct VnRow {
   VnIsReadOnlyMethod readOnly;  // null only on the match-properties row
   const wchar_t* icon;          // PNG path; null for a row without icons
   const wchar_t* darkIcon;      // SVG path; null: derived from the PNG path by the bundle's rule
-  unsigned flags;
+  VnRowFlags flags;
   VnGroupActionMethod action = nullptr;  // a row edited through a dialog
   const char* actionContext = nullptr;   // context of the action's label "Edit annotation scales"
   const char* actionLabel = nullptr;     // another label than "Edit annotation scales"
@@ -71,7 +97,7 @@ struct VnRow {
     r.darkIcon = svg;
     return r;
   }
-  constexpr VnRow flagged(unsigned f) const {
+  constexpr VnRow flagged(VnRowFlags f) const {
     VnRow r = *this;
     r.flags |= f;
     return r;
@@ -104,19 +130,12 @@ CVnString vnSvgIconPath(const wchar_t* pngPath);
 // Gives a description the row icons: the PNG path, the SVG path (derived when null), no light icon.
 void vnSetIcons(CVnPropertyDescriptionImpl* d, const wchar_t* pngPath, const wchar_t* svgPath = nullptr);
 
-// Fills a description from a row: class-wide for static rows, per call for dynamic ones.
-void vnDescribe(const VnRow& row, CVnPropertyDescriptionImpl* d, bool dynamic);
 // Builds the class's static rows once and adds them when the object matches the class. Answers whether
 // the class's level was reached with a container and the object matches: then a class adds its
 // dynamic rows.
 bool vnAddStaticNames(const OdRxClass* selfClass, const OdRxClass* sdkClass, VnDescriptionArray& names,
                       const VnRowTable& table, CVnPropertiesContainer* container, const OdRxClass* objectClass,
                       const OdRxClass* requestedClass, bool flag);
-// Adds fresh descriptions of dynamic rows; a given accessor row replaces each row's getter, setter and
-// read-only test (rows that share one dispatching trio).
-void vnAddDynamicRows(CVnPropertiesContainer* container, const VnRowTable& table, const VnRow* accessors = nullptr);
-// The row of the table whose translated name the description carries, or null.
-const VnRow* vnRowNamed(const VnRowTable& table, const CVnPropertyDescription* desc);
 // The description of the class's static row with these keys, when the container holds it; or null.
 CVnPropertyDescriptionImpl* vnStaticRow(CVnPropertiesContainer* container, const VnDescriptionArray& names,
                                         const VnRowTable& table, const char* nameKey, const char* categoryKey);
@@ -155,7 +174,7 @@ bool vnChosenTag(const CVnVariant& value, int& tag);
 bool vnIsFinite(const CVnVariant& value);
 // 5100 when the SDK accepted a write, -5001 when it refused.
 inline int vnResult(OdResult r) {
-  return r == eOk ? kVnApplied : kVnRefused;
+  return r == eOk ? kVnSetOk : kVnSetRefused;
 }
 
 // The converter to the working plane of a drawing, valid until the next call.
@@ -164,6 +183,9 @@ const WorkingPlaneConverter& vnWorkingPlane(const OdDbDatabase* db);
 CVnVariant vnWorkingPlaneOrdinate(const OdDbObject* object, const OdGePoint3d& world, int axis);
 // One component of a world direction shown in the working plane: turned, never moved.
 CVnVariant vnWorkingPlaneComponent(const OdDbObject* object, const OdGeVector3d& world, int axis);
+// Moves one ordinate of a world point to a value given in the working plane of the drawing; answers whether the
+// point changed (a NaN on either side counts as a change), and leaves an unchanged point as it was.
+bool vnMoveOrdinate(const OdDbDatabase* db, OdGePoint3d& world, int axis, double value);
 // Writes one ordinate in the working plane; writes nothing when the value is the current one.
 // Non-finite values are refused.
 template <class T, class Get, class Set>
@@ -174,29 +196,34 @@ struct VnChoice {
   const char* key;
   int tag;
 };
+enum VnChoiceFlag : unsigned {
+  kVnChoiceUntranslated = 1u,  // the texts are shown as written
+  // The current index is the stored value less the first entry's tag, also where it names no entry.
+  kVnChoicePositional = 2u,
+};
+using VnChoiceFlags = VnFlags<VnChoiceFlag>;
+
 struct VnChoiceList {
   const VnChoice* entries;
   size_t count;
-  bool translated;
-  // The current index is the stored value less the first entry's tag, also where it names no entry.
-  bool positional = false;
+  VnChoiceFlags flags;
   // Context of the texts; null for "property_values".
   const char* context = nullptr;
   bool holds(int tag) const;
 };
 template <size_t N>
-constexpr VnChoiceList vnChoices(const VnChoice (&entries)[N], bool translated = true) {
-  return VnChoiceList{entries, N, translated};
+constexpr VnChoiceList vnChoices(const VnChoice (&entries)[N], VnChoiceFlags flags = {}) {
+  return VnChoiceList{entries, N, flags};
 }
 // Entries whose tags count up from the first one's, the current one found by its position.
 template <size_t N>
-constexpr VnChoiceList vnPositionalChoices(const VnChoice (&entries)[N], bool translated = true) {
-  return VnChoiceList{entries, N, translated, true};
+constexpr VnChoiceList vnPositionalChoices(const VnChoice (&entries)[N], VnChoiceFlags flags = {}) {
+  return VnChoiceList{entries, N, flags | kVnChoicePositional};
 }
 // Entries with texts of another context, such as a class-named one.
 template <size_t N>
 constexpr VnChoiceList vnChoicesIn(const char* context, const VnChoice (&entries)[N]) {
-  return VnChoiceList{entries, N, true, false, context};
+  return VnChoiceList{entries, N, {}, context};
 }
 // The list with the current index at the entry of this tag (the first entry when none has it); a positional
 // list by its position.
@@ -208,6 +235,8 @@ extern const VnChoiceList kVnYesNo;
 // The record extensions' Yes/No list: the same entries, not translated.
 extern const VnChoiceList kVnPlainYesNo;
 CVnVariant vnYesNoList(bool yes);
+// "Yes" or "No" as a read-only row or a listing shows a flag, in context "property_values".
+CVnString vnYesNoText(bool yes);
 // A two-state row's setter: tag 1 writes true, tag 0 false, any other tag is refused.
 template <class T, class Set>
 int vnSetYesNo(OdDbObject* object, const CVnVariant& value, Set write);
@@ -230,7 +259,7 @@ int vnRefuse(const VnRefusalText* text);
 
 // An angle as the palette shows it: 2pi added once to a negative one.
 inline double vnPositiveAngle(double a) {
-  return a < 0.0 ? a + 6.283185307179586 : a;
+  return a < 0.0 ? a + Oda2PI : a;
 }
 // A size the user typed that means "keep the current one": within 1e-10 of zero, or NaN.
 inline bool vnNearZeroOrNaN(double v) {
@@ -308,6 +337,8 @@ class VnPrintOut {
   void flag(const char* key, bool b) { m_c.PrintBool(vnTr("info_items", key), b); }
   void text(const char* key, const CVnString& s) { m_c.PrintString(vnTr("info_items", key), s); }
   void vector(const char* key, const OdGeVector3d& v) { m_c.PrintVector3D(vnTr("info_items", key), v); }
+  // A point under a numbered label such as "Vertex %1", the number filled in.
+  void numberedPoint(const char* key, int number, const OdGePoint3d& world);
   CVnPrintInfoContext& context() { return m_c; }
 
  private:
@@ -323,3 +354,5 @@ class VnPrinter : public CVnPrintObjectInfoPE {
 };
 
 #include "module/VnPropertyPE.inl"
+// Rows that come and go with the object.
+#include "module/VnDynamicRows.h"

@@ -39,7 +39,7 @@ CVnVariant vnGet(OdDbObject* object, F read) {
 template <class T, class F>
 int vnSet(OdDbObject* object, const CVnVariant& value, CVnVariant::Type type, F write) {
   T* p = object && object->isKindOf(T::desc()) ? static_cast<T*>(object) : nullptr;
-  if (!p || !p->isWriteEnabled() || value.GetType() != type) return kVnRefused;
+  if (!p || !p->isWriteEnabled() || value.GetType() != type) return kVnSetRefused;
   return write(p);
 }
 
@@ -52,7 +52,7 @@ int apply(T* p, Set set, const V& v) {
     return vnResult(std::invoke(set, p, v));
   else {
     std::invoke(set, p, v);
-    return kVnApplied;
+    return kVnSetOk;
   }
 }
 template <auto Set>
@@ -121,17 +121,17 @@ CVnVariant getInteger(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&)
 }
 template <class T, auto Set, long long Lo, long long Hi>
 int setInteger(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
-  return vnSet<T>(o, v, CVnVariant::kInt32, [&](T* p) {
+  return vnSet<T>(o, v, CVnVariant::kInt32, [&](T* p) -> int {
     const long long n = v.GetInt32();
-    if (n < Lo || n > Hi) return kVnRefused;
+    if (n < Lo || n > Hi) return kVnSetRefused;
     return apply(p, Set, static_cast<typename ArgOf<decltype(Set)>::type>(n));
   });
 }
 template <class T, auto Set, const VnChoiceList* L>
 int setChoice(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
-  return vnSet<T>(o, v, CVnVariant::kCollectionElement, [&](T* p) {
+  return vnSet<T>(o, v, CVnVariant::kCollectionElement, [&](T* p) -> int {
     int tag = 0;
-    if (!vnChosenTag(v, tag) || !L->holds(tag)) return kVnRefused;
+    if (!vnChosenTag(v, tag) || !L->holds(tag)) return kVnSetRefused;
     return apply(p, Set, static_cast<typename ArgOf<decltype(Set)>::type>(tag));
   });
 }
@@ -148,7 +148,7 @@ bool opensAs(const OdDbObjectId& id) {
 template <class T, auto Set, class Record>
 int setRecord(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
   return vnSet<T>(o, v, CVnVariant::kObjectId, [&](T* p) {
-    if (!opensAs<Record>(v.GetObjectId())) return kVnRefused;
+    if (!opensAs<Record>(v.GetObjectId())) return kVnSetRefused;
     return apply(p, Set, v.GetObjectId());
   });
 }
@@ -164,12 +164,12 @@ template <class T, void (*Match)(OdSmartPtr<OdDbEntity>, OdSmartPtr<OdDbEntity>)
 int setMatched(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
   return vnSet<T>(o, v, CVnVariant::kObjectId, [&](T* p) {
     OdDbObjectPtr source = v.GetObjectId().openObject(OdDb::kForRead);
-    if (source.isNull()) return kVnRefused;
+    if (source.isNull()) return kVnSetRefused;
     if constexpr (!std::is_same_v<Source, OdDbEntity>)
-      if (!source->isKindOf(Source::desc())) return kVnRefused;
+      if (!source->isKindOf(Source::desc())) return kVnSetRefused;
     OdSmartPtr<OdDbEntity> from(source);
     Match(from, OdSmartPtr<OdDbEntity>(p));
-    return kVnApplied;
+    return kVnSetOk;
   });
 }
 const wchar_t* coordinateEditor(int axis);
@@ -177,23 +177,19 @@ const wchar_t* coordinateEditor(int axis);
 
 template <class T, class Get, class Set>
 int vnSetWorkingPlaneOrdinate(OdDbObject* object, const CVnVariant& value, int axis, Get getPoint, Set setPoint) {
-  return vnSet<T>(object, value, CVnVariant::kDouble, [&](T* p) {
-    if (!vnIsFinite(value)) return kVnRefused;
-    const auto& wp = vnWorkingPlane(p->database());
+  return vnSet<T>(object, value, CVnVariant::kDouble, [&](T* p) -> int {
+    if (!vnIsFinite(value)) return kVnSetRefused;
     OdGePoint3d pt = std::invoke(getPoint, p);
-    wp.ToWorkingPlane(pt);
-    if (pt[axis] == value.GetDouble()) return kVnApplied;
-    pt[axis] = value.GetDouble();
-    wp.FromWorkingPlane(pt);
+    if (!vnMoveOrdinate(p->database(), pt, axis, value.GetDouble())) return kVnSetOk;
     return vnframe::apply(p, setPoint, pt);
   });
 }
 
 template <class T, class Set>
 int vnSetYesNo(OdDbObject* object, const CVnVariant& value, Set write) {
-  return vnSet<T>(object, value, CVnVariant::kCollectionElement, [&](T* p) {
+  return vnSet<T>(object, value, CVnVariant::kCollectionElement, [&](T* p) -> int {
     int tag = 0;
-    if (!vnChosenTag(value, tag) || (tag != 0 && tag != 1)) return kVnRefused;
+    if (!vnChosenTag(value, tag) || (tag != 0 && tag != 1)) return kVnSetRefused;
     return vnframe::apply(p, write, tag == 1);
   });
 }

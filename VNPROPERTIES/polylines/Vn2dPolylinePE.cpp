@@ -5,8 +5,8 @@
 #include "GeCircArc2d.h"
 #include "VnDocument.h"
 #include "module/VnMatchPropHelper.h"
+#include "module/VnVertexSelector.h"
 #include "polylines/VnPolylineRows.h"
-#include "polylines/VnVertexSelector.h"
 
 OD_RX_DEFINE_MEMBERS(CVn2dPolylinePE, CVnEntityPE, "CVn2dPolylinePE")
 
@@ -16,6 +16,17 @@ using P = CVn2dPolylinePE;
 
 const VnChoice kFitSmoothEntries[] = {{"None", 0}, {"Curve fit", 1}, {"Quadratic", 2}, {"Cubic", 3}};
 const VnChoiceList kFitSmooth = vnChoices(kFitSmoothEntries);
+
+// The selectable vertices: plain ones and spline control vertices, not the ones smoothing makes.
+bool selectable(const OdDb2dVertex* vertex) {
+  return vertex->vertexType() == OdDb::k2dVertex || vertex->vertexType() == OdDb::k2dSplineCtlVertex;
+}
+int vertexCount(const T* p) {
+  return vnCountVertices<OdDb2dVertex>(p->vertexIterator().get(), selectable);
+}
+OdDb2dVertexPtr vertexAt(const T* p, int index) {
+  return vnVertexAt<OdDb2dVertex>(p->vertexIterator().get(), index, selectable);
+}
 
 bool isSplineFit(const T* p) {
   return p->polyType() == OdDb::k2dQuadSplinePoly || p->polyType() == OdDb::k2dCubicSplinePoly;
@@ -27,35 +38,24 @@ OdGePoint3d worldPosition(const T* p, const OdDb2dVertex* v) {
   return at.transformBy(OdGeMatrix3d::planeToWorld(p->normal()));
 }
 
-template <int A>
-CVnVariant getOrdinate(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& extra) {
-  return vnGet<T>(o, [&](T* p) {
-    OdDb2dVertexPtr v = vn2dVertexAt(p, vnVertexIndex(extra));
-    if (v.isNull()) return CVnVariant();
-    return vnWorkingPlaneOrdinate(p, worldPosition(p, v.get()), A);
-  });
+bool readVertex(const T* p, int index, OdGePoint3d& world) {
+  OdDb2dVertexPtr v = vertexAt(p, index);
+  if (v.isNull()) return false;
+  world = worldPosition(p, v.get());
+  return true;
 }
 
-template <int A>
-int setOrdinate(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& value, const CVnVariant& extra) {
-  return vnSet<T>(o, value, CVnVariant::kDouble, [&](T* p) {
-    if (!vnIsFinite(value)) return kVnRefused;
-    OdDb2dVertexPtr v = vn2dVertexAt(p, vnVertexIndex(extra));
-    if (v.isNull()) return kVnRefused;
-    const auto& wp = vnWorkingPlane(p->database());
-    OdGePoint3d at = worldPosition(p, v.get());
-    wp.ToWorkingPlane(at);
-    if (at[A] == value.GetDouble()) return kVnApplied;
-    at[A] = value.GetDouble();
-    wp.FromWorkingPlane(at);
-    at.transformBy(OdGeMatrix3d::worldToPlane(p->normal()));
-    // The vertex stays in the polyline's plane, at the height it had.
-    at.z = v->position().z;
-    v->upgradeOpen();
-    v->setPosition(at);
-    v->downgradeOpen();
-    return kVnApplied;
-  });
+int writeVertex(T* p, int index, const OdGePoint3d& world) {
+  OdDb2dVertexPtr v = vertexAt(p, index);
+  if (v.isNull()) return kVnSetRefused;
+  OdGePoint3d at = world;
+  at.transformBy(OdGeMatrix3d::worldToPlane(p->normal()));
+  // The vertex stays in the polyline's plane, at the height it had.
+  at.z = v->position().z;
+  v->upgradeOpen();
+  v->setPosition(at);
+  v->downgradeOpen();
+  return kVnSetOk;
 }
 
 bool vertexReadOnly(OdDbObject* o, CVnPropertyDescription*) {
@@ -75,7 +75,7 @@ template <bool Start>
 CVnVariant getSegmentWidth(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& extra) {
   return vnGet<T>(o, [&](T* p) {
     if (isSplineFit(p)) return CVnVariant();
-    OdDb2dVertexPtr v = vn2dVertexAt(p, vnVertexIndex(extra));
+    OdDb2dVertexPtr v = vertexAt(p, vnVertexIndex(extra));
     if (v.isNull()) return CVnVariant();
     return CVnVariant(Start ? v->startWidth() : v->endWidth(), true);
   });
@@ -85,16 +85,16 @@ CVnVariant getSegmentWidth(OdDbObject* o, CVnPropertyDescription*, const CVnVari
 template <bool Start>
 int setSegmentWidth(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& value, const CVnVariant& extra) {
   return vnSet<T>(o, value, CVnVariant::kDouble, [&](T* p) {
-    if (!vnIsFinite(value) || isSplineFit(p)) return kVnRefused;
-    OdDb2dVertexPtr v = vn2dVertexAt(p, vnVertexIndex(extra));
-    if (v.isNull()) return kVnRefused;
+    if (!vnIsFinite(value) || isSplineFit(p)) return kVnSetRefused;
+    OdDb2dVertexPtr v = vertexAt(p, vnVertexIndex(extra));
+    if (v.isNull()) return kVnSetRefused;
     v->upgradeOpen();
     if (Start)
       v->setStartWidth(value.GetDouble());
     else
       v->setEndWidth(value.GetDouble());
     v->downgradeOpen();
-    return kVnApplied;
+    return kVnSetOk;
   });
 }
 
@@ -152,14 +152,36 @@ void setLinetypeGeneration(T* p, bool on) {
   on ? p->setLinetypeGenerationOn() : p->setLinetypeGenerationOff();
 }
 
+CVnVariant getGlobalWidth(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
+  return vnGet<T>(o, [](T* p) {
+    double w = 0.0;
+    if (p->vertexIterator()->done() || !CVnMatchPropHelper::commonWidth(p, w)) return CVnVariant();
+    return CVnVariant(w, true);
+  });
+}
+
+// Every vertex, whatever its type; no range test.
+int setGlobalWidth(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
+  return vnSet<T>(o, v, CVnVariant::kDouble, [&](T* p) {
+    if (!vnIsFinite(v)) return kVnSetRefused;
+    for (OdDbObjectIteratorPtr it = p->vertexIterator(); !it->done(); it->step()) {
+      OdDb2dVertexPtr vertex = OdDb2dVertex::cast(it->entity(OdDb::kForWrite).get());
+      if (vertex.isNull()) continue;
+      vertex->setStartWidth(v.GetDouble());
+      vertex->setEndWidth(v.GetDouble());
+    }
+    return kVnSetOk;
+  });
+}
+
 const VnRow kRows[] = {
     vnThicknessRow<T, &T::thickness, &T::setThickness>(kVnD),
-    vnVertexRow<T, vn2dVertexCount>(),
-    vnVertexOrdinateRow(kVnX, getOrdinate<kVnX>, setOrdinate<kVnX>).readOnlyWhen(vertexReadOnly),
-    vnVertexOrdinateRow(kVnY, getOrdinate<kVnY>, setOrdinate<kVnY>).readOnlyWhen(vertexReadOnly),
+    vnVertexRow<T, vertexCount>(),
+    vnVertexOrdinateRow<T, readVertex, writeVertex, kVnX>().readOnlyWhen(vertexReadOnly),
+    vnVertexOrdinateRow<T, readVertex, writeVertex, kVnY>().readOnlyWhen(vertexReadOnly),
     vnSegmentWidthRow(true, getSegmentWidth<true>, setSegmentWidth<true>),
     vnSegmentWidthRow(false, getSegmentWidth<false>, setSegmentWidth<false>),
-    vnRow("Geometry", "Global width", P::GetGlobalWidth, P::SetGlobalWidth, L":/Geometry/Geometry_GlobalWidth.png"),
+    vnRow("Geometry", "Global width", getGlobalWidth, setGlobalWidth, L":/Geometry/Geometry_GlobalWidth.png"),
     vnDoubleRow<T, &T::elevation, &T::setElevation>("Geometry", "Elevation", L":/Geometry/Geometry_Elevation.png"),
     vnComputedRow<T, area>("Geometry", "Area", L":/Geometry/Geometry_Area.png"),
     vnComputedRow<T, length>("Geometry", "Length", L":/Geometry/Geometry_Length.png"),
@@ -173,28 +195,6 @@ const VnRow kRows[] = {
 
 VnRowTable CVn2dPolylinePE::rows() {
   return vnRows(kRows);
-}
-
-CVnVariant CVn2dPolylinePE::GetGlobalWidth(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
-  return vnGet<T>(o, [](T* p) {
-    double w = 0.0;
-    if (p->vertexIterator()->done() || !CVnMatchPropHelper::commonWidth(p, w)) return CVnVariant();
-    return CVnVariant(w, true);
-  });
-}
-
-// Every vertex, whatever its type; no range test.
-int CVn2dPolylinePE::SetGlobalWidth(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
-  return vnSet<T>(o, v, CVnVariant::kDouble, [&](T* p) {
-    if (!vnIsFinite(v)) return kVnRefused;
-    for (OdDbObjectIteratorPtr it = p->vertexIterator(); !it->done(); it->step()) {
-      OdDb2dVertexPtr vertex = OdDb2dVertex::cast(it->entity(OdDb::kForWrite).get());
-      if (vertex.isNull()) continue;
-      vertex->setStartWidth(v.GetDouble());
-      vertex->setEndWidth(v.GetDouble());
-    }
-    return kVnApplied;
-  });
 }
 
 // Printer.

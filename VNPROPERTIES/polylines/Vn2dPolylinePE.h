@@ -10,10 +10,6 @@ class CVn2dPolylinePE : public VnPropertyPE<CVn2dPolylinePE, CVnEntityPE, OdDb2d
  public:
   static constexpr const char* kClassKey = "2D PolyLine";
   static VnRowTable rows();
-
-  static CVnVariant GetGlobalWidth(OdDbObject* object, CVnPropertyDescription* desc, const CVnVariant& extra);
-  static int SetGlobalWidth(OdDbObject* object, CVnPropertyDescription* desc, const CVnVariant& value,
-                            const CVnVariant& extra);
 };
 
 class CVn2dPolylineInfo : public VnPrinter<CVn2dPolylineInfo, OdDb2dPolyline> {

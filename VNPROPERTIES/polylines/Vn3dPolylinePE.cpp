@@ -1,7 +1,7 @@
 #include "polylines/Vn3dPolylinePE.h"
 
+#include "module/VnVertexSelector.h"
 #include "polylines/VnPolylineRows.h"
-#include "polylines/VnVertexSelector.h"
 
 OD_RX_DEFINE_MEMBERS(CVn3dPolylinePE, CVnEntityPE, "CVn3dPolylinePE")
 
@@ -21,37 +21,25 @@ int vertexCount(const T* p) {
   return vnCountVertices<V>(p->vertexIterator().get(), listed);
 }
 
-OdDb3dPolylineVertexPtr vertexAt(const T* p, const CVnVariant& extra) {
-  return vnVertexAt<V>(p->vertexIterator().get(), vnVertexIndex(extra), listed);
+OdDb3dPolylineVertexPtr vertexAt(const T* p, int index) {
+  return vnVertexAt<V>(p->vertexIterator().get(), index, listed);
 }
 
-template <int A>
-CVnVariant getOrdinate(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& extra) {
-  return vnGet<T>(o, [&](T* p) {
-    OdDb3dPolylineVertexPtr v = vertexAt(p, extra);
-    if (v.isNull()) return CVnVariant();
-    return vnWorkingPlaneOrdinate(p, v->position(), A);
-  });
+bool readVertex(const T* p, int index, OdGePoint3d& world) {
+  OdDb3dPolylineVertexPtr v = vertexAt(p, index);
+  if (v.isNull()) return false;
+  world = v->position();
+  return true;
 }
 
-template <int A>
-int setOrdinate(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& value, const CVnVariant& extra) {
-  return vnSet<T>(o, value, CVnVariant::kDouble, [&](T* p) {
-    if (!vnIsFinite(value)) return kVnRefused;
-    OdDb3dPolylineVertexPtr found = vertexAt(p, extra);
-    if (found.isNull()) return kVnRefused;
-    OdDb3dPolylineVertexPtr v = V::cast(found->objectId().openObject(OdDb::kForWrite).get());
-    found.release();
-    if (v.isNull() || !v->isWriteEnabled()) return kVnRefused;
-    const auto& wp = vnWorkingPlane(p->database());
-    OdGePoint3d at = v->position();
-    wp.ToWorkingPlane(at);
-    if (at[A] == value.GetDouble()) return kVnApplied;
-    at[A] = value.GetDouble();
-    wp.FromWorkingPlane(at);
-    v->setPosition(at);
-    return kVnApplied;
-  });
+int writeVertex(T* p, int index, const OdGePoint3d& world) {
+  OdDb3dPolylineVertexPtr found = vertexAt(p, index);
+  if (found.isNull()) return kVnSetRefused;
+  OdDb3dPolylineVertexPtr v = V::cast(found->objectId().openObject(OdDb::kForWrite).get());
+  found.release();
+  if (v.isNull() || !v->isWriteEnabled()) return kVnSetRefused;
+  v->setPosition(world);
+  return kVnSetOk;
 }
 
 // A spline-fit polyline measures the spline it stands for, 0 when it makes none.
@@ -84,9 +72,9 @@ void setClosed(T* p, bool on) {
 
 const VnRow kRows[] = {
     vnVertexRow<T, vertexCount>(),
-    vnVertexOrdinateRow(kVnX, getOrdinate<kVnX>, setOrdinate<kVnX>),
-    vnVertexOrdinateRow(kVnY, getOrdinate<kVnY>, setOrdinate<kVnY>),
-    vnVertexOrdinateRow(kVnZ, getOrdinate<kVnZ>, setOrdinate<kVnZ>),
+    vnVertexOrdinateRow<T, readVertex, writeVertex, kVnX>(),
+    vnVertexOrdinateRow<T, readVertex, writeVertex, kVnY>(),
+    vnVertexOrdinateRow<T, readVertex, writeVertex, kVnZ>(),
     vnComputedRow<T, length>("Geometry", "Length", L":/Geometry/Geometry_Length.png"),
     vnChoiceRow<T, &T::polyType, fit, &kFitSmooth>("Misc", "Fit/Smooth", L":/Misc/Misc_FitSmooth.png"),
     vnYesNoRow<T, &T::isClosed, setClosed>("Misc", "Closed", L":/Misc/Misc_Closed.png"),
@@ -108,7 +96,7 @@ void CVn3dPolylineInfo::printBody(OdDb3dPolyline* p, VnPrintOut& out) {
   for (OdDbObjectIteratorPtr it = p->vertexIterator(); !it->done(); it->step()) {
     OdDb3dPolylineVertexPtr v = V::cast(it->entity().get());
     if (v.isNull()) continue;
-    out.context().PrintPoint(CVnString(vnTr("info_items", "Point %1").toQString().arg(++k)), v->position());
+    out.numberedPoint("Point %1", ++k, v->position());
     if (!out.context().CheckCounter()) break;
   }
 }

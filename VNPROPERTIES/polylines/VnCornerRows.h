@@ -2,7 +2,19 @@
 // The four-corner rows that 3D faces, 2D solids and traces share: the corner list, which writes the corners from
 // a whole list of points, and the X, Y and Z of the chosen corner in the working plane. Get and Set are the
 // class's corner accessors, (index, point&) and (index, point), in world coordinates.
-#include "polylines/VnVertexSelector.h"
+#include <vector>
+
+#include "module/VnVertexSelector.h"
+
+// The corner lists of faces, 2D solids and traces: the four corners numbered 0 to 3 (value and tag), the first
+// current.
+CVnVariant vnCornerList();
+// The chosen corner: the extra variant's 32-bit integer, index 0 for any other variant; an index outside 0 to 3
+// (a negative one too) names the last corner.
+int vnCornerIndex(const CVnVariant& extra);
+// The corners a whole list sets, in world coordinates: at most the first four elements. False, and nothing to
+// write, unless the value is a list and every element read holds a 3D point.
+bool vnCornersOfList(const CVnVariant& list, std::vector<OdGePoint3d>& corners);
 
 template <class T, auto Get, auto Set>
 struct VnCornerRows {
@@ -12,36 +24,18 @@ struct VnCornerRows {
   static int setList(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& value, const CVnVariant&) {
     return vnSet<T>(o, value, CVnVariant::kCollection, [&](T* p) {
       std::vector<OdGePoint3d> corners;
-      if (!vnCornersOfList(value, corners)) return kVnRefused;
+      if (!vnCornersOfList(value, corners)) return kVnSetRefused;
       for (const OdGePoint3d& c : corners)
-        if (!(std::isfinite(c.x) && std::isfinite(c.y) && std::isfinite(c.z))) return kVnRefused;
+        if (!(std::isfinite(c.x) && std::isfinite(c.y) && std::isfinite(c.z))) return kVnSetRefused;
       for (size_t i = 0; i < corners.size(); ++i) (p->*Set)(static_cast<int>(i), corners[i]);
-      return kVnApplied;
+      return kVnSetOk;
     });
   }
-  template <int A>
-  static CVnVariant getOrdinate(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& extra) {
-    return vnGet<T>(o, [&](T* p) {
-      OdGePoint3d corner;
-      (p->*Get)(vnCornerIndex(extra), corner);
-      return vnWorkingPlaneOrdinate(p, corner, A);
-    });
+  static bool read(const T* p, int index, OdGePoint3d& corner) {
+    (p->*Get)(index, corner);
+    return true;
   }
-  template <int A>
-  static int setOrdinate(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& value, const CVnVariant& extra) {
-    return vnSet<T>(o, value, CVnVariant::kDouble, [&](T* p) {
-      if (!vnIsFinite(value)) return kVnRefused;
-      const int i = vnCornerIndex(extra);
-      const auto& wp = vnWorkingPlane(p->database());
-      OdGePoint3d corner;
-      (p->*Get)(i, corner);
-      wp.ToWorkingPlane(corner);
-      if (corner[A] == value.GetDouble()) return kVnApplied;
-      corner[A] = value.GetDouble();
-      wp.FromWorkingPlane(corner);
-      return vnResult((p->*Set)(i, corner));
-    });
-  }
+  static int write(T* p, int index, const OdGePoint3d& corner) { return vnResult((p->*Set)(index, corner)); }
 
   // The rows, with the selector's icons or, for the face, none.
   static VnRow listRow(bool icons) {
@@ -50,7 +44,7 @@ struct VnCornerRows {
   }
   template <VnAxis A>
   static VnRow ordinateRow(bool icons) {
-    VnRow r = vnVertexOrdinateRow(A, getOrdinate<A>, setOrdinate<A>);
+    VnRow r = vnVertexOrdinateRow<T, read, write, A, vnCornerIndex>();
     if (!icons) r.icon = nullptr;
     return r;
   }

@@ -3,8 +3,11 @@
 // record sequence from the first record as many times as the index says (a negative index steps not at all), and
 // shown in the working plane of the vertex's own database. An index that reaches no vertex record shows nothing
 // and takes no value.
+#include <type_traits>
+
 #include "DbObjectIterator.h"
-#include "polylines/VnVertexSelector.h"
+#include "DbPolyFaceMesh.h"
+#include "module/VnVertexSelector.h"
 
 template <class T, class V>
 struct VnMeshVertexRows {
@@ -15,9 +18,17 @@ struct VnMeshVertexRows {
     OdDbObjectPtr record = it->objectId().openObject(mode);
     return V::cast(record.get());
   }
-  // The vertices the "Vertex" list numbers: every vertex record of the sequence.
+  // The vertices the "Vertex" list numbers: every vertex record of the sequence, counted without opening any.
+  // A polyface mesh keeps its vertex records ahead of its face records and counts them; a polygon mesh holds
+  // vertex records only.
   static int count(const T* mesh) {
-    return vnCountVertices<V>(mesh->vertexIterator().get(), [](const V*) { return true; });
+    if constexpr (std::is_same_v<T, OdDbPolyFaceMesh>) {
+      return mesh->numVertices();
+    } else {
+      int n = 0;
+      for (OdDbObjectIteratorPtr it = mesh->vertexIterator(); !it->done(); it->step()) ++n;
+      return n;
+    }
   }
   template <int A>
   static CVnVariant get(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& extra) {

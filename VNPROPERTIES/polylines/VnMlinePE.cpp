@@ -27,21 +27,21 @@ void resetVertices(T* mline) {
 int setJustification(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& value, const CVnVariant&) {
   return vnSet<T>(o, value, CVnVariant::kCollectionElement, [&](T* mline) {
     int tag = 0;
-    if (!vnChosenTag(value, tag) || !kJustification.holds(tag)) return kVnRefused;
+    if (!vnChosenTag(value, tag) || !kJustification.holds(tag)) return kVnSetRefused;
     mline->setJustification(static_cast<Mline::MlineJustification>(tag));
     resetVertices(mline);
-    return kVnApplied;
+    return kVnSetOk;
   });
 }
 
 // Any finite scale, zero and negative ones too.
 int setScale(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& value, const CVnVariant&) {
   return vnSet<T>(o, value, CVnVariant::kDouble, [&](T* mline) {
-    if (!vnIsFinite(value)) return kVnRefused;
+    if (!vnIsFinite(value)) return kVnSetRefused;
     mline->setScale(value.GetDouble());
     mline->setJustification(mline->justification());
     resetVertices(mline);
-    return kVnApplied;
+    return kVnSetOk;
   });
 }
 
@@ -72,6 +72,5 @@ void CVnMlineInfo::printBody(OdDbMline* mline, VnPrintOut& out) {
   // A style that does not open shows no line.
   if (!mline->style().isNull())
     if (OdDbMlineStylePtr style = styleOf(mline); !style.isNull()) out.text("TextStyle", CVnString(style->name()));
-  for (int i = 0; i < mline->numVertices(); ++i)
-    out.context().PrintPoint(CVnString(vnTr("info_items", "Vertex %1").toQString().arg(i)), mline->vertexAt(i));
+  for (int i = 0; i < mline->numVertices(); ++i) out.numberedPoint("Vertex %1", i, mline->vertexAt(i));
 }

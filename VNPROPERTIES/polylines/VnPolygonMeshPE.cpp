@@ -28,9 +28,9 @@ template <void (T::*Set)(short)>
 int setDensity(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& value, const CVnVariant&) {
   return vnSet<T>(o, value, CVnVariant::kInt32, [&](T* mesh) {
     const int d = value.GetInt32();
-    if (d < -32768 || d > 32767) return kVnRefused;
+    if (d < -32768 || d > 32767) return kVnSetRefused;
     (mesh->*Set)(static_cast<short>(d));
-    return kVnApplied;
+    return kVnSetOk;
   });
 }
 

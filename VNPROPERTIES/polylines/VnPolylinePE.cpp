@@ -2,10 +2,10 @@
 
 #include "AbstractViewPE.h"
 #include "VnDocument.h"
+#include "module/VnAreaText.h"
 #include "module/VnMatchPropHelper.h"
-#include "polylines/VnAreaText.h"
+#include "module/VnVertexSelector.h"
 #include "polylines/VnPolylineRows.h"
-#include "polylines/VnVertexSelector.h"
 
 OD_RX_DEFINE_MEMBERS(CVnPolylinePE, CVnEntityPE, "CVnPolylinePE")
 
@@ -31,32 +31,15 @@ unsigned segmentCount(const T* p) {
   return p->isClosed() ? n : (n == 0 ? 0 : n - 1);
 }
 
-template <int A>
-CVnVariant getOrdinate(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& extra) {
-  return vnGet<T>(o, [&](T* p) {
-    unsigned i = 0;
-    if (!chosen(p, extra, i)) return CVnVariant();
-    OdGePoint3d at;
-    p->getPointAt(i, at);
-    return vnWorkingPlaneOrdinate(p, at, A);
-  });
+bool readVertex(const T* p, int index, OdGePoint3d& world) {
+  if (index < 0 || index >= vertexCount(p)) return false;
+  p->getPointAt(static_cast<unsigned>(index), world);
+  return true;
 }
 
-template <int A>
-int setOrdinate(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& value, const CVnVariant& extra) {
-  return vnSet<T>(o, value, CVnVariant::kDouble, [&](T* p) {
-    unsigned i = 0;
-    if (!vnIsFinite(value) || !chosen(p, extra, i)) return kVnRefused;
-    const auto& wp = vnWorkingPlane(p->database());
-    OdGePoint3d at;
-    p->getPointAt(i, at);
-    wp.ToWorkingPlane(at);
-    if (at[A] == value.GetDouble()) return kVnApplied;
-    at[A] = value.GetDouble();
-    wp.FromWorkingPlane(at);
-    p->setPointAt(i, at.convert2d(OdGePlane(OdGePoint3d::kOrigin, p->normal())));
-    return kVnApplied;
-  });
+int writeVertex(T* p, int index, const OdGePoint3d& world) {
+  p->setPointAt(static_cast<unsigned>(index), world.convert2d(OdGePlane(OdGePoint3d::kOrigin, p->normal())));
+  return kVnSetOk;
 }
 
 // The working plane of the view the active document shows, as the view's extension answers it; the drawing's
@@ -95,13 +78,13 @@ int setSegmentWidth(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& va
   return vnSet<T>(o, value, CVnVariant::kDouble, [&](T* p) {
     unsigned i = 0;
     const double w = value.GetDouble();
-    if (!vnIsFinite(value) || w < 0.0 || !chosen(p, extra, i)) return kVnRefused;
+    if (!vnIsFinite(value) || w < 0.0 || !chosen(p, extra, i)) return kVnSetRefused;
     double oldStart = 0.0, oldEnd = 0.0;
     p->getWidthsAt(i, oldStart, oldEnd);
     const double constant = p->getConstantWidth();
     if (constant != 0.0) {
       const unsigned segments = segmentCount(p);
-      if (segments == 0) return kVnRefused;
+      if (segments == 0) return kVnSetRefused;
       p->setConstantWidth(0.0);
       for (unsigned j = 0; j < segments; ++j)
         if (j != i) p->setWidthsAt(j, constant, constant);
@@ -110,7 +93,7 @@ int setSegmentWidth(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& va
       p->setWidthsAt(i, w, oldEnd);
     else
       p->setWidthsAt(i, oldStart, w);
-    return kVnApplied;
+    return kVnSetOk;
   });
 }
 
@@ -137,33 +120,8 @@ CVnVariant length(const T* p) {
   return CVnVariant(sum, true);
 }
 
-const VnRow kRows[] = {
-    vnThicknessRow<T, &T::thickness, &T::setThickness>(),
-    vnVertexRow<T, vertexCount>(),
-    vnVertexOrdinateRow(kVnX, getOrdinate<kVnX>, setOrdinate<kVnX>).readOnlyWhen(vertexReadOnly),
-    vnVertexOrdinateRow(kVnY, getOrdinate<kVnY>, setOrdinate<kVnY>).readOnlyWhen(vertexReadOnly),
-    vnSegmentWidthRow(true, getSegmentWidth<true>, setSegmentWidth<true>),
-    vnSegmentWidthRow(false, getSegmentWidth<false>, setSegmentWidth<false>),
-    // Unlike the segment widths, a negative global width is passed on.
-    vnDoubleRow<T, &T::getConstantWidth, &T::setConstantWidth>("Geometry", "Global width",
-                                                               L":/Geometry/Geometry_GlobalWidth.png")
-        .readBy(P::GetGlobalWidth),
-    vnDoubleRow<T, &T::elevation, &T::setElevation>("Geometry", "Elevation", L":/Geometry/Geometry_Elevation.png"),
-    vnRow("Geometry", "Area", P::GetArea, nullptr, L":/Geometry/Geometry_Area.png"),
-    vnComputedRow<T, length>("Geometry", "Length", L":/Geometry/Geometry_Length.png"),
-    vnYesNoRow<T, &T::isClosed, &T::setClosed>("Misc", "Closed", L":/Misc/Misc_Closed.png"),
-    vnYesNoRow<T, &T::hasPlinegen, &T::setPlinegen, &kVnEnabledDisabled>("Misc", "LineStyleGen",
-                                                                         L":/Misc/Misc_LTGeneration.png"),
-    vnMatchPropRow<T, &CVnMatchPropHelper::matchPolylineProps, OdDbPolyline>("MATCHPROP_Polyline"),
-};
-}  // namespace
-
-VnRowTable CVnPolylinePE::rows() {
-  return vnRows(kRows);
-}
-
 // The constant width, else the width every segment starts and ends with.
-CVnVariant CVnPolylinePE::GetGlobalWidth(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
+CVnVariant getGlobalWidth(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
   return vnGet<T>(o, [](T* p) {
     const double constant = p->getConstantWidth();
     if (constant != 0.0) return CVnVariant(constant, true);
@@ -180,12 +138,37 @@ CVnVariant CVnPolylinePE::GetGlobalWidth(OdDbObject* o, CVnPropertyDescription*,
   });
 }
 
-CVnVariant CVnPolylinePE::GetArea(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& extra) {
+CVnVariant getArea(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& extra) {
   return vnGet<T>(o, [&](T* p) {
     double a = 0.0;
     p->getArea(a);
     return vnAreaValue(p, a, extra, "CVnPolylinePE");
   });
+}
+
+const VnRow kRows[] = {
+    vnThicknessRow<T, &T::thickness, &T::setThickness>(),
+    vnVertexRow<T, vertexCount>(),
+    vnVertexOrdinateRow<T, readVertex, writeVertex, kVnX>().readOnlyWhen(vertexReadOnly),
+    vnVertexOrdinateRow<T, readVertex, writeVertex, kVnY>().readOnlyWhen(vertexReadOnly),
+    vnSegmentWidthRow(true, getSegmentWidth<true>, setSegmentWidth<true>),
+    vnSegmentWidthRow(false, getSegmentWidth<false>, setSegmentWidth<false>),
+    // Unlike the segment widths, a negative global width is passed on.
+    vnDoubleRow<T, &T::getConstantWidth, &T::setConstantWidth>("Geometry", "Global width",
+                                                               L":/Geometry/Geometry_GlobalWidth.png")
+        .readBy(getGlobalWidth),
+    vnDoubleRow<T, &T::elevation, &T::setElevation>("Geometry", "Elevation", L":/Geometry/Geometry_Elevation.png"),
+    vnRow("Geometry", "Area", getArea, nullptr, L":/Geometry/Geometry_Area.png"),
+    vnComputedRow<T, length>("Geometry", "Length", L":/Geometry/Geometry_Length.png"),
+    vnYesNoRow<T, &T::isClosed, &T::setClosed>("Misc", "Closed", L":/Misc/Misc_Closed.png"),
+    vnYesNoRow<T, &T::hasPlinegen, &T::setPlinegen, &kVnEnabledDisabled>("Misc", "LineStyleGen",
+                                                                         L":/Misc/Misc_LTGeneration.png"),
+    vnMatchPropRow<T, &CVnMatchPropHelper::matchPolylineProps, OdDbPolyline>("MATCHPROP_Polyline"),
+};
+}  // namespace
+
+VnRowTable CVnPolylinePE::rows() {
+  return vnRows(kRows);
 }
 
 // Printer.
@@ -225,7 +208,7 @@ void CVnPolylineInfo::printBody(OdDbPolyline* p, VnPrintOut& out) {
   for (unsigned i = 0; i < p->numVerts(); ++i) {
     OdGePoint3d at;
     p->getPointAt(i, at);
-    ctx.PrintPoint(CVnString(vnTr("info_items", "Location %1").toQString().arg(i)), at);
+    out.numberedPoint("Location %1", static_cast<int>(i), at);
     if (!uniform && i < segments) {
       double s = 0.0, e = 0.0;
       p->getWidthsAt(i, s, e);

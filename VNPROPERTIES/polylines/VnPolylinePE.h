@@ -10,9 +10,6 @@ class CVnPolylinePE : public VnPropertyPE<CVnPolylinePE, CVnEntityPE, OdDbPolyli
  public:
   static constexpr const char* kClassKey = "PolyLine";
   static VnRowTable rows();
-
-  static CVnVariant GetGlobalWidth(OdDbObject* object, CVnPropertyDescription* desc, const CVnVariant& extra);
-  static CVnVariant GetArea(OdDbObject* object, CVnPropertyDescription* desc, const CVnVariant& extra);
 };
 
 class CVnPolylineInfo : public VnPrinter<CVnPolylineInfo, OdDbPolyline> {

@@ -11,7 +11,7 @@ VnRow plain(const VnRow& r, int type) {
 
 template <bool (R::*Get)() const>
 CVnVariant yesNo(const R* style) {
-  return CVnVariant(vnTr("property_values", (style->*Get)() ? "Yes" : "No"));
+  return CVnVariant(vnYesNoText((style->*Get)()));
 }
 
 CVnVariant displayColor(const R* style) {

@@ -1,6 +1,6 @@
 #include "polylines/VnSubDMeshPE.h"
 
-#include "polylines/VnVertexSelector.h"
+#include "module/VnVertexSelector.h"
 
 OD_RX_DEFINE_MEMBERS(CVnSubDMeshPE, CVnEntityPE, "CVnSubDMeshPE")
 

@@ -7,7 +7,6 @@
 OD_RX_DEFINE_MEMBERS(CVn3dSolidPE, CVnEntityPE, "CVn3dSolidPE")
 
 namespace {
-using P = CVn3dSolidPE;
 using Shape = CVn3dSolidShape;
 
 // A new extension of a kind, handed to the host as its only reference.
@@ -84,13 +83,20 @@ VnRow positionRow(const char* name, const wchar_t* icon) {
   return vnPrimitiveRow<Shape, positionOf<A>, moveTo<A>>(name, icon);
 }
 
-const VnRow kRows[] = {
-    vnRow("Geometry", "Solid type", solidType, vnKeepsValue, L":/Geometry/Geometry_SurfaceType.png")
-        .typed(CVnVariant::kString)
-        .readOnlyWhen(CVnPropertyPEImpl::IsReadOnlyTrue),
-    positionRow<kVnX>("Position X", L":/Geometry/Geometry_CoordinateX.png"),
-    positionRow<kVnY>("Position Y", L":/Geometry/Geometry_CoordinateY.png"),
-    positionRow<kVnZ>("Position Z", L":/Geometry/Geometry_CoordinateZ.png"),
+bool isPlaced(const OdDbObject* o) {
+  CVn3dSolidShapePtr shape = vnRecorded<Shape>(o);
+  const Kind* k = shape.isNull() ? nullptr : kindOf(shape.get());
+  return k && k->positioned;
+}
+
+const VnDynamicRow kRows[] = {
+    vnShownWhen(vnHasRecord,
+                vnRow("Geometry", "Solid type", solidType, vnKeepsValue, L":/Geometry/Geometry_SurfaceType.png")
+                    .typed(CVnVariant::kString)
+                    .readOnlyWhen(CVnPropertyPEImpl::IsReadOnlyTrue)),
+    vnShownWhen(isPlaced, positionRow<kVnX>("Position X", L":/Geometry/Geometry_CoordinateX.png")),
+    vnShownWhen(isPlaced, positionRow<kVnY>("Position Y", L":/Geometry/Geometry_CoordinateY.png")),
+    vnShownWhen(isPlaced, positionRow<kVnZ>("Position Z", L":/Geometry/Geometry_CoordinateZ.png")),
 };
 }  // namespace
 
@@ -100,28 +106,26 @@ OdSmartPtr<CVn3dSolidShapePE> vnSolidShapeOf(const OdDbObject* object) {
                                        kOdRxObjAttach);
 }
 
+bool vnHasRecord(const OdDbObject* object) {
+  return !vnRecorded<Shape>(object).isNull();
+}
+
 int vnKeepsValue(OdDbObject*, CVnPropertyDescription*, const CVnVariant&, const CVnVariant&) {
-  return kVnApplied;
+  return kVnSetOk;
 }
 
 double vnPrimitiveRotation(const CVn3dSolidShape* shape) {
   return shape->GetTransform().getCsXAxis().angleOnPlane(OdGePlane::kXYPlane);
 }
 
-VnRowTable CVn3dSolidPE::kindRows() {
-  return vnRows(kRows);
-}
-
-unsigned CVn3dSolidPE::dynamicRows(const OdDbObject* object) {
-  CVn3dSolidShapePtr shape = vnRecorded<Shape>(object);
-  if (shape.isNull()) return 0;
-  const Kind* k = kindOf(shape.get());
-  return k && k->positioned ? 0xFu : 0x1u;
+// No served class: the rows' own accessors answer for an object of another class.
+const VnDynamicTable& CVn3dSolidPE::dynamicRows() {
+  static const VnDynamicTable table = vnDynamicTable(kRows);
+  return table;
 }
 
 void CVn3dSolidPE::GetPropertyNamesDynamic(OdDbObject* object, CVnPropertiesContainerImpl* container) {
-  if (!container) return;
-  vnAddSolidRows<P>(container, dynamicRows(object));
+  vnAddDynamicRows<dynamicRows>(object, container);
 }
 
 CVnPropertyPEImpl* CVn3dSolidPE::GetPropertyPEOverride(OdDbObject* object) {

@@ -1,8 +1,7 @@
 #pragma once
 // 3D solids: the kind and position of the recorded primitive, the hand-over of each solid to a new extension of
-// its primitive's kind, and the frame every primitive extension shares (its per-call rows on the record road,
-// one dispatch and one read-only test by name, its run-time class and its listing part); and the solid's
-// printer.
+// its primitive's kind, and the frame every primitive extension shares (its dynamic rows on the record road, its
+// run-time class and its listing part); and the solid's printer.
 #include "Db3dSolid.h"
 #include "Vn3dSolidShape.h"
 #include "module/VnEntityPE.h"
@@ -13,9 +12,8 @@ class CVn3dSolidPE : public VnPropertyPE<CVn3dSolidPE, CVnEntityPE, OdDb3dSolid>
  public:
   static constexpr const char* kClassKey = "3D Solid";
   static constexpr bool kHasDynamic = true;
-  // "Solid type" and the three Position rows.
-  static VnRowTable kindRows();
-  static unsigned dynamicRows(const OdDbObject* object);
+  // "Solid type" while the solid has a record, the three Position rows while its kind is placed.
+  static const VnDynamicTable& dynamicRows();
 
   void GetPropertyNamesDynamic(OdDbObject* object, CVnPropertiesContainerImpl* container) override;
   // A new extension of the primitive's kind, or this one; the caller holds the only reference.
@@ -33,12 +31,11 @@ template <class Kind>
 OdSmartPtr<Kind> vnRecorded(const OdDbObject* object);
 // The solid-shape extension of the object, or null.
 OdSmartPtr<CVn3dSolidShapePE> vnSolidShapeOf(const OdDbObject* object);
+// Whether the object is a solid with a recorded primitive: the availability of the rows every kind shows.
+bool vnHasRecord(const OdDbObject* object);
 
-// The rows of Self::kindRows() an object shows, one bit each in table order.
-constexpr unsigned kVnEveryRow = ~0u;
-
-// The frame of a primitive extension: the 3D-solid rows first, then Self's per-call rows, those of
-// Self::kindRows() that Self::dynamicRows(object) picks.
+// The frame of a primitive extension: the 3D-solid rows first, then the rows of Self::dynamicRows() shown for the
+// object.
 template <class Self>
 class VnPrimitivePE : public VnPropertyPE<Self, CVn3dSolidPE, OdDb3dSolid> {
  public:
@@ -51,11 +48,6 @@ class VnPrimitivePE : public VnPropertyPE<Self, CVn3dSolidPE, OdDb3dSolid> {
   static CVnVariant PerformGroupAction(const OdDbObjectIdArray& ids, CVnPropertyDescription* desc, const CVnVariant& a,
                                        const CVnVariant& b);
 };
-
-// The picked per-call rows of Self::kindRows(), each with its own getter and setter and all with the class's one
-// read-only test, which finds the row by its translated name there.
-template <class Self>
-void vnAddSolidRows(CVnPropertiesContainerImpl* container, unsigned picked);
 
 // A primitive's listing part: for a solid whose record is a Kind, Self::printLines(Kind*, VnPrintOut&), "Solid type"
 // first.

@@ -13,10 +13,10 @@ bool isHeight(double v) {
   return v > 1e-10 || v < -1e-10;
 }
 CVnVariant rotationInDegrees(const B* box) {
-  return CVnVariant(vnPrimitiveRotation(box) / 3.141592653589793 * 180.0, true);
+  return CVnVariant(vnPrimitiveRotation(box) / OdaPI * 180.0, true);
 }
 
-const VnRow kRows[] = {
+const VnDynamicRow kRows[] = {
     vnPrimitiveRow<B, &B::GetLength, &B::SetLength, isSide>("Length", L":/Geometry/Geometry_Length.png"),
     vnPrimitiveRow<B, &B::GetWidth, &B::SetWidth, isSide>("Width", L":/Geometry/Geometry_Width.png"),
     vnPrimitiveRow<B, &B::GetHeight, &B::SetHeight, isHeight>("Height", L":/Geometry/Geometry_Height.png"),
@@ -24,8 +24,9 @@ const VnRow kRows[] = {
 };
 }  // namespace
 
-VnRowTable CVnBoxPE::kindRows() {
-  return vnRows(kRows);
+const VnDynamicTable& CVnBoxPE::dynamicRows() {
+  static const VnDynamicTable table = vnDynamicTable(kRows);
+  return table;
 }
 
 void CVnBoxInfo::printLines(CVnBox* box, VnPrintOut& out) {

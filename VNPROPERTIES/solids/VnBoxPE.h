@@ -6,8 +6,7 @@ class CVnBoxPE : public VnPrimitivePE<CVnBoxPE> {
   OD_RX_DECLARE_MEMBERS(CVnBoxPE);
 
  public:
-  static VnRowTable kindRows();
-  static unsigned dynamicRows(const OdDbObject*) { return kVnEveryRow; }
+  static const VnDynamicTable& dynamicRows();
 };
 
 class CVnBoxInfo : public VnPrimitiveInfo<CVnBoxInfo, CVnBox> {

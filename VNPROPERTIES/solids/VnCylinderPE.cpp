@@ -115,12 +115,12 @@ CVnVariant getElliptical(OdDbObject* o, CVnPropertyDescription*, const CVnVarian
 
 // Only a circular shape takes "Yes": its second radius moves by a hundred-millionth, so the two differ.
 int setElliptical(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
-  return vnSet<OdDb3dSolid>(o, v, CVnVariant::kCollectionElement, [&](OdDb3dSolid* s) {
+  return vnSet<OdDb3dSolid>(o, v, CVnVariant::kCollectionElement, [&](OdDb3dSolid* s) -> int {
     int tag = 0;
-    if (vnSolidShapeOf(s).isNull() || !vnChosenTag(v, tag) || (tag != 0 && tag != 1)) return kVnRefused;
+    if (vnSolidShapeOf(s).isNull() || !vnChosenTag(v, tag) || (tag != 0 && tag != 1)) return kVnSetRefused;
     CVn3dSolidShapePtr shape = vnRecorded<Shape>(s);
-    if (shape.isNull()) return kVnRefused;
-    if (tag == 0 || isElliptical(shape.get())) return kVnApplied;
+    if (shape.isNull()) return kVnSetRefused;
+    if (tag == 0 || isElliptical(shape.get())) return kVnSetOk;
     if (Cyl* c = Cyl::cast(shape.get()).get()) {
       const double r = c->GetSecondRadius();
       c->SetSecondRadius(r / 1e8 + r);
@@ -128,7 +128,7 @@ int setElliptical(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, c
       const double r = k->GetBaseSecondRadius();
       k->SetBaseSecondRadius(r / 1e8 + r);
     }
-    return kVnApplied;
+    return kVnSetOk;
   });
 }
 
@@ -137,67 +137,67 @@ bool isEllipticalReadOnly(OdDbObject* o, CVnPropertyDescription*) {
   return !shape.isNull() && isElliptical(shape.get());
 }
 
-enum Row : unsigned {
-  kElliptical = 1u << 0,
-  kRadius = 1u << 1,
-  kMajor = 1u << 2,
-  kMinor = 1u << 3,
-  kBase = 1u << 4,
-  kBaseMajor = 1u << 5,
-  kBaseMinor = 1u << 6,
-  kTop = 1u << 7,
-  kTopMajor = 1u << 8,
-  kTopMinor = 1u << 9,
-  kHeight = 1u << 10,
-  kRotation = 1u << 11,
-};
-const VnRow kRows[] = {
-    vnRow("Geometry", "Elliptical", getElliptical, setElliptical, L":/Geometry/Geometry_Elliptical.png")
-        .typed(CVnVariant::kCollection)
-        .readOnlyWhen(isEllipticalReadOnly),
-    vnPrimitiveRow<Cyl, &Cyl::GetRadius, &Cyl::SetRadius, isRadius>("Radius", L":/Geometry/Geometry_Radius.png"),
-    vnPrimitiveRow<Cyl, cylMajor, setCylMajor, isRadius>("Major radius", L":/Geometry/Geometry_MajorRadius.png"),
-    vnPrimitiveRow<Cyl, cylMinor, setCylMinor, isRadius>("Minor radius", L":/Geometry/Geometry_MinorRadius.png"),
-    vnPrimitiveRow<Cone, &Cone::GetBaseRadius, setBase, isRadius>("Base radius", L":/Geometry/Geometry_Radius.png"),
-    vnPrimitiveRow<Cone, baseMajor, setBaseMajor, isRadius>("Base major radius",
-                                                            L":/Geometry/Geometry_MajorRadius.png"),
-    vnPrimitiveRow<Cone, baseMinor, setBaseMinor, isRadius>("Base minor radius",
-                                                            L":/Geometry/Geometry_MinorRadius.png"),
-    vnPrimitiveRow<Cone, &Cone::GetTopRadius, setTop, isTop>("Top radius", L":/Geometry/Geometry_Radius.png"),
-    vnPrimitiveRow<Cone, &Cone::GetTopRadius, setTopMajor, isTop>("Top major radius",
-                                                                  L":/Geometry/Geometry_MajorRadius.png"),
-    vnPrimitiveRow<Cone, topMinor, setTopMinor, isTop>("Top minor radius", L":/Geometry/Geometry_MinorRadius.png"),
-    vnPrimitiveRow<Shape, heightOf, setHeight, isHeight>("Height", L":/Geometry/Geometry_Height.png"),
-    vnPrimitiveReadOnlyRow<Shape, rotation>("Rotation", L":/Misc/Misc_Rotation.png"),
+bool hasShapeExtension(const OdDbObject* o) {
+  return !vnSolidShapeOf(o).isNull();
+}
+template <class K, bool Elliptical>
+bool isShaped(const OdDbObject* o) {
+  OdSmartPtr<K> k = vnRecorded<K>(o);
+  return !k.isNull() && isElliptical(k.get()) == Elliptical;
+}
+bool hasEllipticalRecord(const OdDbObject* o) {
+  CVn3dSolidShapePtr shape = vnRecorded<Shape>(o);
+  return !shape.isNull() && isElliptical(shape.get());
+}
+constexpr auto kCircularCyl = isShaped<Cyl, false>;
+constexpr auto kEllipticalCyl = isShaped<Cyl, true>;
+constexpr auto kCircularCone = isShaped<Cone, false>;
+constexpr auto kEllipticalCone = isShaped<Cone, true>;
+
+// The rows of the shape at the moment: the radii of its kind, circular or elliptical.
+const VnDynamicRow kRows[] = {
+    vnShownWhen(hasShapeExtension,
+                vnRow("Geometry", "Elliptical", getElliptical, setElliptical, L":/Geometry/Geometry_Elliptical.png")
+                    .typed(CVnVariant::kCollection)
+                    .readOnlyWhen(isEllipticalReadOnly)),
+    vnShownWhen(kCircularCyl, vnPrimitiveRow<Cyl, &Cyl::GetRadius, &Cyl::SetRadius, isRadius>(
+                                  "Radius", L":/Geometry/Geometry_Radius.png")),
+    vnShownWhen(kEllipticalCyl, vnPrimitiveRow<Cyl, cylMajor, setCylMajor, isRadius>(
+                                    "Major radius", L":/Geometry/Geometry_MajorRadius.png")),
+    vnShownWhen(kEllipticalCyl, vnPrimitiveRow<Cyl, cylMinor, setCylMinor, isRadius>(
+                                    "Minor radius", L":/Geometry/Geometry_MinorRadius.png")),
+    vnShownWhen(kCircularCone, vnPrimitiveRow<Cone, &Cone::GetBaseRadius, setBase, isRadius>(
+                                   "Base radius", L":/Geometry/Geometry_Radius.png")),
+    vnShownWhen(kEllipticalCone, vnPrimitiveRow<Cone, baseMajor, setBaseMajor, isRadius>(
+                                     "Base major radius", L":/Geometry/Geometry_MajorRadius.png")),
+    vnShownWhen(kEllipticalCone, vnPrimitiveRow<Cone, baseMinor, setBaseMinor, isRadius>(
+                                     "Base minor radius", L":/Geometry/Geometry_MinorRadius.png")),
+    vnShownWhen(kCircularCone, vnPrimitiveRow<Cone, &Cone::GetTopRadius, setTop, isTop>(
+                                   "Top radius", L":/Geometry/Geometry_Radius.png")),
+    vnShownWhen(kEllipticalCone, vnPrimitiveRow<Cone, &Cone::GetTopRadius, setTopMajor, isTop>(
+                                     "Top major radius", L":/Geometry/Geometry_MajorRadius.png")),
+    vnShownWhen(kEllipticalCone, vnPrimitiveRow<Cone, topMinor, setTopMinor, isTop>(
+                                     "Top minor radius", L":/Geometry/Geometry_MinorRadius.png")),
+    vnShownWhen(vnHasRecord,
+                vnPrimitiveRow<Shape, heightOf, setHeight, isHeight>("Height", L":/Geometry/Geometry_Height.png")),
+    vnShownWhen(hasEllipticalRecord, vnPrimitiveReadOnlyRow<Shape, rotation>("Rotation", L":/Misc/Misc_Rotation.png")),
 };
 }  // namespace
 
-VnRowTable CVnCylinderPE::kindRows() {
-  return vnRows(kRows);
-}
-
-unsigned CVnCylinderPE::dynamicRows(const OdDbObject* object) {
-  if (vnSolidShapeOf(object).isNull()) return 0;
-  CVn3dSolidShapePtr shape = vnRecorded<Shape>(object);
-  if (shape.isNull()) return kElliptical;
-  const bool elliptical = isElliptical(shape.get());
-  unsigned radii = 0;
-  if (shape->isKindOf(Cyl::desc())) radii = elliptical ? kMajor | kMinor : kRadius;
-  if (shape->isKindOf(Cone::desc()))
-    radii = elliptical ? kBaseMajor | kBaseMinor | kTopMajor | kTopMinor : kBase | kTop;
-  return kElliptical | radii | kHeight | (elliptical ? kRotation : 0u);
+const VnDynamicTable& CVnCylinderPE::dynamicRows() {
+  static const VnDynamicTable table = vnDynamicTable(kRows);
+  return table;
 }
 
 void CVnCylinderInfo::PrintInfo(OdDbObject* object, CVnPrintInfoContext& context) {
   CVn3dSolidShapePtr shape = vnRecorded<Shape>(object);
   if (shape.isNull()) return;
   VnPrintOut out(context);
-  auto yesNo = [](bool yes) { return vnTr("property_values", yes ? "Yes" : "No"); };
   // Radii in the order the record keeps them, not by size; the rotation in radians.
   if (Cyl* c = Cyl::cast(shape.get()).get()) {
     const bool elliptical = c->IsElliptical();
     out.text("Solid type", vnTr("property_values", "Cylinder"));
-    out.text("Elliptical", yesNo(elliptical));
+    out.text("Elliptical", vnYesNoText(elliptical));
     if (elliptical) {
       out.dist("Major radius", c->GetFirstRadius());
       out.dist("Minor radius", c->GetSecondRadius());
@@ -209,7 +209,7 @@ void CVnCylinderInfo::PrintInfo(OdDbObject* object, CVnPrintInfoContext& context
   } else if (Cone* k = Cone::cast(shape.get()).get()) {
     const bool elliptical = isElliptical(k);
     out.text("Solid type", vnTr("property_values", "Cone"));
-    out.text("Elliptical", yesNo(elliptical));
+    out.text("Elliptical", vnYesNoText(elliptical));
     if (elliptical) {
       out.dist("Base major radius", k->GetBaseRadius());
       out.dist("Base minor radius", k->GetBaseSecondRadius());

@@ -8,8 +8,7 @@ class CVnCylinderPE : public VnPrimitivePE<CVnCylinderPE> {
   OD_RX_DECLARE_MEMBERS(CVnCylinderPE);
 
  public:
-  static VnRowTable kindRows();
-  static unsigned dynamicRows(const OdDbObject* object);
+  static const VnDynamicTable& dynamicRows();
 };
 
 class CVnCylinderInfo : public CVnPrintObjectInfoPE {

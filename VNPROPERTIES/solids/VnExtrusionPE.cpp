@@ -14,7 +14,7 @@ CVnVariant direction(const E* e) {
 }
 
 constexpr VnRecordAnswer kCounts = VnRecordAnswer::kCounts;
-const VnRow kRows[] = {
+const VnDynamicRow kRows[] = {
     vnPrimitiveRow<E, &E::GetHeight, &E::SetHeight, nullptr, false, kCounts>("Height",
                                                                              L":/Geometry/Geometry_Height.png"),
     vnPrimitiveRow<E, &E::GetTaperAngle, &E::SetTaperAngle, isTaper, true, kCounts>(
@@ -25,8 +25,9 @@ const VnRow kRows[] = {
 };
 }  // namespace
 
-VnRowTable CVnExtrusionPE::kindRows() {
-  return vnRows(kRows);
+const VnDynamicTable& CVnExtrusionPE::dynamicRows() {
+  static const VnDynamicTable table = vnDynamicTable(kRows);
+  return table;
 }
 
 void CVnExtrusionInfo::printLines(CVnExtrusion* e, VnPrintOut& out) {

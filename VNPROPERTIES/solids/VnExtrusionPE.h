@@ -7,8 +7,7 @@ class CVnExtrusionPE : public VnPrimitivePE<CVnExtrusionPE> {
   OD_RX_DECLARE_MEMBERS(CVnExtrusionPE);
 
  public:
-  static VnRowTable kindRows();
-  static unsigned dynamicRows(const OdDbObject*) { return kVnEveryRow; }
+  static const VnDynamicTable& dynamicRows();
 };
 
 class CVnExtrusionInfo : public VnPrimitiveInfo<CVnExtrusionInfo, CVnExtrusion> {

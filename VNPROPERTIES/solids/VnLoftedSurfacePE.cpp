@@ -28,9 +28,9 @@ CVnVariant getNormals(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&)
 
 // Only the ruled flag and the normal option change; a tag outside the list is refused.
 int setNormals(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
-  return vnSet<T>(o, v, CVnVariant::kCollectionElement, [&](T* s) {
+  return vnSet<T>(o, v, CVnVariant::kCollectionElement, [&](T* s) -> int {
     int tag = 0;
-    if (!vnChosenTag(v, tag) || !kNormals.holds(tag)) return kVnRefused;
+    if (!vnChosenTag(v, tag) || !kNormals.holds(tag)) return kVnSetRefused;
     OdDbLoftOptions options = optionsOf(s);
     options.setRuled(tag == 0);
     if (tag != 0) options.setNormal(static_cast<OdDbLoftOptions::NormalOption>(tag - 1));
@@ -45,7 +45,7 @@ CVnVariant guideCurves(const T* s) {
   return CVnVariant(s->numGuideCurves());
 }
 CVnVariant closed(const T* s) {
-  return vnYesNoText(optionsOf(s).closed());
+  return CVnVariant(vnYesNoText(optionsOf(s).closed()));
 }
 
 const VnRow kRows[] = {

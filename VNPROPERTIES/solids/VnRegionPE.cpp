@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "polylines/VnAreaText.h"
+#include "module/VnAreaText.h"
 
 OD_RX_DEFINE_MEMBERS(CVnRegionPE, CVnEntityPE, "CVnRegionPE")
 

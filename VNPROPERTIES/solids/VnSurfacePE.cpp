@@ -16,7 +16,3 @@ const VnRow kRows[] = {
 VnRowTable CVnSurfacePE::rows() {
   return vnRows(kRows);
 }
-
-CVnVariant vnYesNoText(bool yes) {
-  return CVnVariant(vnTr("property_values", yes ? "Yes" : "No"));
-}

@@ -21,8 +21,6 @@ VnRow vnSurfaceTypeRow();
 template <class T, double (OdDbSweepOptions::*Get)() const, void (OdDbSweepOptions::*Set)(double),
           VnDouble K = VnDouble::kDistance>
 VnRow vnSweepOptionRow(const char* name, const wchar_t* icon);
-// "Yes" or "No" from "property_values" as a string.
-CVnVariant vnYesNoText(bool yes);
 
 namespace vnsurface {
 template <const char* Text>
@@ -39,8 +37,8 @@ CVnVariant getOption(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) 
 }
 template <class T, void (OdDbSweepOptions::*Set)(double)>
 int setOption(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
-  return vnSet<T>(o, v, CVnVariant::kDouble, [&](T* s) {
-    if (!vnIsFinite(v)) return kVnRefused;
+  return vnSet<T>(o, v, CVnVariant::kDouble, [&](T* s) -> int {
+    if (!vnIsFinite(v)) return kVnSetRefused;
     OdDbSweepOptions options;
     s->getSweepOptions(options);
     (options.*Set)(v.GetDouble());

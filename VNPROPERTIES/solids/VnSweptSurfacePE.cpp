@@ -10,7 +10,7 @@ constexpr char kSweep[] = "Sweep";
 CVnVariant bank(const T* s) {
   OdDbSweepOptions options;
   s->getSweepOptions(options);
-  return vnYesNoText(options.bank());
+  return CVnVariant(vnYesNoText(options.bank()));
 }
 
 const VnRow kRows[] = {

@@ -6,6 +6,13 @@ namespace {
 using T = OdDbArcAlignedText;
 using P = CVnArcAlignedTextPE;
 constexpr VnRange kAny = VnRange::kAny, kPositive = VnRange::kPositive, kNonNegative = VnRange::kNonNegative;
+
+bool isCharSpacingReadOnly(OdDbObject* o, CVnPropertyDescription*) {
+  // A text fitted to its arc has no spacing of its own.
+  OdDbArcAlignedTextPtr t = OdDbArcAlignedText::cast(o);
+  return !t.isNull() && t->alignment() == 1;
+}
+
 const VnRow kRows[] = {
     vnStringRow<T, &T::textString, &T::setTextString>("Text", "Contents", L":/Text/Text_Contents.png"),
     vnDoubleRow<T, &T::textSize, &T::setTextSize, kPositive>("Text", "Height", L":/Text/Text_Height.png"),
@@ -13,7 +20,7 @@ const VnRow kRows[] = {
                                                                               L":/Text/Text_WidthFactor.png"),
     vnDoubleRow<T, &T::charSpacing, &T::setCharSpacing, kNonNegative>("Text", "Char Spacing",
                                                                       L":/Text/Text_CharSpacing.png")
-        .readOnlyWhen(P::IsCharSpacingReadOnly),
+        .readOnlyWhen(isCharSpacingReadOnly),
     vnOrdinateRow<T, &T::center, &T::setCenter, kVnX>("Position", "Center X", L":/Geometry/Geometry_CenterX.png"),
     vnOrdinateRow<T, &T::center, &T::setCenter, kVnY>("Position", "Center Y", L":/Geometry/Geometry_CenterY.png"),
     vnOrdinateRow<T, &T::center, &T::setCenter, kVnZ>("Position", "Center Z", L":/Geometry/Geometry_CenterZ.png"),
@@ -35,10 +42,4 @@ const VnRow kRows[] = {
 
 VnRowTable CVnArcAlignedTextPE::rows() {
   return vnRows(kRows);
-}
-
-bool CVnArcAlignedTextPE::IsCharSpacingReadOnly(OdDbObject* o, CVnPropertyDescription*) {
-  // A text fitted to its arc has no spacing of its own.
-  OdDbArcAlignedTextPtr t = OdDbArcAlignedText::cast(o);
-  return !t.isNull() && t->alignment() == 1;
 }

@@ -9,6 +9,4 @@ class CVnArcAlignedTextPE : public VnPropertyPE<CVnArcAlignedTextPE, CVnEntityPE
  public:
   static constexpr const char* kClassKey = "ArcAlignedText";
   static VnRowTable rows();
-
-  static bool IsCharSpacingReadOnly(OdDbObject* object, CVnPropertyDescription* desc);
 };

@@ -13,62 +13,28 @@ OD_RX_DEFINE_MEMBERS(CVnAttributeDefinitionPE, CVnEntityPE, "CVnAttributeDefinit
 
 namespace {
 using Att = OdDbAttributeDefinition;
-using P = CVnAttributeDefinitionPE;
 using Shared = VnSingleLineTextRows<Att>;
-
-const VnRow kRows[] = {
-    Shared::thickness(),
-    vnStringRow<Att, &Att::tag, nullptr>("Text", "Tag", L":/Text/Text_Tag.png").writtenBy(P::SetTag),
-    vnStringRow<Att, &Att::prompt, &Att::setPrompt>("Text", "Prompt", L":/Text/Text_Prompt.png"),
-    vnStringRow<Att, &Att::textString, nullptr>("Text", "Value", L":/Text/Text_ContentsSimple.png")
-        .writtenBy(P::SetValue),
-    vnRecordRow<Att, &Att::textStyle, nullptr, OdDbTextStyleTableRecord>("Text", "TextStyle",
-                                                                         L":/Text/Text_TextStyle.png")
-        .writtenBy(P::SetStyle),
-    vnDoubleRow<Att, &Att::height, nullptr>("Text", "Height", L":/Text/Text_Height.png").writtenBy(P::SetHeight),
-    vnAngleRow<Att, &Att::rotation, &Att::setRotation>("Text", "Rotation", L":/Text/Text_Rotation.png")
-        .readOnlyWhen(P::IsRotationReadOnly),
-    Shared::alignment<kVnX>(),
-    Shared::alignment<kVnY>(),
-    Shared::alignment<kVnZ>(),
-    Shared::position<kVnX>().typed(kVnU),
-    Shared::position<kVnY>().typed(kVnU),
-    Shared::position<kVnZ>().typed(kVnU),
-    vnYesNoRow<Att, &Att::isInvisible, &Att::setInvisible>("Misc", "Invisible", L":/Misc/Misc_Invisible.png"),
-    vnYesNoRow<Att, &Att::isConstant, &Att::setConstant>("Misc", "Constant", L":/Misc/Misc_Constant.png"),
-    vnYesNoRow<Att, &Att::isVerifiable, &Att::setVerifiable>("Misc", "Verify", L":/Misc/Misc_Verify.png"),
-    vnYesNoRow<Att, &Att::isPreset, &Att::setPreset>("Misc", "Preset", L":/Misc/Misc_Preset.png"),
-    vnYesNoRow<Att, &Att::lockPositionInBlock, &Att::setLockPositionInBlock>("Misc", "Lock position",
-                                                                             L":/Misc/Misc_DisplayLocked.png"),
-};
-
-// The rows made on every request; their descriptions all carry the one dispatching trio.
-const VnRow kDynamicRows[] = {
-    vnRow("Text", "Justify", P::GetDynamicPropertyJustify, P::SetDynamicPropertyJustify, L":/Text/Text_Justify.png")
-        .readOnlyWhen(P::IsDynamicPropertyJustifyReadOnly),
-    vnDoubleRow<Att, &Att::widthFactor, nullptr>("Text", "Spacing", L":/Text/Text_Spacing.png")
-        .typed(kVnD)
-        .writtenBy(P::SetWidthFactor)
-        .readOnlyWhen(P::IsSingleLineOnlyReadOnly),
-    Shared::obliquing().readOnlyWhen(P::IsSingleLineOnlyReadOnly),
-    vnYesNoRow<Att, &Att::isMirroredInY, &Att::mirrorInY>("Misc", "UpsideDown", L":/Misc/Misc_UpsideDown.png")
-        .readOnlyWhen(P::IsSingleLineOnlyReadOnly),
-    vnYesNoRow<Att, &Att::isMirroredInX, &Att::mirrorInX>("Misc", "Backward", L":/Misc/Misc_Backward.png")
-        .readOnlyWhen(P::IsSingleLineOnlyReadOnly),
-    vnYesNoRow<Att, &Att::isMTextAttributeDefinition, &Att::convertIntoMTextAttributeDefinition>(
-        "Misc", "Multilines", L":/Misc/Misc_Multilines.png")
-        .readOnlyWhen(P::IsSingleLineOnlyReadOnly),
-    vnRow("Text", "Width", P::GetMtextWidth, P::SetMtextWidth, L":/Text/Text_WidthFactor.png")
-        .typed(kVnD, CVnPropertyType::kWidthGUID)
-        .readOnlyWhen(P::IsMtextWidthReadOnly),
-};
-const VnRow kDispatch =
-    vnRow(nullptr, nullptr, P::GetDynamicPropertyAttMultilines, P::SetDynamicPropertyAttMultilines, nullptr)
-        .readOnlyWhen(P::IsDynamicPropertyAttMultilinesReadOnly);
 
 const VnAnnotativeRename kRenames[] = {
     {"Height", "Model text height", L":/Text/Text_Height.png", L":/Text/Text_model_text_height.png"},
 };
+
+struct AnnotativeTraits : VnAnnotativeDefaults<Att> {
+  static constexpr const char* kContext = "CVnAttributeDefinitionPE";
+  static constexpr const char* kCategory = "Text";
+  static constexpr const char* kStyleRow = "TextStyle";
+  static constexpr bool kSheetWidth = false;
+  static constexpr bool kMatchOrientation = false;
+  static const VnAnnotativeRename* renames(size_t& n) {
+    n = sizeof(kRenames) / sizeof(kRenames[0]);
+    return kRenames;
+  }
+  static double storedHeight(const Att* a) { return a->height(); }
+  static double definedWidth(const Att*) { return 0.0; }
+  // Aligned and Fit definitions size themselves between their points.
+  static bool refusesSwitch(const Att* a) { return a->horizontalMode() == 3 || a->horizontalMode() == 5; }
+};
+using Family = VnAnnotativeFamily<AnnotativeTraits>;
 
 // The multiline attachments 1 to 9 are the single-line justification entries 6 to 14, with the same display key.
 constexpr int kFirstAttachmentRow = 5;
@@ -108,68 +74,45 @@ int attachmentOf(const CVnVariant& v) {
   if (vnChosenTag(v, tag) && tag >= 1 && tag <= 9) return tag;
   return 0;
 }
-}  // namespace
-
-const VnAnnotativeRename* CVnAttributeDefinitionAnnotativeTraits::renames(size_t& n) {
-  n = sizeof(kRenames) / sizeof(kRenames[0]);
-  return kRenames;
-}
-
-VnRowTable CVnAttributeDefinitionPE::rows() {
-  return vnRows(kRows);
-}
-
-void CVnAttributeDefinitionPE::GetPropertyNamesDynamic(OdDbObject* object, CVnPropertiesContainerImpl* container) {
-  if (!container) return;
-  vnAddDynamicRows(container, vnRows(kDynamicRows), &kDispatch);
-  GetAnnotativeScalingPropertyNamesDynamic(object, container);
-}
-
-void CVnAttributeDefinitionPE::GetAnnotativeScalingPropertyNamesDynamic(OdDbObject* object,
-                                                                        CVnPropertiesContainerImpl* container) {
-  addAnnotativeRows(object, container, s_Names, rows());
-}
-
-int CVnAttributeDefinitionPE::SetTag(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
+int SetTag(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
   return vnSet<Att>(o, v, CVnVariant::kString, [&](Att* a) {
     // A tag is one word; only the blank separates words here.
     CVnString tag = v.GetString();
-    if (tag.str().find(L' ') != std::wstring::npos || tag.isEmpty()) return kVnRefused;
+    if (tag.str().find(L' ') != std::wstring::npos || tag.isEmpty()) return kVnSetRefused;
     a->setTag(tag.makeUpper().toOdString());
-    return kVnApplied;
+    return kVnSetOk;
   });
 }
 
-int CVnAttributeDefinitionPE::SetValue(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
+int SetValue(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
   return vnSet<Att>(o, v, CVnVariant::kString, [&](Att* a) {
     OdDbAttributeDefinitionPtr attdef(a);
     CVnFieldHelper::setFieldsFromString(attdef, v.GetString());
-    return kVnApplied;
+    return kVnSetOk;
   });
 }
 
-int CVnAttributeDefinitionPE::SetStyle(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
+int SetStyle(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
   return vnSet<Att>(o, v, CVnVariant::kObjectId, [&](Att* a) {
     // Only a text-style record can be the definition's style.
     OdDbObjectPtr record = v.GetObjectId().openObject(OdDb::kForRead);
-    if (OdDbTextStyleTableRecord::cast(record.get()).isNull()) return kVnRefused;
+    if (OdDbTextStyleTableRecord::cast(record.get()).isNull()) return kVnSetRefused;
     record.release();
     a->setTextStyle(v.GetObjectId());
-    updatePropetiesForTextStyleChange(o);
-    return kVnApplied;
+    Family::updatePropetiesForTextStyleChange(o);
+    return kVnSetOk;
   });
 }
 
-int CVnAttributeDefinitionPE::SetHeight(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v,
-                                        const CVnVariant&) {
+int SetHeight(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
   return vnSet<Att>(o, v, CVnVariant::kDouble, [&](Att*) {
     double h = v.GetDouble();
-    if (vnNearZeroOrNaN(h) || std::isinf(h)) return kVnRefused;
-    return updatePropertiesForHeightChange(o, h) ? kVnApplied : kVnRefused;
+    if (vnNearZeroOrNaN(h) || std::isinf(h)) return kVnSetRefused;
+    return Family::updatePropertiesForHeightChange(o, h) ? kVnSetOk : kVnSetRefused;
   });
 }
 
-bool CVnAttributeDefinitionPE::IsRotationReadOnly(OdDbObject* o, CVnPropertyDescription*) {
+bool IsRotationReadOnly(OdDbObject* o, CVnPropertyDescription*) {
   // A multiline text turns with any attachment; only a stretched single-line text takes its rotation from its
   // points.
   OdDbAttributeDefinitionPtr a = Att::cast(o);
@@ -178,91 +121,124 @@ bool CVnAttributeDefinitionPE::IsRotationReadOnly(OdDbObject* o, CVnPropertyDesc
   return current == kVnJustifyAligned || current == kVnJustifyFit;
 }
 
-// The dispatching trio of the dynamic rows.
-
-CVnVariant CVnAttributeDefinitionPE::GetDynamicPropertyAttMultilines(OdDbObject* o, CVnPropertyDescription* d,
-                                                                     const CVnVariant& x) {
-  OdDbAttributeDefinitionPtr a = Att::cast(o);
-  if (a.isNull() || !a->isReadEnabled()) return CVnVariant();
-  const VnRow* r = vnRowNamed(vnRows(kDynamicRows), d);
-  return r ? r->get(o, d, x) : CVnVariant();
-}
-
-int CVnAttributeDefinitionPE::SetDynamicPropertyAttMultilines(OdDbObject* o, CVnPropertyDescription* d,
-                                                              const CVnVariant& v, const CVnVariant& x) {
-  if (Att::cast(o).isNull()) return kVnRefused;
-  const VnRow* r = vnRowNamed(vnRows(kDynamicRows), d);
-  return r && r->set ? r->set(o, d, v, x) : kVnRefused;
-}
-
-bool CVnAttributeDefinitionPE::IsDynamicPropertyAttMultilinesReadOnly(OdDbObject* o, CVnPropertyDescription* d) {
-  if (Att::cast(o).isNull()) return true;
-  const VnRow* r = vnRowNamed(vnRows(kDynamicRows), d);
-  return r ? r->readOnly(o, d) : false;
-}
-
-CVnVariant CVnAttributeDefinitionPE::GetDynamicPropertyJustify(OdDbObject* o, CVnPropertyDescription*,
-                                                               const CVnVariant&) {
+CVnVariant GetJustify(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
   return vnGet<Att>(o, [](Att* a) {
     if (a->isMTextAttributeDefinition()) return multilineJustifyList(a);
     return vnJustifyList(a->horizontalMode(), a->verticalMode());
   });
 }
 
-int CVnAttributeDefinitionPE::SetDynamicPropertyJustify(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v,
-                                                        const CVnVariant&) {
-  return vnSet<Att>(o, v, CVnVariant::kCollectionElement, [&](Att* a) {
+int SetJustify(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
+  return vnSet<Att>(o, v, CVnVariant::kCollectionElement, [&](Att* a) -> int {
     if (!a->isMTextAttributeDefinition()) {
       int tag = 0;
-      if (!vnChosenTag(v, tag)) return kVnRefused;
+      if (!vnChosenTag(v, tag)) return kVnSetRefused;
       return vnWriteJustify(a, tag, a->database());
     }
     int attachment = attachmentOf(v);
-    if (attachment == 0) return kVnRefused;
+    if (attachment == 0) return kVnSetRefused;
     const VnTextJustify& row = kVnTextJustify[attachment + kFirstAttachmentRow];
     a->setHorizontalMode(static_cast<OdDb::TextHorzMode>(row.horizontal));
     a->setVerticalMode(static_cast<OdDb::TextVertMode>(row.vertical));
     a->updateMTextAttributeDefinition();
-    return kVnApplied;
+    return kVnSetOk;
   });
 }
 
-bool CVnAttributeDefinitionPE::IsDynamicPropertyJustifyReadOnly(OdDbObject* o, CVnPropertyDescription*) {
+bool IsJustifyReadOnly(OdDbObject* o, CVnPropertyDescription*) {
   OdDbAttributeDefinitionPtr a = Att::cast(o);
   if (a.isNull()) return true;
   return a->isMTextAttributeDefinition() && a->alignmentPoint().isEqualTo(OdGePoint3d::kOrigin, OdGeContext::gTol);
 }
 
-int CVnAttributeDefinitionPE::SetWidthFactor(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v,
-                                             const CVnVariant&) {
+int SetWidthFactor(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
   return vnSet<Att>(o, v, CVnVariant::kDouble, [&](Att* a) {
     // A text is as wide as its characters times the factor: it cannot be squeezed to nothing or below.
-    if (!vnIsFinite(v) || v.GetDouble() <= 0.0) return kVnRefused;
+    if (!vnIsFinite(v) || v.GetDouble() <= 0.0) return kVnSetRefused;
     a->setWidthFactor(v.GetDouble());
-    return kVnApplied;
+    return kVnSetOk;
   });
 }
 
-bool CVnAttributeDefinitionPE::IsSingleLineOnlyReadOnly(OdDbObject* o, CVnPropertyDescription*) {
+bool IsSingleLineOnlyReadOnly(OdDbObject* o, CVnPropertyDescription*) {
   return Att::cast(o).isNull() || isMultiline(o);
 }
 
-CVnVariant CVnAttributeDefinitionPE::GetMtextWidth(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
+CVnVariant GetMtextWidth(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
   return vnGet<Att>(o, [](Att* a) { return CVnVariant(GetVnDbExtension()->GetMTextAttributeWidth(a), true); });
 }
 
-int CVnAttributeDefinitionPE::SetMtextWidth(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v,
-                                            const CVnVariant&) {
+int SetMtextWidth(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
   return vnSet<Att>(o, v, CVnVariant::kDouble, [&](Att* a) {
     // Zero lets the text run to its line ends; a negative or endless width is no width.
-    if (!vnIsFinite(v) || v.GetDouble() < 0.0) return kVnRefused;
+    if (!vnIsFinite(v) || v.GetDouble() < 0.0) return kVnSetRefused;
     GetVnDbExtension()->SetMTextAttributeWidth(a, v.GetDouble());
-    return kVnApplied;
+    return kVnSetOk;
   });
 }
 
-bool CVnAttributeDefinitionPE::IsMtextWidthReadOnly(OdDbObject* o, CVnPropertyDescription*) {
+bool IsMtextWidthReadOnly(OdDbObject* o, CVnPropertyDescription*) {
   return Att::cast(o).isNull() || !isMultiline(o);
+}
+
+const VnRow kRows[] = {
+    Shared::thickness(),
+    vnStringRow<Att, &Att::tag, nullptr>("Text", "Tag", L":/Text/Text_Tag.png").writtenBy(SetTag),
+    vnStringRow<Att, &Att::prompt, &Att::setPrompt>("Text", "Prompt", L":/Text/Text_Prompt.png"),
+    vnStringRow<Att, &Att::textString, nullptr>("Text", "Value", L":/Text/Text_ContentsSimple.png").writtenBy(SetValue),
+    vnRecordRow<Att, &Att::textStyle, nullptr, OdDbTextStyleTableRecord>("Text", "TextStyle",
+                                                                         L":/Text/Text_TextStyle.png")
+        .writtenBy(SetStyle),
+    vnDoubleRow<Att, &Att::height, nullptr>("Text", "Height", L":/Text/Text_Height.png").writtenBy(SetHeight),
+    vnAngleRow<Att, &Att::rotation, &Att::setRotation>("Text", "Rotation", L":/Text/Text_Rotation.png")
+        .readOnlyWhen(IsRotationReadOnly),
+    Shared::alignment<kVnX>(),
+    Shared::alignment<kVnY>(),
+    Shared::alignment<kVnZ>(),
+    Shared::position<kVnX>().typed(kVnU),
+    Shared::position<kVnY>().typed(kVnU),
+    Shared::position<kVnZ>().typed(kVnU),
+    vnYesNoRow<Att, &Att::isInvisible, &Att::setInvisible>("Misc", "Invisible", L":/Misc/Misc_Invisible.png"),
+    vnYesNoRow<Att, &Att::isConstant, &Att::setConstant>("Misc", "Constant", L":/Misc/Misc_Constant.png"),
+    vnYesNoRow<Att, &Att::isVerifiable, &Att::setVerifiable>("Misc", "Verify", L":/Misc/Misc_Verify.png"),
+    vnYesNoRow<Att, &Att::isPreset, &Att::setPreset>("Misc", "Preset", L":/Misc/Misc_Preset.png"),
+    vnYesNoRow<Att, &Att::lockPositionInBlock, &Att::setLockPositionInBlock>("Misc", "Lock position",
+                                                                             L":/Misc/Misc_DisplayLocked.png"),
+};
+
+// The rows made on every request.
+const VnDynamicRow kDynamicRows[] = {
+    vnRow("Text", "Justify", GetJustify, SetJustify, L":/Text/Text_Justify.png").readOnlyWhen(IsJustifyReadOnly),
+    vnDoubleRow<Att, &Att::widthFactor, nullptr>("Text", "Spacing", L":/Text/Text_Spacing.png")
+        .typed(kVnD)
+        .writtenBy(SetWidthFactor)
+        .readOnlyWhen(IsSingleLineOnlyReadOnly),
+    Shared::obliquing().readOnlyWhen(IsSingleLineOnlyReadOnly),
+    vnYesNoRow<Att, &Att::isMirroredInY, &Att::mirrorInY>("Misc", "UpsideDown", L":/Misc/Misc_UpsideDown.png")
+        .readOnlyWhen(IsSingleLineOnlyReadOnly),
+    vnYesNoRow<Att, &Att::isMirroredInX, &Att::mirrorInX>("Misc", "Backward", L":/Misc/Misc_Backward.png")
+        .readOnlyWhen(IsSingleLineOnlyReadOnly),
+    vnYesNoRow<Att, &Att::isMTextAttributeDefinition, &Att::convertIntoMTextAttributeDefinition>(
+        "Misc", "Multilines", L":/Misc/Misc_Multilines.png")
+        .readOnlyWhen(IsSingleLineOnlyReadOnly),
+    vnRow("Text", "Width", GetMtextWidth, SetMtextWidth, L":/Text/Text_WidthFactor.png")
+        .typed(kVnD, CVnPropertyType::kWidthGUID)
+        .readOnlyWhen(IsMtextWidthReadOnly),
+};
+const VnDynamicTable& dynamicRows() {
+  static const VnDynamicTable table = vnDynamicTable<Att>(kDynamicRows);
+  return table;
+}
+}  // namespace
+
+VnRowTable CVnAttributeDefinitionPE::rows() {
+  return vnRows(kRows);
+}
+
+void CVnAttributeDefinitionPE::GetPropertyNamesDynamic(OdDbObject* object, CVnPropertiesContainerImpl* container) {
+  if (!container) return;
+  vnAddDynamicRows<dynamicRows>(object, container);
+  Family::addAnnotativeRows(object, container, s_Names, rows());
 }
 
 CVnString CVnAttributeDefinitionInfo::GetClassName(OdDbObject*) {

@@ -23,36 +23,6 @@ const VnChoiceList kJustify = vnChoices(kJustifyEntries);
 const VnChoiceList kDirection = vnChoices(kDirectionEntries);
 const VnChoiceList kLineSpaceStyle = vnChoices(kLineSpaceStyleEntries);
 
-const VnRow kRows[] = {
-    vnStringRow<T, &T::contents, &T::setContents>("Text", "Contents", L":/Text/Text_Contents.png"),
-    vnRecordRow<T, &T::textStyle, nullptr, OdDbTextStyleTableRecord>("Text", "Style", L":/Text/Text_TextStyle.png")
-        .writtenBy(P::SetStyle),
-    vnChoiceRow<T, &T::attachment, nullptr, &kJustify>("Text", "Justify", L":/Text/Text_Justify.png")
-        .writtenBy(P::SetJustify),
-    vnChoiceRow<T, &T::flowDirection, &T::setFlowDirection, &kDirection>("Text", "Direction",
-                                                                         L":/Text/Text_Direction.png"),
-    vnRow("Text", "Width", P::GetWidth, P::SetWidth, L":/Text/Text_Width.png").typed(kVnD),
-    vnDoubleRow<T, &T::textHeight, nullptr>("Text", "Text Height", L":/Text/Text_Height.png")
-        .typed(kVnD)
-        .writtenBy(P::SetTextHeight),
-    vnRow("Text", "Rotation", P::GetRotation, P::SetRotation, L":/Text/Text_Rotation.png")
-        .typed(kVnD, CVnPropertyType::kAngleGUID)
-        .readOnlyWhen(P::IsRotationReadOnly),
-    // The fill colour, the use of the background colour and the border stay as stored.
-    vnYesNoRow<T, &T::backgroundFillOn, &T::setBackgroundFill>("Text", "Background mask",
-                                                               L":/Text/Text_BackgroundMask.png"),
-    vnDoubleRow<T, &T::lineSpacingFactor, nullptr>("Text", "Line space factor", L":/Text/Text_LineSpaceFactor.png")
-        .writtenBy(P::SetLineSpaceFactor),
-    vnRow("Text", "Line space distance", P::GetLineSpaceDist, P::SetLineSpaceDist,
-          L":/Text/Text_LineSpaceDistance.png"),
-    vnChoiceRow<T, &T::lineSpacingStyle, &T::setLineSpacingStyle, &kLineSpaceStyle>("Text", "Line space style",
-                                                                                    L":/Text/Text_LineSpaceStyle.png"),
-    vnPositionRow<T, &T::location, &T::setLocation, kVnX>(),
-    vnPositionRow<T, &T::location, &T::setLocation, kVnY>(),
-    vnPositionRow<T, &T::location, &T::setLocation, kVnZ>(),
-    vnMatchPropRow<T, &CVnMatchPropHelper::matchTextProps>("MATCHPROP_Text"),
-};
-
 const VnAnnotativeRename kRenames[] = {
     {"Text Height", "Model text height", L":/Text/Text_Height.png", L":/Text/Text_model_text_height.png"},
     {"Width", "Model defined width", L":/Text/Text_Width.png", L":/Text/Text_model_defined_width.png"},
@@ -80,7 +50,7 @@ double workingPlaneAngle(const OdDbObject* o) {
   plane.getCoordSystem(origin, xAxis, yAxis);
   OdGeVector3d normal = xAxis.crossProduct(yAxis);
   OdGeVector3d reference = OdGeVector3d::kXAxis;
-  if (normal.isEqualTo(OdGeVector3d(0, 0, -1))) reference.rotateBy(3.141592653589793, OdGeVector3d::kZAxis);
+  if (normal.isEqualTo(OdGeVector3d(0, 0, -1))) reference.rotateBy(OdaPI, OdGeVector3d::kZAxis);
   return reference.angleTo(xAxis, normal);
 }
 
@@ -92,42 +62,28 @@ int setSpacingFactor(OdDbMText* t, double f) {
   // A NaN fails both comparisons.
   if (!(f >= kMinFactor && f <= kMaxFactor)) return refuseSpacing();
   t->setLineSpacingFactor(f);
-  return kVnApplied;
-}
-}  // namespace
-
-const VnAnnotativeRename* CVnMTextAnnotativeTraits::renames(size_t& n) {
-  n = sizeof(kRenames) / sizeof(kRenames[0]);
-  return kRenames;
+  return kVnSetOk;
 }
 
-VnRowTable CVnMTextPE::rows() {
-  return vnRows(kRows);
-}
-
-void CVnMTextPE::GetPropertyNamesDynamic(OdDbObject* object, CVnPropertiesContainerImpl* container) {
-  addAnnotativeRows(object, container, s_Names, rows());
-}
-
-int CVnMTextPE::SetStyle(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
+int setStyle(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
   return vnSet<OdDbMText>(o, v, CVnVariant::kObjectId, [&](OdDbMText* t) {
     // Only a text-style record can be the text's style; nothing is written for any other id.
     OdDbObjectPtr record = v.GetObjectId().openObject(OdDb::kForRead);
-    if (OdDbTextStyleTableRecord::cast(record.get()).isNull()) return kVnRefused;
+    if (OdDbTextStyleTableRecord::cast(record.get()).isNull()) return kVnSetRefused;
     t->setTextStyle(v.GetObjectId());
-    updatePropetiesForTextStyleChange(o);
-    return kVnApplied;
+    P::updatePropetiesForTextStyleChange(o);
+    return kVnSetOk;
   });
 }
 
-int CVnMTextPE::SetJustify(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
+int setJustify(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
   return vnSet<OdDbMText>(o, v, CVnVariant::kCollectionElement, [&](OdDbMText* t) {
     int tag = vnChosenTag(v);
     // The list offers 1 to 9; the text cannot hold another attachment.
-    if (!kJustify.holds(tag)) return kVnRefused;
+    if (!kJustify.holds(tag)) return kVnSetRefused;
     OdGePoint3dArray box;
     t->getBoundingPoints(box);
-    if (box.size() < 4) return kVnRefused;
+    if (box.size() < 4) return kVnSetRefused;
     auto mid = [&](int a, int b) {
       return OdGePoint3d((box[a].x + box[b].x) * 0.5, (box[a].y + box[b].y) * 0.5, (box[a].z + box[b].z) * 0.5);
     };
@@ -164,37 +120,37 @@ int CVnMTextPE::SetJustify(OdDbObject* o, CVnPropertyDescription*, const CVnVari
     }
     t->setLocation(at);
     t->setAttachment(static_cast<OdDbMText::AttachmentPoint>(tag));
-    return kVnApplied;
+    return kVnSetOk;
   });
 }
 
-CVnVariant CVnMTextPE::GetWidth(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
+CVnVariant getWidth(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
   return vnGet<OdDbMText>(o, [](OdDbMText* t) {
     return CVnVariant(t->getColumnType() != OdDbMText::kNoColumns ? t->getColumnWidth() : t->width(), true);
   });
 }
 
-int CVnMTextPE::SetWidth(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
+int setWidth(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
   return vnSet<OdDbMText>(o, v, CVnVariant::kDouble, [&](OdDbMText* t) {
-    if (!vnIsFinite(v)) return kVnRefused;
+    if (!vnIsFinite(v)) return kVnSetRefused;
     // With columns the row is the column width; the gutter keeps its own.
     if (t->getColumnType() != OdDbMText::kNoColumns)
       t->setColumnWidth(v.GetDouble());
     else
       t->setWidth(v.GetDouble());
-    return kVnApplied;
+    return kVnSetOk;
   });
 }
 
-int CVnMTextPE::SetTextHeight(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
+int setTextHeight(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
   return vnSet<OdDbMText>(o, v, CVnVariant::kDouble, [&](OdDbMText*) {
     double h = v.GetDouble();
-    if (!vnIsFinite(v) || vnNearZeroOrNaN(h)) return kVnRefused;
-    return updatePropertiesForHeightChange(o, h) ? kVnApplied : kVnRefused;
+    if (!vnIsFinite(v) || vnNearZeroOrNaN(h)) return kVnSetRefused;
+    return P::updatePropertiesForHeightChange(o, h) ? kVnSetOk : kVnSetRefused;
   });
 }
 
-CVnVariant CVnMTextPE::GetRotation(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
+CVnVariant getRotation(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
   return vnGet<OdDbMText>(o, [&](OdDbMText* t) {
     if (rotationLocked(t)) return CVnVariant(0.0, true);
     // Not brought back into [0, 2pi): the palette shows the difference as it is.
@@ -202,33 +158,76 @@ CVnVariant CVnMTextPE::GetRotation(OdDbObject* o, CVnPropertyDescription*, const
   });
 }
 
-int CVnMTextPE::SetRotation(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
+int setRotation(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
   return vnSet<OdDbMText>(o, v, CVnVariant::kDouble, [&](OdDbMText* t) {
-    if (!vnIsFinite(v)) return kVnRefused;
+    if (!vnIsFinite(v)) return kVnSetRefused;
     t->setRotation(v.GetDouble() + workingPlaneAngle(t));
-    return kVnApplied;
+    return kVnSetOk;
   });
 }
 
-bool CVnMTextPE::IsRotationReadOnly(OdDbObject* o, CVnPropertyDescription*) {
+bool isRotationReadOnly(OdDbObject* o, CVnPropertyDescription*) {
   return rotationLocked(o);
 }
 
-int CVnMTextPE::SetLineSpaceFactor(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
+int setLineSpaceFactor(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
   return vnSet<OdDbMText>(o, v, CVnVariant::kDouble, [&](OdDbMText* t) { return setSpacingFactor(t, v.GetDouble()); });
 }
 
-CVnVariant CVnMTextPE::GetLineSpaceDist(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
+CVnVariant getLineSpaceDist(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
   return vnGet<OdDbMText>(
       o, [](OdDbMText* t) { return CVnVariant(t->textHeight() * t->lineSpacingFactor() * kLineSpacing, true); });
 }
 
-int CVnMTextPE::SetLineSpaceDist(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
+int setLineSpaceDist(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
   return vnSet<OdDbMText>(o, v, CVnVariant::kDouble, [&](OdDbMText* t) {
     // Without a text height no factor gives the distance.
     if (t->textHeight() == 0.0) return refuseSpacing();
     return setSpacingFactor(t, (v.GetDouble() / kLineSpacing) / t->textHeight());
   });
+}
+
+const VnRow kRows[] = {
+    vnStringRow<T, &T::contents, &T::setContents>("Text", "Contents", L":/Text/Text_Contents.png"),
+    vnRecordRow<T, &T::textStyle, nullptr, OdDbTextStyleTableRecord>("Text", "Style", L":/Text/Text_TextStyle.png")
+        .writtenBy(setStyle),
+    vnChoiceRow<T, &T::attachment, nullptr, &kJustify>("Text", "Justify", L":/Text/Text_Justify.png")
+        .writtenBy(setJustify),
+    vnChoiceRow<T, &T::flowDirection, &T::setFlowDirection, &kDirection>("Text", "Direction",
+                                                                         L":/Text/Text_Direction.png"),
+    vnRow("Text", "Width", getWidth, setWidth, L":/Text/Text_Width.png").typed(kVnD),
+    vnDoubleRow<T, &T::textHeight, nullptr>("Text", "Text Height", L":/Text/Text_Height.png")
+        .typed(kVnD)
+        .writtenBy(setTextHeight),
+    vnRow("Text", "Rotation", getRotation, setRotation, L":/Text/Text_Rotation.png")
+        .typed(kVnD, CVnPropertyType::kAngleGUID)
+        .readOnlyWhen(isRotationReadOnly),
+    // The fill colour, the use of the background colour and the border stay as stored.
+    vnYesNoRow<T, &T::backgroundFillOn, &T::setBackgroundFill>("Text", "Background mask",
+                                                               L":/Text/Text_BackgroundMask.png"),
+    vnDoubleRow<T, &T::lineSpacingFactor, nullptr>("Text", "Line space factor", L":/Text/Text_LineSpaceFactor.png")
+        .writtenBy(setLineSpaceFactor),
+    vnRow("Text", "Line space distance", getLineSpaceDist, setLineSpaceDist, L":/Text/Text_LineSpaceDistance.png"),
+    vnChoiceRow<T, &T::lineSpacingStyle, &T::setLineSpacingStyle, &kLineSpaceStyle>("Text", "Line space style",
+                                                                                    L":/Text/Text_LineSpaceStyle.png"),
+    vnPositionRow<T, &T::location, &T::setLocation, kVnX>(),
+    vnPositionRow<T, &T::location, &T::setLocation, kVnY>(),
+    vnPositionRow<T, &T::location, &T::setLocation, kVnZ>(),
+    vnMatchPropRow<T, &CVnMatchPropHelper::matchTextProps>("MATCHPROP_Text"),
+};
+}  // namespace
+
+const VnAnnotativeRename* CVnMTextAnnotativeTraits::renames(size_t& n) {
+  n = sizeof(kRenames) / sizeof(kRenames[0]);
+  return kRenames;
+}
+
+VnRowTable CVnMTextPE::rows() {
+  return vnRows(kRows);
+}
+
+void CVnMTextPE::GetPropertyNamesDynamic(OdDbObject* object, CVnPropertiesContainerImpl* container) {
+  addAnnotativeRows(object, container, s_Names, rows());
 }
 
 // Printer.

@@ -5,7 +5,7 @@
 #include "module/VnAnnotativeRows.h"
 #include "module/VnEntityPE.h"
 
-struct CVnMTextAnnotativeTraits {
+struct CVnMTextAnnotativeTraits : VnAnnotativeDefaults<OdDbMText> {
   using Sdk = OdDbMText;
   static constexpr const char* kContext = "CVnMTextPE";
   static constexpr const char* kCategory = "Text";
@@ -30,25 +30,6 @@ class CVnMTextPE : public VnPropertyPE<CVnMTextPE, CVnEntityPE, OdDbMText>,
   static VnRowTable rows();
 
   void GetPropertyNamesDynamic(OdDbObject* object, CVnPropertiesContainerImpl* container) override;
-
-  static int SetStyle(OdDbObject* object, CVnPropertyDescription* desc, const CVnVariant& value,
-                      const CVnVariant& extra);
-  static int SetJustify(OdDbObject* object, CVnPropertyDescription* desc, const CVnVariant& value,
-                        const CVnVariant& extra);
-  static CVnVariant GetWidth(OdDbObject* object, CVnPropertyDescription* desc, const CVnVariant& extra);
-  static int SetWidth(OdDbObject* object, CVnPropertyDescription* desc, const CVnVariant& value,
-                      const CVnVariant& extra);
-  static int SetTextHeight(OdDbObject* object, CVnPropertyDescription* desc, const CVnVariant& value,
-                           const CVnVariant& extra);
-  static CVnVariant GetRotation(OdDbObject* object, CVnPropertyDescription* desc, const CVnVariant& extra);
-  static int SetRotation(OdDbObject* object, CVnPropertyDescription* desc, const CVnVariant& value,
-                         const CVnVariant& extra);
-  static bool IsRotationReadOnly(OdDbObject* object, CVnPropertyDescription* desc);
-  static int SetLineSpaceFactor(OdDbObject* object, CVnPropertyDescription* desc, const CVnVariant& value,
-                                const CVnVariant& extra);
-  static CVnVariant GetLineSpaceDist(OdDbObject* object, CVnPropertyDescription* desc, const CVnVariant& extra);
-  static int SetLineSpaceDist(OdDbObject* object, CVnPropertyDescription* desc, const CVnVariant& value,
-                              const CVnVariant& extra);
 };
 
 class CVnMTextInfo : public VnAnnotatedPrinter<CVnMTextInfo, OdDbMText> {

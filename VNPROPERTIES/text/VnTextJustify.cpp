@@ -22,7 +22,7 @@ namespace {
 struct JustifyChoices {
   VnChoice entries[15];
   VnChoiceList list;
-  JustifyChoices() : list{entries, 15, true} {
+  JustifyChoices() : list{entries, 15, {}} {
     for (int t = 0; t < 15; ++t) entries[t] = VnChoice{kVnTextJustify[t].key, t};
   }
 };
@@ -34,16 +34,16 @@ CVnVariant vnJustifyList(int horizontal, int vertical) {
 }
 
 int vnWriteJustify(OdDbText* t, int tag, OdDbDatabase* db) {
-  if (tag < 0 || tag > 14) return kVnRefused;
+  if (tag < 0 || tag > 14) return kVnSetRefused;
   const VnTextJustify& row = kVnTextJustify[tag];
   CVnVariantCollection current = vnJustifyList(t->horizontalMode(), t->verticalMode()).GetCollection();
   CVnString currentText = current.GetAt(current.GetCurrentIndex()).GetValue().GetString();
   CVnString chosenText = vnTr("property_values", row.key);
   auto is = [](const CVnString& text, const char* key) { return text == vnTr("property_values", key); };
-  if (t->horizontalMode() == row.horizontal && t->verticalMode() == row.vertical) return kVnApplied;
+  if (t->horizontalMode() == row.horizontal && t->verticalMode() == row.vertical) return kVnSetOk;
   bool stretched = is(chosenText, "Aligned") || is(chosenText, "Fit");
   // Decided before anything is written, so a refusal leaves the text as it was.
-  if (stretched && CVnObjectAnnotationContext::IsAnnotative(t->objectId(), nullptr)) return kVnRefused;
+  if (stretched && CVnObjectAnnotationContext::IsAnnotative(t->objectId(), nullptr)) return kVnSetRefused;
 
   bool fromAligned = is(currentText, "Aligned"), fromFit = is(currentText, "Fit");
   if (fromAligned) {
@@ -63,10 +63,10 @@ int vnWriteJustify(OdDbText* t, int tag, OdDbDatabase* db) {
     t->setHorizontalMode(static_cast<OdDb::TextHorzMode>(row.horizontal));
     t->setVerticalMode(OdDb::kTextBase);
     t->adjustAlignment(db);
-    return kVnApplied;
+    return kVnSetOk;
   }
   if (is(currentText, "Left")) t->setAlignmentPoint(t->position());
   t->setHorizontalMode(static_cast<OdDb::TextHorzMode>(row.horizontal));
   t->setVerticalMode(static_cast<OdDb::TextVertMode>(row.vertical));
-  return kVnApplied;
+  return kVnSetOk;
 }

@@ -14,34 +14,6 @@ namespace {
 using T = OdDbText;
 using P = CVnTextPE;
 using Shared = VnSingleLineTextRows<T>;
-const VnRow kRows[] = {
-    Shared::thickness(),
-    vnStringRow<T, &T::textString, nullptr>("Text", "Contents", L":/Text/Text_ContentsSimple.png")
-        .writtenBy(P::SetContents),
-    vnRecordRow<T, &T::textStyle, nullptr, OdDbTextStyleTableRecord>("Text", "TextStyle", L":/Text/Text_TextStyle.png")
-        .writtenBy(P::SetStyle),
-    vnRow("Text", "Justify", P::GetJustify, P::SetJustify, L":/Text/Text_Justify.png"),
-    vnDoubleRow<T, &T::height, nullptr>("Text", "Height", L":/Text/Text_Height.png").writtenBy(P::SetHeight),
-    vnAngleRow<T, &T::rotation, &T::setRotation>("Text", "Rotation", L":/Text/Text_Rotation.png")
-        .readBy(P::GetRotation)
-        .readOnlyWhen(P::IsRotationReadOnly),
-    vnDoubleRow<T, &T::widthFactor, nullptr>("Text", "Spacing", L":/Text/Text_WidthFactor.png")
-        .writtenBy(P::SetWidthFactor),
-    Shared::obliquing(),
-    Shared::alignment<kVnX>(),
-    Shared::alignment<kVnY>(),
-    Shared::alignment<kVnZ>(),
-    Shared::position<kVnX>(),
-    Shared::position<kVnY>(),
-    Shared::position<kVnZ>(),
-    vnYesNoRow<T, &T::isMirroredInY, &T::mirrorInY>("Misc", "UpsideDown", L":/Misc/Misc_UpsideDown.png")
-        .readBy(P::GetUpsideDown)
-        .readOnlyWhen(P::IsUpsideDownReadOnly),
-    vnYesNoRow<T, &T::isMirroredInX, &T::mirrorInX>("Misc", "Backward", L":/Misc/Misc_Backward.png")
-        .readBy(P::GetBackward)
-        .readOnlyWhen(P::IsBackwardReadOnly),
-    vnMatchPropRow<T, &CVnMatchPropHelper::matchTextProps>("MATCHPROP_Text"),
-};
 
 const VnAnnotativeRename kRenames[] = {
     {"Height", "Model text height", L":/Text/Text_Height.png", L":/Text/Text_model_text_height.png"},
@@ -78,6 +50,117 @@ bool styleFlagReadOnly(OdDbObject* o, bool (OdDbTextStyleTableRecord::*styleFlag
   OdDbTextStyleTableRecordPtr style = styleOf(t.get());
   return !style.isNull() && (style.get()->*styleFlag)();
 }
+
+int setContents(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
+  return vnSet<OdDbText>(o, v, CVnVariant::kString, [&](OdDbText* t) {
+    if (v.GetString().toOdString() == t->textString()) return kVnSetOk;
+    OdDbTextPtr text(t);
+    CVnFieldHelper::setFieldsFromString(text, v.GetString());
+    return kVnSetOk;
+  });
+}
+
+int setWidthFactor(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
+  return vnSet<OdDbText>(o, v, CVnVariant::kDouble, [&](OdDbText* t) {
+    double f = v.GetDouble();
+    if (vnNearZeroOrNaN(f)) f = t->widthFactor();
+    // A text cannot be squeezed below nothing or stretched without end.
+    if (f < 0.0 || std::isinf(f)) return kVnSetRefused;
+    t->setWidthFactor(f);
+    return kVnSetOk;
+  });
+}
+
+int setStyle(OdDbObject* o, CVnPropertyDescription* d, const CVnVariant& v, const CVnVariant& x) {
+  return vnSet<OdDbText>(o, v, CVnVariant::kObjectId, [&](OdDbText* t) {
+    // Only a text-style record can be the text's style; nothing is written for any other id.
+    OdDbObjectPtr record = v.GetObjectId().openObject(OdDb::kForRead);
+    OdDbTextStyleTableRecordPtr style = OdDbTextStyleTableRecord::cast(record.get());
+    if (style.isNull()) return kVnSetRefused;
+    t->setTextStyle(v.GetObjectId());
+    if (std::isfinite(style->obliquingAngle())) t->setOblique(style->obliquingAngle());
+    setWidthFactor(o, d, CVnVariant(style->xScale(), true), x);
+    t->mirrorInY(style->isUpsideDown());
+    t->mirrorInX(style->isBackwards());
+    P::updatePropetiesForTextStyleChange(o);
+    return kVnSetOk;
+  });
+}
+
+int setHeight(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
+  return vnSet<OdDbText>(o, v, CVnVariant::kDouble, [&](OdDbText* t) {
+    double h = v.GetDouble();
+    if (std::isinf(h)) return kVnSetRefused;
+    if (vnNearZeroOrNaN(h)) h = t->height();
+    return P::updatePropertiesForHeightChange(o, h) ? kVnSetOk : kVnSetRefused;
+  });
+}
+
+CVnVariant getRotation(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
+  return vnGet<OdDbText>(
+      o, [](OdDbText* t) { return CVnVariant(rotationLocked(t) ? 0.0 : vnPositiveAngle(t->rotation()), true); });
+}
+
+bool isRotationReadOnly(OdDbObject* o, CVnPropertyDescription*) {
+  OdDbTextPtr t = OdDbText::cast(o);
+  if (t.isNull()) return false;
+  int current = t->isReadEnabled() ? vnJustifyTag(t->horizontalMode(), t->verticalMode()) : kVnJustifyLeft;
+  return current == kVnJustifyAligned || current == kVnJustifyFit || rotationLocked(t.get());
+}
+
+CVnVariant getUpsideDown(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
+  return styleFlagList(o, &OdDbTextStyleTableRecord::isUpsideDown, &OdDbText::isMirroredInY);
+}
+
+bool isUpsideDownReadOnly(OdDbObject* o, CVnPropertyDescription*) {
+  return styleFlagReadOnly(o, &OdDbTextStyleTableRecord::isUpsideDown);
+}
+
+CVnVariant getBackward(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
+  return styleFlagList(o, &OdDbTextStyleTableRecord::isBackwards, &OdDbText::isMirroredInX);
+}
+
+bool isBackwardReadOnly(OdDbObject* o, CVnPropertyDescription*) {
+  return styleFlagReadOnly(o, &OdDbTextStyleTableRecord::isBackwards);
+}
+
+CVnVariant getJustify(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
+  return vnGet<OdDbText>(o, [](OdDbText* t) { return vnJustifyList(t->horizontalMode(), t->verticalMode()); });
+}
+
+int setJustify(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
+  return vnSet<OdDbText>(o, v, CVnVariant::kCollectionElement,
+                         [&](OdDbText* t) { return vnWriteJustify(t, vnChosenTag(v), nullptr); });
+}
+
+const VnRow kRows[] = {
+    Shared::thickness(),
+    vnStringRow<T, &T::textString, nullptr>("Text", "Contents", L":/Text/Text_ContentsSimple.png")
+        .writtenBy(setContents),
+    vnRecordRow<T, &T::textStyle, nullptr, OdDbTextStyleTableRecord>("Text", "TextStyle", L":/Text/Text_TextStyle.png")
+        .writtenBy(setStyle),
+    vnRow("Text", "Justify", getJustify, setJustify, L":/Text/Text_Justify.png"),
+    vnDoubleRow<T, &T::height, nullptr>("Text", "Height", L":/Text/Text_Height.png").writtenBy(setHeight),
+    vnAngleRow<T, &T::rotation, &T::setRotation>("Text", "Rotation", L":/Text/Text_Rotation.png")
+        .readBy(getRotation)
+        .readOnlyWhen(isRotationReadOnly),
+    vnDoubleRow<T, &T::widthFactor, nullptr>("Text", "Spacing", L":/Text/Text_WidthFactor.png")
+        .writtenBy(setWidthFactor),
+    Shared::obliquing(),
+    Shared::alignment<kVnX>(),
+    Shared::alignment<kVnY>(),
+    Shared::alignment<kVnZ>(),
+    Shared::position<kVnX>(),
+    Shared::position<kVnY>(),
+    Shared::position<kVnZ>(),
+    vnYesNoRow<T, &T::isMirroredInY, &T::mirrorInY>("Misc", "UpsideDown", L":/Misc/Misc_UpsideDown.png")
+        .readBy(getUpsideDown)
+        .readOnlyWhen(isUpsideDownReadOnly),
+    vnYesNoRow<T, &T::isMirroredInX, &T::mirrorInX>("Misc", "Backward", L":/Misc/Misc_Backward.png")
+        .readBy(getBackward)
+        .readOnlyWhen(isBackwardReadOnly),
+    vnMatchPropRow<T, &CVnMatchPropHelper::matchTextProps>("MATCHPROP_Text"),
+};
 }  // namespace
 
 const VnAnnotativeRename* CVnTextAnnotativeTraits::renames(size_t& n) {
@@ -91,88 +174,6 @@ VnRowTable CVnTextPE::rows() {
 
 void CVnTextPE::GetPropertyNamesDynamic(OdDbObject* object, CVnPropertiesContainerImpl* container) {
   addAnnotativeRows(object, container, s_Names, rows());
-}
-
-int CVnTextPE::SetContents(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
-  return vnSet<OdDbText>(o, v, CVnVariant::kString, [&](OdDbText* t) {
-    if (v.GetString().toOdString() == t->textString()) return kVnApplied;
-    OdDbTextPtr text(t);
-    CVnFieldHelper::setFieldsFromString(text, v.GetString());
-    return kVnApplied;
-  });
-}
-
-int CVnTextPE::SetStyle(OdDbObject* o, CVnPropertyDescription* d, const CVnVariant& v, const CVnVariant& x) {
-  return vnSet<OdDbText>(o, v, CVnVariant::kObjectId, [&](OdDbText* t) {
-    // Only a text-style record can be the text's style; nothing is written for any other id.
-    OdDbObjectPtr record = v.GetObjectId().openObject(OdDb::kForRead);
-    OdDbTextStyleTableRecordPtr style = OdDbTextStyleTableRecord::cast(record.get());
-    if (style.isNull()) return kVnRefused;
-    t->setTextStyle(v.GetObjectId());
-    if (std::isfinite(style->obliquingAngle())) t->setOblique(style->obliquingAngle());
-    SetWidthFactor(o, d, CVnVariant(style->xScale(), true), x);
-    t->mirrorInY(style->isUpsideDown());
-    t->mirrorInX(style->isBackwards());
-    updatePropetiesForTextStyleChange(o);
-    return kVnApplied;
-  });
-}
-
-int CVnTextPE::SetHeight(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
-  return vnSet<OdDbText>(o, v, CVnVariant::kDouble, [&](OdDbText* t) {
-    double h = v.GetDouble();
-    if (std::isinf(h)) return kVnRefused;
-    if (vnNearZeroOrNaN(h)) h = t->height();
-    return updatePropertiesForHeightChange(o, h) ? kVnApplied : kVnRefused;
-  });
-}
-
-CVnVariant CVnTextPE::GetRotation(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
-  return vnGet<OdDbText>(
-      o, [](OdDbText* t) { return CVnVariant(rotationLocked(t) ? 0.0 : vnPositiveAngle(t->rotation()), true); });
-}
-
-bool CVnTextPE::IsRotationReadOnly(OdDbObject* o, CVnPropertyDescription*) {
-  OdDbTextPtr t = OdDbText::cast(o);
-  if (t.isNull()) return false;
-  int current = t->isReadEnabled() ? vnJustifyTag(t->horizontalMode(), t->verticalMode()) : kVnJustifyLeft;
-  return current == kVnJustifyAligned || current == kVnJustifyFit || rotationLocked(t.get());
-}
-
-int CVnTextPE::SetWidthFactor(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
-  return vnSet<OdDbText>(o, v, CVnVariant::kDouble, [&](OdDbText* t) {
-    double f = v.GetDouble();
-    if (vnNearZeroOrNaN(f)) f = t->widthFactor();
-    // A text cannot be squeezed below nothing or stretched without end.
-    if (f < 0.0 || std::isinf(f)) return kVnRefused;
-    t->setWidthFactor(f);
-    return kVnApplied;
-  });
-}
-
-CVnVariant CVnTextPE::GetUpsideDown(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
-  return styleFlagList(o, &OdDbTextStyleTableRecord::isUpsideDown, &OdDbText::isMirroredInY);
-}
-
-bool CVnTextPE::IsUpsideDownReadOnly(OdDbObject* o, CVnPropertyDescription*) {
-  return styleFlagReadOnly(o, &OdDbTextStyleTableRecord::isUpsideDown);
-}
-
-CVnVariant CVnTextPE::GetBackward(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
-  return styleFlagList(o, &OdDbTextStyleTableRecord::isBackwards, &OdDbText::isMirroredInX);
-}
-
-bool CVnTextPE::IsBackwardReadOnly(OdDbObject* o, CVnPropertyDescription*) {
-  return styleFlagReadOnly(o, &OdDbTextStyleTableRecord::isBackwards);
-}
-
-CVnVariant CVnTextPE::GetJustify(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
-  return vnGet<OdDbText>(o, [](OdDbText* t) { return vnJustifyList(t->horizontalMode(), t->verticalMode()); });
-}
-
-int CVnTextPE::SetJustify(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
-  return vnSet<OdDbText>(o, v, CVnVariant::kCollectionElement,
-                         [&](OdDbText* t) { return vnWriteJustify(t, vnChosenTag(v), nullptr); });
 }
 
 CVnString CVnTextInfo::GetClassName(OdDbObject*) {

@@ -4,7 +4,7 @@
 #include "module/VnAnnotativeRows.h"
 #include "module/VnEntityPE.h"
 
-struct CVnTextAnnotativeTraits {
+struct CVnTextAnnotativeTraits : VnAnnotativeDefaults<OdDbText> {
   using Sdk = OdDbText;
   static constexpr const char* kContext = "CVnTextPE";
   static constexpr const char* kCategory = "Text";
@@ -28,24 +28,6 @@ class CVnTextPE : public VnPropertyPE<CVnTextPE, CVnEntityPE, OdDbText>,
   static VnRowTable rows();
 
   void GetPropertyNamesDynamic(OdDbObject* object, CVnPropertiesContainerImpl* container) override;
-
-  static int SetContents(OdDbObject* object, CVnPropertyDescription* desc, const CVnVariant& value,
-                         const CVnVariant& extra);
-  static int SetStyle(OdDbObject* object, CVnPropertyDescription* desc, const CVnVariant& value,
-                      const CVnVariant& extra);
-  static CVnVariant GetJustify(OdDbObject* object, CVnPropertyDescription* desc, const CVnVariant& extra);
-  static int SetJustify(OdDbObject* object, CVnPropertyDescription* desc, const CVnVariant& value,
-                        const CVnVariant& extra);
-  static int SetHeight(OdDbObject* object, CVnPropertyDescription* desc, const CVnVariant& value,
-                       const CVnVariant& extra);
-  static CVnVariant GetRotation(OdDbObject* object, CVnPropertyDescription* desc, const CVnVariant& extra);
-  static bool IsRotationReadOnly(OdDbObject* object, CVnPropertyDescription* desc);
-  static int SetWidthFactor(OdDbObject* object, CVnPropertyDescription* desc, const CVnVariant& value,
-                            const CVnVariant& extra);
-  static CVnVariant GetUpsideDown(OdDbObject* object, CVnPropertyDescription* desc, const CVnVariant& extra);
-  static bool IsUpsideDownReadOnly(OdDbObject* object, CVnPropertyDescription* desc);
-  static CVnVariant GetBackward(OdDbObject* object, CVnPropertyDescription* desc, const CVnVariant& extra);
-  static bool IsBackwardReadOnly(OdDbObject* object, CVnPropertyDescription* desc);
 };
 
 class CVnTextInfo : public VnAnnotatedPrinter<CVnTextInfo, OdDbText> {

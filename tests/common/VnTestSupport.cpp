@@ -6,6 +6,7 @@
 #include "DbLayerTableRecord.h"
 #include "DbSymbolTable.h"
 #include "SdkInit.h"
+#include "VnSystemServices.h"
 #include "VnTestCatalogue.h"
 
 namespace vntest {
@@ -178,6 +179,28 @@ std::vector<CVnPrintLine> listing(OdDbObject* object, bool inUcs) {
   CVnPrintObjectInfoPE* printer = printerOf(object);
   if (printer) printer->PrintObjectInfo(object, ctx);
   return ctx.lines();
+}
+
+std::vector<std::string> callsDuring(const std::function<void()>& f) {
+  odTraceLog().clear();
+  odTraceEnable(true);
+  f();
+  odTraceEnable(false);
+  std::vector<std::string> out;
+  for (const auto& l : odTraceLog()) {
+    auto colon = l.find("::");
+    std::string s = colon == std::string::npos ? l : l.substr(colon + 2);
+    out.push_back(s.substr(0, s.find('(')));
+  }
+  return out;
+}
+
+std::vector<std::string> messageBoxes() {
+  std::vector<std::string> out;
+  for (const VnMessageRecord& m : GetVnSystemServices()->messages())
+    out.push_back(m.text.toUtf8() + " / " + m.caption.toUtf8());
+  GetVnSystemServices()->clearRecords();
+  return out;
 }
 
 void ModuleTest::SetUp() {

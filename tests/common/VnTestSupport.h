@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QTranslator>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -87,6 +88,12 @@ bool readOnly(const OdDbObjectId& id, const char* key, const char* category = nu
 // The element of a value-list row with this tag, as the palette hands it to the setter; an element of that tag and
 // a made-up text when the list lacks it.
 CVnVariant choice(const OdDbObjectId& id, const char* key, int tag, const char* category = nullptr);
+
+// The SDK writes and annotation-service calls made during f, without class prefix, arguments and handle:
+// "setDimasz", "UpdateDimensionsOverrides".
+std::vector<std::string> callsDuring(const std::function<void()>& f);
+// The message boxes shown since the last call, as "text / caption"; the record is cleared.
+std::vector<std::string> messageBoxes();
 
 // The printer lines of an object, as "Op label" strings and with their values.
 std::vector<CVnPrintLine> listing(OdDbObject* object, bool inUcs);

@@ -82,6 +82,22 @@ TEST_F(Ellipse, PointsAndAxesInTheWorkingPlane) {
   EXPECT_TRUE(ellipse(id)->center().isEqualTo(OdGePoint3d(10, 23, 7)));
 }
 
+// The stored angles are angles from the major axis, not parameters: each end point lies on the ellipse, on the
+// ray from the centre at its angle.
+TEST_F(Ellipse, EndPointsLieAtTheirAngles) {
+  for (double a : {kTwoPi / 8, kTwoPi / 3, 5 * kTwoPi / 8, -kTwoPi / 6}) {
+    OdDbObjectId id = addEllipse(a, a + kTwoPi / 4);
+    for (const char* end : {"Start", "End"}) {
+      const double angle = std::string(end) == "Start" ? a : a + kTwoPi / 4;
+      // The working plane's X is world Y: a point (x, y) there is world (10 - y, 20 + x).
+      const double x = value(id, (std::string(end) + " X").c_str()), y = value(id, (std::string(end) + " Y").c_str());
+      const double dx = 10 - y - 12, dy = 20 + x - 23;
+      EXPECT_NEAR(std::remainder(std::atan2(dy, dx) - angle, kTwoPi), 0, 1e-12) << end << " at " << a;
+      EXPECT_NEAR(dx * dx / 16 + dy * dy / 4, 1, 1e-12) << end << " at " << a;
+    }
+  }
+}
+
 TEST_F(Ellipse, ListingOfAClosedEllipseAndOfAnArc) {
   OdDbObjectPtr closed = addEllipse(0, kTwoPi).openObject();
   std::vector<CVnPrintLine> lines = listing(closed.get(), true);

@@ -1,4 +1,5 @@
 // The area several hatches cover together: box clusters in one plane, their loops united, overlaps counted once.
+#include <chrono>
 #include <cmath>
 
 #include "HatchFixture.h"
@@ -120,6 +121,24 @@ TEST_P(HatchArea, AnIdOfAnotherClassRaises) {
   addPolylineLoop(empty.get(), square(0, 0, 2), OdDbHatch::kDefault);
   addPolylineLoop(empty.get(), square(0, 0, 1), OdDbHatch::kDefault);
   EXPECT_NEAR(additiveArea({addEntity(db.get(), empty.get()), h}).GetDouble(), 100, 1e-9);
+}
+
+// Disjoint hatches in a grid and in a row: the clustering grows with n log n, not with n squared (32,000 took 16 s).
+TEST_P(HatchArea, ThirtyTwoThousandDisjointHatchesTakeUnderASecond) {
+  struct Case {
+    const char* what;
+    int columns;
+  };
+  const Case cases[] = {{"grid", 180}, {"row", 32000}};
+  for (const Case& c : cases) {
+    OdDbObjectIdArray ids;
+    for (int i = 0; i < 32000; ++i) ids.append(addHatch(3.0 * (i % c.columns), 3.0 * (i / c.columns), 2));
+    const auto start = std::chrono::steady_clock::now();
+    const double area = additiveArea(ids).GetDouble();
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    EXPECT_NEAR(area, 32000 * 4.0, 1e-6) << c.what;
+    EXPECT_LT(took.count(), 1.0) << c.what;
+  }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 // Hatches and gradients: the rows of both kinds, the static, pattern, gradient and annotative accessors.
+#include <chrono>
 #include <cmath>
 
 #include "DbLine.h"
@@ -112,6 +113,25 @@ TEST_P(Hatch, IslandStyleElevationAndArea) {
   EXPECT_EQ(read(id, "Area").GetType(), CVnVariant::kDouble);
   EXPECT_NEAR(read(id, "Area").GetDouble(), 100, 1e-9);
   EXPECT_TRUE(readOnly(id, "Area"));
+}
+
+// 32,000 islands in one boundary: telling each loop's nesting looks only at the loops around it, so the palette
+// and the listing stay well under a second instead of testing every loop against every other.
+TEST_P(Hatch, ManyLoopsStayQuick) {
+  auto h = OdDbHatch::createObject();
+  h->setPattern(OdDbHatch::kPreDefined, L"ANSI31");
+  addPolylineLoop(h.get(), square(-1, -1, 402));
+  for (int i = 0; i < 160; ++i)
+    for (int j = 0; j < 200; ++j) addPolylineLoop(h.get(), square(2.0 * j, 2.5 * i, 0.5), OdDbHatch::kDefault);
+  OdDbObjectId id = addEntity(db.get(), h.get());
+  const auto start = std::chrono::steady_clock::now();
+  OdDbObjectPtr o = id.openObject();
+  Rows rows = requestRows(o.get());
+  for (int i = 0; i < rows.count(); ++i) get(o.get(), rows.at(i));
+  EXPECT_FALSE(listing(o.get(), false).empty());
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_NEAR(get(o.get(), rows.byKey("Area")).GetDouble(), 402.0 * 402.0 - 32000 * 0.25, 1e-6);
+  EXPECT_LT(seconds, 4.0) << "a generous bound for a loaded machine";
 }
 
 TEST_P(Hatch, PatternRowsByType) {

@@ -85,6 +85,10 @@ TYPED_TEST(RayLine, Listing) {
   // In the working plane world Y is the X axis.
   EXPECT_NEAR(std::get<double>(curvetest::bodyLine(listing(o.get(), true), 2).value), 0, 1e-15);
   EXPECT_EQ(extensionOf(o.get())->GetClassName(o.get()), CVnString(ray ? L"Ray" : L"ILine"));
+  // A direction below the X axis is measured counter-clockwise: about 307 degrees, not -53.
+  OdDbObjectPtr down = this->add(this->db.get(), OdGePoint3d(), OdGeVector3d(0.6, -0.8, 0)).openObject();
+  EXPECT_NEAR(std::get<double>(curvetest::bodyLine(listing(down.get(), false), 2).value),
+              2 * M_PI - std::atan2(0.8, 0.6), 1e-15);
 }
 
 }  // namespace

@@ -74,7 +74,11 @@ TEST_P(LinearKinds, Frame) {
 TEST_P(LinearKinds, RowSet) {
   OdDbObjectId id = addKind();
   edit(id, [](OdDbDimension* d) {
-    d->setMeasurement(12.5);
+    // Measured along world X by either kind: 12.5.
+    if (OdDbAlignedDimensionPtr a = OdDbAlignedDimension::cast(d); !a.isNull())
+      a->setXLine2Point(OdGePoint3d(12.5, 0, 0));
+    else
+      OdDbRotatedDimension::cast(d)->setXLine2Point(OdGePoint3d(12.5, 0, 0));
     d->setDimlunit(5);
     d->setDimdec(3);
     d->setDimzin(1 | 4);

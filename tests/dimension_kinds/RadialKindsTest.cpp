@@ -59,6 +59,11 @@ TEST_F(RadialKinds, JogInTheWorkingPlaneAndItsAngle) {
   EXPECT_EQ(large()->jogPoint(), OdGePoint3d(1, 5, 3));
   EXPECT_EQ(write(jog, "Jog location X", CVnVariant(NAN, true)), -5001);
 
+  OdDbObjectPtr o = jog.openObject();
+  Rows rows = requestRows(o.get());
+  o.release();
+  EXPECT_EQ(rows.byKey("Jog angle")->GetType().GetTypeCode(), CVnVariant::kDouble);
+  EXPECT_EQ(rows.byKey("Jog angle")->GetType().GetEditor(), CVnString(CVnPropertyType::kAngleGUID));
   EXPECT_DOUBLE_EQ(read(jog, "Jog angle").GetDouble(), 7 * M_PI / 4);
   struct Angle {
     double degrees;
@@ -71,8 +76,6 @@ TEST_F(RadialKinds, JogInTheWorkingPlaneAndItsAngle) {
   EXPECT_TRUE(messages().empty()) << "refused silently";
 
   // Another kind, and a jogged dimension in no drawing, get no coordinate.
-  OdDbObjectPtr o = jog.openObject();
-  Rows rows = requestRows(o.get());
   OdDbObjectId rad = add<OdDbRadialDimension>();
   OdDbObjectPtr r = rad.openObject(OdDb::kForWrite);
   for (const char* row : {"Center location override X", "Jog angle"}) {

@@ -1,6 +1,8 @@
 // The one-arrow and two-arrow bases, asked through instances of their run-time classes as a dimension kind asks
 // them: their rows, the arrowheads, the two-state and fixed lists, lines, centre mark, extension arc and units.
+#include <QCoreApplication>
 #include <map>
+#include <memory>
 
 #include "DbAlignedDimension.h"
 #include "DbDiametricDimension.h"
@@ -401,7 +403,7 @@ TEST_F(Bases, CenterMarkAndExtensionArc) {
   EXPECT_TRUE(jog.read("Ext line").IsEmpty());
   EXPECT_EQ(jog.write("Ext line", element(L"On", 1)), -5001);
 
-  edit(r.id, [](OdDbDimension* d) { d->setMeasurement(12.5); });
+  edit(r.id, [](OdDbDimension* d) { OdDbRadialDimension::cast(d)->setChordPoint(OdGePoint3d(0, 12.5, 0)); });
   EXPECT_EQ(r.read("Measurement"), CVnVariant(12.5, true));
   EXPECT_TRUE(r.readOnly("Measurement"));
 }
@@ -579,4 +581,46 @@ TEST_F(Bases, FeetAndInchesOfEachByte) {
   EXPECT_TRUE(r.readOnly("Alt tolerance precision")) << "limits keep it read-only";
 }
 
+}  // namespace
+
+namespace {
+// The arrow list is kept per language and current entry: it must follow the catalogue the module was loaded under
+// (the test catalogue and the plain one in one process), a block renamed under the dimension, and a custom block.
+TEST_F(Bases, TheKeptArrowListFollowsLanguageAndBlocks) {
+  Asked radial = one<OdDbRadialDimension>();
+  OdDbObjectId block = addBlock(L"_Dot");
+  edit(radial.id, [&](OdDbDimension* d) { d->setDimblk2(block); });
+  auto rename = [&](const wchar_t* name) { OdDbBlockTableRecordPtr(block.openObject(OdDb::kForWrite))->setName(name); };
+  auto shown = [](const char* key) { return QCoreApplication::translate("property_values", key).toStdString(); };
+  std::unique_ptr<CatalogueScope> scope;
+  struct Step {
+    const char* what;
+    const wchar_t* blockName;  // null: unchanged
+    int catalogue;             // 1 reloads the module under the test catalogue, -1 under none, 0 leaves it
+    const char* shows;
+  } const steps[] = {
+      {"plain", nullptr, 0, "Dot"},
+      {"test catalogue", nullptr, 1, "Dot"},
+      {"renamed to a custom block", L"MyArrow", 0, "Custom arrow"},
+      {"renamed to another arrow", L"_Small", 0, "Dot small blank"},
+      {"plain again", nullptr, -1, "Dot small blank"},
+      {"renamed back", L"_DOT", 0, "Dot"},
+  };
+  bool translated = false;
+  for (const Step& s : steps) {
+    if (s.catalogue != 0) {
+      scope.reset();
+      scope = std::make_unique<CatalogueScope>(s.catalogue > 0);
+    }
+    if (s.blockName) rename(s.blockName);
+    translated = translated || shown("Dot") != "Dot";
+    CVnVariant list = radial.read("Arrow");
+    EXPECT_EQ(current(list), shown(s.shows)) << s.what;
+    const std::vector<std::string> all = texts(list);
+    ASSERT_EQ(all.size(), 21u) << s.what;
+    EXPECT_EQ(all[20], shown("Custom arrow")) << s.what;
+    EXPECT_EQ(all[0], shown("Closed filled")) << s.what;
+  }
+  EXPECT_TRUE(translated) << "the test catalogue translates the arrow labels";
+}
 }  // namespace

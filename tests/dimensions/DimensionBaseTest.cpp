@@ -212,6 +212,11 @@ TEST_F(DimensionBase, FillColorModes) {
   green.setColorIndex(3);
   EXPECT_EQ(write(id, "Fill color", CVnVariant(foreground)), 5100);
   EXPECT_EQ(dim(id)->dimtfill(), 1);
+  // The background fill shows as the foreground colour, so writing back what the palette shows keeps it.
+  EXPECT_TRUE(read(id, "Fill color").GetColor().isForeground());
+  EXPECT_EQ(write(id, "Fill color", read(id, "Fill color")), 5100);
+  EXPECT_EQ(dim(id)->dimtfill(), 1);
+  EXPECT_EQ(dim(id)->dimtfillclr().colorIndex(), 1) << "mode 1 keeps the colour it does not use";
   EXPECT_EQ(write(id, "Fill color", CVnVariant(green)), 5100);
   EXPECT_EQ(dim(id)->dimtfill(), 2);
   EXPECT_EQ(dim(id)->dimtfillclr(), green);

@@ -57,26 +57,10 @@ class DimensionTest : public ModuleTest {
   // The SDK writes during f, without class prefix and handle: "setDimzin()".
   template <class F>
   std::vector<std::string> writesDuring(F f) {
-    odTraceLog().clear();
-    odTraceEnable(true);
-    f();
-    odTraceEnable(false);
-    std::vector<std::string> out;
-    for (const auto& l : odTraceLog()) {
-      auto colon = l.find("::");
-      std::string s = colon == std::string::npos ? l : l.substr(colon + 2);
-      out.push_back(s.substr(0, s.find('(')));
-    }
-    return out;
+    return callsDuring(f);
   }
   // The texts of the message boxes shown since the last call.
-  std::vector<std::string> messages() {
-    std::vector<std::string> out;
-    for (const VnMessageRecord& m : GetVnSystemServices()->messages())
-      out.push_back(m.text.toUtf8() + " / " + m.caption.toUtf8());
-    GetVnSystemServices()->clearRecords();
-    return out;
-  }
+  std::vector<std::string> messages() { return messageBoxes(); }
 };
 
 // The rows of units, tolerance zeros and alternate units that the one-arrow base and the linear kinds show.

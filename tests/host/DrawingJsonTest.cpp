@@ -124,8 +124,50 @@ TEST(DrawingJson, SavingWritesEveryKey) {
   std::vector<std::string> header;
   for (const auto& item : saved["header"].items()) header.push_back(item.key());
   EXPECT_EQ(header,
-            (std::vector<std::string>{"ucs", "lunits", "luprec", "aunits", "auprec", "measurement", "scales",
-                                      "cannoscale", "plotStyleMode", "plotStyleNames", "tilemode", "splinesegs"}));
+            (std::vector<std::string>{"ucs",         "lunits",     "luprec",     "aunits",         "auprec",
+                                      "measurement", "scales",     "cannoscale", "plotStyleMode",  "plotStyleNames",
+                                      "tilemode",    "splinesegs", "insunits",   "clayer",         "celtype",
+                                      "celweight",   "cecolor",    "celtscale",  "cetransparency", "cplotstyle"}));
+  EXPECT_EQ(saved["header"]["clayer"], "0");
+  EXPECT_EQ(saved["header"]["celtype"], "ByLayer");
+}
+
+// The current settings of new entities; the layer and linetype by name, resolved after the records.
+TEST(DrawingJson, CurrentSettingsInTheHeader) {
+  const char* const file = R"({"header": {"insunits": 4, "clayer": "Walls", "celtype": "30", "celweight": 35,
+      "cecolor": "Foreground", "celtscale": 2.5, "cetransparency": 40, "cplotstyle": "Heavy"},
+    "records": [{"class": "OdDbLinetypeTableRecord", "handle": "30", "name": "Dashed"},
+                {"class": "OdDbLayerTableRecord", "handle": "31", "name": "Walls"}]})";
+  Drawing d = vnhost::loadDrawingJson(file);
+  OdDbDatabase* db = d.db.get();
+  EXPECT_EQ(db->getINSUNITS(), 4);
+  EXPECT_EQ(db->getCLAYER().getHandle(), OdDbHandle(0x31));
+  EXPECT_EQ(db->getCELTYPE().getHandle(), OdDbHandle(0x30));
+  EXPECT_EQ(db->getCELWEIGHT(), OdDb::kLnWt035);
+  EXPECT_TRUE(db->getCECOLOR().isForeground());
+  EXPECT_EQ(db->getCELTSCALE(), 2.5);
+  EXPECT_EQ(db->getCETRANSPARENCY(), OdCmTransparency(std::uint8_t(40)));
+  EXPECT_EQ(db->getCPLOTSTYLE(), OdString(L"Heavy"));
+  const std::string saved = vnhost::saveDrawingJson(d);
+  EXPECT_EQ(Json::parse(saved)["header"]["celtype"], "Dashed");
+  EXPECT_EQ(vnhost::saveDrawingJson(vnhost::loadDrawingJson(saved)), saved);
+}
+
+// The foreground colour has a word of its own; a dimension's measurement follows its defining points, so a
+// file's value is checked as a number and not kept.
+TEST(DrawingJson, ForegroundColourAndComputedMeasurement) {
+  Drawing d = vnhost::loadDrawingJson(R"({"objects": [
+      {"class": "OdDbLine", "handle": "40", "color": "Foreground"},
+      {"class": "OdDbAlignedDimension", "handle": "41", "xLine1Point": [1, 1, 0], "xLine2Point": [4, 5, 0],
+       "measurement": 99},
+      {"class": "OdDbRadialDimension", "handle": "42", "center": [0, 0, 0], "chordPoint": [0, 2, 0]}]})");
+  EXPECT_TRUE(open<OdDbLine>(d, "40")->color().isForeground());
+  EXPECT_EQ(open<OdDbDimension>(d, "41")->getMeasurement(), 5.0);
+  EXPECT_EQ(open<OdDbDimension>(d, "42")->getMeasurement(), 2.0) << "left out";
+  Json saved = Json::parse(vnhost::saveDrawingJson(d));
+  EXPECT_EQ(saved["objects"][0]["color"], "Foreground");
+  EXPECT_EQ(saved["objects"][1]["measurement"], 5.0);
+  EXPECT_EQ(saved["objects"][2]["measurement"], 2.0);
 }
 
 // A later class gets this test for free: one object of it, with its keys at the SDK's defaults.
@@ -141,7 +183,7 @@ TEST(DrawingJson, EveryClassOfTheFileRoundTrips) {
       doc["objects"] = Json::array({Json{{"class", c.name}}});
     std::string saved = vnhost::saveDrawingJson(vnhost::loadDrawingJson(doc.dump()));
     EXPECT_EQ(vnhost::saveDrawingJson(vnhost::loadDrawingJson(saved)), saved);
-    EXPECT_NE(saved.find("\"class\": \"" + c.name + "\""), std::string::npos);
+    EXPECT_NE(saved.find("\"class\":\"" + c.name + "\""), std::string::npos);
   }
 }
 
@@ -328,6 +370,10 @@ const BadCase kBadCases[] = {
     {"wrong type of point", R"({"objects": [{"class": "OdDbLine", "handle": "2A", "startPoint": [1]}]})",
      "objects[0] (OdDbLine, handle 2A)", "startPoint"},
     {"unknown class", R"({"objects": [{"class": "OdDbBanana"}]})", "objects[0] (OdDbBanana)", "class"},
+    {"current layer of another kind", R"({"header": {"clayer": "Continuous"}})", "header", "clayer"},
+    {"current linetype scale zero", R"({"header": {"celtscale": 0}})", "header", "celtscale"},
+    {"measurement not a number", R"({"objects": [{"class": "OdDbAlignedDimension", "measurement": "nan"}]})",
+     "objects[0] (OdDbAlignedDimension)", "measurement"},
     {"abstract class", R"({"objects": [{"class": "OdDbEntity"}]})", "objects[0] (OdDbEntity)", "class"},
     {"no class", R"({"records": [{"name": "x"}]})", "records[0]", "class"},
     {"record among objects", R"({"objects": [{"class": "OdDbLayerTableRecord", "name": "L"}]})",
@@ -445,6 +491,8 @@ const BadCase kBadCases[] = {
      "objects[0] (OdDbRotatedDimension)", "dimensionStyle"},
     {"leader vertex not a point", R"({"objects": [{"class": "OdDbLeader", "vertices": [[0, 0, 0], 5]}]})",
      "objects[0] (OdDbLeader)", "vertices[1]"},
+    {"leader direction of zero length", R"({"objects": [{"class": "OdDbLeader", "direction": [0, 0, 0]}]})",
+     "objects[0] (OdDbLeader)", "direction"},
     {"frame direction along its normal", R"({"objects": [{"class": "OdDbFcf", "direction": [0, 0, 2]}]})",
      "objects[0] (OdDbFcf)", "direction"},
     {"duplicate multileader style name",

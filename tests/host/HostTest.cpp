@@ -182,6 +182,35 @@ TEST_F(HostTest, ASelectionsPaletteShowsTheCommonRowsOnce) {
   EXPECT_EQ(id("2A").objectUnopened()->openMode(), OdDb::kNotOpen);
 }
 
+// Each object's list is compared whole: one element more, or one renamed, in the first object's list or a later
+// one's, makes the row vary, though the current element is the same.
+TEST_F(HostTest, ASelectionsListRowVariesWhenOneElementDiffers) {
+  vnhost::Drawing lists = vnhost::loadDrawingJson(R"({"objects": [
+    {"class": "OdDbLine", "handle": "30"}, {"class": "OdDbLine", "handle": "31"},
+    {"class": "OdDbLine", "handle": "32", "linetypeScale": 2}, {"class": "OdDbLine", "handle": "33", "linetypeScale": 3}
+  ]})");
+  host().setDrawing(&lists);
+  const std::pair<std::vector<const char*>, bool> cases[] = {
+      {{"30", "31"}, false},      {{"30", "31", "30"}, false}, {{"30", "32"}, true},  {{"32", "30"}, true},
+      {{"30", "31", "33"}, true}, {{"33", "30"}, true},        {{"32", "32"}, false},
+  };
+  for (const auto& [handles, varies] : cases) {
+    OdDbObjectIdArray selection;
+    std::string trace;
+    for (const char* h : handles) {
+      selection.append(vnhost::findObject(lists, h));
+      trace += std::string(h) + " ";
+    }
+    SCOPED_TRACE(trace);
+    vnhost::SelectionPalette p = host().selectionPalette(selection);
+    auto weight = std::find_if(p.rows.begin(), p.rows.end(),
+                               [](const vnhost::PaletteRow& r) { return r.name == CVnString(L"Weight"); });
+    ASSERT_NE(weight, p.rows.end());
+    EXPECT_EQ(weight->varies, varies);
+    EXPECT_EQ(weight->value.GetCollection().GetCount(), handles[0] == std::string("32") ? 3 : 2);
+  }
+}
+
 TEST_F(HostTest, ASelectionsPaletteReportsTheFirstErrorAndRefusesWhatCannotBeOpened) {
   vnhost::SelectionPalette camera = host().selectionPalette(ids({"2B", "2B"}));
   ASSERT_TRUE(camera.sdkError.raised);

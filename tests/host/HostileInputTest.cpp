@@ -129,11 +129,11 @@ TEST(HostileInput, ALongXDataChainLoadsSavesAndFrees) {
   EXPECT_EQ(doc["objects"][0]["xData"]["LONG"].size(), pairs + 1);
 }
 
-// A key that takes any object, pointed at a record: the save writes the handle, which loads again (the name,
-// written before, did not).
+// A key that takes a block record by handle, pointed at one: the save writes the handle, which loads again (the
+// name, written before, did not).
 TEST(HostileInput, AReferenceToAnyObjectSavesAHandle) {
   Drawing d = vnhost::loadDrawingJson(R"({"records": [
-      {"class": "OdDbLayerTableRecord", "handle": "30", "name": "Walls"},
+      {"class": "OdDbBlockTableRecord", "handle": "30", "name": "Walls"},
       {"class": "OdDbDimStyleTableRecord", "handle": "31", "name": "D", "dimblk": "30", "dimblk1": "30"}]})");
   std::string saved = vnhost::saveDrawingJson(d);
   Json doc = Json::parse(saved);

@@ -51,6 +51,7 @@ TEST_F(ParseValueTest, EveryFormGivesItsVariant) {
       {"color:bylayer", CVnVariant(OdCmColor(OdCmEntityColor::kByLayer))},
       {"color:ByBlock", CVnVariant(OdCmColor(OdCmEntityColor::kByBlock))},
       {"color:none", CVnVariant(OdCmColor(OdCmEntityColor::kNone))},
+      {"color:foreground", CVnVariant(OdCmColor(OdCmEntityColor::kForeground))},
       {"color:255,0,10", CVnVariant(OdCmColor::fromRgb(255, 0, 10))},
       {"transparency:128", CVnVariant(OdCmTransparency(std::uint8_t(128)))},
       {"transparency:bylayer", CVnVariant(OdCmTransparency(OdCmTransparency::kByLayer))},

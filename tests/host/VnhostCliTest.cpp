@@ -1,11 +1,19 @@
 // vnhost run as a program: the real module where it is built, the stub module for what the real one lacks.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <csignal>
+#include <cstring>
 #include <map>
+#include <memory>
 #include <regex>
 #include <set>
 
@@ -69,6 +77,12 @@ const char* const kDrawing = R"({
               {"class": "OdDbCamera", "handle": "2B"}]
 })";
 
+struct FailingRun {
+  const char* what;
+  const char* script;  // run in the test's folder, vnhost as "$0", in.json the drawing, out.json an older output
+  const char* says;
+};
+
 class VnhostCli : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -79,6 +93,32 @@ class VnhostCli : public ::testing::Test {
   }
   QString file(const char* name) const { return dir.filePath(name); }
   QStringList withDrawing(QStringList args) const { return QStringList{"-d", file("in.json")} + args; }
+  void write(const char* name, const std::string& bytes) const {
+    QFile f(file(name));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes.data(), static_cast<qint64>(bytes.size()));
+  }
+  // Every file of the folder, hidden ones (a save's temporary file) among them, with its bytes.
+  std::map<std::string, QByteArray> files() const {
+    std::map<std::string, QByteArray> out;
+    for (const QString& name : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot)) {
+      QFile f(dir.filePath(name));
+      out[name.toStdString()] = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)");
+    }
+    return out;
+  }
+  // Each run of a table that fails: its exit status, what its message says, and the folder's files (the drawing,
+  // an -o file that was there before, no temporary file) as they were.
+  void expectEachFails(const std::vector<FailingRun>& cases, int code) const {
+    const auto before = files();
+    for (const FailingRun& c : cases) {
+      SCOPED_TRACE(c.what);
+      ProcessResult r = vnhostShell(VN_STUB_MODULE, dir.path(), c.script);
+      EXPECT_EQ(r.code, code) << r.err;
+      EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+      EXPECT_EQ(files(), before);
+    }
+  }
 
   QTemporaryDir dir;
 };
@@ -453,6 +493,181 @@ TEST_F(VnhostCli, StreamedDocumentsAreCompactJsonOnOneLine) {
       ASSERT_EQ(objects.size(), 2u);
     }
     EXPECT_EQ(byHandle(objects, "2B")["handle"], "2B");
+  }
+}
+
+// A document cut by a full disk or a closed descriptor is no result: the run fails after its last flush, and
+// what it would have saved is not saved.
+TEST_F(VnhostCli, OutputThatCannotBeWrittenExitsWith1AndSavesNothing) {
+  write("out.json", "{}\n");
+  const char* says = "vnhost: cannot write the output";
+  expectEachFails(
+      {
+          {"objects", R"sh("$0" -d in.json objects > /dev/full)sh", says},
+          {"props --json", R"sh("$0" -d in.json --json props 2A 2B > /dev/full)sh", says},
+          {"list", R"sh("$0" -d in.json list 2A > /dev/full)sh", says},
+          {"list --json", R"sh("$0" -d in.json --json list 2A 2B > /dev/full)sh", says},
+          {"demo", R"sh("$0" -d in.json demo > /dev/full)sh", says},
+          {"demo --json", R"sh("$0" -d in.json --json demo > /dev/full)sh", says},
+          {"set with -o", R"sh("$0" -d in.json -o out.json set 2A Thickness double:7 --category Geometry >/dev/full)sh",
+           says},
+          {"set over the drawing",
+           R"sh("$0" -d in.json -o in.json set 2A Thickness double:7 --category Geometry > /dev/full)sh", says},
+          {"batch", R"sh(printf 'objects\nprops 2A\n' | "$0" -d in.json -o out.json --json batch > /dev/full)sh", says},
+          {"closed output", R"sh("$0" -d in.json objects >&-)sh", says},
+          {"help", R"sh("$0" --help > /dev/full)sh", says},
+      },
+      1);
+}
+
+// The pattern catalogue is read as the drawing file is: its depth, a key given twice, a NUL and text that is not
+// UTF-8 are bad input, whatever comes after them.
+TEST_F(VnhostCli, AHostilePatternCatalogueIsBadInput) {
+  write("out.json", "{}\n");
+  const std::string deep =
+      R"({"imperial": {"predefined": )" + std::string(100000, '[') + std::string(100000, ']') + R"(}, "metric": {}})";
+  write("deep.json", deep);
+  write("twice.json", R"({"imperial": {"predefined": []}, "imperial": {"custom": []}})");
+  write("twiceInPattern.json", R"({"metric": {"custom": [{"name": "A", "lines": [], "name": "B"}]}})");
+  write("nul.json", R"({"imperial": {"predefined": [{"name": "ANSI\u000031", "lines": []}]}})");
+  write("notUtf8.json", "{\"imperial\": {\"predefined\": [{\"name\": \"ANSI\xff\", \"lines\": []}]}}");
+  write("nulByte.json", std::string("{\"imperial\": {}}\0{", 18));
+  write("huge.json", R"({"imperial": {"predefined": [{"name": "A", "lines": [{"angle": 1e400}]}]}})");
+  write("cut.json", R"({"imperial": {"predefined": [)");
+  const char* run = R"sh("$0" -d in.json -o out.json --patterns )sh";
+  std::vector<std::string> scripts;
+  const std::pair<const char*, const char*> cases[] = {
+      {"deep.json", "deep.json: imperial.predefined[0][0]"},
+      {"deep.json", "nesting deeper than the drawing form holds (64 levels)"},
+      {"twice.json", "the key \"imperial\" is given twice"},
+      {"twiceInPattern.json", "metric.custom[0]: the key \"name\" is given twice"},
+      {"nul.json", "a NUL character in a text"},
+      {"notUtf8.json", "ill-formed UTF-8"},
+      {"nulByte.json", "a NUL byte at byte 16"},
+      {"huge.json", "a number a double cannot hold (1e400)"},
+      {"cut.json", "cut.json: not a readable"},
+  };
+  std::vector<FailingRun> runs;
+  for (const auto& [name, says] : cases) scripts.push_back(std::string(run) + name + " set 2A Thickness double:7");
+  for (size_t i = 0; i < scripts.size(); ++i) runs.push_back({cases[i].first, scripts[i].c_str(), cases[i].second});
+  expectEachFails(runs, 2);
+}
+
+// A group action's row is looked for among the rows the selection shares: missing there, the selection lacks it,
+// not its first object.
+TEST_F(VnhostCli, AnActionsRowMissingFromTheSelectionIsNamedAsTheSelections) {
+  write("out.json", "{}\n");
+  expectEachFails(
+      {
+          {"line and camera", R"sh("$0" -d in.json -o out.json action 2A 2B Weight)sh",
+           "vnhost: the selection's common rows have no row \"Weight\"\n"},
+          {"with its category", R"sh("$0" -d in.json -o out.json action 2A 2B Weight --category Misc)sh",
+           "vnhost: the selection's common rows have no row \"Weight\" in category \"Misc\"\n"},
+          {"two lines", R"sh("$0" -d in.json -o out.json action 2A 2A Nope)sh",
+           "vnhost: the selection's common rows have no row \"Nope\"\n"},
+          {"one object", R"sh("$0" -d in.json -o out.json action 2A Weight2)sh",
+           "vnhost: object 2A (OdDbLine) has no row \"Weight2\"\n"},
+      },
+      2);
+}
+
+// Runs editing one drawing at once take turns: each run's edit is in the file they leave, whether a run names
+// the file itself or through a link.
+TEST_F(VnhostCli, ConcurrentEditsOfOneDrawingAreAllKept) {
+  const int runs = 8;
+  std::string objects;
+  for (int i = 0; i < runs; ++i)
+    objects += std::string(i ? "," : "") + R"({"class": "OdDbLine", "handle": ")" + std::to_string(30 + i) + "\"}";
+  write("shared.json", R"({"objects": [)" + objects + "]}");
+  ASSERT_TRUE(QFile::link(file("shared.json"), file("link.json")));
+  std::vector<std::unique_ptr<QProcess>> processes;
+  for (int i = 0; i < runs; ++i) {
+    auto p = std::make_unique<QProcess>();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("VN_MODULE", VN_STUB_MODULE);
+    p->setProcessEnvironment(env);
+    const QString drawing = file(i % 2 ? "link.json" : "shared.json");
+    p->start(VNHOST_EXE, {"-d", drawing, "-o", file("shared.json"), "set", QString::number(30 + i), "Thickness",
+                          "double:" + QString::number(i + 1), "--category", "Geometry"});
+    processes.push_back(std::move(p));
+  }
+  for (auto& p : processes) {
+    ASSERT_TRUE(p->waitForFinished(60000));
+    EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
+  }
+  vnhost::Drawing saved = vnhost::loadDrawingFile(file("shared.json").toStdString());
+  for (int i = 0; i < runs; ++i) {
+    auto line = OdDbLine::cast(vnhost::findObject(saved, std::to_string(30 + i)).openObject().get());
+    ASSERT_FALSE(line.isNull());
+    EXPECT_EQ(line->thickness(), i + 1) << "the edit of run " << i;
+  }
+  EXPECT_TRUE(QFileInfo(file("link.json")).isSymLink());
+}
+
+// A save interrupted by SIGINT or SIGTERM ends as the signal would end it, without the partly written temporary
+// file, and the drawing it would replace as it was. The run is stopped while the temporary file exists.
+TEST_F(VnhostCli, AnInterruptedSaveRemovesItsTemporaryFile) {
+  std::string objects;
+  for (int i = 0; i < 40000; ++i)
+    objects += std::string(i ? "," : "") + R"({"class": "OdDbLine", "endPoint": [1, 2, 3]})";
+  write("big.json", R"({"objects": [)" + objects + "]}");
+  write("out.json", "{}\n");
+  const auto before = files();
+  struct Case {
+    int signal;
+    const char* output;
+  };
+  for (const Case& c : {Case{SIGTERM, "out.json"}, Case{SIGINT, "big.json"}, Case{SIGINT, "out.json"}}) {
+    SCOPED_TRACE(std::string(strsignal(c.signal)) + " saving " + c.output);
+    bool caught = false;
+    // A save may finish before the test sees its file, more often on a busy machine: it tries again.
+    for (int attempt = 0; attempt < 40 && !caught; ++attempt) {
+      const std::string exe = VNHOST_EXE, drawing = file("big.json").toStdString(),
+                        output = file(c.output).toStdString();
+      std::vector<const char*> argv{exe.c_str(), "-d", drawing.c_str(), "-o", output.c_str(), "objects", nullptr};
+      posix_spawn_file_actions_t actions;
+      posix_spawn_file_actions_init(&actions);
+      posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+      // The run's signals as a terminal's foreground job has them, whatever the test's are.
+      posix_spawnattr_t attr;
+      posix_spawnattr_init(&attr);
+      sigset_t defaults;
+      sigemptyset(&defaults);
+      sigaddset(&defaults, SIGINT);
+      sigaddset(&defaults, SIGTERM);
+      posix_spawnattr_setsigdefault(&attr, &defaults);
+      posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF);
+      const std::string module = "VN_MODULE=" + std::string(VN_STUB_MODULE);
+      std::vector<const char*> envp{module.c_str(), nullptr};
+      pid_t pid = 0;
+      ASSERT_EQ(posix_spawn(&pid, exe.c_str(), &actions, &attr, const_cast<char* const*>(argv.data()),
+                            const_cast<char* const*>(envp.data())),
+                0);
+      posix_spawn_file_actions_destroy(&actions);
+      posix_spawnattr_destroy(&attr);
+      const QString prefix = QString(".") + c.output + ".";
+      auto temporary = [&] {
+        for (const QString& name : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot))
+          if (name.startsWith(prefix)) return true;
+        return false;
+      };
+      int status = 0;
+      while (waitpid(pid, &status, WNOHANG) == 0 && !temporary()) {
+      }
+      if (!temporary()) continue;
+      kill(pid, SIGSTOP);
+      ASSERT_EQ(waitpid(pid, &status, WUNTRACED), pid);
+      if (!WIFSTOPPED(status)) continue;  // it ended first, and is reaped: no signal to a reused pid
+      caught = temporary();
+      kill(pid, c.signal);
+      kill(pid, SIGCONT);
+      while (waitpid(pid, &status, 0) == pid && WIFSTOPPED(status)) {
+      }
+      if (!caught) continue;
+      EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == c.signal) << status;
+      EXPECT_EQ(files(), before);
+    }
+    EXPECT_TRUE(caught) << "no run was stopped while it wrote";
   }
 }
 

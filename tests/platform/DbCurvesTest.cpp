@@ -108,6 +108,16 @@ OdDbSplinePtr nurbsCircle() {
   return s;
 }
 
+// An arc of radius r over theta from (r, 0) as one rational quadratic span: an exact arc.
+OdDbSplinePtr rationalArc(double r, double theta) {
+  auto s = OdDbSpline::createObject();
+  const double h = theta / 2;
+  s->setNurbsData(2, true, false, false,
+                  {{r, 0, 0}, {r, r * std::tan(h), 0}, {r * std::cos(theta), r * std::sin(theta), 0}},
+                  {0, 0, 0, 1, 1, 1}, {1, std::cos(h), 1}, 1e-10, 1e-10);
+  return s;
+}
+
 TEST(DbSplines, DeBoorsAlgorithmWithWeights) {
   OdDbSplinePtr s = nurbsCircle();
   for (double u : {0.0, 0.3, 1.0, 1.7, 2.5, 3.9}) {
@@ -115,16 +125,45 @@ TEST(DbSplines, DeBoorsAlgorithmWithWeights) {
     ASSERT_EQ(s->getPointAtParam(u, p), eOk);
     EXPECT_NEAR(p.asVector().length(), 2.0, 1e-12) << u;
   }
-  double end = 0, length = 0, area = 0;
+  double end = 0;
   s->getEndParam(end);
   EXPECT_EQ(end, 4.0);
-  s->getDistAtParam(end, length);
-  EXPECT_NEAR(length, 4 * OdaPI, 1e-3);
-  ASSERT_EQ(s->getArea(area), eOk);
-  // Flattened to 64 chords a span.
-  EXPECT_NEAR(area, 4 * OdaPI, 2e-3);
   EXPECT_TRUE(s->isPlanar());
   EXPECT_TRUE(s->isClosed());
+}
+
+// Length and area are integrated, not flattened: exact arcs measure as arcs to 1e-9 relative.
+TEST(DbSplines, LengthAndAreaOfExactArcs) {
+  struct Case {
+    const char* name;
+    OdDbSplinePtr spline;
+    double param;   // measured up to here
+    double length;  // of the curve up to param
+    double area;    // of the closed curve; 0 for an open one
+  } const cases[] = {
+      {"whole circle", nurbsCircle(), 4.0, 4 * OdaPI, 4 * OdaPI},
+      {"half the circle", nurbsCircle(), 2.0, 2 * OdaPI, 0},
+      {"150 degrees of radius 3", rationalArc(3, 5 * OdaPI / 6), 1.0, 2.5 * OdaPI, 0},
+      {"140.6 degrees of radius 3", rationalArc(3, 2.4538), 1.0, 3 * 2.4538, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    double length = 0;
+    ASSERT_EQ(c.spline->getDistAtParam(c.param, length), eOk);
+    EXPECT_NEAR(length, c.length, c.length * 1e-9);
+    double area = 0;
+    if (c.area > 0) {
+      ASSERT_EQ(c.spline->getArea(area), eOk);
+      EXPECT_NEAR(area, c.area, c.area * 1e-9);
+    }
+  }
+  // Within a span the distance grows with the angle the point has turned through.
+  OdDbSplinePtr circle = nurbsCircle();
+  OdGePoint3d p;
+  double dist = 0;
+  circle->getPointAtParam(1.5, p);
+  circle->getDistAtParam(1.5, dist);
+  EXPECT_NEAR(dist, 2 * std::atan2(p.y, p.x), 1e-9);
 }
 
 TEST(DbSplines, AreaOnlyForAClosedPlanarSpline) {

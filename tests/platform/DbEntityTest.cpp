@@ -89,6 +89,39 @@ TEST_F(DbEntityTest, SettersRefuseOnALockedLayerAndWriteNothing) {
   }
 }
 
+// An entity on a locked layer opens for read when asked for write, so every write check refuses it; the layer
+// itself still opens for write, and once it is unlocked the entity does too. A holder that had it open for write
+// before the lock keeps that open.
+TEST_F(DbEntityTest, AnEntityOnALockedLayerOpensForReadOnly) {
+  lockLayer(true);
+  EXPECT_TRUE(line->isWriteEnabled());
+  line.release();
+  struct Case {
+    const char* what;
+    std::function<OdDbObjectPtr()> open;
+  } cases[] = {
+      {"open for write", [&] { return lineId.openObject(OdDb::kForWrite); }},
+      {"upgrade",
+       [&] {
+         OdDbObjectPtr p = lineId.openObject(OdDb::kForRead);
+         p->upgradeOpen();
+         return p;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    OdDbObjectPtr p = c.open();
+    ASSERT_FALSE(p.isNull());
+    EXPECT_TRUE(p->isReadEnabled());
+    EXPECT_FALSE(p->isWriteEnabled());
+    EXPECT_EQ(errorCodeOf([&] { OdDbLine::cast(p.get())->setStartPoint({1, 2, 3}); }), eNotOpenForWrite);
+    EXPECT_EQ(OdDbLine::cast(p.get())->startPoint(), OdGePoint3d());
+  }
+  EXPECT_TRUE(layerId.openObject(OdDb::kForWrite)->isWriteEnabled());
+  lockLayer(false);
+  EXPECT_TRUE(lineId.openObject(OdDb::kForWrite)->isWriteEnabled());
+}
+
 TEST_F(DbEntityTest, SetLayerRaisesForAnIdThatIsNotALayer) {
   struct Case {
     const char* what;

@@ -1,4 +1,8 @@
 // Database objects: open states, erased objects, handles, symbol tables and XData.
+#include <cmath>
+#include <functional>
+
+#include "DbLayerTableRecord.h"
 #include "DbLine.h"
 #include "DbRegAppTableRecord.h"
 #include "DbSymbolTable.h"
@@ -150,6 +154,51 @@ TEST_F(DbObjectTest, AHandleInUseIsRefusedAndNothingIsAdded) {
   OdDbObjectId id = db->addOdDbObject(other.get(), OdDbObjectId(), OdDbHandle(0x4A2F));
   EXPECT_EQ(id.getHandle(), OdDbHandle(0x4A2F));
   EXPECT_EQ(db->getOdDbObjectId(OdDbHandle(0x4A2F)), id);
+}
+
+// Each write check counts for its object and the drawing; a change of the drawing's own settings for the drawing
+// alone; an addition is the new object's first write. A refused write still passed the check and counts.
+TEST_F(DbObjectTest, WriteCountsTellWhichObjectWasWritten) {
+  const OdDbObjectId layer = db->getLayerZeroId();
+  struct Case {
+    const char* what;
+    std::function<void()> write;
+    int line, layer, settings;
+  } cases[] = {
+      {"a line's point",
+       [&] {
+         OdDbLine::cast(lineId.openObject(OdDb::kForWrite).get())->setStartPoint({1, 2, 3});
+       },
+       1, 0, 0},
+      {"a refused point",
+       [&] {
+         OdDbLinePtr l = OdDbLine::cast(lineId.openObject(OdDb::kForWrite).get());
+         errorCodeOf([&] { l->setStartPoint({std::nan(""), 0, 0}); });
+       },
+       1, 0, 0},
+      {"a layer's colour",
+       [&] { OdSmartPtr<OdDbLayerTableRecord>(layer.openObject(OdDb::kForWrite))->setColor(OdCmColor::fromIndex(3)); },
+       0, 1, 0},
+      {"the units", [&] { db->setLUNITS(4); }, 0, 0, 1},
+      {"opening for write", [&] { lineId.openObject(OdDb::kForWrite); }, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::uint64_t line = db->writeCount(lineId), record = db->writeCount(layer),
+                        settings = db->settingsWriteCount(), total = db->writeCount();
+    c.write();
+    EXPECT_EQ(db->writeCount(lineId) - line, std::uint64_t(c.line));
+    EXPECT_EQ(db->writeCount(layer) - record, std::uint64_t(c.layer));
+    EXPECT_EQ(db->settingsWriteCount() - settings, std::uint64_t(c.settings));
+    EXPECT_EQ(db->writeCount() - total, std::uint64_t(c.line + c.layer + c.settings));
+  }
+  const std::uint64_t total = db->writeCount();
+  OdDbLinePtr added = OdDbLine::createObject();
+  const OdDbObjectId id = db->addOdDbObject(added.get());
+  EXPECT_EQ(db->writeCount(id), 1u);
+  EXPECT_EQ(db->writeCount() - total, 1u);
+  EXPECT_EQ(db->objectIdAt(db->numObjects() - 1), id);
+  EXPECT_EQ(db->writeCount(OdDbObjectId()), 0u);
 }
 
 TEST_F(DbObjectTest, HandlesPrintAsUpperCaseHexWithoutLeadingZeros) {

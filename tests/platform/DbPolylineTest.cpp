@@ -1,5 +1,7 @@
 // Polylines: the lightweight polyline's widths and vertex indexes, the 2D polyline's vertex objects and the
 // iterator over them.
+#include <cmath>
+
 #include "Db2dPolyline.h"
 #include "DbDatabase.h"
 #include "DbPolyline.h"
@@ -84,6 +86,45 @@ TEST(DbPolyline, WorldPointsLieAtTheElevationInThePlaneOfTheNormal) {
   EXPECT_EQ(p->getEndPoint(end), eOk);
   EXPECT_TRUE(end.isEqualTo(OdGePoint3d(0, 0, -3)));
   EXPECT_EQ(lightweight({})->getStartPoint(end), eInvalidIndex);
+}
+
+// The square (0,0) (2,0) (2,2) (0,2) with one bulge of 1, a half circle of radius 1 bulging outwards. An open
+// polyline is closed by the chord: a bulge on its last vertex draws nothing and adds nothing.
+TEST(DbPolylineArea, AnOpenPolylineIsClosedByTheChord) {
+  struct Case {
+    const char* name;
+    unsigned bulged;
+    bool closed;
+    double area;
+  } const cases[] = {
+      {"open, last vertex", 3, false, 4.0},
+      {"closed, last vertex", 3, true, 4.0 + M_PI / 2},
+      {"open, inner vertex", 1, false, 4.0 + M_PI / 2},
+      {"closed, inner vertex", 1, true, 4.0 + M_PI / 2},
+  };
+  const OdGePoint2d square[] = {{0, 0}, {2, 0}, {2, 2}, {0, 2}};
+  OdDbDatabasePtr db = vntest::newDrawing();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto light = OdDbPolyline::createObject();
+    auto old = OdDb2dPolyline::createObject();
+    vntest::addEntity(db.get(), old.get());
+    for (unsigned i = 0; i < 4; ++i) {
+      const double bulge = i == c.bulged ? 1.0 : 0.0;
+      light->addVertexAt(i, square[i], bulge);
+      auto v = OdDb2dVertex::createObject();
+      v->setPosition(OdGePoint3d(square[i].x, square[i].y, 0));
+      v->setBulge(bulge);
+      old->appendVertex(v.get());
+    }
+    light->setClosed(c.closed);
+    c.closed ? old->makeClosed() : old->makeOpen();
+    double area = -1;
+    EXPECT_EQ(light->getArea(area), eOk);
+    EXPECT_NEAR(area, c.area, 1e-12) << "lightweight";
+    EXPECT_EQ(old->getArea(area), eOk);
+    EXPECT_NEAR(area, c.area, 1e-12) << "2D";
+  }
 }
 
 // A 2D polyline in a drawing, open for write, with four vertices.

@@ -130,26 +130,29 @@ TEST(GeVectorTest, AngleToAboutAReferenceIsInZeroToTwoPi) {
   }
 }
 
-TEST(GeVectorTest, Vector2dAngleIsInMinusPiExclusiveToPi) {
+TEST(GeVectorTest, Vector2dAngleIsInZeroToTwoPi) {
   struct Case {
     OdGeVector2d v;
     double expected;
   } cases[] = {
       {{1, 0}, 0.0},
       {{0, 1}, OdaPI2},
-      {{0, -1}, -OdaPI2},
+      {{0, -1}, 3 * OdaPI2},
       {{-1, 1}, 3 * OdaPI / 4},
-      {{-1, -1}, -3 * OdaPI / 4},
+      {{-1, -1}, 5 * OdaPI / 4},
       {{-1, 0}, OdaPI},
-      // The negative X axis reached from below is still pi, not -pi.
+      {{0.6, -0.8}, Oda2PI - std::atan2(0.8, 0.6)},
+      // The negative X axis reached from below is still pi, not -pi; a tiny angle below X is almost a turn.
       {{-1, -0.0}, OdaPI},
       {{-2.5, -0.0}, OdaPI},
+      {{1, -0.0}, 0.0},
+      {{1, -1e-300}, 0.0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.v.x << "," << c.v.y);
     double a = c.v.angle();
-    EXPECT_GT(a, -OdaPI);
-    EXPECT_LE(a, OdaPI);
+    EXPECT_GE(a, 0.0);
+    EXPECT_LT(a, Oda2PI);
     EXPECT_NEAR(a, c.expected, 1e-15);
   }
 }

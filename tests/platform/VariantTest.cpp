@@ -154,4 +154,48 @@ TEST_F(VariantTest, ANewListStartsAtIndexZeroAndGetAtChecksTheRange) {
   EXPECT_NE(CVnVariant(other), CVnVariant(list));
 }
 
+// Lists and elements compare by content: a copy of the variant shares its list, one made again from the same
+// elements is equal, and one element more, fewer or changed (in value or tag) makes them differ.
+TEST_F(VariantTest, ListsCompareElementByElement) {
+  auto edited = [&](const std::function<void(CVnVariantCollection&)>& edit) {
+    CVnVariantCollection l = list;
+    edit(l);
+    return CVnVariant(l);
+  };
+  const CVnVariant shown(list);
+  const std::pair<CVnVariant, bool> cases[] = {
+      {shown, true},
+      {CVnVariant(list), true},
+      {edited([](CVnVariantCollection&) {}), true},
+      {edited([](CVnVariantCollection& l) { l.Add(CVnVariant(L"Green"), CVnVariant(2)); }), false},
+      {edited([](CVnVariantCollection& l) { l.Clear(); }), false},
+      {edited([&](CVnVariantCollection& l) {
+         l.Clear();
+         l.Add(list.GetAt(0));
+       }),
+       false},
+      {edited([](CVnVariantCollection& l) {
+         l.Clear();
+         l.Add(CVnVariant(L"Red"), CVnVariant(1));
+         l.Add(CVnVariant(L"Blue"), CVnVariant(6));
+       }),
+       false},
+      {edited([](CVnVariantCollection& l) {
+         l.Clear();
+         l.Add(CVnVariant(L"Red"), CVnVariant(1));
+         l.Add(CVnVariant(L"Navy"), CVnVariant(5));
+       }),
+       false},
+  };
+  for (size_t i = 0; i < sizeof cases / sizeof cases[0]; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(cases[i].first == shown, cases[i].second);
+    EXPECT_EQ(shown == cases[i].first, cases[i].second);
+  }
+  const CVnVariant blue(list.GetAt(1));
+  EXPECT_EQ(blue, CVnVariant(list.GetAt(1)));
+  EXPECT_NE(blue, CVnVariant(list.GetAt(0)));
+  EXPECT_NE(blue, CVnVariant(CVnVariantCollectionElement(CVnVariant(L"Blue"), CVnVariant(6))));
+}
+
 }  // namespace

@@ -47,6 +47,14 @@ TEST_F(PolyFaceMesh, ListsItsVertexRecordsAndCountsBoth) {
   EXPECT_EQ(list.GetCurrentIndex(), 0);
   EXPECT_EQ(get(o.get(), rows.byKey("Number of vertices")), CVnVariant(8));
   EXPECT_EQ(get(o.get(), rows.byKey("Number of faces")), CVnVariant(6));
+  o.release();
+  // An erased vertex record leaves the list and the count; an erased face record neither.
+  const OdDbObjectIdArray records = OdDbPolyFaceMesh::cast(id.objectUnopened())->vertexIds();
+  records[2].openObject(OdDb::kForWrite)->erase();
+  records[9].openObject(OdDb::kForWrite)->erase();
+  EXPECT_EQ(read(id, "Vertex").GetCollection().GetCount(), 7);
+  EXPECT_EQ(read(id, "Number of vertices"), CVnVariant(7));
+  EXPECT_EQ(read(id, "Number of faces"), CVnVariant(5));
 }
 
 TEST_F(PolyFaceMesh, AnIndexPastTheVerticesAddressesNoVertex) {

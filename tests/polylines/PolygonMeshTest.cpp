@@ -47,6 +47,8 @@ TEST_F(PolygonMesh, TheVertexListCountsEveryVertex) {
   EXPECT_DOUBLE_EQ(readAt(id, "Vertex Y", CVnVariant(9)).GetDouble(), -9.0);
   EXPECT_TRUE(readAt(id, "Vertex Y", CVnVariant(10)).IsEmpty());
   EXPECT_EQ(writeAt(id, "Vertex Y", CVnVariant(1.0, true), CVnVariant(10)), -5001);
+  mesh(id)->vertexIds()[4].openObject(OdDb::kForWrite)->erase();
+  EXPECT_EQ(read(id, "Vertex").GetCollection().GetCount(), 9) << "an erased vertex leaves the list";
   for (const CVnVariant& extra : {CVnVariant(), CVnVariant(CVnString(L"3")), CVnVariant(-5)})
     EXPECT_DOUBLE_EQ(readAt(id, "Vertex Y", extra).GetDouble(), 0.0);
 

@@ -39,10 +39,10 @@ std::vector<std::pair<CVnString, bool>> setters(const vnhost::Drawing& d, const 
 }
 }  // namespace
 
-Palette paletteOf(vnhost::Host& host, vnhost::Drawing& d, const OdDbObjectId& id) {
+Palette paletteOf(vnhost::Host& host, vnhost::Drawing& d, const OdDbObjectId& id, const CVnVariant& extra) {
   Palette p;
   host.setDrawing(&d);
-  std::vector<vnhost::PaletteObject> objects = host.palette(OdDbObjectIdArray{id});
+  std::vector<vnhost::PaletteObject> objects = host.palette(OdDbObjectIdArray{id}, extra);
   if (objects.size() != 1) {
     ADD_FAILURE() << describe(id) << ": the palette has " << objects.size() << " objects";
     return p;

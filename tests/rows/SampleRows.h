@@ -16,7 +16,9 @@ struct Palette {
   vnhost::PaletteObject object;
   std::vector<bool> hasSetter;
 };
-Palette paletteOf(vnhost::Host& host, vnhost::Drawing& d, const OdDbObjectId& id);
+// The extra variant goes to every getter, as the palette hands over the chosen vertex.
+Palette paletteOf(vnhost::Host& host, vnhost::Drawing& d, const OdDbObjectId& id,
+                  const CVnVariant& extra = CVnVariant());
 
 // The module loaded and a host over the sweep drawing: the sample and a default object of every served class it lacks.
 struct SweptSample {
@@ -24,7 +26,9 @@ struct SweptSample {
   vncontract::SweepDrawing d;
   vnhost::Host host;
   std::vector<OdDbObjectId> objects() const { return objectsWithExtension(d.drawing); }
-  Palette palette(const OdDbObjectId& id) { return paletteOf(host, d.drawing, id); }
+  Palette palette(const OdDbObjectId& id, const CVnVariant& extra = CVnVariant()) {
+    return paletteOf(host, d.drawing, id, extra);
+  }
 };
 
 // Doubles that differ only in their last digits, as between builds.

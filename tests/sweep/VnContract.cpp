@@ -13,6 +13,7 @@
 #include "DbEntity.h"
 #include "DbGroup.h"
 #include "DbLayerTableRecord.h"
+#include "DbSymbolTable.h"
 #include "VnDocument.h"
 #include "VnPropertyBase.h"
 #include "VnSamples.h"
@@ -78,6 +79,11 @@ const std::vector<Exemption> kExemptions = {
     // A hatch's annotativity is switched by the platform through its id, with no write access asked for.
     {"Pattern", "Annotative", Rule::kSetterReadOnly, Instead::kAnswersAndKeeps, "OdDbHatch"},
     {"Pattern", "Annotative", Rule::kSetterUnopened, Instead::kAnswersAndKeeps, "OdDbHatch"},
+    // So is a leader's and a tolerance frame's, through the dimension-override update.
+    {"Misc", "Annotative", Rule::kSetterReadOnly, Instead::kAnswersAndKeeps, "OdDbLeader"},
+    {"Misc", "Annotative", Rule::kSetterUnopened, Instead::kAnswersAndKeeps, "OdDbLeader"},
+    {"Misc", "Annotative", Rule::kSetterReadOnly, Instead::kAnswersAndKeeps, "OdDbFcf"},
+    {"Misc", "Annotative", Rule::kSetterUnopened, Instead::kAnswersAndKeeps, "OdDbFcf"},
     // The hatch's additive area is computed, never written: its setter answers 5100 and writes nothing.
     {"Geometry", "Additive area", Rule::kSetterMissing, Instead::kAnswersAndKeeps, "OdDbHatch"},
     {"Geometry", "Additive area", Rule::kSetterForeign, Instead::kAnswersAndKeeps, "OdDbHatch"},
@@ -215,18 +221,21 @@ std::vector<std::pair<std::string, CVnVariant>> paletteValues(const OdDbObjectId
   return out;
 }
 
+// Where two texts part, with some context either side.
+std::string departure(const std::string& a, const std::string& b) {
+  size_t i = 0;
+  while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+  size_t from = i > 80 ? i - 80 : 0;
+  return "before \"" + a.substr(from, 160) + "\" after \"" + b.substr(from, 160) + "\"";
+}
+
 // Where two snapshots part, for a message.
 std::string difference(const Snapshot& a, const Snapshot& b) {
-  if (a.json != b.json) {
-    size_t i = 0;
-    while (i < a.json.size() && i < b.json.size() && a.json[i] == b.json[i]) ++i;
-    size_t from = i > 80 ? i - 80 : 0;
-    auto cut = [&](const std::string& s) {
-      std::string part = s.substr(from, 160);
-      std::replace(part.begin(), part.end(), '\n', ' ');
-      return part;
-    };
-    return "saved drawing differs: before \"" + cut(a.json) + "\" after \"" + cut(b.json) + "\"";
+  for (const auto& [stub, after] : b.saved) {
+    auto it = a.saved.find(stub);
+    if (it == a.saved.end()) return describe(OdDbObjectId(stub)) + " was added";
+    if (it->second != after)
+      return describe(OdDbObjectId(stub)) + "'s saved form differs: " + departure(it->second, after);
   }
   for (const auto& [stub, before] : a.values) {
     auto it = b.values.find(stub);
@@ -244,7 +253,7 @@ std::string difference(const Snapshot& a, const Snapshot& b) {
 }
 
 bool sameSnapshot(const Snapshot& a, const Snapshot& b) {
-  return a.json == b.json && a.values == b.values;
+  return a.saved == b.saved && a.values == b.values;
 }
 
 OdDbObjectId firstOfClass(const SweepDrawing& d, const OdRxClass* cls, const OdDbObjectId& not_) {
@@ -617,18 +626,73 @@ std::vector<Probe> valuesOfType(int type, const SweepDrawing& d, const OdDbObjec
   return {};
 }
 
-Snapshot snapshot(const SweepDrawing& d, const std::vector<OdDbObjectId>& ids, bool countJson,
-                  const SavedDrawing* saved) {
-  Snapshot s;
-  s.json = saved ? saved->json : vnhost::saveDrawingJson(d.drawing);
-  for (const OdDbObjectId& id : ids) {
-    if (id.isNull() || s.values.count(id.stub())) continue;
-    s.values[id.stub()] = paletteValues(id, s.nonFinite);
+void Checker::forget() {
+  m_saved.clear();
+  m_shown.clear();
+}
+
+void Checker::index() {
+  OdDbDatabase* db = m_d.drawing.db.get();
+  for (; m_indexed < db->numObjects(); ++m_indexed) {
+    OdDbObjectId id = db->objectIdAt(m_indexed);
+    m_writes.emplace(id.stub(), 0);
+    if (OdDbObject* o = id.objectUnopened())
+      if (!o->ownerId().isNull()) m_owned[o->ownerId().stub()].push_back(id);
   }
-  // Counted once per saved form, and only when asked for.
-  s.jsonNonFinite = saved ? saved->nonFinite : -1;
-  if (countJson && s.jsonNonFinite < 0) s.jsonNonFinite = countJsonNonFinite(s.json);
-  if (countJson) s.nonFinite += s.jsonNonFinite;
+}
+
+void Checker::recount() {
+  index();
+  OdDbDatabase* db = m_d.drawing.db.get();
+  for (auto& [stub, writes] : m_writes) writes = db->writeCount(OdDbObjectId(stub));
+  m_total = db->writeCount();
+  m_settings = db->settingsWriteCount();
+}
+
+std::vector<OdDbObjectId> Checker::withOwned(const std::vector<OdDbObjectId>& ids) {
+  index();
+  std::vector<OdDbObjectId> out;
+  std::set<OdDbStub*> seen;
+  std::vector<OdDbObjectId> todo(ids.rbegin(), ids.rend());
+  while (!todo.empty()) {
+    OdDbObjectId id = todo.back();
+    todo.pop_back();
+    if (id.isNull() || !seen.insert(id.stub()).second) continue;
+    out.push_back(id);
+    auto it = m_owned.find(id.stub());
+    if (it != m_owned.end()) todo.insert(todo.end(), it->second.rbegin(), it->second.rend());
+  }
+  return out;
+}
+
+Snapshot Checker::snapshot(const std::vector<OdDbObjectId>& mayTouch, const std::vector<OdDbObjectId>& shown,
+                           bool countSaved) {
+  OdDbDatabase* db = m_d.drawing.db.get();
+  Snapshot s;
+  for (const OdDbObjectId& id : mayTouch) {
+    // An object's saved form holds what it owns: it is saved again when any of them was written.
+    std::uint64_t writes = 0;
+    for (const OdDbObjectId& part : withOwned({id})) writes += db->writeCount(part);
+    Saved& saved = m_saved[id.stub()];
+    if (saved.json.empty() || saved.writes != writes) {
+      saved.json = vnhost::saveObjectJson(id);
+      saved.writes = writes;
+      saved.nonFinite = countJsonNonFinite(saved.json);
+    }
+    s.saved[id.stub()] = saved.json;
+    if (countSaved) s.nonFinite += saved.nonFinite;
+  }
+  for (const OdDbObjectId& id : shown) {
+    if (id.isNull() || s.values.count(id.stub())) continue;
+    Shown& values = m_shown[id.stub()];
+    if (values.rows.empty() || values.writes != db->writeCount()) {
+      values.nonFinite = 0;
+      values.rows = paletteValues(id, values.nonFinite);
+      values.writes = db->writeCount();
+    }
+    s.values[id.stub()] = values.rows;
+    s.nonFinite += values.nonFinite;
+  }
   return s;
 }
 
@@ -688,11 +752,13 @@ int Checker::set(const Row& row, const OdDbObjectId& id, State state, const Prob
                    (id != row.object && state != State::kMissing ? " " + describe(id) : std::string()) + ", " +
                    probe.name + extraName(extra) + ")";
   // A string may spell "nan" itself; only the values then tell whether a double became one.
-  bool countJson = probe.value.GetType() != CVnVariant::kString;
+  bool countSaved = probe.value.GetType() != CVnVariant::kString;
   std::vector<OdDbObjectId> involved{row.object};
   if (state != State::kMissing && id != row.object) involved.push_back(id);
-  // Getters write nothing, so the drawing saved after the last set is the drawing now.
-  Snapshot before = snapshot(m_d, involved, countJson, m_saved ? &*m_saved : nullptr);
+  OdDbDatabase* db = m_d.drawing.db.get();
+  // Something wrote to the drawing since the last set (nothing should): start counting afresh.
+  if (db->writeCount() != m_total || db->numObjects() != m_indexed) recount();
+  Snapshot before = snapshot(withOwned(involved), involved, countSaved);
   int r = 0;
   std::string raised;
   ++sets;
@@ -704,12 +770,32 @@ int Checker::set(const Row& row, const OdDbObjectId& id, State state, const Prob
       raised = e.what();
     }
   }
-  // Saving the whole drawing after every set is most of the sweep's time: a drawing nothing was written to since
-  // the last save saves as it did.
-  const std::uint64_t writes = m_d.drawing.db->writeCount();
-  Snapshot after = snapshot(m_d, involved, countJson, m_saved && writes == m_savedAt ? &*m_saved : nullptr);
-  m_saved = SavedDrawing{after.json, after.jsonNonFinite};
-  m_savedAt = writes;
+  // A set may write the objects it is handed and what they own, and add records to the drawing's tables (the
+  // blocks of the arrowheads, the applications of its XData), nothing else: the write counts of the others,
+  // summed, must not have moved. Only when they have are they looked at one by one, to name them.
+  std::vector<OdDbObjectId> handed = involved;
+  for (size_t i = m_indexed; i < db->numObjects(); ++i) {
+    const OdDbObject* added = db->objectIdAt(i).objectUnopened();
+    const OdDbObject* owner = added ? added->ownerId().objectUnopened() : nullptr;
+    if (owner && owner->isKindOf(OdDbSymbolTable::desc())) handed.push_back(db->objectIdAt(i));
+  }
+  std::vector<OdDbObjectId> mayTouch = withOwned(handed);
+  std::uint64_t accounted = db->settingsWriteCount() - m_settings;
+  for (const OdDbObjectId& t : mayTouch) accounted += db->writeCount(t) - m_writes[t.stub()];
+  if (db->settingsWriteCount() != m_settings) violation(at + ": changed the drawing's own settings");
+  if (db->writeCount() - m_total != accounted) {
+    std::set<OdDbStub*> allowed;
+    for (const OdDbObjectId& t : mayTouch) allowed.insert(t.stub());
+    for (const auto& [stub, writes] : m_writes)
+      if (!allowed.count(stub) && db->writeCount(OdDbObjectId(stub)) != writes)
+        violation(at + ": wrote " + describe(OdDbObjectId(stub)) + ", which it was not handed");
+    recount();
+  } else {
+    for (const OdDbObjectId& t : mayTouch) m_writes[t.stub()] = db->writeCount(t);
+    m_total = db->writeCount();
+    m_settings = db->settingsWriteCount();
+  }
+  Snapshot after = snapshot(mayTouch, involved, countSaved);
   bool changed = !sameSnapshot(before, after);
   if (!raised.empty()) {
     if (sdkErrorAllowed(row.desc, probe.value))

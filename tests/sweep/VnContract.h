@@ -146,21 +146,13 @@ int acceptedType(const CVnVariant& answer, const CVnPropertyDescription* d);
 std::string describe(const CVnVariant& v);
 std::string describe(const OdDbObjectId& id);
 
-// The drawing's saved form and the palette values of a few objects.
+// What a set may change: the objects it is handed and those they own (vertices, extension dictionaries, fields),
+// each in its saved form, and the palette values of the objects it is handed.
 struct Snapshot {
-  std::string json;
+  std::map<OdDbStub*, std::string> saved;
   std::map<OdDbStub*, std::vector<std::pair<std::string, CVnVariant>>> values;  // row and answer
-  int nonFinite = 0;       // doubles that are NaN or infinite, in the file and among the values
-  int jsonNonFinite = -1;  // those in the file; -1 while not counted
+  int nonFinite = 0;  // doubles that are NaN or infinite, in the saved forms (when counted) and among the values
 };
-// The drawing's saved form and how many non-finite doubles it holds.
-struct SavedDrawing {
-  std::string json;
-  int nonFinite = -1;  // -1 while not counted
-};
-// saved, when given, is the drawing's saved form already.
-Snapshot snapshot(const SweepDrawing& d, const std::vector<OdDbObjectId>& ids, bool countJsonNonFinite = true,
-                  const SavedDrawing* saved = nullptr);
 
 // Calls getters, setters and printers as the rules say they may be called, and records what breaks a rule.
 class Checker {
@@ -179,8 +171,8 @@ class Checker {
   // Every printer on the object in both output modes; a printer of another class writes the header only.
   void print(const OdDbObjectId& id);
 
-  // Something other than a setter changed the drawing: the next set saves it afresh.
-  void forget() { m_saved.reset(); }
+  // Something other than a setter changed the drawing: nothing kept from before is used again.
+  void forget();
 
   std::vector<std::string> violations;
   std::map<std::string, int> notes;  // allowed SDK errors, with how often they came
@@ -189,9 +181,35 @@ class Checker {
 
  private:
   void violation(const std::string& what);
+  // The objects of the list and everything they own, each once.
+  std::vector<OdDbObjectId> withOwned(const std::vector<OdDbObjectId>& ids);
+  // Takes note of the objects added since the last call, with their owners.
+  void index();
+  // Every object's write count as it is now.
+  void recount();
+  Snapshot snapshot(const std::vector<OdDbObjectId>& mayTouch, const std::vector<OdDbObjectId>& shown, bool countSaved);
+
   SweepDrawing& m_d;
-  std::optional<SavedDrawing> m_saved;
-  std::uint64_t m_savedAt = 0;  // the drawing's write count when it was saved
+  // The saved form of an object, with the write counts of it and what it owns when it was saved: the sweep saves
+  // only objects a set wrote to, never the whole drawing.
+  struct Saved {
+    std::uint64_t writes = 0;
+    std::string json;
+    int nonFinite = 0;
+  };
+  std::map<OdDbStub*, Saved> m_saved;
+  // Palette values, with the drawing's write count when they were read.
+  struct Shown {
+    std::uint64_t writes = 0;
+    std::vector<std::pair<std::string, CVnVariant>> rows;
+    int nonFinite = 0;
+  };
+  std::map<OdDbStub*, Shown> m_shown;
+  // Each object's write count as last seen, the objects each owns, and how many objects are indexed.
+  std::map<OdDbStub*, std::uint64_t> m_writes;
+  std::map<OdDbStub*, std::vector<OdDbObjectId>> m_owned;
+  size_t m_indexed = 0;
+  std::uint64_t m_total = 0, m_settings = 0;  // the drawing's write counts as last seen
 };
 
 // Every printer attached to an SDK class, with the class it is attached to.

@@ -49,6 +49,23 @@ TEST_P(Annotative, RowsAppearAndTheHeightRowIsRenamed) {
   EXPECT_EQ(get(p.get(), plainRows.byKey("Annotative")).GetCollection().GetCurrentIndex(), 1);
 }
 
+// The annotative rows are kept per row set: one object switched on and off gets the rows of its state each time.
+TEST_P(Annotative, RowsFollowTheObjectsStateAsItChanges) {
+  OdDbObjectId id = addText(L"Big", 10.0);
+  const std::vector<std::string> off{tr("property_types", "Annotative").toUtf8()};
+  const std::vector<std::string> on{
+      tr("property_types", "Annotative").toUtf8(), tr("property_types", "Annotative Scale").toUtf8(),
+      tr("property_types", "Sheet text height").toUtf8(), tr("property_types", "Match orientation to sheet").toUtf8()};
+  for (bool state : {false, true, false, true}) {
+    OdDbTextPtr(id.openObject(OdDb::kForWrite))->setAnnotative(state);
+    OdDbObjectPtr o = id.openObject();
+    Rows rows = requestRows(o.get());
+    EXPECT_EQ(rows.dynamicNames(), state ? on : off) << state;
+    EXPECT_EQ(get(o.get(), rows.byKey("Annotative")).GetCollection().GetCurrentIndex(), state ? 0 : 1) << state;
+    EXPECT_EQ(rows.byKey(state ? "Model text height" : "Height") != nullptr, true) << state;
+  }
+}
+
 TEST_P(Annotative, SheetHeightRule) {
   OdDbObjectId id = addText(L"Big", 10.0);
   OdDbTextPtr(id.openObject(OdDb::kForWrite))->setAnnotative(true);

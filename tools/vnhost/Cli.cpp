@@ -37,6 +37,12 @@ class JsonArrayOut {
     vnhost::writePaletteObjectJson(m_text, object);
     addText(m_text);
   }
+  // The listing of one object, written the same way.
+  void add(const vnhost::ListedObject& object) {
+    m_text.clear();
+    vnhost::writeListedObjectJson(m_text, object);
+    addText(m_text);
+  }
   void close() { m_out << "]}"; }
 
  private:
@@ -174,7 +180,7 @@ void Cli::demo(const OutputOptions& o) {
     props.close();
     m_out << ",\"list\":";
     JsonArrayOut listing(m_out, "objects");
-    m_host.list(shown, o.ucsOutput, [&](const vnhost::ListedObject& l) { listing.add(vnhost::listedObjectToJson(l)); });
+    m_host.list(shown, o.ucsOutput, [&](const vnhost::ListedObject& l) { listing.add(l); });
     listing.close();
     m_out << "}\n";
     return;
@@ -290,7 +296,7 @@ void Cli::list(const Args& a, const OutputOptions& o) {
     return;
   }
   JsonArrayOut out(m_out, "objects");
-  m_host.list(selection, o.ucsOutput, [&](const vnhost::ListedObject& l) { out.add(vnhost::listedObjectToJson(l)); });
+  m_host.list(selection, o.ucsOutput, [&](const vnhost::ListedObject& l) { out.add(l); });
   out.close();
   m_out << "\n";
 }

@@ -1,9 +1,16 @@
 // vnhost: loads the module as the host application does and plays its palette, listing and match-properties
 // commands against a drawing. Exit status 0 when the command ran, 2 for bad input (nothing written), 1 when the
-// module cannot be loaded.
+// module cannot be loaded or the output cannot be written.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QTranslator>
+#include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <iostream>
 #include <new>
 #include <set>
@@ -32,8 +39,10 @@ const char* const kNotes =
     "--translations or --patterns given an empty name, is bad input; -o writes a temporary file in FILE's folder\n"
     "and renames it over FILE, so a failed save leaves FILE as it was; set refuses a read-only row (\"row is\n"
     "read-only\"). --patterns FILE: the hatch-pattern catalogue, {\"imperial\": {\"predefined\": [...], \"custom\":\n"
-    "[...]}, \"metric\": {...}}; without it a small built-in one.\n"
-    "exit status: 0 the command ran, 1 the module cannot be loaded (or an internal failure), 2 bad input.\n";
+    "[...]}, \"metric\": {...}}; without it a small built-in one. When -d and -o name one file, the run holds\n"
+    "a lock on it from the load to the save, so that edits of one drawing by several runs happen one after another.\n"
+    "exit status: 0 the command ran, 1 the module cannot be loaded, the output cannot be written (nothing is saved)\n"
+    "or an internal failure, 2 bad input.\n";
 
 struct Options {
   std::string drawing, output, translations, patterns;
@@ -41,6 +50,62 @@ struct Options {
   std::vector<std::string> command;
   bool help = false;
 };
+
+// Held from the load of the drawing to the save over it when -d and -o name one file, so that runs editing one
+// drawing at once take turns instead of the last save undoing the others' edits. Advisory: it binds vnhost runs.
+class EditLock {
+  using Stat = struct stat;
+
+ public:
+  EditLock() = default;
+  ~EditLock() {
+    if (m_fd >= 0) ::close(m_fd);
+  }
+  EditLock(const EditLock&) = delete;
+  EditLock& operator=(const EditLock&) = delete;
+
+  // Waits for the lock when drawing and output are one regular file; otherwise, or when the file cannot be opened
+  // (the load says why), takes none.
+  void take(const std::string& drawing, const std::string& output) {
+    Stat in{}, out{};
+    if (drawing.empty() || output.empty() || ::stat(drawing.c_str(), &in) != 0 || !S_ISREG(in.st_mode) ||
+        ::stat(output.c_str(), &out) != 0 || in.st_dev != out.st_dev || in.st_ino != out.st_ino)
+      return;
+    for (;;) {
+      int fd = ::open(drawing.c_str(), O_RDONLY | O_CLOEXEC);
+      if (fd < 0) return;
+      int locked = 0;
+      while ((locked = ::flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
+      }
+      if (locked != 0) {
+        ::close(fd);
+        return;
+      }
+      // A run that held the lock before renamed its save over the name: the file now there is the one to lock.
+      Stat held{}, now{};
+      if (::fstat(fd, &held) == 0 && ::stat(drawing.c_str(), &now) == 0 && held.st_dev == now.st_dev &&
+          held.st_ino == now.st_ino) {
+        m_fd = fd;
+        return;
+      }
+      ::close(fd);
+    }
+  }
+
+ private:
+  int m_fd = -1;
+};
+
+// Whether everything printed reached standard output (a full disk, a closed descriptor).
+bool outputWritten() {
+  std::cout.flush();
+  return std::cout.good() && std::fflush(stdout) == 0 && !std::ferror(stdout);
+}
+
+int cannotWriteOutput() {
+  std::cerr << "vnhost: cannot write the output" << std::endl;
+  return 1;
+}
 
 // Takes the global options from anywhere on the line; the rest is the command and its arguments. An option
 // given twice, or a file option given an empty name (an unset variable in a script), is bad input.
@@ -116,6 +181,7 @@ bool runBatch(vnhostcli::Cli& cli, const vnhostcli::OutputOptions& defaults) {
       }
       if (!command.empty() && command[0] == "batch") throw BadInput("batch cannot run inside batch");
       cli.run(command, o);
+      if (!std::cout) break;
     } catch (const BadInput& e) {
       allGood = false;
       std::cerr << "vnhost: line " << lineNo << ": " << e.what() << std::endl;
@@ -132,6 +198,7 @@ int run(int argc, char** argv) {
 
   Options options;
   QTranslator translator;
+  EditLock lock;
   vnhost::Drawing drawing;
   try {
     for (size_t i = 0; i < args.size(); ++i)
@@ -141,7 +208,7 @@ int run(int argc, char** argv) {
     options = parseOptions(args);
     if (options.help) {
       std::cout << kUsage << kNotes;
-      return 0;
+      return outputWritten() ? 0 : cannotWriteOutput();
     }
     // Before the module loads, so that the texts it builds on first use are translated.
     if (!options.translations.empty()) {
@@ -150,6 +217,7 @@ int run(int argc, char** argv) {
       QCoreApplication::installTranslator(&translator);
     }
     if (!options.patterns.empty()) vnhost::loadPatternCatalogueFile(options.patterns);
+    lock.take(options.drawing, options.output);
     drawing = options.drawing.empty() ? vnhost::makeDemoDrawing() : vnhost::loadDrawingFile(options.drawing);
   } catch (const BadInput& e) {
     std::cerr << "vnhost: " << e.what() << "\n" << kUsage;
@@ -174,6 +242,8 @@ int run(int argc, char** argv) {
     } else {
       cli.run(options.command, options.show);
     }
+    // A cut document is no result: the drawing is not saved either.
+    if (!outputWritten()) return cannotWriteOutput();
     if (!ok) return 2;
     if (!options.output.empty()) vnhost::saveDrawingFile(drawing, options.output);
   } catch (const BadInput& e) {

@@ -29,7 +29,7 @@ class VN_FRAMEWORK_API CVnObjectAnnotationContext {
   static bool SetAnnotative(const OdDbObjectId& id, bool on, bool byStyle);
   // Makes a dimension annotative exactly when its dimension style is.
   static bool SetAnnotativeByStyle(const OdDbObjectId& id);
-  // Makes a dimension annotative or not, with the dimension overrides that go with it.
+  // Makes a dimension, leader or tolerance frame annotative or not, with the dimension overrides that go with it.
   static bool UpdateDimensionsOverrides(const OdDbObjectId& id, bool on);
   // The scale of this name in the drawing, or null.
   static CVnAnnotationScalePtr GetByName(OdDbDatabase* db, const CVnString& name);

@@ -4,6 +4,8 @@
 
 #include "DbDatabase.h"
 #include "DbDimension.h"
+#include "DbFcf.h"
+#include "DbLeader.h"
 #include "DbMText.h"
 #include "DbText.h"
 #include "DbTextStyleTableRecord.h"
@@ -68,9 +70,10 @@ bool CVnObjectAnnotationContext::SetAnnotativeByStyle(const OdDbObjectId& id) {
 
 bool CVnObjectAnnotationContext::UpdateDimensionsOverrides(const OdDbObjectId& id, bool on) {
   trace("UpdateDimensionsOverrides", id, on ? "true" : "false");
-  OdDbDimensionPtr dim = OdDbDimension::cast(id.objectUnopened());
-  if (dim.isNull()) return false;
-  dim->setAnnotative(on);
+  OdDbObject* o = id.objectUnopened();
+  if (!o || !(o->isKindOf(OdDbDimension::desc()) || o->isKindOf(OdDbLeader::desc()) || o->isKindOf(OdDbFcf::desc())))
+    return false;
+  o->setAnnotative(on);
   return true;
 }
 

@@ -45,6 +45,13 @@ VN_HOST_API Drawing loadDrawingFile(const std::string& path);
 VN_HOST_API Drawing loadDrawingJson(const std::string& text, const std::string& sourceName = "drawing");
 VN_HOST_API std::string saveDrawingJson(const Drawing& drawing);
 VN_HOST_API void saveDrawingFile(const Drawing& drawing, const std::string& path);
+// The largest drawing file a load reads and a save writes: 256 MB. Tests lower it to reach it with small
+// drawings; the tool never changes it.
+VN_HOST_API std::size_t drawingSizeLimit();
+VN_HOST_API void setDrawingSizeLimit(std::size_t bytes);
+// The keys one object's entry in the file holds (its nested parts included), compact; empty for an id that
+// opens nothing.
+VN_HOST_API std::string saveObjectJson(const OdDbObjectId& id);
 // The built-in demo drawing: one object of every served class, in a rotated and shifted working plane.
 VN_HOST_API Drawing makeDemoDrawing();
 

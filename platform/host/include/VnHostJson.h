@@ -31,6 +31,8 @@ VN_HOST_API Json paletteObjectToJson(const PaletteObject& object);
 // Appends the compact text of paletteObjectToJson(object), made without building the document.
 VN_HOST_API void writePaletteObjectJson(std::string& out, const PaletteObject& object);
 VN_HOST_API Json listedObjectToJson(const ListedObject& object);
+// Appends the compact text of listedObjectToJson(object), made without building the document.
+VN_HOST_API void writeListedObjectJson(std::string& out, const ListedObject& object);
 // The value one print operation received.
 VN_HOST_API Json printValueToJson(const CVnPrintLine& line);
 
@@ -40,6 +42,11 @@ VN_HOST_API Json setOutcomeToJson(const SetOutcome& outcome);
 VN_HOST_API Json actionOutcomeToJson(const ActionOutcome& outcome);
 VN_HOST_API Json listingToJson(const std::vector<ListedObject>& objects);
 VN_HOST_API Json matchpropToJson(const std::vector<MatchTarget>& targets);
+
+// A JSON text parsed with the drawing file's limits and refusals: BadInput naming source and the place for a text
+// that is no JSON or not UTF-8, holds a NUL, a number a double cannot hold or a key given twice in one object,
+// nests deeper than 64 levels or is larger than 256 MB. The host's own catalogues read their files through it.
+VN_HOST_API Json parseJsonText(const std::string& text, const std::string& source);
 
 // The host's hatch-pattern catalogue: {"imperial": {"predefined": [PATTERN...], "custom": [...]}, "metric": {...}},
 // PATTERN {"name": ..., "lines": [{"angle", "basePoint", "offset", "dashes"}]}; BadInput for any other form.

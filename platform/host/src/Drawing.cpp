@@ -3,11 +3,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "HostInternal.h"
@@ -42,82 +46,111 @@ bool isListedClass(const OdDbObject* o, Section section) {
   return b && !b->abstract && json::sectionOf(json::chainOf(o->isA())) == section;
 }
 
+// The keys of a class along its chain in load order (the chain's classes root first, each class's keys in its
+// table's order), and where each key is in that order.
+struct ClassKeys {
+  std::vector<const ClassBinding*> chain;
+  std::vector<const json::FieldBinding*> fields;
+  std::unordered_map<std::string, std::vector<std::uint32_t>> positions;
+};
+
+unsigned stageBit(Stage s) {
+  return 1u << static_cast<unsigned>(s);
+}
+
 struct Entry {
   Section section;
-  const Json* j;
+  std::size_t index;
   OdRxClass* cls;
-  std::vector<const ClassBinding*> chain;
-  std::string where;
+  const ClassKeys* keys;
   OdDbHandle handle;
+  bool handleGiven;
+  // The stages the object has keys for, and the object's keys, packed until their last stage.
+  unsigned stages;
+  std::string packed;
   OdDbObjectPtr object;
 };
 
-class Loader {
- public:
-  Loader(const Json& doc, const std::string& source) : m_doc(doc), m_source(source) {}
-  Drawing run();
-
- private:
-  void header(LoadContext& ctx);
-  void plan(LoadContext& ctx);
-  void create(Entry& e, LoadContext& ctx);
-  void apply(Entry& e, Stage stage, LoadContext& ctx);
-  void hostState(Drawing& d, LoadContext& ctx);
-
-  const Json& m_doc;
-  std::string m_source;
-  OdDbDatabasePtr m_db;
-  std::vector<Entry> m_entries;
-  // The highest handle the file gives or plans, its objects' and their sub-objects'.
-  std::uint64_t m_lastHandle = 0;
-};
-
-Drawing Loader::run() {
-  if (!m_doc.is_object()) throw BadInput(m_source + ": expected a JSON object at the top level");
-  m_db = OdDbDatabase::createObject(false);
-  LoadContext ctx(m_db.get(), m_source);
-  ctx.setObject("top level");
-  for (const auto& item : m_doc.items()) {
-    const std::string& k = item.key();
-    if (k != "header" && k != "records" && k != "objects" && k != "host") {
-      ctx.setKey(k);
-      ctx.fail("unknown key");
-    }
-  }
-  header(ctx);
-  plan(ctx);
-
-  // What the drawing makes itself (default records, dictionaries, fields, vertices the file gives no handle)
-  // comes after everything the file names, so it takes none of its handles.
-  m_db->setHandseed(OdDbHandle(std::max<std::uint64_t>({m_db->handseed(), m_lastHandle + 1, kFirstFileHandle})));
-  for (Entry& e : m_entries)
-    if (e.section == Section::kRecords) create(e, ctx);
-  m_db->ensureDefaultRecords();
-  for (Entry& e : m_entries)
-    if (e.section == Section::kObjects) create(e, ctx);
-
-  // Entities refuse changes while their layer is locked, so they take their keys before the records do.
-  for (Section s : {Section::kObjects, Section::kRecords})
-    for (Entry& e : m_entries)
-      if (e.section == s) apply(e, Stage::kFields, ctx);
-  for (Entry& e : m_entries) apply(e, Stage::kLate, ctx);
-
-  Drawing d;
-  d.db = m_db;
-  hostState(d, ctx);
-  OdDbObjectIdArray records, objects;
-  for (const Entry& e : m_entries) (e.section == Section::kRecords ? records : objects).append(e.object->objectId());
-  d.records = recordsOf(m_db.get(), records);
-  d.objects = objectsOf(m_db.get(), objects);
-  return d;
+const char* sectionKey(Section s) {
+  return s == Section::kRecords ? "records" : "objects";
 }
 
-void Loader::header(LoadContext& ctx) {
-  if (!m_doc.contains("header")) return;
-  const Json& h = m_doc.at("header");
+// "objects[1] (OdDbLine, handle 2A)".
+std::string where(const Entry& e) {
+  std::string w =
+      std::string(sectionKey(e.section)) + "[" + std::to_string(e.index) + "] (" + shownValue(e.cls->name().toUtf8());
+  if (e.handleGiven) w += ", handle " + e.handle.ascii().toUtf8();
+  return w + ")";
+}
+
+// Reads the file as the parser hands it out: each element of "records" and "objects" is checked and planned
+// as it comes and kept packed, so that no document of the whole file is ever built.
+class Loader : public json::DrawingSink {
+ public:
+  explicit Loader(const std::string& source)
+      : m_source(source), m_db(OdDbDatabase::createObject(false)), m_ctx(m_db.get(), source) {}
+  void member(const std::string& key, Json&& value) override;
+  void element(const std::string& key, std::size_t index, Json&& value) override;
+  Drawing finish();
+
+ private:
+  const ClassKeys& keysOf(OdRxClass* cls);
+  void header(const Json& h, Stage stage);
+  void create(Entry& e);
+  void apply(Entry& e, Stage stage);
+  void hostState(Drawing& d, LoadContext& ctx);
+
+  std::string m_source;
+  OdDbDatabasePtr m_db;
+  LoadContext m_ctx;
+  std::vector<Entry> m_entries;
+  std::unordered_map<const OdRxClass*, std::unique_ptr<ClassKeys>> m_keys;
+  std::map<std::uint64_t, std::string> m_given;
+  Json m_host;
+  bool m_hasHost = false;
+  // The header's references to records load once the records are there.
+  Json m_header;
+};
+
+const ClassKeys& Loader::keysOf(OdRxClass* cls) {
+  std::unique_ptr<ClassKeys>& k = m_keys[cls];
+  if (k) return *k;
+  k = std::make_unique<ClassKeys>();
+  k->chain = json::chainOf(cls);
+  for (const ClassBinding* b : k->chain)
+    for (const auto& f : b->fields) {
+      k->positions[f.key].push_back(static_cast<std::uint32_t>(k->fields.size()));
+      k->fields.push_back(&f);
+    }
+  return *k;
+}
+
+void Loader::member(const std::string& key, Json&& value) {
+  LoadContext& ctx = m_ctx;
+  ctx.setObject("top level");
+  if (key.empty()) throw BadInput(m_source + ": expected a JSON object at the top level");
+  if (key == "header") {
+    header(value, Stage::kFields);
+    m_header = std::move(value);
+  } else if (key == "records" || key == "objects") {
+    // The elements came one by one; an array arrives here empty.
+    ctx.setKey(key);
+    if (!value.is_array()) ctx.expected("an array of objects", value);
+  } else if (key == "host") {
+    m_host = std::move(value);
+    m_hasHost = true;
+  } else {
+    ctx.setKey(key);
+    ctx.fail("unknown key");
+  }
+}
+
+void Loader::header(const Json& h, Stage stage) {
+  LoadContext& ctx = m_ctx;
   ctx.setObject("header");
   if (!h.is_object()) ctx.expected("an object", h);
   for (const auto& item : h.items()) {
+    if (stage == Stage::kLate) break;  // checked with the first stage
     bool known = false;
     for (const auto& f : json::headerFields()) known = known || f.key == item.key();
     if (!known) {
@@ -126,9 +159,11 @@ void Loader::header(LoadContext& ctx) {
     }
   }
   for (const auto& f : json::headerFields()) {
-    if (!h.contains(f.key)) continue;
+    if ((f.stage == Stage::kLate) != (stage == Stage::kLate)) continue;
+    auto it = h.find(f.key);
+    if (it == h.end()) continue;
     ctx.setKey(f.key);
-    f.load(*m_db, h.at(f.key), ctx);
+    f.load(*m_db, *it, ctx);
   }
 }
 
@@ -144,80 +179,107 @@ void reserve(std::map<std::uint64_t, std::string>& given, const OdDbDatabase& db
   given[h] = owner;
 }
 
-void Loader::plan(LoadContext& ctx) {
-  std::map<std::uint64_t, std::string> given;
-  for (Section section : {Section::kRecords, Section::kObjects}) {
-    const char* key = section == Section::kRecords ? "records" : "objects";
-    if (!m_doc.contains(key)) continue;
-    const Json& list = m_doc.at(key);
-    ctx.setObject("top level");
-    ctx.setKey(key);
-    if (!list.is_array()) ctx.expected("an array of objects", list);
-    for (size_t i = 0; i < list.size(); ++i) {
-      const Json& j = list[i];
-      Entry e{section, &j, nullptr, {}, std::string(key) + "[" + std::to_string(i) + "]", OdDbHandle(), nullptr};
-      ctx.setObject(e.where);
-      if (!j.is_object()) ctx.expected("an object", j);
-      ctx.setKey("class");
-      if (!j.contains("class") || !j.at("class").is_string()) ctx.fail("every object needs its SDK class name");
-      std::string className = j.at("class").get<std::string>();
-      e.where += " (" + shownValue(className);
-      ctx.setObject(e.where + ")");
-      ctx.setKey("class");
-      const ClassBinding* binding = json::findClass(className);
-      e.cls = odrxClassDictionary().getAt(OdString::fromUtf8(className));
-      if (!binding || binding->abstract || !e.cls || !e.cls->constructor())
-        ctx.fail("unknown class \"" + shownValue(className) + "\"");
-      e.chain = json::chainOf(e.cls);
-      Section belongs = json::sectionOf(e.chain);
-      if (belongs != section)
-        ctx.fail(shownValue(className) + " goes in \"" + (belongs == Section::kRecords ? "records" : "objects") + "\"");
+void Loader::element(const std::string& key, std::size_t index, Json&& j) {
+  LoadContext& ctx = m_ctx;
+  const Section section = key == "records" ? Section::kRecords : Section::kObjects;
+  std::string at = key + "[" + std::to_string(index) + "]";
+  ctx.setObject(at);
+  if (!j.is_object()) ctx.expected("an object", j);
+  ctx.setKey("class");
+  auto classIt = j.find("class");
+  if (classIt == j.end() || !classIt->is_string()) ctx.fail("every object needs its SDK class name");
+  const std::string& className = classIt->get_ref<const std::string&>();
+  at += " (" + shownValue(className);
+  ctx.setObject(at + ")");
+  ctx.setKey("class");
+  const ClassBinding* binding = json::findClass(className);
+  OdRxClass* cls = odrxClassDictionary().getAt(OdString::fromUtf8(className));
+  if (!binding || binding->abstract || !cls || !cls->constructor())
+    ctx.fail("unknown class \"" + shownValue(className) + "\"");
+  const ClassKeys& keys = keysOf(cls);
+  Section belongs = json::sectionOf(keys.chain);
+  if (belongs != section)
+    ctx.fail(shownValue(className) + " goes in \"" + (belongs == Section::kRecords ? "records" : "objects") + "\"");
 
-      if (j.contains("handle")) {
-        ctx.setKey("handle");
-        const Json& hj = j.at("handle");
-        OdDbHandle h;
-        if (!hj.is_string() || !OdDbHandle::fromAscii(OdString::fromUtf8(hj.get<std::string>()), h) || h.isNull())
-          ctx.fail("expected a hexadecimal handle other than 0");
-        e.handle = h;
-        e.where += ", handle " + h.ascii().toUtf8();
-        reserve(given, *m_db, h, e.where + ")", ctx);
-      }
-      e.where += ")";
-      ctx.setObject(e.where);
-      for (const auto& item : j.items()) {
-        const std::string& k = item.key();
-        const json::FieldBinding* field = nullptr;
-        for (const ClassBinding* b : e.chain)
-          for (const auto& f : b->fields)
-            if (f.key == k) field = &f;
-        ctx.setKey(k);
-        if (!field && k != "class" && k != "handle") ctx.fail("unknown key for " + shownValue(className));
-        if (field && field->handles)
-          for (OdDbHandle h : field->handles(item.value(), ctx))
-            reserve(given, *m_db, h, e.where + ", key \"" + k + "\"", ctx);
-      }
-      m_entries.push_back(std::move(e));
-    }
+  Entry e{section, index, cls, &keys, OdDbHandle(), false, 0, std::string(), nullptr};
+  auto handleIt = j.find("handle");
+  if (handleIt != j.end()) {
+    ctx.setKey("handle");
+    OdDbHandle h;
+    if (!handleIt->is_string() ||
+        !OdDbHandle::fromAscii(OdString::fromUtf8(handleIt->get_ref<const std::string&>()), h) || h.isNull())
+      ctx.fail("expected a hexadecimal handle other than 0");
+    e.handle = h;
+    e.handleGiven = true;
+    at += ", handle " + h.ascii().toUtf8();
+    reserve(m_given, *m_db, h, at + ")", ctx);
   }
-  // Objects without a handle take the free ones in file order.
-  std::uint64_t next = kFirstFileHandle;
-  for (Entry& e : m_entries) {
-    if (!e.handle.isNull()) continue;
-    while (given.count(next)) ++next;
-    e.handle = OdDbHandle(next++);
+  at += ")";
+  ctx.setObject(at);
+  for (const auto& item : j.items()) {
+    const std::string& k = item.key();
+    if (k == "class" || k == "handle") continue;
+    ctx.setKey(k);
+    auto found = keys.positions.find(k);
+    if (found == keys.positions.end()) ctx.fail("unknown key for " + shownValue(className));
+    // The most derived class's binding names the key's handles, as it loads last.
+    const json::FieldBinding* field = keys.fields[found->second.back()];
+    for (std::uint32_t p : found->second) e.stages |= stageBit(keys.fields[p]->stage);
+    if (field->handles)
+      for (OdDbHandle h : field->handles(item.value(), ctx))
+        reserve(m_given, *m_db, h, at + ", key \"" + k + "\"", ctx);
   }
-  if (!given.empty()) m_lastHandle = given.rbegin()->first;
-  for (const Entry& e : m_entries) m_lastHandle = std::max<std::uint64_t>(m_lastHandle, e.handle);
+  if (e.stages) e.packed = json::packJson(j);
+  m_entries.push_back(std::move(e));
 }
 
-void Loader::create(Entry& e, LoadContext& ctx) {
-  ctx.setObject(e.where);
+Drawing Loader::finish() {
+  LoadContext& ctx = m_ctx;
+  // Objects without a handle take the free ones in file order.
+  std::uint64_t next = kFirstFileHandle;
+  std::uint64_t last = m_given.empty() ? 0 : m_given.rbegin()->first;
+  for (Entry& e : m_entries) {
+    if (e.handleGiven) continue;
+    while (m_given.count(next)) ++next;
+    e.handle = OdDbHandle(next++);
+    last = std::max<std::uint64_t>(last, e.handle);
+  }
+
+  // What the drawing makes itself (default records, dictionaries, fields, vertices the file gives no handle)
+  // comes after everything the file names, so it takes none of its handles.
+  m_db->setHandseed(OdDbHandle(std::max<std::uint64_t>({m_db->handseed(), last + 1, kFirstFileHandle})));
+  for (Entry& e : m_entries)
+    if (e.section == Section::kRecords) create(e);
+  m_db->ensureDefaultRecords();
+  for (Entry& e : m_entries)
+    if (e.section == Section::kObjects) create(e);
+
+  // Entities refuse changes while their layer is locked, so they take their keys before the records do.
+  for (Section s : {Section::kObjects, Section::kRecords})
+    for (Entry& e : m_entries)
+      if (e.section == s) apply(e, Stage::kFields);
+  for (Entry& e : m_entries) apply(e, Stage::kLate);
+  if (m_header.is_object()) header(m_header, Stage::kLate);
+
+  Drawing d;
+  d.db = m_db;
+  if (m_hasHost) hostState(d, ctx);
+  OdDbObjectIdArray records, objects;
+  for (const Entry& e : m_entries) (e.section == Section::kRecords ? records : objects).append(e.object->objectId());
+  d.records = recordsOf(m_db.get(), records);
+  d.objects = objectsOf(m_db.get(), objects);
+  return d;
+}
+
+void Loader::create(Entry& e) {
+  LoadContext& ctx = m_ctx;
+  ctx.setObject(where(e));
   OdRxObjectPtr made = e.cls->create();
   e.object = OdDbObject::cast(made.get());
   if (e.object.isNull()) ctx.fail("the SDK cannot create a " + e.cls->name().toUtf8());
-  apply(e, Stage::kIdentity, ctx);
-  json::PlaceFn place = json::placeOf(e.chain);
+  apply(e, Stage::kIdentity);
+  ctx.setObject(where(e));
+  json::PlaceFn place = json::placeOf(e.keys->chain);
   try {
     place(e.object.get(), e.handle, ctx);
   } catch (const OdError& err) {
@@ -225,19 +287,40 @@ void Loader::create(Entry& e, LoadContext& ctx) {
   }
 }
 
-void Loader::apply(Entry& e, Stage stage, LoadContext& ctx) {
-  ctx.setObject(e.where);
-  for (const ClassBinding* b : e.chain)
-    for (const auto& f : b->fields) {
-      if (f.stage != stage || !e.j->contains(f.key)) continue;
-      ctx.setKey(f.key);
-      f.load(*e.object, e.j->at(f.key), ctx);
+// The object's keys of one stage, in load order.
+void Loader::apply(Entry& e, Stage stage) {
+  if (!(e.stages & stageBit(stage))) return;
+  LoadContext& ctx = m_ctx;
+  ctx.setObject(where(e));
+  const Json j = json::unpackJson(e.packed);
+  // Only the keys of the later stages stay packed.
+  const unsigned later = e.stages & ~((stageBit(stage) << 1) - 1);
+  Json rest = Json::object();
+  std::vector<std::pair<std::uint32_t, const Json*>> due;
+  due.reserve(j.size());
+  for (const auto& item : j.items()) {
+    auto found = e.keys->positions.find(item.key());
+    if (found == e.keys->positions.end()) continue;
+    bool kept = false;
+    for (std::uint32_t p : found->second) {
+      const Stage s = e.keys->fields[p]->stage;
+      if (s == stage) due.emplace_back(p, &item.value());
+      kept = kept || (later & stageBit(s));
     }
+    if (kept) rest[item.key()] = item.value();
+  }
+  e.packed = later ? json::packJson(rest) : std::string();
+  e.stages = later;
+  std::sort(due.begin(), due.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [p, value] : due) {
+    const json::FieldBinding& f = *e.keys->fields[p];
+    ctx.setKey(f.key);
+    f.load(*e.object, *value, ctx);
+  }
 }
 
 void Loader::hostState(Drawing& d, LoadContext& ctx) {
-  if (!m_doc.contains("host")) return;
-  const Json& h = m_doc.at("host");
+  const Json& h = m_host;
   ctx.setObject("host");
   if (!h.is_object()) ctx.expected("an object", h);
   for (const auto& item : h.items()) {
@@ -308,17 +391,35 @@ OdDbObjectIdArray objectsOf(OdDbDatabase* db, const OdDbObjectIdArray& listed) {
   return listedThenOthers(listed, db->modelSpaceIds(), Section::kObjects);
 }
 
-Drawing loadDrawingJson(const std::string& text, const std::string& sourceName) {
-  ensureSdk();
-  Json doc = json::parseDrawingText(text, sourceName);
+namespace {
+
+// Loads what parse hands the loader.
+Drawing loadWith(const std::string& sourceName, const std::function<void(Loader&)>& parse) {
   // What slips past the keys' own checks is bad input too, never an escaping exception.
   try {
-    return Loader(doc, sourceName).run();
+    Loader loader(sourceName);
+    parse(loader);
+    return loader.finish();
   } catch (const Json::exception& e) {
     throw BadInput(sourceName + ": not a drawing the form can hold (" + shownValue(e.what(), 160) + ")");
   } catch (const OdError& e) {
     throw BadInput(sourceName + ": the drawing refuses it (" + shownValue(e.what(), 160) + ")");
   }
+}
+
+// Loads text; owned, when given, is text itself, freed once parsed.
+Drawing loadText(const std::string& text, const std::string& sourceName, std::string* owned) {
+  ensureSdk();
+  return loadWith(sourceName, [&](Loader& loader) {
+    json::streamDrawingText(text, sourceName, loader);
+    if (owned) std::string().swap(*owned);
+  });
+}
+
+}  // namespace
+
+Drawing loadDrawingJson(const std::string& text, const std::string& sourceName) {
+  return loadText(text, sourceName, nullptr);
 }
 
 Drawing loadDrawingFile(const std::string& path) {
@@ -332,11 +433,12 @@ Drawing loadDrawingFile(const std::string& path) {
   } closer{fd};
   struct stat st {};
   if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) throw BadInput(shown + ": a folder, not a drawing");
-  auto tooLarge = [&] {
-    return BadInput(shown + ": larger than a drawing file may be (" + std::to_string(json::kMaxDrawingBytes >> 20) +
-                    " MB)");
-  };
-  if (S_ISREG(st.st_mode) && static_cast<std::uint64_t>(st.st_size) > json::kMaxDrawingBytes) throw tooLarge();
+  auto tooLarge = [&] { return BadInput(shown + ": " + json::tooLargeText()); };
+  if (S_ISREG(st.st_mode) && static_cast<std::uint64_t>(st.st_size) > json::maxDrawingBytes()) throw tooLarge();
+  if (S_ISREG(st.st_mode)) {
+    ensureSdk();
+    return loadWith(path, [&](Loader& loader) { json::streamDrawingFile(fd, path, loader); });
+  }
   // Read in pieces up to the limit: a device or a pipe has no size to ask for, and may never end.
   std::string text;
   if (S_ISREG(st.st_mode)) text.reserve(static_cast<size_t>(st.st_size));
@@ -346,31 +448,80 @@ Drawing loadDrawingFile(const std::string& path) {
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) throw BadInput(shown + ": cannot read the drawing (" + std::strerror(errno) + ")");
     if (n == 0) break;
-    if (text.size() + static_cast<size_t>(n) > json::kMaxDrawingBytes) throw tooLarge();
+    if (text.size() + static_cast<size_t>(n) > json::maxDrawingBytes()) throw tooLarge();
     text.append(buffer, static_cast<size_t>(n));
   }
-  return loadDrawingJson(text, path);
+  return loadText(text, path, &text);
 }
 
-std::string saveDrawingJson(const Drawing& drawing) {
-  OdDbDatabase* db = drawing.db.get();
-  SaveContext ctx(db);
-  Json doc;
-  Json header = Json::object();
-  for (const auto& f : json::headerFields()) header[f.key] = f.save(*db, ctx);
-  doc["header"] = header;
-  doc["records"] = Json::array();
-  for (const OdDbObjectId& id : recordsOf(db, drawing.records)) doc["records"].push_back(saveObject(id, ctx));
-  doc["objects"] = Json::array();
-  for (const OdDbObjectId& id : objectsOf(db, drawing.objects)) doc["objects"].push_back(saveObject(id, ctx));
-  Json editor = nullptr;
-  if (!drawing.host.tableEditorTable.isNull()) {
-    Json cells = Json::array();
-    for (const auto& c : drawing.host.tableEditorCells) cells.push_back(Json::array({c.first, c.second}));
-    editor = Json{{"table", handleText(drawing.host.tableEditorTable)}, {"cells", cells}};
+namespace {
+
+// Writes the drawing's text in pieces, object by object and one object a line, every value compact: a saved file
+// stays near the size of what it holds, and a save never builds the document of the whole drawing. A text that
+// would pass the load limit is refused before its last piece, so that no save writes a file that cannot load.
+class DrawingWriter {
+ public:
+  using Sink = std::function<void(const std::string&)>;
+  DrawingWriter(const std::string& target, Sink sink) : m_target(target), m_sink(std::move(sink)) {}
+
+  void write(const Drawing& drawing) {
+    OdDbDatabase* db = drawing.db.get();
+    SaveContext ctx(db);
+    Json header = Json::object();
+    for (const auto& f : json::headerFields()) header[f.key] = f.save(*db, ctx);
+    put("{\"header\":");
+    put(header);
+    put(",\n\"records\":[");
+    objects(recordsOf(db, drawing.records), ctx);
+    put("],\n\"objects\":[");
+    objects(objectsOf(db, drawing.objects), ctx);
+    Json editor = nullptr;
+    if (!drawing.host.tableEditorTable.isNull()) {
+      Json cells = Json::array();
+      for (const auto& c : drawing.host.tableEditorCells) cells.push_back(Json::array({c.first, c.second}));
+      editor = Json{{"table", handleText(drawing.host.tableEditorTable)}, {"cells", cells}};
+    }
+    put("],\n\"host\":");
+    put(Json{{"tableEditor", editor}, {"paletteTileForm", drawing.host.paletteTileForm}});
+    put("}\n");
+    flush();
   }
-  doc["host"] = Json{{"tableEditor", editor}, {"paletteTileForm", drawing.host.paletteTileForm}};
-  return doc.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+
+ private:
+  void objects(const OdDbObjectIdArray& ids, SaveContext& ctx) {
+    for (size_t i = 0; i < ids.size(); ++i) {
+      put(i ? ",\n" : "\n");
+      put(saveObject(ids[i], ctx));
+    }
+    if (!ids.isEmpty()) put("\n");
+  }
+  void put(const Json& j) { putText(j.dump(-1, ' ', false, Json::error_handler_t::replace)); }
+  void put(const char* text) { putText(text); }
+  void putText(const std::string& text) {
+    m_size += text.size();
+    if (m_size > json::maxDrawingBytes())
+      throw BadInput(m_target + ": not saved: the drawing's text would be " + json::tooLargeText() +
+                     ", and would not load again");
+    m_buffer += text;
+    if (m_buffer.size() >= (1u << 16)) flush();
+  }
+  void flush() {
+    if (!m_buffer.empty()) m_sink(m_buffer);
+    m_buffer.clear();
+  }
+
+  std::string m_target;
+  Sink m_sink;
+  std::string m_buffer;
+  std::size_t m_size = 0;
+};
+
+}  // namespace
+
+std::string saveDrawingJson(const Drawing& drawing) {
+  std::string out;
+  DrawingWriter("the drawing", [&](const std::string& piece) { out += piece; }).write(drawing);
+  return out;
 }
 
 namespace {
@@ -388,9 +539,19 @@ bool writeAll(int fd, const std::string& text) {
   return true;
 }
 
-// Writes text to path so that a failure part-way leaves path as it was: a temporary file in path's folder,
-// written, synced and renamed over it. A link is written through; a device or a pipe is written as it is.
-void writeFileSafely(const std::string& path, const std::string& text) {
+// Writes the drawing's text to fd as it is made; false when a write fails (errno tells why).
+bool writeDrawing(int fd, const Drawing& drawing, const std::string& shown) {
+  bool ok = true;
+  DrawingWriter(shown, [&](const std::string& piece) {
+    if (ok) ok = writeAll(fd, piece);
+  }).write(drawing);
+  return ok;
+}
+
+// Writes the drawing to path so that a failure part-way leaves path as it was: a temporary file in path's folder,
+// written, synced and renamed over it. A link is written through; a device or a pipe is written as it is, once
+// the whole text is made.
+void writeFileSafely(const std::string& path, const Drawing& drawing) {
   const std::string shown = shownValue(path, 200);
   auto fail = [&](const char* what) {
     return BadInput(shown + ": cannot write the drawing (" + what + ": " + std::strerror(errno) + ")");
@@ -399,6 +560,7 @@ void writeFileSafely(const std::string& path, const std::string& text) {
   const bool exists = ::stat(path.c_str(), &st) == 0;
   if (exists && S_ISDIR(st.st_mode)) throw BadInput(shown + ": a folder, not a drawing file");
   if (exists && !S_ISREG(st.st_mode)) {
+    const std::string text = saveDrawingJson(drawing);
     int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
     if (fd < 0) throw fail("open");
     bool written = writeAll(fd, text);
@@ -429,6 +591,7 @@ void writeFileSafely(const std::string& path, const std::string& text) {
       if (!done) ::unlink(temp.c_str());
     }
   } cleanup{temp, done};
+  TemporaryFileGuard interrupted(temp);
   // The new file takes the old one's permissions, or those a new file would have.
   mode_t mode = exists ? st.st_mode & 07777 : 0;
   if (!exists) {
@@ -437,12 +600,21 @@ void writeFileSafely(const std::string& path, const std::string& text) {
     mode = 0666 & ~mask;
   }
   const char* step = nullptr;
-  if (::fchmod(fd, mode) != 0)
+  if (::fchmod(fd, mode) != 0) {
     step = "permissions";
-  else if (!writeAll(fd, text))
-    step = "write";
-  else if (::fsync(fd) != 0)
-    step = "sync";
+  } else {
+    bool written = false;
+    try {
+      written = writeDrawing(fd, drawing, shown);
+    } catch (...) {
+      ::close(fd);
+      throw;
+    }
+    if (!written)
+      step = "write";
+    else if (::fsync(fd) != 0)
+      step = "sync";
+  }
   int saved = errno;
   if (::close(fd) != 0 && !step) {
     step = "close";
@@ -452,6 +624,7 @@ void writeFileSafely(const std::string& path, const std::string& text) {
     step = "rename";
     saved = errno;
   }
+  if (!step) interrupted.release();
   if (step) {
     errno = saved;
     throw fail(step);
@@ -469,7 +642,7 @@ void writeFileSafely(const std::string& path, const std::string& text) {
 
 void saveDrawingFile(const Drawing& drawing, const std::string& path) {
   if (path.empty()) throw BadInput("the output file name is empty");
-  writeFileSafely(path, saveDrawingJson(drawing));
+  writeFileSafely(path, drawing);
 }
 
 OdDbObjectIdArray drawingObjectIds(const Drawing& drawing) {

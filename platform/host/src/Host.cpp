@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -44,7 +45,9 @@ OdDbObjectPtr openOrFail(const OdDbObjectId& id, OdDb::OpenMode mode) {
 // object, which the host releases when the request is done.
 class Extension {
  public:
-  Extension(OdDbObject* object, SdkErrorInfo& err) : m_attached(Host::extensionOf(object)) {
+  Extension(OdDbObject* object, SdkErrorInfo& err) : Extension(object, Host::extensionOf(object), err) {}
+  // attached: the extension of the object's class, found already.
+  Extension(OdDbObject* object, CVnPropertyPEImpl* attached, SdkErrorInfo& err) : m_attached(attached) {
     if (!m_attached) return;
     try {
       m_override = m_attached->GetPropertyPEOverride(object);
@@ -129,8 +132,10 @@ PaletteRow makeRow(OdDbObject* object, CVnPropertyDescription* d, const CVnVaria
   return row;
 }
 
+// owner names whose rows were searched, with its verb: "object 2A (OdDbLine) has", "the selection's common rows
+// have".
 CVnPropertyDescription* findIn(const CVnPropertiesContainer* c, const CVnString& name, const CVnString* category,
-                               const std::string& object) {
+                               const std::string& owner) {
   std::vector<CVnPropertyDescription*> found;
   for (int i = 0; c && i < c->GetCount(); ++i) {
     CVnPropertyDescription* d = c->GetAt(i);
@@ -138,7 +143,7 @@ CVnPropertyDescription* findIn(const CVnPropertiesContainer* c, const CVnString&
   }
   std::string what = "row \"" + name.toUtf8() + "\"";
   if (category) what += " in category \"" + category->toUtf8() + "\"";
-  if (found.empty()) throw BadInput(object + " has no " + what);
+  if (found.empty()) throw BadInput(owner + " no " + what);
   if (!category) {
     std::string categories;
     bool several = false;
@@ -147,7 +152,7 @@ CVnPropertyDescription* findIn(const CVnPropertiesContainer* c, const CVnString&
       categories += (categories.empty() ? "\"" : ", \"") + d->GetCategory().toUtf8() + "\"";
     }
     if (several)
-      throw BadInput(object + " has several rows named \"" + name.toUtf8() + "\" (categories " + categories +
+      throw BadInput(owner + " several rows named \"" + name.toUtf8() + "\" (categories " + categories +
                      "); name the category");
   }
   return found.front();
@@ -166,8 +171,11 @@ const OdRxClass* commonExtensionClass(const std::vector<const OdRxClass*>& class
 
 // The selection opened for one request, each object with its extension.
 struct Selection {
+  // The extension attached to each class met so far: it is the class's, so it is looked up once per class.
+  using Attached = std::vector<std::pair<const OdRxClass*, CVnPropertyPEImpl*>>;
   struct Item {
-    Item(const OdDbObjectId& i, OdDb::OpenMode mode) : id(i), object(openOrFail(i, mode)), ext(object.get(), err) {}
+    Item(const OdDbObjectId& i, OdDb::OpenMode mode, Attached& attached)
+        : id(i), object(openOrFail(i, mode)), ext(object.get(), attachedTo(object.get(), attached), err) {}
     OdDbObjectId id;
     OdDbObjectPtr object;
     SdkErrorInfo err;
@@ -176,9 +184,18 @@ struct Selection {
   std::vector<Item> items;
   const OdRxClass* requested = nullptr;
 
+  static CVnPropertyPEImpl* attachedTo(const OdDbObject* object, Attached& attached) {
+    const OdRxClass* cls = object->isA();
+    for (const auto& [c, pe] : attached)
+      if (c == cls) return pe;
+    attached.emplace_back(cls, Host::extensionOf(object));
+    return attached.back().second;
+  }
+
   Selection(const OdDbObjectIdArray& ids, OdDb::OpenMode mode) {
     items.reserve(ids.size());
-    for (const OdDbObjectId& id : ids) items.emplace_back(id, mode);
+    Attached attached;
+    for (const OdDbObjectId& id : ids) items.emplace_back(id, mode, attached);
     // One object is asked for every level.
     if (items.size() < 2) return;
     std::vector<const OdRxClass*> classes;
@@ -215,10 +232,18 @@ class RowTemplates {
   std::vector<ContainerPtr> m_kept;
 };
 
-// The key that matches a description of one object with the rows of the selection.
-std::wstring rowKey(const CVnPropertyDescription* d) {
-  return d->GetCategory().str() + L'\n' + d->GetName().str();
-}
+// The key that matches a description of one object with the rows of the selection: views of texts that the
+// first object's rows keep alive, so that matching a row builds no string.
+struct RowKey {
+  std::wstring_view category, name;
+  bool operator==(const RowKey& o) const { return category == o.category && name == o.name; }
+};
+struct RowKeyHash {
+  size_t operator()(const RowKey& k) const {
+    std::hash<std::wstring_view> h;
+    return h(k.category) * 31 + h(k.name);
+  }
+};
 
 }  // namespace
 
@@ -334,11 +359,13 @@ SelectionPalette Host::selectionPalette(const OdDbObjectIdArray& ids, const CVnV
   // The rows as the first object has them, its container kept so that its descriptions are known by address.
   std::vector<PaletteRow> rows;
   std::vector<CVnPropertyDescription*> descs;
-  std::vector<bool> shown;
+  std::vector<unsigned char> shown;
   std::unordered_map<const CVnPropertyDescription*, size_t> byDesc;
-  std::unordered_map<std::wstring, std::vector<size_t>> byKey;
+  std::unordered_map<RowKey, std::vector<size_t>, RowKeyHash> byKey;
   ContainerPtr first;
-  // Per row, the description of the object at hand that matches it.
+  // Per row, whether the object at hand has it (read, or matched by key to be read) and the description matched.
+  enum : unsigned char { kNotMet, kToRead, kRead };
+  std::vector<unsigned char> met;
   std::vector<CVnPropertyDescription*> match;
   size_t left = 0;
   bool started = false;
@@ -355,55 +382,72 @@ SelectionPalette Host::selectionPalette(const OdDbObjectIdArray& ids, const CVnV
         rows.push_back(makeRow(object, c->GetAt(i), extra, out.sdkError));
         descs.push_back(c->GetAt(i));
       }
-      shown.assign(rows.size(), true);
+      shown.assign(rows.size(), 1);
       left = rows.size();
       match.resize(rows.size());
+      met.resize(rows.size());
       first = std::move(c);
       continue;
     }
     // Nothing is shown any more, whatever the other objects have.
     if (left == 0) break;
-    // Static rows are the same descriptions for every object, mostly at the same place; dynamic ones match by
-    // category and name. The maps are made when a description is not at its place.
-    std::fill(match.begin(), match.end(), nullptr);
+    // Static rows are the same descriptions for every object, mostly at the same place, and are read as they are
+    // met; dynamic ones match by category and name. The maps are made when a description is not at its place.
+    auto readInto = [&](size_t r, CVnPropertyDescription* d) {
+      PaletteRow& row = rows[r];
+      // A row that varies already is not read again.
+      if (!row.varies && readValue(object, d, extra, out.sdkError) != row.value) row.varies = true;
+      if (!row.readOnly) row.readOnly = readOnly(object, d, out.sdkError);
+    };
+    std::fill(met.begin(), met.end(), kNotMet);
     for (int i = 0; i < count; ++i) {
       CVnPropertyDescription* d = c->GetAt(i);
       const size_t at = static_cast<size_t>(i);
       if (at < descs.size() && descs[at] == d) {
-        match[at] = d;
+        met[at] = kRead;
+        if (shown[at]) readInto(at, d);
+        continue;
+      }
+      // A dynamic row made again for this object, at the first object's place: its texts are mostly the same
+      // shared strings, compared without a copy of their characters.
+      const CVnString category = d->GetCategory(), name = d->GetName();
+      if (at < rows.size() && met[at] == kNotMet && rows[at].dynamic && rows[at].category == category &&
+          rows[at].name == name) {
+        met[at] = kRead;
+        if (shown[at]) readInto(at, d);
         continue;
       }
       if (byKey.empty()) {
         for (size_t r = 0; r < descs.size(); ++r) {
           byDesc.emplace(descs[r], r);
-          byKey[rowKey(descs[r])].push_back(r);
+          byKey[RowKey{rows[r].category.str(), rows[r].name.str()}].push_back(r);
         }
       }
+      auto meet = [&](size_t r) {
+        match[r] = d;
+        met[r] = kToRead;
+      };
       auto known = byDesc.find(d);
       if (known != byDesc.end()) {
-        match[known->second] = d;
+        meet(known->second);
         continue;
       }
-      auto same = byKey.find(rowKey(d));
+      auto same = byKey.find(RowKey{category.str(), name.str()});
       if (same == byKey.end()) continue;
       for (size_t r : same->second)
-        if (!match[r]) {
-          match[r] = d;
+        if (met[r] == kNotMet) {
+          meet(r);
           break;
         }
     }
     for (size_t r = 0; r < rows.size(); ++r) {
       if (!shown[r]) continue;
-      CVnPropertyDescription* d = match[r];
-      if (!d) {
+      if (met[r] == kNotMet) {
         shown[r] = false;
         --left;
-        continue;
+      } else if (met[r] == kToRead) {
+        readInto(r, match[r]);
       }
-      PaletteRow& row = rows[r];
-      // A row that varies already is not read again.
-      if (!row.varies && readValue(object, d, extra, out.sdkError) != row.value) row.varies = true;
-      if (!row.readOnly) row.readOnly = readOnly(object, d, out.sdkError);
     }
   }
   if (left == rows.size()) {
@@ -435,7 +479,7 @@ PaletteRow Host::findRow(const OdDbObjectId& id, const CVnString& name, const CV
   auto& it = sel.items[0];
   if (!it.ext.get()) throw BadInput(describe(id) + " has no property extension");
   ContainerPtr c = propertyNames(it.ext.get(), it.object.get(), nullptr, it.err);
-  CVnPropertyDescription* d = findIn(c.get(), name, category, describe(id));
+  CVnPropertyDescription* d = findIn(c.get(), name, category, describe(id) + " has");
   return makeRow(it.object.get(), d, extra, it.err);
 }
 
@@ -453,7 +497,7 @@ SetOutcome Host::set(const OdDbObjectId& id, const CVnString& name, const CVnStr
     out.sdkError = it.err;
     if (!it.ext.get()) throw BadInput(describe(id) + " has no property extension");
     ContainerPtr c = propertyNames(it.ext.get(), it.object.get(), nullptr, out.sdkError);
-    CVnPropertyDescription* d = findIn(c.get(), name, category, describe(id));
+    CVnPropertyDescription* d = findIn(c.get(), name, category, describe(id) + " has");
     rowCategory = d->GetCategory();
     rowName = d->GetName();
     // As a palette does: a row its read-only test answers true for (or cannot answer for) offers no edit, and
@@ -509,7 +553,10 @@ ActionOutcome Host::action(const OdDbObjectIdArray& ids, const CVnString& name, 
   out.sdkError = first.err;
   if (!first.ext.get()) throw BadInput(describe(first.id) + " has no property extension");
   ContainerPtr c = propertyNames(first.ext.get(), first.object.get(), sel.requested, out.sdkError);
-  CVnPropertyDescription* d = findIn(c.get(), name, category, describe(first.id));
+  // Several objects are asked only for the rows they share: a row missing there is the selection's, not the first
+  // object's.
+  const std::string owner = sel.items.size() > 1 ? "the selection's common rows have" : describe(first.id) + " has";
+  CVnPropertyDescription* d = findIn(c.get(), name, category, owner);
   VnGroupActionMethod act = d->GetGroupActionMethod();
   if (!act) throw BadInput(describe(first.id) + ": row \"" + name.toUtf8() + "\" has no group action");
   // The action gets the ids and opens what it needs itself.

@@ -1,5 +1,7 @@
 #pragma once
 // What the host library's sources share.
+#include <string>
+
 #include "DbDatabase.h"
 
 namespace vnhost {
@@ -12,5 +14,20 @@ void ensureSdk();
 OdDbObjectIdArray recordsOf(OdDbDatabase* db, const OdDbObjectIdArray& listed);
 // The top-level objects: listed, then those added to model space since.
 OdDbObjectIdArray objectsOf(OdDbDatabase* db, const OdDbObjectIdArray& listed);
+
+// While it lives, SIGINT and SIGTERM remove the file at path and then end the process as they would have, so that
+// an interrupted save leaves no partly written temporary file. One save at a time.
+class TemporaryFileGuard {
+ public:
+  explicit TemporaryFileGuard(const std::string& path);
+  ~TemporaryFileGuard();
+  TemporaryFileGuard(const TemporaryFileGuard&) = delete;
+  TemporaryFileGuard& operator=(const TemporaryFileGuard&) = delete;
+  // The file is renamed into place: a signal no longer removes it.
+  void release();
+
+ private:
+  std::string m_path;
+};
 
 }  // namespace vnhost

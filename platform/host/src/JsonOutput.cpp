@@ -37,6 +37,8 @@ Json colorToJson(const OdCmColor& c) {
       return "ByBlock";
     case OdCmEntityColor::kNone:
       return "None";
+    case OdCmEntityColor::kForeground:
+      return "Foreground";
     case OdCmEntityColor::kByColor:
       return Json::array({c.red(), c.green(), c.blue()});
     default:
@@ -53,6 +55,8 @@ bool colorFromJson(const Json& j, OdCmColor& out) {
       out = OdCmColor(OdCmEntityColor::kByBlock);
     else if (s.iCompare(L"None") == 0)
       out = OdCmColor(OdCmEntityColor::kNone);
+    else if (s.iCompare(L"Foreground") == 0)
+      out = OdCmColor(OdCmEntityColor::kForeground);
     else
       return false;
     return true;
@@ -400,6 +404,62 @@ Json actionOutcomeToJson(const ActionOutcome& a) {
          {"commandLine", linesToJson(a.commandLine)}};
   addSdkError(j, a.sdkError);
   return j;
+}
+
+namespace {
+void appendNumber(std::string& out, double d) {
+  out += doubleToJson(d).dump();
+}
+
+void appendPrintValue(std::string& out, const CVnPrintLine& line) {
+  std::visit(
+      [&out](const auto& v) {
+        using V = std::decay_t<decltype(v)>;
+        if constexpr (std::is_same_v<V, std::monostate>) {
+          out += "null";
+        } else if constexpr (std::is_same_v<V, OdGePoint2d>) {
+          out += '[';
+          appendNumber(out, v.x);
+          out += ',';
+          appendNumber(out, v.y);
+          out += ']';
+        } else if constexpr (std::is_same_v<V, OdGePoint3d> || std::is_same_v<V, OdGeVector3d>) {
+          out += '[';
+          appendNumber(out, v.x);
+          out += ',';
+          appendNumber(out, v.y);
+          out += ',';
+          appendNumber(out, v.z);
+          out += ']';
+        } else if constexpr (std::is_same_v<V, double>) {
+          appendNumber(out, v);
+        } else if constexpr (std::is_same_v<V, CVnString>) {
+          appendText(out, v);
+        } else if constexpr (std::is_same_v<V, bool>) {
+          appendBool(out, v);
+        } else {
+          out += std::to_string(v);
+        }
+      },
+      line.value);
+}
+}  // namespace
+
+void writeListedObjectJson(std::string& out, const ListedObject& o) {
+  out += "{\"handle\":\"" + handleText(o.id) + "\",\"lines\":[";
+  for (size_t i = 0; i < o.lines.size(); ++i) {
+    const CVnPrintLine& l = o.lines[i];
+    out += i ? ",{\"op\":" : "{\"op\":";
+    appendText(out, std::string(CVnPrintLine::opName(l.op)));
+    out += ",\"label\":";
+    appendText(out, l.label);
+    out += ",\"value\":";
+    appendPrintValue(out, l);
+    out += '}';
+  }
+  out += ']';
+  appendSdkError(out, o.sdkError);
+  out += '}';
 }
 
 Json listedObjectToJson(const ListedObject& o) {

@@ -109,6 +109,7 @@ CVnVariant parse(const std::string& text, OdDbDatabase* db, const CVnVariant& cu
     if (iequals(rest, "bylayer")) return CVnVariant(OdCmColor(OdCmEntityColor::kByLayer));
     if (iequals(rest, "byblock")) return CVnVariant(OdCmColor(OdCmEntityColor::kByBlock));
     if (iequals(rest, "none")) return CVnVariant(OdCmColor(OdCmEntityColor::kNone));
+    if (iequals(rest, "foreground")) return CVnVariant(OdCmColor(OdCmEntityColor::kForeground));
     std::vector<std::string> rgb = split(rest, ',');
     if (rgb.size() == 3)
       return CVnVariant(OdCmColor::fromRgb(static_cast<std::uint8_t>(byteIn(text, rgb[0], "red")),
@@ -116,7 +117,7 @@ CVnVariant parse(const std::string& text, OdDbDatabase* db, const CVnVariant& cu
                                            static_cast<std::uint8_t>(byteIn(text, rgb[2], "blue"))));
     long long index = 0;
     if (rgb.size() != 1 || !toLong(rest, index) || index < 0 || index > 256)
-      bad(text, "expected an index 0..256, r,g,b, bylayer, byblock or none");
+      bad(text, "expected an index 0..256, r,g,b, bylayer, byblock, none or foreground");
     return CVnVariant(OdCmColor::fromIndex(static_cast<int>(index)));
   }
   if (startsWith(text, "transparency:", rest)) {

@@ -95,8 +95,9 @@ void loadPatternCatalogueFile(const std::string& path) {
     text.append(buffer, static_cast<size_t>(in.gcount()));
     if (text.size() > kMaxCatalogueBytes) throw BadInput(shownValue(path, 200) + ": too large for a pattern catalogue");
   }
-  Json j = Json::parse(text, nullptr, false);
-  if (j.is_discarded()) throw BadInput(shownValue(path, 200) + ": not JSON");
+  // Read as the drawing file is: the same depth, and the same refusals of keys given twice, NULs and text that is
+  // not UTF-8 (nesting without a limit overflowed the stack).
+  Json j = parseJsonText(text, shownValue(path, 200));
   GetVnSystemServices()->GetHostApplication()->GetHatchPatternService()->setCatalogue(patternCatalogueFromJson(j));
 }
 

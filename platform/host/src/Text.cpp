@@ -219,6 +219,7 @@ std::string formatVariant(const CVnVariant& v, const OdDbDatabase* db) {
       if (c.isByLayer()) return "ByLayer";
       if (c.isByBlock()) return "ByBlock";
       if (c.isNone()) return "None";
+      if (c.isForeground()) return "Foreground";
       if (c.isByColor())
         return "RGB " + std::to_string(c.red()) + "," + std::to_string(c.green()) + "," + std::to_string(c.blue());
       return "ACI " + std::to_string(c.colorIndex());

@@ -29,6 +29,14 @@ CVnVariantCollectionElement CVnVariant::GetCollectionElement() const {
   return m_type == kCollectionElement && m_element ? *m_element : CVnVariantCollectionElement();
 }
 
+namespace {
+template <class T>
+const T& sharedOrEmpty(const std::shared_ptr<const T>& p) {
+  static const T empty;
+  return p ? *p : empty;
+}
+}  // namespace
+
 bool CVnVariant::operator==(const CVnVariant& o) const {
   if (m_type != o.m_type) return false;
   switch (m_type) {
@@ -42,10 +50,11 @@ bool CVnVariant::operator==(const CVnVariant& o) const {
       return m_int == o.m_int;
     case kColor:
       return m_color == o.m_color;
+    // Shared lists are one list; others are compared in place, element by element.
     case kCollection:
-      return GetCollection() == o.GetCollection();
+      return m_collection == o.m_collection || sharedOrEmpty(m_collection) == sharedOrEmpty(o.m_collection);
     case kCollectionElement:
-      return GetCollectionElement() == o.GetCollectionElement();
+      return m_element == o.m_element || sharedOrEmpty(m_element) == sharedOrEmpty(o.m_element);
     case kObjectId:
       return m_id == o.m_id;
     case kTransparency:

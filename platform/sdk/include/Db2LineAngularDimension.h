@@ -7,6 +7,7 @@ class OD_SDK_API OdDb2LineAngularDimension : public OdDbDimension {
 
  public:
   static OdSmartPtr<OdDb2LineAngularDimension> createObject() { return odCreateObject<OdDb2LineAngularDimension>(); }
+  double getMeasurement() const override;
   OD_DB_DIM_POINT(xLine1Start, setXLine1Start)
   OD_DB_DIM_POINT(xLine1End, setXLine1End)
   OD_DB_DIM_POINT(xLine2Start, setXLine2Start)

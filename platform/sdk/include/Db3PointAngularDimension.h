@@ -7,6 +7,7 @@ class OD_SDK_API OdDb3PointAngularDimension : public OdDbDimension {
 
  public:
   static OdSmartPtr<OdDb3PointAngularDimension> createObject() { return odCreateObject<OdDb3PointAngularDimension>(); }
+  double getMeasurement() const override;
   OD_DB_DIM_POINT(xLine1Point, setXLine1Point)
   OD_DB_DIM_POINT(xLine2Point, setXLine2Point)
   OD_DB_DIM_POINT(centerPoint, setCenterPoint)

@@ -8,6 +8,7 @@ class OD_SDK_API OdDbAlignedDimension : public OdDbDimension {
 
  public:
   static OdSmartPtr<OdDbAlignedDimension> createObject() { return odCreateObject<OdDbAlignedDimension>(); }
+  double getMeasurement() const override;
   OdGePoint3d xLine1Point() const { return m_xLine1; }
   void setXLine1Point(const OdGePoint3d& p);
   OdGePoint3d xLine2Point() const { return m_xLine2; }

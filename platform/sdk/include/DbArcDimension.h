@@ -7,6 +7,7 @@ class OD_SDK_API OdDbArcDimension : public OdDbDimension {
 
  public:
   static OdSmartPtr<OdDbArcDimension> createObject() { return odCreateObject<OdDbArcDimension>(); }
+  double getMeasurement() const override;
   OD_DB_DIM_POINT(xLine1Point, setXLine1Point)
   OD_DB_DIM_POINT(xLine2Point, setXLine2Point)
   OD_DB_DIM_POINT(centerPoint, setCenterPoint)

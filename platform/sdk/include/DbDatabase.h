@@ -4,7 +4,9 @@
 #include <memory>
 #include <vector>
 
+#include "CmColor.h"
 #include "DbObject.h"
+#include "OdaDefs.h"
 
 // One annotation scale of the drawing.
 struct OD_SDK_API OdDbScaleEntry {
@@ -19,6 +21,7 @@ struct OdDbStub {
   OdDbHandle handle;
   OdDbObject* object = nullptr;  // the database's reference
   bool erased = false;
+  std::uint64_t writes = 0;  // the object's write checks, its addition included
 };
 
 class OD_SDK_API OdDbDatabase : public OdRxObject {
@@ -33,7 +36,19 @@ class OD_SDK_API OdDbDatabase : public OdRxObject {
   // Counts every write an object of the drawing was enabled for, and every change of the drawing's own settings:
   // a count that has not moved means nothing was written. (A write may leave the drawing as it was.)
   std::uint64_t writeCount() const { return m_writes; }
-  void noteWrite() const { ++m_writes; }
+  // The same count for one object (its addition is its first write), and for the drawing's own settings alone.
+  std::uint64_t writeCount(const OdDbObjectId& id) const { return id.stub() ? id.stub()->writes : 0; }
+  std::uint64_t settingsWriteCount() const { return m_settingsWrites; }
+  // A change of the drawing's own settings.
+  void noteWrite() const {
+    ++m_writes;
+    ++m_settingsWrites;
+  }
+  // A write an object of the drawing was enabled for.
+  void noteWrite(OdDbStub* object) const {
+    ++m_writes;
+    ++object->writes;
+  }
 
   void addRef() override { ++m_nRefs; }
   void release() override {
@@ -50,6 +65,9 @@ class OD_SDK_API OdDbDatabase : public OdRxObject {
   void setHandseed(const OdDbHandle& h) { m_handseed = h; }
   // Every object in the order it was added.
   OdDbObjectIdArray allObjectIds() const;
+  // The same one at a time: how many, and the i-th.
+  size_t numObjects() const { return m_stubs.size(); }
+  OdDbObjectId objectIdAt(size_t i) const { return OdDbObjectId(m_stubs[i].get()); }
 
   // Model space: the drawing's top-level entities and groups, in order.
   const OdDbObjectIdArray& modelSpaceIds() const { return m_modelSpace; }
@@ -137,6 +155,40 @@ class OD_SDK_API OdDbDatabase : public OdRxObject {
   }
   bool isKnownPlotStyleName(const OdString& name) const;
 
+  // The current settings of new entities: layer ("0" until one is set, and again once it is erased), linetype
+  // (ByLayer likewise), lineweight, colour, linetype scale, transparency and plot-style name. The setters raise
+  // OdError(eInvalidInput) for a record of another kind or drawing, an invalid lineweight or a scale that is not
+  // positive.
+  OdDbObjectId getCLAYER() const;
+  void setCLAYER(const OdDbObjectId& id);
+  OdDbObjectId getCELTYPE() const;
+  void setCELTYPE(const OdDbObjectId& id);
+  OdDb::LineWeight getCELWEIGHT() const { return m_celweight; }
+  void setCELWEIGHT(OdDb::LineWeight w);
+  OdCmColor getCECOLOR() const { return m_cecolor; }
+  void setCECOLOR(const OdCmColor& c) {
+    noteWrite();
+    m_cecolor = c;
+  }
+  double getCELTSCALE() const { return m_celtscale; }
+  void setCELTSCALE(double s);
+  OdCmTransparency getCETRANSPARENCY() const { return m_cetransparency; }
+  void setCETRANSPARENCY(const OdCmTransparency& t) {
+    noteWrite();
+    m_cetransparency = t;
+  }
+  OdString getCPLOTSTYLE() const { return m_cplotstyle; }
+  void setCPLOTSTYLE(const OdString& name) {
+    noteWrite();
+    m_cplotstyle = name;
+  }
+  // The units of blocks inserted into the drawing, as a block record's insert units.
+  int getINSUNITS() const { return m_insunits; }
+  void setINSUNITS(int units) {
+    noteWrite();
+    m_insunits = units;
+  }
+
   // The current user coordinate system (the working plane).
   OdGePoint3d getUCSORG() const { return m_ucsOrg; }
   OdGeVector3d getUCSXDIR() const { return m_ucsX; }
@@ -157,7 +209,7 @@ class OD_SDK_API OdDbDatabase : public OdRxObject {
   const OdDbScaleEntry* findScale(const OdString& name) const;
 
  private:
-  mutable std::uint64_t m_writes = 0;
+  mutable std::uint64_t m_writes = 0, m_settingsWrites = 0;
   long m_nRefs = 1;
   std::vector<std::unique_ptr<OdDbStub>> m_stubs;
   std::map<std::uint64_t, OdDbStub*> m_byHandle;
@@ -167,6 +219,13 @@ class OD_SDK_API OdDbDatabase : public OdRxObject {
   OdDbObjectId m_textStyleTable, m_dimStyleTable;
   OdDbObjectId m_textStyle, m_dimStyle;
   OdDbObjectId m_mlineStyle;
+  OdDbObjectId m_clayer, m_celtype;
+  OdDb::LineWeight m_celweight = OdDb::kLnWtByLayer;
+  OdCmColor m_cecolor;
+  double m_celtscale = 1.0;
+  OdCmTransparency m_cetransparency;
+  OdString m_cplotstyle{L"ByLayer"};
+  int m_insunits = 0;
   OdDbObjectIdArray m_tables;
   int m_lunits = 2, m_luprec = 4, m_aunits = 0, m_auprec = 0, m_measurement = 0;
   short m_splinesegs = 8;

@@ -12,6 +12,7 @@ class OD_SDK_API OdDbDiametricDimension : public OdDbDimension {
 
  public:
   static OdSmartPtr<OdDbDiametricDimension> createObject() { return odCreateObject<OdDbDiametricDimension>(); }
+  double getMeasurement() const override;
   OD_DB_DIM_POINT(farChordPoint, setFarChordPoint)
   OD_DB_DIM_POINT(chordPoint, setChordPoint)
   // Whether the extension arc is drawn. Written by the host library's setter only.

@@ -29,12 +29,12 @@ class OD_SDK_API OdDbDimension : public OdDbDimStyledEntity<OdDbEntity> {
   void setTextRotation(double r);
   OdGeVector3d normal() const { return m_normal; }
   void setNormal(const OdGeVector3d& n);
-  // The measured value as last computed (a distance, or radians for angles).
-  double getMeasurement() const { return m_measurement; }
-  void setMeasurement(double m);
+  // The measured value, computed from the defining points as each kind measures (a distance, or radians for
+  // angles); 0 for a dimension of no kind.
+  virtual double getMeasurement() const { return 0.0; }
 
   // The text's background: the mode of DIMTFILL (0 none, 1 the drawing's background, 2 the colour) with
-  // DIMTFILLCLR; the colour is written only with mode 2.
+  // DIMTFILLCLR (the foreground colour for mode 1); the colour is written only with mode 2.
   void getBgrndTxtColor(OdCmColor& color, OdUInt16& flags) const;
   void setBgrndTxtColor(const OdCmColor& color, OdUInt16 flags);
 
@@ -63,7 +63,6 @@ class OD_SDK_API OdDbDimension : public OdDbDimStyledEntity<OdDbEntity> {
  private:
   bool m_constraintDynamic = false, m_constraintObject = false;
   bool m_defaultTextPosition = true;
-  double m_measurement = 0.0;
   bool m_inspection = false;
   int m_inspectionFrame = 4;
   OdString m_inspectionLabel, m_inspectionRate;

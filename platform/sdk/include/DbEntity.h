@@ -35,6 +35,8 @@ class OD_SDK_API OdDbEntity : public OdDbObject {
   // Takes the eight common settings of another entity, as the SDK does for the sub-entities it makes.
   void setPropertiesFrom(const OdDbEntity* source);
   bool isOnLockedLayer() const;
+  // An entity on a locked layer opens for read only.
+  bool refusesOpenForWrite() const override { return isOnLockedLayer(); }
 
   // The box around the entity's geometry, world coordinates; eNotApplicable, with the box untouched, while the
   // host gave none (the stand-in computes no geometry of its own).

@@ -29,6 +29,9 @@ class OD_SDK_API OdDbLeader : public OdDbDimStyledEntity<OdDbCurve> {
   void setHasHookLine(bool on);
   OdGeVector3d normal() const { return m_normal; }
   void setNormal(const OdGeVector3d& n);
+  // The horizontal direction the leader keeps for its annotation; raises OdError(eInvalidInput) for a zero vector.
+  OdGeVector3d direction() const { return m_direction; }
+  void setDirection(const OdGeVector3d& d);
 
   // The text, block or tolerance frame the leader points from; null for none.
   OdDbObjectId annotationObjId() const { return m_annotation; }
@@ -41,7 +44,7 @@ class OD_SDK_API OdDbLeader : public OdDbDimStyledEntity<OdDbCurve> {
  private:
   OdArray<OdGePoint3d> m_vertices;
   bool m_arrowHead = true, m_splined = false, m_hookLine = false;
-  OdGeVector3d m_normal{0, 0, 1};
+  OdGeVector3d m_normal{0, 0, 1}, m_direction{1, 0, 0};
   OdDbObjectId m_annotation;
 };
 using OdDbLeaderPtr = OdSmartPtr<OdDbLeader>;

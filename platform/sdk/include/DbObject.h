@@ -31,8 +31,11 @@ class OD_SDK_API OdDbObject : public OdRxObject {
   bool isReadEnabled() const;
   bool isWriteEnabled() const;
   OdDb::OpenMode openMode() const { return m_pStub ? m_mode : OdDb::kForWrite; }
+  // An object that refuses to be opened for write (an entity on a locked layer) stays open for read: every write
+  // check then refuses it, and reading goes on.
   void upgradeOpen();
   void downgradeOpen();
+  virtual bool refusesOpenForWrite() const { return false; }
   // Raises OdError(eNotOpenForWrite) when the object is not open for write.
   void assertWriteEnabled() const;
   void assertReadEnabled() const;

@@ -7,6 +7,7 @@ class OD_SDK_API OdDbOrdinateDimension : public OdDbDimension {
 
  public:
   static OdSmartPtr<OdDbOrdinateDimension> createObject() { return odCreateObject<OdDbOrdinateDimension>(); }
+  double getMeasurement() const override;
   OD_DB_DIM_POINT(definingPoint, setDefiningPoint)
   OD_DB_DIM_POINT(leaderEndPoint, setLeaderEndPoint)
 

@@ -9,6 +9,7 @@ class OD_SDK_API OdDbRadialDimension : public OdDbDimension {
 
  public:
   static OdSmartPtr<OdDbRadialDimension> createObject() { return odCreateObject<OdDbRadialDimension>(); }
+  double getMeasurement() const override;
   OD_DB_DIM_POINT(center, setCenter)
   OD_DB_DIM_POINT(chordPoint, setChordPoint)
   // Whether the extension arc is drawn. Written by the host library's setter only.

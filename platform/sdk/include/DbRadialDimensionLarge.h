@@ -7,6 +7,7 @@ class OD_SDK_API OdDbRadialDimensionLarge : public OdDbDimension {
 
  public:
   static OdSmartPtr<OdDbRadialDimensionLarge> createObject() { return odCreateObject<OdDbRadialDimensionLarge>(); }
+  double getMeasurement() const override;
   OD_DB_DIM_POINT(center, setCenter)
   OD_DB_DIM_POINT(chordPoint, setChordPoint)
   OD_DB_DIM_POINT(jogPoint, setJogPoint)

@@ -8,6 +8,7 @@ class OD_SDK_API OdDbRotatedDimension : public OdDbDimension {
 
  public:
   static OdSmartPtr<OdDbRotatedDimension> createObject() { return odCreateObject<OdDbRotatedDimension>(); }
+  double getMeasurement() const override;
   OdGePoint3d xLine1Point() const { return m_xLine1; }
   void setXLine1Point(const OdGePoint3d& p);
   OdGePoint3d xLine2Point() const { return m_xLine2; }

@@ -33,11 +33,12 @@ class OD_SDK_API OdGeVector2d {
   OdGeVector2d() = default;
   OdGeVector2d(double ax, double ay) : x(ax), y(ay) {}
   double length() const { return std::hypot(x, y); }
-  // Direction from the X axis in (-pi, pi].
+  // Direction from the X axis, counter-clockwise, in [0, 2pi).
   double angle() const {
     double a = std::atan2(y, x);
-    // atan2 answers -pi for a y of -0.0.
-    return a <= -OdaPI ? OdaPI : a;
+    if (a < 0.0) a += Oda2PI;
+    // A tiny negative angle rounds up to a whole turn; -0 is 0.
+    return a >= Oda2PI ? 0.0 : a + 0.0;
   }
   OdGeVector2d operator-(const OdGeVector2d& o) const { return {x - o.x, y - o.y}; }
   OdGeVector2d operator+(const OdGeVector2d& o) const { return {x + o.x, y + o.y}; }

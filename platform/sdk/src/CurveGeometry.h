@@ -1,5 +1,6 @@
 #pragma once
 // Geometry the stand-in's circles, arcs, ellipses and splines share.
+#include <functional>
 #include <vector>
 
 #include "Ge.h"
@@ -19,8 +20,16 @@ struct OdNurbs {
   double endParam() const { return knots[control.size()]; }
   // The point at a parameter of the domain, by de Boor's algorithm in homogeneous coordinates.
   OdGePoint3d pointAt(double u) const;
-  // Points along the curve, perSpan of them across each knot span, both ends included.
-  std::vector<OdGePoint3d> samples(int perSpan, std::vector<double>* params = nullptr) const;
+  // The point and, when asked, the first derivative at u.
+  void evaluate(double u, OdGePoint3d& point, OdGeVector3d* derivative) const;
+  // The length from one parameter to another, by adaptive Gauss quadrature over the derivative.
+  double length(double from, double to) const;
+  // The signed area a closed planar curve encloses, seen along the normal of its plane.
+  double area(const OdGeVector3d& normal) const;
+
+ private:
+  // The integral of f over [from, to] to about 1e-11 relative, knot span by knot span.
+  double integrate(double from, double to, const std::function<double(double)>& f) const;
 };
 // Uniform knots over n control points of degree p: clamped to both ends, or, periodic, evenly spaced all along.
 std::vector<double> odUniformKnots(size_t n, int p, bool periodic);

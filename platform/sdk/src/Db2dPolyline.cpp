@@ -213,7 +213,7 @@ std::vector<OdPlanarVertex> drawn(const OdDb2dPolyline& pl) {
 }  // namespace
 
 OdResult OdDb2dPolyline::getArea(double& area) const {
-  area = odPlanarArea(drawn(*this));
+  area = odPlanarArea(drawn(*this), m_closed);
   return eOk;
 }
 

@@ -1,5 +1,7 @@
 #include "DbAlignedDimension.h"
 
+#include "DimensionGeometry.h"
+
 OD_DB_DEFINE_MEMBERS(OdDbAlignedDimension, OdDbDimension)
 
 void OdDbAlignedDimension::setXLine1Point(const OdGePoint3d& p) {
@@ -13,4 +15,8 @@ void OdDbAlignedDimension::setDimLinePoint(const OdGePoint3d& p) {
 }
 void OdDbAlignedDimension::setOblique(double a) {
   writeValue("setOblique", m_oblique, a);
+}
+
+double OdDbAlignedDimension::getMeasurement() const {
+  return m_xLine1.distanceTo(m_xLine2);
 }

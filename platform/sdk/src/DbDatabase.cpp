@@ -77,7 +77,6 @@ OdSmartPtr<OdDbDatabase> OdDbDatabase::createObject(bool withDefaults) {
 OdDbObjectId OdDbDatabase::addOdDbObject(OdDbObject* obj, const OdDbObjectId& ownerId, const OdDbHandle& handle) {
   if (!obj) throw OdError(eNullPtr);
   if (obj->stub()) throw OdError(eInvalidInput, "object is already in a database");
-  noteWrite();
   std::uint64_t h = handle;
   if (h == 0) {
     h = std::max<std::uint64_t>(m_handseed, kFirstFreeHandle);
@@ -95,6 +94,7 @@ OdDbObjectId OdDbDatabase::addOdDbObject(OdDbObject* obj, const OdDbObjectId& ow
   // A new object stays open for write until its creator lets go of it.
   obj->setOpenMode(OdDb::kForWrite);
   m_byHandle[h] = stub.get();
+  noteWrite(stub.get());
   m_stubs.push_back(std::move(stub));
   if (h >= m_handseed) m_handseed = OdDbHandle(h + 1);
   return OdDbObjectId(m_stubs.back().get());
@@ -205,6 +205,32 @@ void OdDbDatabase::setTEXTSTYLE(const OdDbObjectId& id) {
   checkStyle(this, id, OdDbTextStyleTableRecord::desc(), "not a text style of this drawing");
   m_textStyle = id;
 }
+OdDbObjectId OdDbDatabase::getCLAYER() const {
+  return currentOr(m_clayer, getLayerZeroId());
+}
+void OdDbDatabase::setCLAYER(const OdDbObjectId& id) {
+  noteWrite();
+  checkStyle(this, id, OdDbLayerTableRecord::desc(), "not a layer of this drawing");
+  m_clayer = id;
+}
+OdDbObjectId OdDbDatabase::getCELTYPE() const {
+  return currentOr(m_celtype, getLinetypeByLayerId());
+}
+void OdDbDatabase::setCELTYPE(const OdDbObjectId& id) {
+  noteWrite();
+  checkStyle(this, id, OdDbLinetypeTableRecord::desc(), "not a linetype of this drawing");
+  m_celtype = id;
+}
+void OdDbDatabase::setCELWEIGHT(OdDb::LineWeight w) {
+  if (!OdDb::isValidLineWeight(w)) throw OdError(eInvalidInput, "lineweight");
+  noteWrite();
+  m_celweight = w;
+}
+void OdDbDatabase::setCELTSCALE(double s) {
+  if (!(s > 0.0) || !std::isfinite(s)) throw OdError(eInvalidInput, "linetype scale");
+  noteWrite();
+  m_celtscale = s;
+}
 OdDbObjectId OdDbDatabase::getDIMSTYLE() const {
   return currentOr(m_dimStyle, getDimStyleStandardId());
 }
@@ -229,6 +255,7 @@ OdDbObjectId OdDbDatabase::getCMLSTYLE() const {
   return currentOr(m_mlineStyle, standard);
 }
 void OdDbDatabase::setCMLSTYLE(const OdDbObjectId& id) {
+  noteWrite();
   checkStyle(this, id, OdDbMlineStyle::desc(), "not a multiline style of this drawing");
   m_mlineStyle = id;
 }

@@ -7,3 +7,7 @@ void OdDbDiametricDimension::setExtArcOn(bool on) {
   traceCall("setExtArcOn");
   m_extArcOn = on;
 }
+
+double OdDbDiametricDimension::getMeasurement() const {
+  return m_farChordPoint.distanceTo(m_chordPoint);
+}

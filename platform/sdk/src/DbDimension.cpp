@@ -39,13 +39,11 @@ void OdDbDimension::useSetTextPosition() {
 void OdDbDimension::useDefaultTextPosition() {
   writeValue("useDefaultTextPosition", m_defaultTextPosition, true);
 }
-void OdDbDimension::setMeasurement(double m) {
-  writeFinite("setMeasurement", m_measurement, m);
-}
 
 void OdDbDimension::getBgrndTxtColor(OdCmColor& color, OdUInt16& flags) const {
-  color = dimtfillclr();
   flags = static_cast<OdUInt16>(dimtfill());
+  // Mode 1 fills with the drawing's background: the foreground colour's counterpart, whatever DIMTFILLCLR holds.
+  color = flags == 1 ? OdCmColor(OdCmEntityColor::kForeground) : dimtfillclr();
 }
 
 void OdDbDimension::setBgrndTxtColor(const OdCmColor& color, OdUInt16 flags) {

@@ -68,11 +68,18 @@ bool OdDbEllipse::isClosed() const {
   return sweep() == Oda2PI;
 }
 
+namespace {
+// The angles are measured from the major axis; the point at angle a lies at this parameter.
+double paramAt(double angle, double ratio) {
+  return std::atan2(std::sin(angle), ratio * std::cos(angle));
+}
+}  // namespace
+
 OdResult OdDbEllipse::getStartPoint(OdGePoint3d& p) const {
-  return getPointAtParam(m_start, p);
+  return getPointAtParam(paramAt(m_start, m_ratio), p);
 }
 OdResult OdDbEllipse::getEndPoint(OdGePoint3d& p) const {
-  return getPointAtParam(m_end, p);
+  return getPointAtParam(paramAt(m_end, m_ratio), p);
 }
 OdResult OdDbEllipse::getPointAtParam(double param, OdGePoint3d& p) const {
   if (!std::isfinite(param)) return eInvalidInput;
@@ -80,7 +87,11 @@ OdResult OdDbEllipse::getPointAtParam(double param, OdGePoint3d& p) const {
   return eOk;
 }
 OdResult OdDbEllipse::getArea(double& area) const {
-  const double t = sweep();
+  double t = Oda2PI;
+  if (!isClosed()) {
+    t = std::fmod(paramAt(m_end, m_ratio) - paramAt(m_start, m_ratio), Oda2PI);
+    if (t < 0.0) t += Oda2PI;
+  }
   area = 0.5 * m_major.length() * minorAxis().length() * (t - std::sin(t));
   return eOk;
 }

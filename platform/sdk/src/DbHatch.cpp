@@ -1,6 +1,8 @@
 #include "DbHatch.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 OD_DB_DEFINE_MEMBERS(OdDbHatch, OdDbEntity)
 
@@ -48,6 +50,62 @@ bool inside(const OdGePoint2d& p, const OdGePoint2dArray& ring) {
   }
   return in;
 }
+
+struct Box {
+  double minX = HUGE_VAL, minY = HUGE_VAL, maxX = -HUGE_VAL, maxY = -HUGE_VAL;
+  void add(const OdGePoint2d& p) {
+    minX = std::min(minX, p.x);
+    minY = std::min(minY, p.y);
+    maxX = std::max(maxX, p.x);
+    maxY = std::max(maxY, p.y);
+  }
+  void add(const Box& b) {
+    add(OdGePoint2d(b.minX, b.minY));
+    add(OdGePoint2d(b.maxX, b.maxY));
+  }
+  bool holds(const OdGePoint2d& p) const { return p.x >= minX && p.x <= maxX && p.y >= minY && p.y <= maxY; }
+};
+
+// The rings whose boxes may hold a point, found through a grid of about one cell a ring, so that telling the
+// nesting of many loops stays near linear.
+class RingGrid {
+ public:
+  RingGrid(const std::vector<OdGePoint2dArray>& rings, const std::vector<Box>& boxes) : m_boxes(boxes) {
+    for (size_t j = 0; j < rings.size(); ++j)
+      if (rings[j].size() >= 3) m_all.add(boxes[j]);
+    m_side = std::max<size_t>(1, static_cast<size_t>(std::sqrt(static_cast<double>(rings.size()))));
+    m_cells.resize(m_side * m_side);
+    for (size_t j = 0; j < rings.size(); ++j) {
+      if (rings[j].size() < 3) continue;
+      const size_t x0 = column(boxes[j].minX), x1 = column(boxes[j].maxX);
+      const size_t y0 = row(boxes[j].minY), y1 = row(boxes[j].maxY);
+      for (size_t y = y0; y <= y1; ++y)
+        for (size_t x = x0; x <= x1; ++x) m_cells[y * m_side + x].push_back(j);
+    }
+  }
+  // The rings of the point's cell whose boxes hold it.
+  template <class F>
+  void forEachHolding(const OdGePoint2d& p, F f) const {
+    if (!m_all.holds(p)) return;
+    for (size_t j : m_cells[row(p.y) * m_side + column(p.x)])
+      if (m_boxes[j].holds(p)) f(j);
+  }
+
+ private:
+  size_t cell(double v, double lo, double hi) const {
+    const double t = hi > lo ? (v - lo) / (hi - lo) * static_cast<double>(m_side) : 0.0;
+    // A value outside the grid, or no number, goes to the nearest edge.
+    if (!(t > 0.0)) return 0;
+    return std::min(m_side - 1, static_cast<size_t>(t));
+  }
+  size_t column(double x) const { return cell(x, m_all.minX, m_all.maxX); }
+  size_t row(double y) const { return cell(y, m_all.minY, m_all.maxY); }
+
+  const std::vector<Box>& m_boxes;
+  Box m_all;
+  size_t m_side = 1;
+  std::vector<std::vector<size_t>> m_cells;
+};
 }  // namespace
 
 void OdDbHatch::setHatchObjectType(HatchObjectType type) {
@@ -226,6 +284,8 @@ void OdDbHatch::forEachCurve(const Loop& loop, const std::function<void(const Od
 OdResult OdDbHatch::getArea(double& area) const {
   std::vector<double> areas;
   std::vector<OdGePoint2dArray> rings;
+  areas.reserve(m_loops.size());
+  rings.reserve(m_loops.size());
   for (const Loop& l : m_loops) {
     double a = 0.0;
     OdGePoint2dArray ring;
@@ -239,12 +299,17 @@ OdResult OdDbHatch::getArea(double& area) const {
     areas.push_back(std::fabs(a) / 2.0);
     rings.push_back(ring);
   }
+  std::vector<Box> boxes(rings.size());
+  for (size_t i = 0; i < rings.size(); ++i)
+    for (const OdGePoint2d& p : rings[i]) boxes[i].add(p);
+  const RingGrid grid(rings, boxes);
   double total = 0.0;
   for (size_t i = 0; i < rings.size(); ++i) {
     if (rings[i].size() < 2) continue;
     int depth = 0;
-    for (size_t j = 0; j < rings.size(); ++j)
-      if (j != i && rings[j].size() >= 3 && inside(rings[i][0], rings[j])) ++depth;
+    grid.forEachHolding(rings[i][0], [&](size_t j) {
+      if (j != i && inside(rings[i][0], rings[j])) ++depth;
+    });
     total += (depth % 2 ? -1.0 : 1.0) * areas[i];
   }
   area = std::fabs(total);

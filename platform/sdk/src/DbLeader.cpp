@@ -63,6 +63,10 @@ void OdDbLeader::setNormal(const OdGeVector3d& n) {
   writeNormal("setNormal", m_normal, n);
 }
 
+void OdDbLeader::setDirection(const OdGeVector3d& d) {
+  writeNormal("setDirection", m_direction, d);
+}
+
 void OdDbLeader::attachAnnotation(const OdDbObjectId& id) {
   writeValue("attachAnnotation", m_annotation, id);
 }

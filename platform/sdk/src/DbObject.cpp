@@ -34,6 +34,7 @@ bool OdDbObject::isWriteEnabled() const {
 }
 void OdDbObject::upgradeOpen() {
   if (m_pStub && m_mode == OdDb::kNotOpen) throw OdError(eNotOpenForWrite, "upgradeOpen of a closed object");
+  if (m_pStub && m_mode == OdDb::kForRead && refusesOpenForWrite()) return;
   m_mode = OdDb::kForWrite;
 }
 void OdDbObject::downgradeOpen() {
@@ -41,10 +42,10 @@ void OdDbObject::downgradeOpen() {
 }
 void OdDbObject::assertWriteEnabled() const {
   if (!isWriteEnabled()) throw OdError(eNotOpenForWrite, isA() ? isA()->name().toUtf8() : std::string());
-  if (OdDbDatabase* db = database()) db->noteWrite();
+  if (OdDbDatabase* db = database()) db->noteWrite(m_pStub);
 }
 void OdDbObject::setAnnotative(bool on) {
-  if (OdDbDatabase* db = database()) db->noteWrite();
+  if (OdDbDatabase* db = database()) db->noteWrite(m_pStub);
   m_annotative = on;
 }
 void OdDbObject::assertReadEnabled() const {

@@ -1,6 +1,7 @@
 #include "DbObjectId.h"
 
 #include "DbDatabase.h"
+#include "DbEntity.h"
 #include "DbObject.h"
 
 const OdDbObjectId OdDbObjectId::kNull;
@@ -23,7 +24,9 @@ OdDbObjectPtr OdDbObjectId::openObject(OdDb::OpenMode mode, bool openErased) con
   if (m_stub->erased && !openErased) return OdDbObjectPtr();
   OdDbObject* obj = m_stub->object;
   // A second open for read keeps an open-for-write state.
-  if (mode == OdDb::kForWrite)
+  if (mode == OdDb::kForWrite && obj->openMode() != OdDb::kForWrite && obj->refusesOpenForWrite())
+    obj->setOpenMode(OdDb::kForRead);
+  else if (mode == OdDb::kForWrite)
     obj->setOpenMode(OdDb::kForWrite);
   else if (obj->openMode() == OdDb::kNotOpen)
     obj->setOpenMode(OdDb::kForRead);

@@ -139,7 +139,7 @@ void OdDbPolyline::getArcSegAt(unsigned int index, OdGeCircArc2d& arc) const {
 }
 
 OdResult OdDbPolyline::getArea(double& area) const {
-  area = odPlanarArea(planar(*this));
+  area = odPlanarArea(planar(*this), m_closed);
   return eOk;
 }
 

@@ -7,3 +7,7 @@ void OdDbRadialDimension::setExtArcOn(bool on) {
   traceCall("setExtArcOn");
   m_extArcOn = on;
 }
+
+double OdDbRadialDimension::getMeasurement() const {
+  return m_center.distanceTo(m_chordPoint);
+}

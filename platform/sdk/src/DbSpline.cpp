@@ -7,9 +7,6 @@
 OD_DB_DEFINE_MEMBERS(OdDbSpline, OdDbCurve)
 
 namespace {
-// Points close enough that the straight steps between them measure the spline.
-constexpr int kStepsPerSpan = 64;
-
 bool isFinite(const OdGePoint3d& p) {
   return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
 }
@@ -213,11 +210,7 @@ OdResult OdDbSpline::getArea(double& area) const {
     area = 0.0;
     return eOk;
   }
-  const std::vector<OdGePoint3d> pts = c.samples(kStepsPerSpan);
-  OdGeVector3d sum;
-  for (size_t i = 0; i < pts.size(); ++i)
-    sum = sum + pts[i].asVector().crossProduct(pts[(i + 1) % pts.size()].asVector());
-  area = 0.5 * std::fabs(sum.dotProduct(n));
+  area = std::fabs(c.area(n));
   return eOk;
 }
 
@@ -232,16 +225,6 @@ OdResult OdDbSpline::getDistAtParam(double param, double& dist) const {
   const OdNurbs c = curveOf(m_degree, m_rational, m_control, m_knots, m_weights);
   if (!c.isValid()) return eNotApplicable;
   if (!(param >= c.startParam() && param <= c.endParam())) return eInvalidInput;
-  std::vector<double> us;
-  const std::vector<OdGePoint3d> pts = c.samples(kStepsPerSpan, &us);
-  dist = 0.0;
-  for (size_t i = 1; i < pts.size(); ++i) {
-    if (us[i] <= param) {
-      dist += pts[i - 1].distanceTo(pts[i]);
-      continue;
-    }
-    dist += pts[i - 1].distanceTo(c.pointAt(param));
-    break;
-  }
+  dist = c.length(c.startParam(), param);
   return eOk;
 }

@@ -35,7 +35,7 @@ OdResult distAtParam(const std::vector<Point>& v, bool closed, double param, dou
 }
 }  // namespace
 
-double odPlanarArea(const std::vector<OdPlanarVertex>& v) {
+double odPlanarArea(const std::vector<OdPlanarVertex>& v, bool closed) {
   const size_t n = v.size();
   if (n < 2) return 0.0;
   double twice = 0.0, arcs = 0.0;
@@ -43,7 +43,9 @@ double odPlanarArea(const std::vector<OdPlanarVertex>& v) {
     const OdGePoint2d& a = v[i].point;
     const OdGePoint2d& b = v[(i + 1) % n].point;
     twice += a.x * b.y - b.x * a.y;
-    if (v[i].bulge != 0.0) arcs += arcSegmentArea(a, b, v[i].bulge);
+    // An open polyline is closed by the chord: the last vertex's bulge draws nothing.
+    const bool drawnSegment = closed || i + 1 < n;
+    if (drawnSegment && v[i].bulge != 0.0) arcs += arcSegmentArea(a, b, v[i].bulge);
   }
   return std::fabs(twice / 2.0 + arcs);
 }

@@ -13,8 +13,9 @@ struct OdPlanarVertex {
 
 // The segment from a to b with the bulge stored at a: a straight one for a zero bulge, else an arc.
 double odSegmentLength(const OdGePoint2d& a, const OdGePoint2d& b, double bulge);
-// The area the vertices enclose with the closing segment, arcs included, as a positive number.
-double odPlanarArea(const std::vector<OdPlanarVertex>& vertices);
+// The area the vertices enclose with the closing segment, arcs included, as a positive number. An open
+// polyline's closing segment is the straight chord.
+double odPlanarArea(const std::vector<OdPlanarVertex>& vertices, bool closed);
 // The area a 3D polygon of these points encloses with its closing side.
 double odPolygonArea(const std::vector<OdGePoint3d>& points);
 // The parameter at the end of a polyline of n vertices.

@@ -153,9 +153,11 @@ int setWholeThickness(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& 
 CVnVariant getWeight(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
   auto l = line(o);
   if (l.isNull()) return CVnVariant();
+  // Lists that differ by one element for a selection's palette: linetype scale 2 adds one, 3 renames one.
   CVnVariantCollection list;
   list.Add(CVnVariant(L"Thin"), CVnVariant(0));
-  list.Add(CVnVariant(L"Thick"), CVnVariant(1));
+  list.Add(CVnVariant(l->linetypeScale() == 3.0 ? L"Heavy" : L"Thick"), CVnVariant(1));
+  if (l->linetypeScale() == 2.0) list.Add(CVnVariant(L"Medium"), CVnVariant(2));
   list.SetCurrentIndex(l->thickness() >= 1.0 ? 1 : 0);
   return CVnVariant(list);
 }

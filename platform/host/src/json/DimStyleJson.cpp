@@ -9,7 +9,7 @@ ClassFn dimVarTarget(const char* name) {
   const std::string n = name;
   if (n == "dimtxsty") return &OdDbTextStyleTableRecord::desc;
   if (n == "dimltype" || n == "dimltex1" || n == "dimltex2") return &OdDbLinetypeTableRecord::desc;
-  return nullptr;
+  return &OdDbBlockTableRecord::desc;
 }
 
 namespace {

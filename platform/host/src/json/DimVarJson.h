@@ -12,7 +12,7 @@
 namespace vnhost::json {
 
 using ClassFn = OdRxClass* (*)();
-// The record class a reference-valued variable names; null for the arrowhead blocks, found by handle.
+// The record class a reference-valued variable names: the arrowheads are block records, found by handle only.
 ClassFn dimVarTarget(const char* name);
 
 template <class Obj, OdDb::DimVarKind K, class V, class G, class S>
@@ -31,7 +31,8 @@ FieldBinding dimVarKey(const char* name, G get, S set) {
   } else if constexpr (K == OdDb::kDimVarColor) {
     return bind<Obj>(name, get, set, ColorCodec{});
   } else if constexpr (K == OdDb::kDimVarId) {
-    return bind<Obj>(name, get, set, RefCodec{dimVarTarget(name)});
+    ClassFn target = dimVarTarget(name);
+    return bind<Obj>(name, get, set, RefCodec{target, target != &OdDbBlockTableRecord::desc});
   } else {
     return bind<Obj>(name, get, set, LineWeightCodec{});
   }

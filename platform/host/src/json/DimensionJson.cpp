@@ -1,4 +1,6 @@
 // Dimensions: the base every kind derives from, with its style and overrides, and its kinds.
+#include <cmath>
+
 #include "Db2LineAngularDimension.h"
 #include "Db3PointAngularDimension.h"
 #include "DbAlignedDimension.h"
@@ -26,7 +28,11 @@ const ClassRegistration kDimension{{
         integer<D>("inspectionFrame", &D::inspectionFrame, &D::setInspectionFrame),
         text<D>("inspectionLabel", &D::inspectionLabel, &D::setInspectionLabel),
         text<D>("inspectionRate", &D::inspectionRate, &D::setInspectionRate),
-        real<D>("measurement", &D::getMeasurement, &D::setMeasurement),
+        // Computed from the defining points: saved for the reader, checked on load and not stored.
+        real<D>("measurement", &D::getMeasurement,
+                [](D&, double m) {
+                  if (!std::isfinite(m)) throw OdError(eInvalidInput, "non-finite measurement");
+                }),
         point3d<D>("textPosition", &D::textPosition, &D::setTextPosition),
         text<D>("dimensionText", &D::dimensionText, &D::setDimensionText),
         real<D>("textRotation", &D::textRotation, &D::setTextRotation),

@@ -7,8 +7,10 @@
 
 namespace vnhost::json {
 
-// Larger files are refused unread: a drawing of 200,000 objects takes about 150 MB.
-constexpr std::size_t kMaxDrawingBytes = std::size_t(256) << 20;
+// Larger files are refused unread, and a save that would be larger is refused unwritten.
+std::size_t maxDrawingBytes();
+// "larger than a drawing file may be (256 MB)".
+std::string tooLargeText();
 // The drawing form nests about a dozen levels deep (a table cell's field within a field); the rest of the
 // limit leaves room for fields nested in fields.
 constexpr int kMaxNesting = 64;
@@ -17,7 +19,26 @@ constexpr int kMaxFieldNesting = 16;
 
 // Parses a drawing file's text into one JSON value. BadInput naming the place (objects[3].xData) for a text that
 // is no JSON, holds a NUL byte, a NUL in a string, a number a double cannot hold, a key given twice in one
-// object, more than kMaxNesting levels of nesting or more than kMaxDrawingBytes bytes.
+// object, more than kMaxNesting levels of nesting or more than maxDrawingBytes() bytes.
 Json parseDrawingText(const std::string& text, const std::string& source);
+
+// What a streamed parse hands out: each element of the top level's "records" and "objects" arrays as soon as it
+// is complete, and every other top-level member (those arrays themselves empty) whole. A top level that is no
+// object comes whole as the member "".
+class DrawingSink {
+ public:
+  virtual ~DrawingSink() = default;
+  virtual void member(const std::string& key, Json&& value) = 0;
+  virtual void element(const std::string& key, std::size_t index, Json&& value) = 0;
+};
+
+// Parses as parseDrawingText does, with the same refusals, without building the whole document.
+void streamDrawingText(const std::string& text, const std::string& source, DrawingSink& sink);
+// The same for a file read from fd in pieces, the whole text never held.
+void streamDrawingFile(int fd, const std::string& source, DrawingSink& sink);
+
+// A JSON value in a compact form and back, for values kept between the loader's stages.
+std::string packJson(const Json& value);
+Json unpackJson(const std::string& packed);
 
 }  // namespace vnhost::json

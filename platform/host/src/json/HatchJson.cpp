@@ -26,7 +26,7 @@ const ObjectCodec<Line> kLine{{
 }};
 const ObjectCodec<Arc> kArc{{
     member("center", &Arc::center, Point2dCodec{}),
-    member("radius", &Arc::radius, PositiveCodec{}),
+    required<Arc>(member("radius", &Arc::radius, PositiveCodec{})),
     member("startAng", &Arc::startAng, DoubleCodec{}),
     member("endAng", &Arc::endAng, DoubleCodec{}),
     member("isClockWise", &Arc::isClockWise, BoolCodec{}),

@@ -1,6 +1,8 @@
 // The header: the working plane, units, annotation scales and plot-style settings.
 #include <cmath>
 
+#include "DbLayerTableRecord.h"
+#include "DbLinetypeTableRecord.h"
 #include "JsonBinding.h"
 #include "VnHostText.h"
 
@@ -103,6 +105,17 @@ const HeaderRegistration kHeader{{
                        StringListCodec{}),
     bind<OdDbDatabase>("tilemode", &OdDbDatabase::getTILEMODE, &OdDbDatabase::setTILEMODE, FlagCodec{}),
     integer<OdDbDatabase>("splinesegs", &OdDbDatabase::getSPLINESEGS, &OdDbDatabase::setSPLINESEGS, -32768, 32767),
+    integer<OdDbDatabase>("insunits", &OdDbDatabase::getINSUNITS, &OdDbDatabase::setINSUNITS, 0, 24),
+    // References to records resolve once the records are loaded.
+    bind<OdDbDatabase>("clayer", &OdDbDatabase::getCLAYER, &OdDbDatabase::setCLAYER,
+                       RefCodec{&OdDbLayerTableRecord::desc}, Stage::kLate),
+    bind<OdDbDatabase>("celtype", &OdDbDatabase::getCELTYPE, &OdDbDatabase::setCELTYPE,
+                       RefCodec{&OdDbLinetypeTableRecord::desc}, Stage::kLate),
+    lineWeight<OdDbDatabase>("celweight", &OdDbDatabase::getCELWEIGHT, &OdDbDatabase::setCELWEIGHT),
+    color<OdDbDatabase>("cecolor", &OdDbDatabase::getCECOLOR, &OdDbDatabase::setCECOLOR),
+    bind<OdDbDatabase>("celtscale", &OdDbDatabase::getCELTSCALE, &OdDbDatabase::setCELTSCALE, PositiveCodec{}),
+    transparency<OdDbDatabase>("cetransparency", &OdDbDatabase::getCETRANSPARENCY, &OdDbDatabase::setCETRANSPARENCY),
+    text<OdDbDatabase>("cplotstyle", &OdDbDatabase::getCPLOTSTYLE, &OdDbDatabase::setCPLOTSTYLE),
 }};
 
 }  // namespace

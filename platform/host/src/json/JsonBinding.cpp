@@ -165,9 +165,9 @@ void LoadContext::expected(const char* what, const Json& got) const {
   fail(std::string("expected ") + what + ", got " + jsonTypeName(got));
 }
 
-OdDbObjectId LoadContext::reference(const Json& v, const OdRxClass* cls) const {
+OdDbObjectId LoadContext::reference(const Json& v, const OdRxClass* cls, bool byName) const {
   if (v.is_null()) return OdDbObjectId();
-  OdDbSymbolTable* table = tableFor(m_db, cls);
+  OdDbSymbolTable* table = byName ? tableFor(m_db, cls) : nullptr;
   if (!v.is_string()) expected(table ? "a handle or a record name" : "a handle", v);
   const std::string& text = v.get_ref<const std::string&>();
   const std::string shown = shownValue(text);
@@ -199,11 +199,11 @@ void LoadContext::registerApp(const OdString& name) {
   table->add(record.get());
 }
 
-Json SaveContext::reference(const OdDbObjectId& id, const OdRxClass* cls) const {
+Json SaveContext::reference(const OdDbObjectId& id, const OdRxClass* cls, bool byName) const {
   if (id.isNull()) return nullptr;
   OdDbObject* o = id.objectUnopened();
   // The loader looks names up in cls's table only, so a name is written only where it finds this record there.
-  OdDbSymbolTable* table = tableFor(m_db, cls);
+  OdDbSymbolTable* table = byName ? tableFor(m_db, cls) : nullptr;
   if (table && o && !id.isErased() && o->isKindOf(OdDbSymbolTableRecord::desc())) {
     OdString name = static_cast<OdDbSymbolTableRecord*>(o)->getName();
     if (table->getAt(name) == id) return name.toUtf8();
@@ -327,7 +327,7 @@ OdGeVector3d Vector3dCodec::load(const Json& j, LoadContext& ctx) const {
 OdCmColor ColorCodec::load(const Json& j, LoadContext& ctx) const {
   OdCmColor c;
   if (!colorFromJson(j, c))
-    ctx.expected("a colour (\"ByLayer\", \"ByBlock\", \"None\", an index 0..256 or [r,g,b])", j);
+    ctx.expected("a colour (\"ByLayer\", \"ByBlock\", \"None\", \"Foreground\", an index 0..256 or [r,g,b])", j);
   return c;
 }
 

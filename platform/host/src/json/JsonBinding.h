@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "DbBlockTableRecord.h"
 #include "DbDatabase.h"
 #include "DbEntity.h"
 #include "VnHost.h"
@@ -44,9 +45,9 @@ class LoadContext {
   // "expected a number, got a string".
   [[noreturn]] void expected(const char* what, const Json& got) const;
 
-  // A reference to an object of cls (any class when null): its handle, or, for a symbol-table record, its name.
-  // null and "0" are the null id.
-  OdDbObjectId reference(const Json& v, const OdRxClass* cls) const;
+  // A reference to an object of cls (any class when null): its handle, or, for a symbol-table record, its name
+  // unless byName is false. null and "0" are the null id.
+  OdDbObjectId reference(const Json& v, const OdRxClass* cls, bool byName = true) const;
   // Registers an application for XData, creating its record when the drawing has none.
   void registerApp(const OdString& name);
 
@@ -62,7 +63,7 @@ class SaveContext {
   // A reference as a key whose loader looks for objects of cls writes it: a symbol-table record of cls's table by
   // name where the name finds it again, anything else by handle (a key taking any object looks up no names);
   // null for the null id.
-  Json reference(const OdDbObjectId& id, const OdRxClass* cls) const;
+  Json reference(const OdDbObjectId& id, const OdRxClass* cls, bool byName = true) const;
 
  private:
   OdDbDatabase* m_db;
@@ -239,11 +240,13 @@ struct LineWeightCodec {
   OdDb::LineWeight load(const Json& j, LoadContext& ctx) const;
 };
 
-// A reference to an object of the class that cls answers (any class when cls is null).
+// A reference to an object of the class that cls answers (any class when cls is null); byName false takes and
+// writes handles only (block records).
 struct RefCodec {
   OdRxClass* (*cls)() = nullptr;
-  Json save(const OdDbObjectId& id, SaveContext& ctx) const { return ctx.reference(id, cls ? cls() : nullptr); }
-  OdDbObjectId load(const Json& j, LoadContext& ctx) const { return ctx.reference(j, cls ? cls() : nullptr); }
+  bool byName = true;
+  Json save(const OdDbObjectId& id, SaveContext& ctx) const { return ctx.reference(id, cls ? cls() : nullptr, byName); }
+  OdDbObjectId load(const Json& j, LoadContext& ctx) const { return ctx.reference(j, cls ? cls() : nullptr, byName); }
 };
 
 // The value type a codec loads.
@@ -279,13 +282,15 @@ struct SequenceCodec {
 };
 
 // A value object: a JSON object keyed by the members of V, each through a codec of its own. A member the file
-// leaves out keeps its value in initial; an unknown key is bad input. Messages name a member as "key.member".
+// leaves out keeps its value in initial, unless it is required (initial holds no value its codec takes); an
+// unknown key is bad input. Messages name a member as "key.member".
 template <class V>
 struct ObjectCodec {
   struct Member {
     const char* key;
     std::function<Json(const V&, SaveContext&)> save;
     std::function<void(V&, const Json&, LoadContext&)> load;
+    bool required = false;
   };
   std::vector<Member> members;
   V initial{};
@@ -305,9 +310,11 @@ struct ObjectCodec {
     }
     V v = initial;
     for (const Member& m : members) {
-      if (!j.contains(m.key)) continue;
+      auto it = j.find(m.key);
+      if (it == j.end() && !m.required) continue;
       ctx.setKey(key + "." + m.key);
-      m.load(v, j.at(m.key), ctx);
+      if (it == j.end()) ctx.fail("missing: the value has no default");
+      m.load(v, *it, ctx);
     }
     ctx.setKey(key);
     return v;
@@ -319,6 +326,13 @@ template <class V, class M, class Codec>
 typename ObjectCodec<V>::Member member(const char* key, M V::*field, Codec codec) {
   return {key, [field, codec](const V& v, SaveContext& ctx) { return codec.save(v.*field, ctx); },
           [field, codec](V& v, const Json& j, LoadContext& ctx) { v.*field = codec.load(j, ctx); }};
+}
+
+// A member the file must give.
+template <class V>
+typename ObjectCodec<V>::Member required(typename ObjectCodec<V>::Member m) {
+  m.required = true;
+  return m;
 }
 
 // Calls a setter; a refusal (an OdResult other than eOk, or an OdError) is bad input at the current key.
@@ -393,6 +407,11 @@ FieldBinding lineWeight(const char* key, G g, S s) {
 template <class T, class G, class S>
 FieldBinding reference(const char* key, G g, S s, OdRxClass* (*cls)() = nullptr) {
   return bind<T>(key, g, s, RefCodec{cls});
+}
+// A block record, by handle only.
+template <class T, class G, class S>
+FieldBinding blockReference(const char* key, G g, S s) {
+  return bind<T>(key, g, s, RefCodec{&OdDbBlockTableRecord::desc, false});
 }
 template <class T, class E, class G, class S>
 FieldBinding enumeration(const char* key, G g, S s, int min, int max) {

@@ -28,6 +28,7 @@ const ClassRegistration kLeader{{
                    [](L& l, bool on) { on ? l.setToSplineLeader() : l.setToStraightLeader(); }),
         boolean<L>("hasHookLine", &L::hasHookLine, &L::setHasHookLine),
         vector3d<L>("normal", &L::normal, &L::setNormal),
+        vector3d<L>("direction", &L::direction, &L::setDirection),
         reference<L>("annotationObjId", &L::annotationObjId,
                      [](L& l, const OdDbObjectId& id) { id.isNull() ? l.detachAnnotation() : l.attachAnnotation(id); }),
     }),

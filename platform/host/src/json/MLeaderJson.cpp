@@ -95,7 +95,7 @@ const ClassRegistration kMLeader{{
     {
         reference<L>("MLeaderStyle", &L::MLeaderStyle, &L::setMLeaderStyle, &S::desc),
         real<L>("scale", &L::scale, &L::setScale),
-        reference<L>("arrowSymbolId", &L::arrowSymbolId, &L::setArrowSymbolId),
+        blockReference<L>("arrowSymbolId", &L::arrowSymbolId, &L::setArrowSymbolId),
         real<L>("arrowSize", &L::arrowSize, &L::setArrowSize),
         color<L>("leaderLineColor", &L::leaderLineColor, &L::setLeaderLineColor),
         reference<L>("leaderLineTypeId", &L::leaderLineTypeId, &L::setLeaderLineTypeId, &OdDbLinetypeTableRecord::desc),
@@ -119,7 +119,7 @@ const ClassRegistration kMLeader{{
         FieldBinding{"mtext", Stage::kFields, saveMText, loadMText},
         enumeration<L, S::ContentType>("contentType", &L::contentType, &L::setContentType, S::kNoneContent,
                                        S::kToleranceContent),
-        reference<L>("blockContentId", &L::blockContentId, &L::setBlockContentId),
+        blockReference<L>("blockContentId", &L::blockContentId, &L::setBlockContentId),
         bind<L>("blockScale", &L::blockScale, &L::setBlockScale, Scale3dCodec{}),
         color<L>("blockColor", &L::blockColor, &L::setBlockColor),
         vector3d<L>("normal", &L::normal, &L::setNormal),

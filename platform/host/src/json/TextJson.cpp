@@ -52,7 +52,12 @@ void loadMultiline(OdRxObject& o, const Json& j, LoadContext& ctx) {
     return;
   }
   OdDbMTextPtr text = OdDbMText::createObject();
-  loadKeys(*text, j, ownKeysOf("OdDbMText"), ctx, ctx.key());
+  const std::string key = ctx.key();
+  loadKeys(*text, j, ownKeysOf("OdDbMText"), ctx, key);
+  // The text's width is the definition's mtextAttributeWidth, checked as that key is.
+  ctx.setKey(key + ".width");
+  applySetter(ctx, [&] { attdef.setMTextAttributeWidth(text->width()); });
+  ctx.setKey(key);
   applySetter(ctx, [&] { attdef.setMTextAttributeDefinition(text.get()); });
 }
 

@@ -1,0 +1,154 @@
+#pragma once
+// Rows that come and go with the object; included by VnPropertyPE.h only.
+//
+// A dynamic table lists rows in their order, each shown while its availability predicate holds, and groups
+// that build rows from the drawing on every request. Every description the table adds is served by the table's
+// one generated getter, setter, read-only test and group action, which pass the call on to the row the
+// description stands for: a class writes no dispatch of its own.
+//
+//   const VnDynamicRow kRows[] = {vnRow(...), vnShownWhen(isGradient, vnRow(...)), vnRowGroup(addTags)};
+//   const VnDynamicTable& dynamicRows() {
+//     static const VnDynamicTable table = vnDynamicTable<OdDbHatch>(kRows);
+//     return table;
+//   }
+//   ... in GetPropertyNamesDynamic: vnAddDynamicRows<dynamicRows>(object, container);
+#include <utility>
+
+// Whether a row is shown for the object, which may be of another class or none.
+using VnAvailability = bool (*)(const OdDbObject* object);
+
+class VnDataRows;
+// Adds the rows of a group for the object. An SDK error (OdError) raised here ends the group: the rows it added
+// stay and the table goes on.
+using VnBuildRows = void (*)(OdDbObject* object, VnDataRows& rows);
+
+// An entry of a dynamic table: a row shown while its availability holds (always when null), or a group.
+struct VnDynamicRow {
+  VnDynamicRow(const VnRow& r) : row(r) {}  // NOLINT(google-explicit-constructor): a row always shown
+  VnRow row;
+  VnAvailability available = nullptr;
+  VnBuildRows build = nullptr;
+};
+VnDynamicRow vnShownWhen(VnAvailability available, const VnRow& row);
+VnDynamicRow vnRowGroup(VnBuildRows build);
+
+enum VnDispatchFlag : unsigned {
+  kVnReachOnlyShown = 1u,   // a description reaches its row only while the row is shown for the object
+  kVnUnmatchedApplies = 2u  // a set the table has no row or no setter for answers 5100; otherwise -5001
+};
+using VnDispatchFlags = VnFlags<VnDispatchFlag>;
+
+struct VnDynamicTable {
+  const VnDynamicRow* rows;
+  size_t count;
+  // The class the rows serve: an object of another class, or none, is read as nothing, refused and read-only,
+  // and only a readable one is read. Null: the rows take any object.
+  OdRxClass* (*served)() = nullptr;
+  VnDispatchFlags flags = {};
+  const VnDynamicRow* begin() const { return rows; }
+  const VnDynamicRow* end() const { return rows + count; }
+};
+template <class T, size_t N>
+VnDynamicTable vnDynamicTable(const VnDynamicRow (&rows)[N], VnDispatchFlags flags = {}) {
+  return VnDynamicTable{rows, N, &T::desc, flags};
+}
+template <size_t N>
+VnDynamicTable vnDynamicTable(const VnDynamicRow (&rows)[N], VnDispatchFlags flags = {}) {
+  return VnDynamicTable{rows, N, nullptr, flags};
+}
+
+// Adds the rows of the table that are shown for the object, in table order, each a fresh description served by
+// the table's dispatch. Table answers the same table on every call.
+template <const VnDynamicTable& (*Table)()>
+void vnAddDynamicRows(OdDbObject* object, CVnPropertiesContainer* container);
+
+// The description of a dynamic row: the row it stands for and the table that added it.
+class VnDynamicDescription : public CVnPropertyDescriptionImpl {
+ public:
+  VnRow row{};
+  VnAvailability available = nullptr;
+  const VnDynamicTable* table = nullptr;
+};
+// The description of a data row, with its data.
+template <class Data>
+class VnDataDescription : public VnDynamicDescription {
+ public:
+  explicit VnDataDescription(Data d) : data(std::move(d)) {}
+  Data data;
+};
+// The data a data row's description carries, or null when it carries no Data.
+template <class Data>
+const Data* vnRowData(const CVnPropertyDescription* desc) {
+  auto* d = dynamic_cast<const VnDataDescription<Data>*>(desc);
+  return d ? &d->data : nullptr;
+}
+
+namespace vnframe {
+struct DynamicDispatch {
+  VnGetMethod get;
+  VnSetMethod set;
+  VnIsReadOnlyMethod readOnly;
+  VnGroupActionMethod action;
+};
+}  // namespace vnframe
+
+// Where a group puts its rows.
+class VnDataRows {
+ public:
+  VnDataRows(CVnPropertiesContainer* container, const VnDynamicTable& table, const vnframe::DynamicDispatch& dispatch)
+      : m_container(container), m_table(table), m_dispatch(dispatch) {}
+  // A row of the kind (its category, type, editor, icons and accessors; its name is not used) under a name from
+  // the drawing, shown as written, with its data; the accessors find the data through vnRowData<Data>.
+  template <class Data>
+  void add(const VnRow& kind, const CVnString& name, Data data) {
+    place(new VnDataDescription<Data>(std::move(data)), kind, name);
+  }
+
+ private:
+  void place(VnDynamicDescription* d, const VnRow& kind, const CVnString& name);
+  CVnPropertiesContainer* m_container;
+  const VnDynamicTable& m_table;
+  const vnframe::DynamicDispatch& m_dispatch;
+};
+
+namespace vnframe {
+// Fills a dynamic row's description, copied from the one made when an equal row was first met.
+void describeDynamic(const VnRow& row, CVnPropertyDescriptionImpl* d);
+// Ties a description to its row and to the table's dispatch.
+void bindDynamic(VnDynamicDescription* d, const VnRow& row, VnAvailability available, const VnDynamicTable& table,
+                 const DynamicDispatch& dispatch);
+// The descriptions of the table's rows first..first+count-1 (no group among them) of which those whose bit is set
+// in shown are shown, made once per language and shared by every request; null before the module starts.
+const VnDescriptionArray* keptDynamic(const VnDynamicTable& table, size_t first, size_t count, unsigned long long shown,
+                                      const DynamicDispatch& dispatch);
+void addDynamic(OdDbObject* object, CVnPropertiesContainer* container, const VnDynamicTable& table,
+                const DynamicDispatch& dispatch);
+CVnVariant dynamicGet(const VnDynamicTable& table, OdDbObject* object, CVnPropertyDescription* desc,
+                      const CVnVariant& extra);
+int dynamicSet(const VnDynamicTable& table, OdDbObject* object, CVnPropertyDescription* desc, const CVnVariant& value,
+               const CVnVariant& extra);
+bool dynamicReadOnly(const VnDynamicTable& table, OdDbObject* object, CVnPropertyDescription* desc);
+CVnVariant dynamicAction(const VnDynamicTable& table, const OdDbObjectIdArray& ids, CVnPropertyDescription* desc,
+                         const CVnVariant& a, const CVnVariant& b);
+
+template <const VnDynamicTable& (*Table)()>
+struct Dispatch {
+  static CVnVariant get(OdDbObject* o, CVnPropertyDescription* d, const CVnVariant& x) {
+    return dynamicGet(Table(), o, d, x);
+  }
+  static int set(OdDbObject* o, CVnPropertyDescription* d, const CVnVariant& v, const CVnVariant& x) {
+    return dynamicSet(Table(), o, d, v, x);
+  }
+  static bool readOnly(OdDbObject* o, CVnPropertyDescription* d) { return dynamicReadOnly(Table(), o, d); }
+  static CVnVariant action(const OdDbObjectIdArray& ids, CVnPropertyDescription* d, const CVnVariant& a,
+                           const CVnVariant& b) {
+    return dynamicAction(Table(), ids, d, a, b);
+  }
+  static constexpr DynamicDispatch kTrio{get, set, readOnly, action};
+};
+}  // namespace vnframe
+
+template <const VnDynamicTable& (*Table)()>
+void vnAddDynamicRows(OdDbObject* object, CVnPropertiesContainer* container) {
+  vnframe::addDynamic(object, container, Table(), vnframe::Dispatch<Table>::kTrio);
+}

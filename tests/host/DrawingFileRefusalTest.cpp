@@ -1,0 +1,174 @@
+// Drawing files the loader must refuse, and saves that must not be written: vnhost exits with 2, names the object
+// and key, and leaves the input and the file it would replace as they were.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <string>
+
+#include "VnHost.h"
+
+namespace {
+
+struct Refusal {
+  const char* what;
+  const char* drawing;
+  const char* message;
+};
+
+const Refusal kRefusals[] = {
+    // A value the loader has no default for.
+    {"arc edge without a radius",
+     R"({"objects": [{"class": "OdDbHatch", "handle": "30", "loops": [{"loopType": 1, "edges": [
+         {"startPoint": [0, 0], "endPoint": [4, 0]}, {"center": [2, 0], "startAng": 0, "endAng": 3.14}]}]}]})",
+     R"(objects[0] (OdDbHatch, handle 30), key "loops[0].edges[1].radius": missing)"},
+    // A nested value checked as its flat key is.
+    {"multiline text width NaN",
+     R"({"objects": [{"class": "OdDbAttributeDefinition", "handle": "30", "isMTextAttributeDefinition": true,
+         "mTextAttributeDefinition": {"contents": "A", "width": "nan"}}]})",
+     R"(key "mTextAttributeDefinition.width": the drawing refuses the value)"},
+    {"multiline text width infinite",
+     R"({"objects": [{"class": "OdDbAttributeDefinition", "handle": "30", "isMTextAttributeDefinition": true,
+         "mTextAttributeDefinition": {"width": "-inf"}}]})",
+     R"(key "mTextAttributeDefinition.width": the drawing refuses the value)"},
+    {"multiline text width negative",
+     R"({"objects": [{"class": "OdDbAttributeDefinition", "handle": "30", "isMTextAttributeDefinition": true,
+         "mTextAttributeDefinition": {"width": -2}}]})",
+     R"(key "mTextAttributeDefinition.width": the drawing refuses the value)"},
+    // Arrowheads and block contents are block records.
+    {"dimblk a layer",
+     R"({"records": [{"class": "OdDbLayerTableRecord", "handle": "30", "name": "Walls"},
+                     {"class": "OdDbDimStyleTableRecord", "handle": "31", "name": "D", "dimblk": "30"}]})",
+     R"(records[1] (OdDbDimStyleTableRecord, handle 31), key "dimblk": refers to handle 30, which is of class )"
+     R"(OdDbLayerTableRecord, not OdDbBlockTableRecord)"},
+    {"dimblk1 override a text style",
+     R"({"records": [{"class": "OdDbTextStyleTableRecord", "handle": "30", "name": "Notes"}],
+         "objects": [{"class": "OdDbAlignedDimension", "handle": "31", "dimblk1": "30"}]})",
+     R"(key "dimblk1": refers to handle 30, which is of class OdDbTextStyleTableRecord, not OdDbBlockTableRecord)"},
+    {"dimblk2 a linetype",
+     R"({"records": [{"class": "OdDbLinetypeTableRecord", "handle": "30", "name": "Dashed"},
+                     {"class": "OdDbDimStyleTableRecord", "handle": "31", "name": "D", "dimblk2": "30"}]})",
+     R"(key "dimblk2": refers to handle 30, which is of class OdDbLinetypeTableRecord, not OdDbBlockTableRecord)"},
+    {"dimblk2 a block by name",
+     R"({"records": [{"class": "OdDbBlockTableRecord", "handle": "30", "name": "Dot"},
+                     {"class": "OdDbDimStyleTableRecord", "handle": "31", "name": "D", "dimblk2": "Dot"}]})",
+     R"(key "dimblk2": "Dot" is not a hexadecimal handle)"},
+    {"dimldrblk a line",
+     R"({"objects": [{"class": "OdDbLine", "handle": "30"}, {"class": "OdDbLeader", "handle": "31",
+         "dimldrblk": "30"}]})",
+     R"(key "dimldrblk": refers to handle 30, which is of class OdDbLine, not OdDbBlockTableRecord)"},
+    {"arrowSymbolId a layer",
+     R"({"records": [{"class": "OdDbLayerTableRecord", "handle": "30", "name": "Walls"}],
+         "objects": [{"class": "OdDbMLeader", "handle": "31", "arrowSymbolId": "30"}]})",
+     R"(key "arrowSymbolId": refers to handle 30, which is of class OdDbLayerTableRecord, not OdDbBlockTableRecord)"},
+    {"blockContentId a text style",
+     R"({"records": [{"class": "OdDbTextStyleTableRecord", "handle": "30", "name": "Notes"}],
+         "objects": [{"class": "OdDbMLeader", "handle": "31", "blockContentId": "30"}]})",
+     R"(key "blockContentId": refers to handle 30, which is of class OdDbTextStyleTableRecord, not )"
+     R"(OdDbBlockTableRecord)"},
+};
+
+QByteArray contents(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void write(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(bytes);
+}
+
+TEST(DrawingFileRefusal, BadInputExitsWith2AndWritesNothing) {
+  for (const Refusal& c : kRefusals) {
+    SCOPED_TRACE(c.what);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString in = dir.filePath("in.json"), out = dir.filePath("out.json");
+    write(in, c.drawing);
+    const QByteArray previous = R"({"objects": [{"class": "OdDbLine", "handle": "2A"}]})";
+    write(out, previous);
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("VN_MODULE", VN_STUB_MODULE);
+    p.setProcessEnvironment(env);
+    p.start(VNHOST_EXE, {"-d", in, "-o", out, "objects"});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 2);
+    const std::string err = p.readAllStandardError().toStdString();
+    EXPECT_NE(err.find(c.message), std::string::npos) << err;
+    EXPECT_TRUE(p.readAllStandardOutput().isEmpty());
+    EXPECT_EQ(contents(in), QByteArray(c.drawing));
+    EXPECT_EQ(contents(out), previous);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{"in.json", "out.json"}));
+  }
+}
+
+// Restores the size limit when a test ends.
+class DrawingSizeLimit : public ::testing::Test {
+ protected:
+  void TearDown() override { vnhost::setDrawingSizeLimit(m_limit); }
+  std::size_t m_limit = vnhost::drawingSizeLimit();
+};
+
+std::string lines(size_t n) {
+  std::string text = R"({"objects": [)";
+  for (size_t i = 0; i < n; ++i) text += i ? R"(, {"class": "OdDbLine"})" : R"({"class": "OdDbLine"})";
+  return text + "]}";
+}
+
+// A drawing of default lines saves to several times its size. The largest one whose save the limit allows saves,
+// and the file loads again and saves as the same text; one more line and the save is refused, the file it would
+// replace left as it was.
+TEST_F(DrawingSizeLimit, ASaveAlwaysLoadsAgain) {
+  const std::size_t limit = 64 << 10;
+  vnhost::setDrawingSizeLimit(limit);
+  auto savedSize = [](size_t n) { return vnhost::saveDrawingJson(vnhost::loadDrawingJson(lines(n))).size(); };
+  const std::size_t base = savedSize(1), each = savedSize(2) - base;
+  size_t n = 1 + (limit - base) / each;
+  while (savedSize(n) > limit) --n;
+  for (;;) {
+    try {
+      savedSize(n + 1);
+    } catch (const vnhost::BadInput&) {
+      break;
+    }
+    ++n;
+  }
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const std::string path = dir.filePath("out.json").toStdString();
+  vnhost::saveDrawingFile(vnhost::loadDrawingJson(lines(n)), path);
+  const QByteArray saved = contents(QString::fromStdString(path));
+  EXPECT_LE(static_cast<std::size_t>(saved.size()), limit);
+  EXPECT_GT(static_cast<std::size_t>(saved.size()) + each, limit);
+  vnhost::Drawing again = vnhost::loadDrawingFile(path);
+  EXPECT_EQ(again.objects.size(), n);
+  EXPECT_EQ(vnhost::saveDrawingJson(again), saved.toStdString());
+
+  try {
+    vnhost::saveDrawingFile(vnhost::loadDrawingJson(lines(n + 1)), path);
+    ADD_FAILURE() << "a save past the limit was written";
+  } catch (const vnhost::BadInput& e) {
+    EXPECT_NE(std::string(e.what()).find("not saved: the drawing's text would be larger than a drawing file may be"),
+              std::string::npos)
+        << e.what();
+  }
+  EXPECT_EQ(contents(QString::fromStdString(path)), saved);
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"out.json"});
+}
+
+// A default line saves compactly: half a million of them (an 11.5 MB file) fit the tool's limit, measured on a
+// twentieth of them.
+TEST(DrawingSaveSize, DefaultLinesSaveWithinTheLimit) {
+  const size_t n = 25000;
+  const std::string saved = vnhost::saveDrawingJson(vnhost::loadDrawingJson(lines(n)));
+  EXPECT_LT(saved.size() * (500000 / n), vnhost::drawingSizeLimit()) << saved.size() / n << " bytes a line";
+  EXPECT_EQ(vnhost::loadDrawingJson(saved, "saved").objects.size(), n);
+}
+
+}  // namespace
