@@ -20,6 +20,7 @@
 #include "Db2dPolyline.h"
 #include "Db3PointAngularDimension.h"
 #include "Db3dPolyline.h"
+#include "Db3dSolid.h"
 #include "DbAlignedDimension.h"
 #include "DbArc.h"
 #include "DbArcAlignedText.h"
@@ -47,16 +48,19 @@
 #include "DbRadialDimension.h"
 #include "DbRadialDimensionLarge.h"
 #include "DbRay.h"
+#include "DbRegion.h"
 #include "DbRotatedDimension.h"
 #include "DbShape.h"
 #include "DbSolid.h"
 #include "DbSpline.h"
 #include "DbSubDMesh.h"
+#include "DbSurface.h"
 #include "DbText.h"
 #include "DbTrace.h"
 #include "DbXline.h"
 #include "JsonBinding.h"
 #include "SdkInit.h"
+#include "Vn3dSolidShape.h"
 #include "VnHost.h"
 #include "VnSamples.h"
 #include "WorkingPlaneConverter.h"
@@ -114,15 +118,20 @@ std::vector<std::string> g_served;
 // selection leaves no row common to all.
 std::vector<std::string> g_servedEntities;
 
+// Each request asks for the override first and releases it, as the host does.
 void palette(CVnPropertyPEImpl* pe, OdDbObject* o) {
-  CVnPropertiesContainer* c = nullptr;
-  pe->GetPropertyNames(o, c, o->isA(), nullptr, false);
-  std::unique_ptr<CVnPropertiesContainer> owner(c);
-  for (int i = 0; i < c->GetCount(); ++i) {
-    CVnPropertyDescription* d = c->GetAt(i);
-    benchmark::DoNotOptimize(d->GetGetMethod()(o, d, CVnVariant()));
-    if (d->GetIsReadOnlyMethod()) benchmark::DoNotOptimize(d->GetIsReadOnlyMethod()(o, d));
+  CVnPropertyPEImpl* chosen = pe->GetPropertyPEOverride(o);
+  {
+    CVnPropertiesContainer* c = nullptr;
+    (chosen ? chosen : pe)->GetPropertyNames(o, c, o->isA(), nullptr, false);
+    std::unique_ptr<CVnPropertiesContainer> owner(c);
+    for (int i = 0; i < c->GetCount(); ++i) {
+      CVnPropertyDescription* d = c->GetAt(i);
+      benchmark::DoNotOptimize(d->GetGetMethod()(o, d, CVnVariant()));
+      if (d->GetIsReadOnlyMethod()) benchmark::DoNotOptimize(d->GetIsReadOnlyMethod()(o, d));
+    }
   }
+  if (chosen) chosen->release();
 }
 
 void BM_Palette(benchmark::State& state, std::string cls) {
@@ -647,6 +656,94 @@ void baselineLinear(OdDbObject* o) {
   benchmark::DoNotOptimize(CVnVariant(CVnString(d->dimapost())));
 }
 
+// The solid's record read through the same shape extension: kind, position and the box's values.
+void baseline3dSolid(OdDbObject* o) {
+  readCommon(OdDbEntity::cast(o).get());
+  OdSmartPtr<CVn3dSolidShapePE> pe(static_cast<CVn3dSolidShapePE*>(o->x(CVn3dSolidShapePE::desc())), kOdRxObjAttach);
+  CVn3dSolidShapePtr shape = pe->GetShape(OdDb3dSolidPtr(o), 0);
+  OdSmartPtr<CVnBox> box = CVnBox::cast(shape.get());
+  benchmark::DoNotOptimize(CVnVariant(CVnString(L"Box")));
+  const OdGePoint3d p = shape->GetPosition();
+  for (int a = 0; a < 3; ++a) benchmark::DoNotOptimize(CVnVariant(p[a], true));
+  for (double d : {box->GetLength(), box->GetWidth(), box->GetHeight(),
+                   shape->GetTransform().getCsXAxis().angleOnPlane(OdGePlane::kXYPlane) * 180.0 / OdaPI})
+    benchmark::DoNotOptimize(CVnVariant(d, true));
+}
+
+void readIsolines(OdDbSurface* s) {
+  readCommon(s);
+  benchmark::DoNotOptimize(CVnVariant(static_cast<int>(s->uIsolineDensity())));
+  benchmark::DoNotOptimize(CVnVariant(static_cast<int>(s->vIsolineDensity())));
+}
+
+void baselineSurface(OdDbObject* o) {
+  readIsolines(OdDbSurface::cast(o).get());
+}
+
+void baselinePlaneSurface(OdDbObject* o) {
+  readIsolines(OdDbSurface::cast(o).get());
+  benchmark::DoNotOptimize(CVnVariant(CVnString(L"Planar")));
+}
+
+void baselineExtrudedSurface(OdDbObject* o) {
+  OdSmartPtr<OdDbExtrudedSurface> s = OdDbExtrudedSurface::cast(o);
+  WorkingPlaneConverter wp(s->database());
+  readIsolines(s.get());
+  OdDbSweepOptions options;
+  s->getSweepOptions(options);
+  benchmark::DoNotOptimize(CVnVariant(CVnString(L"Extruded")));
+  benchmark::DoNotOptimize(CVnVariant(s->getHeight(), true));
+  benchmark::DoNotOptimize(CVnVariant(options.draftAngle(), true));
+  readVector3(s->getSweepVec(), wp);
+}
+
+void baselineLoftedSurface(OdDbObject* o) {
+  OdSmartPtr<OdDbLoftedSurface> s = OdDbLoftedSurface::cast(o);
+  readIsolines(s.get());
+  OdDbLoftOptions options;
+  s->getLoftOptions(options);
+  benchmark::DoNotOptimize(CVnVariant(CVnString(L"Loft with guide curves")));
+  benchmark::DoNotOptimize(CVnVariant(s->numCrossSections()));
+  benchmark::DoNotOptimize(CVnVariant(s->numGuideCurves()));
+  CVnVariantCollection normals;
+  for (int tag = 0; tag < 7; ++tag) normals.Add(CVnVariant(CVnString(L"Normal")), CVnVariant(tag));
+  normals.SetCurrentIndex(options.ruled() ? 0 : static_cast<int>(options.normal()) + 1);
+  benchmark::DoNotOptimize(CVnVariant(normals));
+  benchmark::DoNotOptimize(CVnVariant(CVnString(options.closed() ? L"Yes" : L"No")));
+}
+
+void baselineRevolvedSurface(OdDbObject* o) {
+  OdSmartPtr<OdDbRevolvedSurface> s = OdDbRevolvedSurface::cast(o);
+  WorkingPlaneConverter wp(s->database());
+  readIsolines(s.get());
+  benchmark::DoNotOptimize(CVnVariant(CVnString(L"Revolve")));
+  benchmark::DoNotOptimize(CVnVariant(s->getRevolveAngle(), true));
+  readPoint3(s->getAxisPnt(), wp);
+  readVector3(s->getAxisVec(), wp);
+}
+
+void baselineSweptSurface(OdDbObject* o) {
+  OdSmartPtr<OdDbSweptSurface> s = OdDbSweptSurface::cast(o);
+  readIsolines(s.get());
+  OdDbSweepOptions options;
+  s->getSweepOptions(options);
+  benchmark::DoNotOptimize(CVnVariant(CVnString(L"Sweep")));
+  benchmark::DoNotOptimize(CVnVariant(options.alignAngle(), true));
+  benchmark::DoNotOptimize(CVnVariant(options.scaleFactor(), false));
+  benchmark::DoNotOptimize(CVnVariant(options.twistAngle(), true));
+  benchmark::DoNotOptimize(CVnVariant(CVnString(options.bank() ? L"Yes" : L"No")));
+}
+
+void baselineRegion(OdDbObject* o) {
+  OdDbRegionPtr r = OdDbRegion::cast(o);
+  readCommon(r.get());
+  double area = 0.0, perimeter = 0.0;
+  r->getArea(area);
+  r->getPerimeter(perimeter);
+  benchmark::DoNotOptimize(CVnVariant(WorkingPlaneConverter(r->database()).FormatValue(area, -1, -1, -1)));
+  benchmark::DoNotOptimize(CVnVariant(perimeter, true));
+}
+
 // A leader's values as stored: the chosen vertex in the working plane, no lookup of its arrow block.
 void baselineLeader(OdDbObject* o) {
   OdDbLeaderPtr l = OdDbLeader::cast(o);
@@ -673,6 +770,15 @@ void baselineFcf(OdDbObject* o) {
 }
 
 const std::map<std::string, void (*)(OdDbObject*)> kBaselines = {
+    {"OdDb3dSolid", baseline3dSolid},
+    {"OdDbSurface", baselineSurface},
+    {"OdDbExtrudedSurface", baselineExtrudedSurface},
+    {"OdDbLoftedSurface", baselineLoftedSurface},
+    {"OdDbPlaneSurface", baselinePlaneSurface},
+    {"OdDbRevolvedSurface", baselineRevolvedSurface},
+    {"OdDbSweptSurface", baselineSweptSurface},
+    {"OdDbRegion", baselineRegion},
+    {"OdDbBody", baselineEntity},
     {"OdDbLine", baselineLine},
     {"OdDbPoint", baselinePoint},
     {"OdDbProxyEntity", baselineEntity},

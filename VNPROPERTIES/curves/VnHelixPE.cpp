@@ -4,7 +4,6 @@ OD_RX_DEFINE_MEMBERS(CVnHelixPE, CVnEntityPE, "CVnHelixPE")
 
 namespace {
 using T = OdDbHelix;
-const VnRefusalText kInvalid{"Invalid input.", "Error"};
 
 const VnChoice kConstrainEntries[] = {{"Pitch", T::kTurnHeight}, {"Revolutions", T::kTurns}, {"Height", T::kHeight}};
 const VnChoiceList kConstrain = vnChoices(kConstrainEntries);
@@ -34,7 +33,7 @@ bool isConstrainReadOnly(OdDbObject* o, CVnPropertyDescription*) {
 
 int setTurns(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
   return vnSet<T>(o, v, CVnVariant::kDouble, [&](T* h) -> int {
-    if (!vnIsFinite(v) || !isTurnCount(v.GetDouble())) return vnRefuse(&kInvalid);
+    if (!vnIsFinite(v) || !isTurnCount(v.GetDouble())) return vnRefuse(&kVnInvalidInputStop);
     h->setTurns(v.GetDouble());
     return kVnSetOk;
   });
@@ -52,15 +51,15 @@ CVnVariant getPitch(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
 int setPitch(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
   return vnSet<T>(o, v, CVnVariant::kDouble, [&](T* h) -> int {
     const double pitch = v.GetDouble();
-    if (!vnIsFinite(v) || pitch < 0.0) return vnRefuse(&kInvalid);
-    if (isFlat(h) && !(pitch > 1e-10)) return vnRefuse(&kInvalid);
+    if (!vnIsFinite(v) || pitch < 0.0) return vnRefuse(&kVnInvalidInputStop);
+    if (isFlat(h) && !(pitch > 1e-10)) return vnRefuse(&kVnInvalidInputStop);
     // Exactly no height, on purpose: a height within the flat band still takes a pitch along the axis.
     if (h->height() != 0.0) {
       h->setTurnHeight(pitch);
       return kVnSetOk;
     }
     const double turns = radialStep(h) / pitch;
-    if (!isTurnCount(turns)) return vnRefuse(&kInvalid);
+    if (!isTurnCount(turns)) return vnRefuse(&kVnInvalidInputStop);
     h->setTurns(turns);
     return kVnSetOk;
   });
@@ -71,15 +70,15 @@ template <double (T::*Other)() const, void (T::*Write)(double)>
 int setRadius(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
   return vnSet<T>(o, v, CVnVariant::kDouble, [&](T* h) -> int {
     const double r = v.GetDouble(), other = (h->*Other)();
-    if (!vnIsFinite(v) || r < 0.0) return vnRefuse(&kInvalid);
-    if (r == 0.0 && other == 0.0) return vnRefuse(&kInvalid);
-    if (isFlat(h) && std::fabs(r - other) <= 1e-10) return vnRefuse(&kInvalid);
+    if (!vnIsFinite(v) || r < 0.0) return vnRefuse(&kVnInvalidInputStop);
+    if (r == 0.0 && other == 0.0) return vnRefuse(&kVnInvalidInputStop);
+    if (isFlat(h) && std::fabs(r - other) <= 1e-10) return vnRefuse(&kVnInvalidInputStop);
     if (isFlat(h)) {
       const double pitch = radialStep(h) / h->turns();
       // Without a radial pitch there is no count to keep: the turns stay.
       if (std::isfinite(pitch) && pitch > 0.0) {
         const double turns = std::fabs(other - r) / pitch;
-        if (!isTurnCount(turns)) return vnRefuse(&kInvalid);
+        if (!isTurnCount(turns)) return vnRefuse(&kVnInvalidInputStop);
         h->setTurns(turns);
       }
     }

@@ -467,6 +467,7 @@ bool vnInRange(double v, VnRange range) {
 }
 
 const VnRefusalText kVnInvalidInput{"Invalid input", "Error"};
+const VnRefusalText kVnInvalidInputStop{"Invalid input.", "Error"};
 const VnRefusalText kVnMustBePositive{"Value must be positive", "Error"};
 const VnRefusalText kVnMustBeNonNegative{"Value must be non-negative", "Error"};
 const VnRefusalText kVnMustBeNonZero{"Value must be non-zero", "Error"};

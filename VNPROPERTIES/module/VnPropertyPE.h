@@ -250,6 +250,8 @@ struct VnRefusalText {
   const char* caption;
 };
 extern const VnRefusalText kVnInvalidInput;
+// "Invalid input." under "Error": the message of the helix's and the solid primitives' checks.
+extern const VnRefusalText kVnInvalidInputStop;
 // "Value must be positive", "Value must be non-negative", "Value must be non-zero" under "Error".
 extern const VnRefusalText kVnMustBePositive, kVnMustBeNonNegative, kVnMustBeNonZero;
 // Shows the text, when given, and answers -5001.
@@ -288,6 +290,10 @@ VnRow vnDirectionRow(const char* category, const char* name, const wchar_t* icon
 template <class T, auto Get, auto Set, VnRange R = VnRange::kAny, VnDouble K = VnDouble::kDistance,
           const VnRefusalText* M = nullptr>
 VnRow vnDoubleRow(const char* category, const char* name, const wchar_t* icon);
+// A whole number within Lo..Hi, exchanged as a 32-bit integer; a value outside is refused without a message.
+// Get answers any integer type (an unsigned one is zero-extended); Set takes it converted to its argument type.
+template <class T, auto Get, auto Set, long long Lo, long long Hi>
+VnRow vnIntegerRow(const char* category, const char* name, const wchar_t* icon);
 // An angle shown in [0, 2pi) when stored negative; the angle editor.
 template <class T, auto Get, auto Set>
 VnRow vnAngleRow(const char* category, const char* name, const wchar_t* icon);

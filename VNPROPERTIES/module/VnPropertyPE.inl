@@ -115,6 +115,18 @@ template <class C, class R, class A>
 struct ArgOf<R (*)(C*, A)> {
   using type = std::decay_t<A>;
 };
+template <class T, auto Get>
+CVnVariant getInteger(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
+  return vnGet<T>(o, [](T* p) { return CVnVariant(static_cast<int>(std::invoke(Get, p))); });
+}
+template <class T, auto Set, long long Lo, long long Hi>
+int setInteger(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
+  return vnSet<T>(o, v, CVnVariant::kInt32, [&](T* p) -> int {
+    const long long n = v.GetInt32();
+    if (n < Lo || n > Hi) return kVnSetRefused;
+    return apply(p, Set, static_cast<typename ArgOf<decltype(Set)>::type>(n));
+  });
+}
 template <class T, auto Set, const VnChoiceList* L>
 int setChoice(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
   return vnSet<T>(o, v, CVnVariant::kCollectionElement, [&](T* p) -> int {
@@ -215,6 +227,13 @@ VnRow vnDoubleRow(const char* category, const char* name, const wchar_t* icon) {
   VnSetMethod set = nullptr;
   if constexpr (vnframe::kHasSetter<Set>) set = vnframe::setDouble<T, Set, R, M>;
   return vnRow(category, name, vnframe::getDouble<T, Get, K>, set, icon);
+}
+
+template <class T, auto Get, auto Set, long long Lo, long long Hi>
+VnRow vnIntegerRow(const char* category, const char* name, const wchar_t* icon) {
+  VnSetMethod set = nullptr;
+  if constexpr (vnframe::kHasSetter<Set>) set = vnframe::setInteger<T, Set, Lo, Hi>;
+  return vnRow(category, name, vnframe::getInteger<T, Get>, set, icon);
 }
 
 template <class T, auto Get, auto Set>

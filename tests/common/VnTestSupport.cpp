@@ -153,8 +153,11 @@ Rows requestRows(OdDbObject* object, const OdRxClass* requested, bool flag) {
   Rows r;
   CVnPropertyPEImpl* pe = extensionOf(object);
   if (!pe) return r;
+  // As the host does: the override the extension answers for the object serves the request, then is released.
+  CVnPropertyPEImpl* chosen = pe->GetPropertyPEOverride(object);
   CVnPropertiesContainer* c = nullptr;
-  pe->GetPropertyNames(object, c, object ? object->isA() : nullptr, requested, flag);
+  (chosen ? chosen : pe)->GetPropertyNames(object, c, object ? object->isA() : nullptr, requested, flag);
+  if (chosen) chosen->release();
   r.container.reset(c);
   return r;
 }

@@ -8,6 +8,7 @@
 #include "DbGroup.h"
 #include "DbLayerTableRecord.h"
 #include "DbLine.h"
+#include "Vn3dSolidShape.h"
 #include "VnTestSupport.h"
 #include "module/VnRegistrationOrders.h"
 
@@ -144,8 +145,10 @@ TEST_F(Registration, NothingStaysAttachedOrRegisteredAfterShutDown) {
   vntest::unloadModule();
   for (const auto& name : odrxClassDictionary().names()) {
     std::string n = name.toUtf8();
-    EXPECT_FALSE(startsWith(n, "CVn")) << n << " still registered";
     OdRxClass* c = odrxClassDictionary().getAt(name);
+    // The drawing-database library's solid history is its own, not the module's.
+    const bool library = c->isDerivedFrom(CVn3dSolidShape::desc()) || c == CVn3dSolidShapePE::desc();
+    EXPECT_FALSE(startsWith(n, "CVn") && !library) << n << " still registered";
     EXPECT_TRUE(c->getX(c).isNull());
   }
   EXPECT_EQ(CVnPropertyBase::desc(), nullptr);

@@ -32,7 +32,8 @@ TEST(ModuleLife, TenRoundsLeaveNothingRegisteredAttachedOrMapped) {
     // Held, so the descriptors of the key classes outlive their unregistration and can still be looked for.
     std::vector<ClassRef> keys;
     for (const OdString& name : odrxClassDictionary().names())
-      if (isModuleClassName(name)) keys.emplace_back(odrxClassDictionary().getAt(name));
+      if (isModuleClassName(name) && std::find(platformOwn.begin(), platformOwn.end(), name) == platformOwn.end())
+        keys.emplace_back(odrxClassDictionary().getAt(name));
     ASSERT_FALSE(keys.empty());
     {
       vnhost::Host host;

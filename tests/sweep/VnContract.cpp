@@ -90,6 +90,48 @@ const std::vector<Exemption> kExemptions = {
     {"Geometry", "Additive area", Rule::kSetterReadOnly, Instead::kAnswersAndKeeps, "OdDbHatch"},
     {"Geometry", "Additive area", Rule::kSetterUnopened, Instead::kAnswersAndKeeps, "OdDbHatch"},
     {"Geometry", "Additive area", Rule::kSetterWrongType, Instead::kAnswersAndKeeps, "OdDbHatch"},
+    // A solid's read-only rows are the record's, never written: their setters answer 5100 whatever they get.
+    {"Geometry", "Solid type", Rule::kSetterMissing, Instead::kAnswersAndKeeps, "OdDb3dSolid"},
+    {"Geometry", "Solid type", Rule::kSetterForeign, Instead::kAnswersAndKeeps, "OdDb3dSolid"},
+    {"Geometry", "Solid type", Rule::kSetterReadOnly, Instead::kAnswersAndKeeps, "OdDb3dSolid"},
+    {"Geometry", "Solid type", Rule::kSetterUnopened, Instead::kAnswersAndKeeps, "OdDb3dSolid"},
+    {"Geometry", "Solid type", Rule::kSetterWrongType, Instead::kAnswersAndKeeps, "OdDb3dSolid"},
+    {"Geometry", "Rotation", Rule::kSetterMissing, Instead::kAnswersAndKeeps, "OdDb3dSolid"},
+    {"Geometry", "Rotation", Rule::kSetterForeign, Instead::kAnswersAndKeeps, "OdDb3dSolid"},
+    {"Geometry", "Rotation", Rule::kSetterReadOnly, Instead::kAnswersAndKeeps, "OdDb3dSolid"},
+    {"Geometry", "Rotation", Rule::kSetterUnopened, Instead::kAnswersAndKeeps, "OdDb3dSolid"},
+    {"Geometry", "Rotation", Rule::kSetterWrongType, Instead::kAnswersAndKeeps, "OdDb3dSolid"},
+    {"Geometry", "Direction x", Rule::kSetterMissing, Instead::kAnswersAndKeeps, "OdDb3dSolid"},
+    {"Geometry", "Direction x", Rule::kSetterForeign, Instead::kAnswersAndKeeps, "OdDb3dSolid"},
+    {"Geometry", "Direction x", Rule::kSetterReadOnly, Instead::kAnswersAndKeeps, "OdDb3dSolid"},
+    {"Geometry", "Direction x", Rule::kSetterUnopened, Instead::kAnswersAndKeeps, "OdDb3dSolid"},
+    {"Geometry", "Direction x", Rule::kSetterWrongType, Instead::kAnswersAndKeeps, "OdDb3dSolid"},
+    {"Geometry", "Direction y", Rule::kSetterMissing, Instead::kAnswersAndKeeps, "OdDb3dSolid"},
+    {"Geometry", "Direction y", Rule::kSetterForeign, Instead::kAnswersAndKeeps, "OdDb3dSolid"},
+    {"Geometry", "Direction y", Rule::kSetterReadOnly, Instead::kAnswersAndKeeps, "OdDb3dSolid"},
+    {"Geometry", "Direction y", Rule::kSetterUnopened, Instead::kAnswersAndKeeps, "OdDb3dSolid"},
+    {"Geometry", "Direction y", Rule::kSetterWrongType, Instead::kAnswersAndKeeps, "OdDb3dSolid"},
+    {"Geometry", "Direction z", Rule::kSetterMissing, Instead::kAnswersAndKeeps, "OdDb3dSolid"},
+    {"Geometry", "Direction z", Rule::kSetterForeign, Instead::kAnswersAndKeeps, "OdDb3dSolid"},
+    {"Geometry", "Direction z", Rule::kSetterReadOnly, Instead::kAnswersAndKeeps, "OdDb3dSolid"},
+    {"Geometry", "Direction z", Rule::kSetterUnopened, Instead::kAnswersAndKeeps, "OdDb3dSolid"},
+    {"Geometry", "Direction z", Rule::kSetterWrongType, Instead::kAnswersAndKeeps, "OdDb3dSolid"},
+    // A surface kind names itself with one fixed text, for any object.
+    {"Geometry", "Surface type", Rule::kGetterMissing, Instead::kAnswersFixedText, "OdDbExtrudedSurface"},
+    {"Geometry", "Surface type", Rule::kGetterForeign, Instead::kAnswersFixedText, "OdDbExtrudedSurface"},
+    {"Geometry", "Surface type", Rule::kGetterUnopened, Instead::kAnswersFixedText, "OdDbExtrudedSurface"},
+    {"Geometry", "Surface Type", Rule::kGetterMissing, Instead::kAnswersFixedText, "OdDbLoftedSurface"},
+    {"Geometry", "Surface Type", Rule::kGetterForeign, Instead::kAnswersFixedText, "OdDbLoftedSurface"},
+    {"Geometry", "Surface Type", Rule::kGetterUnopened, Instead::kAnswersFixedText, "OdDbLoftedSurface"},
+    {"Geometry", "Surface type", Rule::kGetterMissing, Instead::kAnswersFixedText, "OdDbPlaneSurface"},
+    {"Geometry", "Surface type", Rule::kGetterForeign, Instead::kAnswersFixedText, "OdDbPlaneSurface"},
+    {"Geometry", "Surface type", Rule::kGetterUnopened, Instead::kAnswersFixedText, "OdDbPlaneSurface"},
+    {"Geometry", "Surface type", Rule::kGetterMissing, Instead::kAnswersFixedText, "OdDbRevolvedSurface"},
+    {"Geometry", "Surface type", Rule::kGetterForeign, Instead::kAnswersFixedText, "OdDbRevolvedSurface"},
+    {"Geometry", "Surface type", Rule::kGetterUnopened, Instead::kAnswersFixedText, "OdDbRevolvedSurface"},
+    {"Geometry", "Surface type", Rule::kGetterMissing, Instead::kAnswersFixedText, "OdDbSweptSurface"},
+    {"Geometry", "Surface type", Rule::kGetterForeign, Instead::kAnswersFixedText, "OdDbSweptSurface"},
+    {"Geometry", "Surface type", Rule::kGetterUnopened, Instead::kAnswersFixedText, "OdDbSweptSurface"},
 };
 
 const char* stateName(State s) {
@@ -693,6 +735,8 @@ CVnVariant Checker::get(const Row& row, const OdDbObjectId& id, State state, std
       ok = v.GetType() == CVnVariant::kString && v.GetString().isEmpty();
     else if (ex->instead == Instead::kAnswersNo)
       ok = v.GetType() == CVnVariant::kString && v.GetString() == tr("property_values", "No");
+    else if (ex->instead == Instead::kAnswersFixedText)
+      ok = v.GetType() == CVnVariant::kString && !v.GetString().isEmpty() && describe(v) == describe(row.answer);
     else
       ok = ex->instead == Instead::kAnswersWithoutOpen;
   }

@@ -33,7 +33,8 @@ enum class Instead {
   kEmptyString,         // a getter answers an empty string rather than the empty variant
   kAnswersAndKeeps,     // a setter answers 5100 and writes nothing
   kAnswersWithoutOpen,  // a getter reads what it needs without the object being open
-  kAnswersNo            // a getter answers the translated "No"
+  kAnswersNo,           // a getter answers the translated "No"
+  kAnswersFixedText     // a getter answers its class's one text, whatever it is given
 };
 
 struct Exemption {

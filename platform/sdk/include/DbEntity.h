@@ -2,6 +2,7 @@
 // Entities with their common settings.
 #include "CmColor.h"
 #include "DbObject.h"
+#include "GeExtents3d.h"
 #include "OdaDefs.h"
 
 class OD_SDK_API OdDbEntity : public OdDbObject {
@@ -37,6 +38,14 @@ class OD_SDK_API OdDbEntity : public OdDbObject {
   // An entity on a locked layer opens for read only.
   bool refusesOpenForWrite() const override { return isOnLockedLayer(); }
 
+  // The box around the entity's geometry, world coordinates; eNotApplicable, with the box untouched, while the
+  // host gave none (the stand-in computes no geometry of its own).
+  OdResult getGeomExtents(OdGeExtents3d& extents) const;
+  // Host and tests: the box the query answers, or none.
+  void setGeomExtents(const OdGeExtents3d& extents);
+  void clearGeomExtents() { m_hasExtents = false; }
+  bool hasGeomExtents() const { return m_hasExtents; }
+
  protected:
   OdResult checkLayerUnlocked(const char* what, bool doSubents) const;
 
@@ -48,5 +57,7 @@ class OD_SDK_API OdDbEntity : public OdDbObject {
   OdDb::LineWeight m_lineWeight = OdDb::kLnWtByLayer;
   OdCmTransparency m_transparency;
   OdString m_hyperlink;
+  bool m_hasExtents = false;
+  OdGeExtents3d m_extents;
 };
 using OdDbEntityPtr = OdSmartPtr<OdDbEntity>;

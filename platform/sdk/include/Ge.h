@@ -88,6 +88,8 @@ class OD_SDK_API OdGeVector3d {
   double angleTo(const OdGeVector3d& v) const;
   // Angle to v about reference, in [0, 2pi).
   double angleTo(const OdGeVector3d& v, const OdGeVector3d& reference) const;
+  // Angle of the vector's projection onto the plane from the plane's first axis, about its normal, in [0, 2pi).
+  double angleOnPlane(const OdGePlanarEnt& plane) const;
   bool isZeroLength(const OdGeTol& tol = OdGeContext::gTol) const { return length() <= tol.equalVector(); }
   bool isEqualTo(const OdGeVector3d& o, const OdGeTol& tol = OdGeContext::gTol) const {
     return (*this - o).length() <= tol.equalVector();
@@ -163,6 +165,8 @@ class OD_SDK_API OdGeMatrix3d {
   OdGeMatrix3d& setCoordSystem(const OdGePoint3d& origin, const OdGeVector3d& xAxis, const OdGeVector3d& yAxis,
                                const OdGeVector3d& zAxis);
   void getCoordSystem(OdGePoint3d& origin, OdGeVector3d& xAxis, OdGeVector3d& yAxis, OdGeVector3d& zAxis) const;
+  // The image of the world X axis: the matrix's first column.
+  OdGeVector3d getCsXAxis() const { return OdGeVector3d(m[0][0], m[1][0], m[2][0]); }
   // Maps the frame (fromOrigin, fromX, fromY, fromZ) onto (toOrigin, toX, toY, toZ).
   OdGeMatrix3d& setToAlignCoordSys(const OdGePoint3d& fromOrigin, const OdGeVector3d& fromX, const OdGeVector3d& fromY,
                                    const OdGeVector3d& fromZ, const OdGePoint3d& toOrigin, const OdGeVector3d& toX,

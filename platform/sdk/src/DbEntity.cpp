@@ -162,3 +162,15 @@ void OdDbEntity::setPropertiesFrom(const OdDbEntity* source) {
   m_transparency = source->m_transparency;
   m_hyperlink = source->m_hyperlink;
 }
+
+OdResult OdDbEntity::getGeomExtents(OdGeExtents3d& extents) const {
+  assertReadEnabled();
+  if (!m_hasExtents) return eNotApplicable;
+  extents = m_extents;
+  return eOk;
+}
+
+void OdDbEntity::setGeomExtents(const OdGeExtents3d& extents) {
+  m_extents = extents;
+  m_hasExtents = true;
+}

@@ -46,6 +46,18 @@ double OdGeVector3d::angleTo(const OdGeVector3d& v, const OdGeVector3d& referenc
   return a;
 }
 
+double OdGeVector3d::angleOnPlane(const OdGePlanarEnt& plane) const {
+  OdGePoint3d origin;
+  OdGeVector3d u, v;
+  plane.getCoordSystem(origin, u, v);
+  const OdGeVector3d n = plane.normal();
+  const OdGeVector3d projected = *this - n * dotProduct(n);
+  double a = std::atan2(projected.dotProduct(n.crossProduct(u.normal())), projected.dotProduct(u.normal()));
+  if (a < 0.0) a += Oda2PI;
+  if (a >= Oda2PI) a -= Oda2PI;
+  return a;
+}
+
 double OdGeVector3d::normalizeGetLength(double tol) {
   double l = length();
   if (l > tol) *this = *this / l;

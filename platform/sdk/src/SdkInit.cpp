@@ -46,10 +46,12 @@
 #include "DbRadialDimensionLarge.h"
 #include "DbRay.h"
 #include "DbRegAppTable.h"
+#include "DbRegion.h"
 #include "DbRotatedDimension.h"
 #include "DbShape.h"
 #include "DbSolid.h"
 #include "DbSubDMesh.h"
+#include "DbSurface.h"
 #include "DbSymbolTable.h"
 #include "DbText.h"
 #include "DbTextStyleTable.h"
@@ -57,6 +59,7 @@
 #include "DbTrace.h"
 #include "DbXline.h"
 #include "ResBuf.h"
+#include "Vn3dSolidShape.h"
 
 void odRxInitRoot();
 void odRxUninitRoot();
@@ -145,6 +148,29 @@ const ClassEntry kClasses[] = {
     {&OdDbMlineStyle::rxInit, &OdDbMlineStyle::rxUninit},
     {&OdDbMline::rxInit, &OdDbMline::rxUninit},
     {&OdDbHatch::rxInit, &OdDbHatch::rxUninit},
+    {&OdDb3dSolid::rxInit, &OdDb3dSolid::rxUninit},
+    {&OdDbRegion::rxInit, &OdDbRegion::rxUninit},
+    {&OdDbBody::rxInit, &OdDbBody::rxUninit},
+    {&OdDbSurface::rxInit, &OdDbSurface::rxUninit},
+    {&OdDbExtrudedSurface::rxInit, &OdDbExtrudedSurface::rxUninit},
+    {&OdDbLoftedSurface::rxInit, &OdDbLoftedSurface::rxUninit},
+    {&OdDbPlaneSurface::rxInit, &OdDbPlaneSurface::rxUninit},
+    {&OdDbRevolvedSurface::rxInit, &OdDbRevolvedSurface::rxUninit},
+    {&OdDbSweptSurface::rxInit, &OdDbSweptSurface::rxUninit},
+    {&CVn3dSolidShapePE::rxInit, &CVn3dSolidShapePE::rxUninit},
+    {&CVn3dSolidShape::rxInit, &CVn3dSolidShape::rxUninit},
+    {&CVnBox::rxInit, &CVnBox::rxUninit},
+    {&CVnCylinder::rxInit, &CVnCylinder::rxUninit},
+    {&CVnCone::rxInit, &CVnCone::rxUninit},
+    {&CVnPyramid::rxInit, &CVnPyramid::rxUninit},
+    {&CVnSphere::rxInit, &CVnSphere::rxUninit},
+    {&CVnTorus::rxInit, &CVnTorus::rxUninit},
+    {&CVnWedge::rxInit, &CVnWedge::rxUninit},
+    {&CVnExtrusion::rxInit, &CVnExtrusion::rxUninit},
+    {&CVnRevolve::rxInit, &CVnRevolve::rxUninit},
+    {&CVnSweep::rxInit, &CVnSweep::rxUninit},
+    {&CVnLoft::rxInit, &CVnLoft::rxUninit},
+    {&CVnOtherShape::rxInit, &CVnOtherShape::rxUninit},
 };
 }  // namespace
 
@@ -153,10 +179,13 @@ void odInitialize() {
   odRxInitRoot();
   odRxInitModuleClass();
   for (const auto& c : kClasses) c.init();
+  // The host's library records solid primitives for every solid.
+  OdDb3dSolid::desc()->addX(CVn3dSolidShapePE::desc(), vnSolidShapeExtension());
 }
 
 void odUninitialize() {
   if (g_initCount == 0 || --g_initCount > 0) return;
+  OdDb3dSolid::desc()->delX(CVn3dSolidShapePE::desc());
   for (auto it = std::rbegin(kClasses); it != std::rend(kClasses); ++it) it->uninit();
   odRxUninitModuleClass();
   odRxUninitRoot();

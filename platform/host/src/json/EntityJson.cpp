@@ -12,6 +12,23 @@ OdDbObjectId placeInModelSpace(OdDbObject* object, const OdDbHandle& handle, Loa
   return id;
 }
 
+// The box the extents query answers; left out, the query fails.
+FieldBinding geomExtents() {
+  FieldBinding f = sequence<OdDbEntity>(
+      "geomExtents",
+      [](const OdDbEntity& e) {
+        OdGeExtents3d x;
+        e.getGeomExtents(x);
+        return std::vector<OdGePoint3d>{x.minPoint(), x.maxPoint()};
+      },
+      [](OdDbEntity& e, const std::vector<OdGePoint3d>& corners) {
+        e.setGeomExtents(OdGeExtents3d(corners[0], corners[1]));
+      },
+      Point3dCodec{}, 2);
+  f.present = [](const OdRxObject& o) { return static_cast<const OdDbEntity&>(o).hasGeomExtents(); };
+  return f;
+}
+
 // A file may put an entity on a frozen layer, so setLayer is told to allow hidden layers.
 const ClassRegistration kEntity{{
     "OdDbEntity",
@@ -33,6 +50,7 @@ const ClassRegistration kEntity{{
         transparency<OdDbEntity>("transparency", &OdDbEntity::transparency,
                                  [](OdDbEntity& e, const OdCmTransparency& t) { return e.setTransparency(t); }),
         text<OdDbEntity>("hyperlink", &OdDbEntity::hyperlink, &OdDbEntity::setHyperlink),
+        geomExtents(),
     },
     Section::kObjects,
     placeInModelSpace,

@@ -1,0 +1,90 @@
+// Template bodies of the 3D-solid family; included by Vn3dSolidPE.h only.
+
+template <class Kind>
+OdSmartPtr<Kind> vnRecorded(const OdDbObject* object) {
+  OdSmartPtr<CVn3dSolidShapePE> pe = vnSolidShapeOf(object);
+  if (pe.isNull()) return OdSmartPtr<Kind>();
+  CVn3dSolidShapePtr shape = pe->GetShape(OdDb3dSolidPtr(object), 0);
+  return Kind::cast(shape.get());
+}
+
+namespace vnsolid {
+template <class Kind, auto Get, bool Degrees>
+CVnVariant getValue(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
+  return vnGet<OdDb3dSolid>(o, [](OdDb3dSolid* s) {
+    OdSmartPtr<Kind> k = vnRecorded<Kind>(s);
+    if (k.isNull()) return CVnVariant();
+    auto v = std::invoke(Get, k.get());
+    if constexpr (std::is_same_v<decltype(v), CVnVariant>)
+      return v;
+    else
+      return CVnVariant(Degrees ? v / OdaPI * 180.0 : v, true);
+  });
+}
+template <class Kind, auto Set, bool (*Check)(double), bool Degrees, VnRecordAnswer A>
+int setValue(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
+  return vnSet<OdDb3dSolid>(o, v, CVnVariant::kDouble, [&](OdDb3dSolid* s) -> int {
+    if (vnSolidShapeOf(s).isNull()) return kVnSetRefused;
+    const double d = v.GetDouble();
+    if constexpr (Check == nullptr) {
+      if (!std::isfinite(d)) return kVnSetRefused;
+    } else {
+      if (!std::isfinite(d) || !Check(d)) return vnRefuse(&kVnInvalidInputStop);
+    }
+    OdSmartPtr<Kind> k = vnRecorded<Kind>(s);
+    if (k.isNull()) return kVnSetRefused;
+    const auto status = std::invoke(Set, k.get(), Degrees ? d * OdaPI / 180.0 : d);
+    if constexpr (std::is_same_v<std::decay_t<decltype(status)>, bool>)
+      return status ? kVnSetOk : kVnSetRefused;
+    else
+      return A == VnRecordAnswer::kCounts && status != 0 ? kVnSetRefused : kVnSetOk;
+  });
+}
+template <class Kind, CVnVariant (*F)(const Kind*)>
+CVnVariant getComputed(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
+  return vnGet<OdDb3dSolid>(o, [](OdDb3dSolid* s) {
+    OdSmartPtr<Kind> k = vnRecorded<Kind>(s);
+    return k.isNull() ? CVnVariant() : F(k.get());
+  });
+}
+}  // namespace vnsolid
+
+template <class Kind, auto Get, auto Set, bool (*Check)(double), bool Degrees, VnRecordAnswer A>
+VnRow vnPrimitiveRow(const char* name, const wchar_t* icon) {
+  return vnRow("Geometry", name, vnsolid::getValue<Kind, Get, Degrees>, vnsolid::setValue<Kind, Set, Check, Degrees, A>,
+               icon)
+      .typed(kVnD);
+}
+
+template <class Kind, CVnVariant (*F)(const Kind*)>
+VnRow vnPrimitiveReadOnlyRow(const char* name, const wchar_t* icon) {
+  return vnRow("Geometry", name, vnsolid::getComputed<Kind, F>, vnKeepsValue, icon)
+      .typed(kVnD)
+      .readOnlyWhen(CVnPropertyPEImpl::IsReadOnlyTrue);
+}
+
+template <class Self>
+void VnPrimitivePE<Self>::GetPropertyNamesDynamic(OdDbObject* object, CVnPropertiesContainerImpl* container) {
+  if (!container) return;
+  vnAddDynamicRows<Self::dynamicRows>(object, container);
+}
+
+template <class Self>
+OdSmartPtr<Self> VnPrimitivePE<Self>::createObject() {
+  if (!Self::desc()) throw OdError(static_cast<OdResult>(255));
+  return OdSmartPtr<Self>(Self::desc()->create());
+}
+
+template <class Self>
+CVnVariant VnPrimitivePE<Self>::PerformGroupAction(const OdDbObjectIdArray&, CVnPropertyDescription*, const CVnVariant&,
+                                                   const CVnVariant&) {
+  return CVnVariant();
+}
+
+template <class Self, class Kind>
+void VnPrimitiveInfo<Self, Kind>::PrintInfo(OdDbObject* object, CVnPrintInfoContext& context) {
+  OdSmartPtr<Kind> k = vnRecorded<Kind>(object);
+  if (k.isNull()) return;
+  VnPrintOut out(context);
+  Self::printLines(k.get(), out);
+}

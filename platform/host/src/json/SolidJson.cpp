@@ -1,0 +1,269 @@
+// 3D solids, surfaces, regions and bodies. A solid's recorded primitive nests under "shape": its kind word, the
+// common keys and the keys of its kind, its status last (a status other than 0 makes its setters refuse).
+#include "DbCurve.h"
+#include "DbRegion.h"
+#include "DbSurface.h"
+#include "JsonBinding.h"
+#include "Vn3dSolidShape.h"
+
+namespace vnhost::json {
+namespace {
+
+using ShapePtr = OdSmartPtr<CVn3dSolidShape>;
+
+// One key of a kind: saved from the shape, loaded into it.
+struct ShapeKey {
+  const char* key;
+  std::function<Json(const CVn3dSolidShape&, SaveContext&)> save;
+  std::function<void(CVn3dSolidShape&, const Json&, LoadContext&)> load;
+};
+template <class K, class Codec, class G, class S>
+ShapeKey shapeKey(const char* key, G get, S set, Codec codec = Codec{}) {
+  return {key,
+          [get, codec](const CVn3dSolidShape& s, SaveContext& ctx) {
+            return codec.save(std::invoke(get, static_cast<const K&>(s)), ctx);
+          },
+          [set, codec](CVn3dSolidShape& s, const Json& j, LoadContext& ctx) {
+            std::invoke(set, static_cast<K&>(s), codec.load(j, ctx));
+          }};
+}
+template <class K, class G, class S>
+ShapeKey shapeReal(const char* key, G get, S set) {
+  return shapeKey<K, DoubleCodec>(key, get, set);
+}
+
+struct ShapeKind {
+  const char* word;
+  OdRxClass* (*cls)();
+  std::vector<ShapeKey> keys;
+};
+using Cyl = CVnCylinder;
+using Cone = CVnCone;
+using Ext = CVnExtrusion;
+using Loft = CVnLoft;
+const std::vector<ShapeKind>& kinds() {
+  static const std::vector<ShapeKind> table = {
+      {"box",
+       CVnBox::desc,
+       {shapeReal<CVnBox>("length", &CVnBox::GetLength, &CVnBox::SetLength),
+        shapeReal<CVnBox>("width", &CVnBox::GetWidth, &CVnBox::SetWidth),
+        shapeReal<CVnBox>("height", &CVnBox::GetHeight, &CVnBox::SetHeight)}},
+      {"cylinder",
+       Cyl::desc,
+       {shapeReal<Cyl>("radius", &Cyl::GetRadius, &Cyl::SetRadius),
+        shapeReal<Cyl>("firstRadius", &Cyl::GetFirstRadius, &Cyl::SetFirstRadius),
+        shapeReal<Cyl>("secondRadius", &Cyl::GetSecondRadius, &Cyl::SetSecondRadius),
+        shapeKey<Cyl, BoolCodec>("isElliptical", &Cyl::IsElliptical, &Cyl::setElliptical),
+        shapeReal<Cyl>("height", &Cyl::GetHeight, &Cyl::SetHeight)}},
+      {"cone",
+       Cone::desc,
+       {shapeReal<Cone>("baseRadius", &Cone::GetBaseRadius, [](Cone& c, double v) { c.SetBaseRadius(v, false); }),
+        shapeReal<Cone>("baseSecondRadius", &Cone::GetBaseSecondRadius, &Cone::SetBaseSecondRadius),
+        shapeReal<Cone>("topRadius", &Cone::GetTopRadius, [](Cone& c, double v) { c.SetTopRadius(v, false); }),
+        shapeReal<Cone>("height", &Cone::GetHeight, &Cone::SetHeight)}},
+      {"pyramid", CVnPyramid::desc, {}},
+      {"sphere", CVnSphere::desc, {}},
+      {"torus", CVnTorus::desc, {}},
+      {"wedge", CVnWedge::desc, {}},
+      {"extrusion",
+       Ext::desc,
+       {shapeReal<Ext>("height", &Ext::GetHeight, &Ext::SetHeight),
+        shapeReal<Ext>("taperAngle", &Ext::GetTaperAngle, &Ext::SetTaperAngle),
+        shapeKey<Ext, Vector3dCodec>("direction", &Ext::GetDirection, &Ext::setDirection)}},
+      {"revolve", CVnRevolve::desc, {}},
+      {"sweep", CVnSweep::desc, {}},
+      {"loft",
+       Loft::desc,
+       {shapeKey<Loft, IntCodec>("numberOfCrossSections", &Loft::GetNumberOfCrossSections,
+                                 &Loft::setNumberOfCrossSections),
+        shapeKey<Loft, IntCodec>("numberOfGuideCurves", &Loft::GetNumberOfGuideCurves, &Loft::setNumberOfGuideCurves),
+        shapeKey<Loft, RefCodec>("path", &Loft::GetPath, &Loft::setPath, RefCodec{&OdDbCurve::desc})}},
+  };
+  return table;
+}
+
+const ShapeKind* kindOf(const CVn3dSolidShape& s) {
+  for (const ShapeKind& k : kinds())
+    if (s.isA() == k.cls()) return &k;
+  return nullptr;
+}
+
+Json saveShape(const CVn3dSolidShape& s, SaveContext& ctx) {
+  const ShapeKind* k = kindOf(s);
+  Json out = Json::object();
+  out["kind"] = k ? std::string(k->word) : static_cast<const CVnOtherShape&>(s).kindName().toUtf8();
+  out["position"] = Point3dCodec{}.save(s.GetPosition(), ctx);
+  out["xAxis"] = Vector3dCodec{}.save(s.xAxis(), ctx);
+  if (k)
+    for (const ShapeKey& key : k->keys) {
+      Json v = key.save(s, ctx);
+      // A loft without a path leaves the key out.
+      if (!v.is_null()) out[key.key] = v;
+    }
+  out["status"] = s.status();
+  return out;
+}
+
+ShapePtr loadShape(const Json& j, LoadContext& ctx) {
+  const std::string key = ctx.key();
+  if (!j.is_object()) ctx.expected("an object", j);
+  if (!j.contains("kind") || !j.at("kind").is_string()) ctx.fail("a shape needs its kind word");
+  const std::string word = j.at("kind").get<std::string>();
+  const ShapeKind* k = nullptr;
+  for (const ShapeKind& candidate : kinds())
+    if (word == candidate.word) k = &candidate;
+  ShapePtr s(k ? k->cls()->create() : CVnOtherShape::desc()->create());
+  if (!k) static_cast<CVnOtherShape&>(*s).setKindName(OdString(word.c_str()));
+  for (const auto& item : j.items()) {
+    ctx.setKey(key + "." + item.key());
+    const std::string& name = item.key();
+    if (name == "kind") continue;
+    if (name == "position") {
+      s->SetPosition(Point3dCodec{}.load(item.value(), ctx));
+    } else if (name == "xAxis") {
+      s->setXAxis(Vector3dCodec{}.load(item.value(), ctx));
+    } else if (name != "status") {
+      const ShapeKey* found = nullptr;
+      if (k)
+        for (const ShapeKey& sk : k->keys)
+          if (name == sk.key) found = &sk;
+      if (!found) ctx.fail("unknown key");
+      found->load(*s, item.value(), ctx);
+    }
+  }
+  if (j.contains("status")) {
+    ctx.setKey(key + ".status");
+    s->setStatus(IntCodec{}.load(j.at("status"), ctx));
+  }
+  ctx.setKey(key);
+  return s;
+}
+
+// The shape loads late: a loft's path may be a curve later in the file.
+FieldBinding shapeBinding() {
+  FieldBinding f;
+  f.key = "shape";
+  f.stage = Stage::kLate;
+  f.present = [](const OdRxObject& o) { return !static_cast<const OdDb3dSolid&>(o).recordedShape().isNull(); };
+  f.save = [](const OdRxObject& o, SaveContext& ctx) {
+    return saveShape(static_cast<const CVn3dSolidShape&>(*static_cast<const OdDb3dSolid&>(o).recordedShape()), ctx);
+  };
+  f.load = [](OdRxObject& o, const Json& j, LoadContext& ctx) {
+    static_cast<OdDb3dSolid&>(o).setRecordedShape(OdRxObjectPtr(loadShape(j, ctx).get()));
+  };
+  return f;
+}
+const ClassRegistration kSolid{{"OdDb3dSolid", {shapeBinding()}}};
+
+// A value object read through accessor pairs; a member left out keeps its default.
+template <class V, class Codec, class G, class S>
+typename ObjectCodec<V>::Member option(const char* key, G get, S set, Codec codec = Codec{}) {
+  return {key, [get, codec](const V& v, SaveContext& ctx) { return codec.save(std::invoke(get, v), ctx); },
+          [set, codec](V& v, const Json& j, LoadContext& ctx) { std::invoke(set, v, codec.load(j, ctx)); }};
+}
+using SO = OdDbSweepOptions;
+const ObjectCodec<SO> kSweepOptions{{
+    option<SO, DoubleCodec>("draftAngle", &SO::draftAngle, &SO::setDraftAngle),
+    option<SO, DoubleCodec>("twistAngle", &SO::twistAngle, &SO::setTwistAngle),
+    option<SO, DoubleCodec>("scaleFactor", &SO::scaleFactor, &SO::setScaleFactor),
+    option<SO, DoubleCodec>("alignAngle", &SO::alignAngle, &SO::setAlignAngle),
+    option<SO, BoolCodec>("bank", &SO::bank, &SO::setBank),
+}};
+using LO = OdDbLoftOptions;
+const ObjectCodec<LO> kLoftOptions{{
+    option<LO, IntCodec>(
+        "normal", [](const LO& o) { return static_cast<int>(o.normal()); },
+        [](LO& o, int n) { o.setNormal(static_cast<LO::NormalOption>(n)); }),
+    option<LO, BoolCodec>("ruled", &LO::ruled, &LO::setRuled),
+    option<LO, BoolCodec>("closed", &LO::closed, &LO::setClosed),
+}};
+
+template <class T, const ObjectCodec<SO>* C = &kSweepOptions>
+FieldBinding sweepOptions() {
+  return bind<T>(
+      "sweepOptions",
+      [](const T& t) {
+        SO o;
+        t.getSweepOptions(o);
+        return o;
+      },
+      &T::setSweepOptions, *C);
+}
+
+using Srf = OdDbSurface;
+const ClassRegistration kSurface{{
+    "OdDbSurface",
+    {
+        integer<Srf>(
+            "uIsolineDensity", &Srf::uIsolineDensity,
+            [](Srf& s, int n) { return s.setUIsolineDensity(static_cast<OdUInt16>(n)); }, 0, 65535),
+        integer<Srf>(
+            "vIsolineDensity", &Srf::vIsolineDensity,
+            [](Srf& s, int n) { return s.setVIsolineDensity(static_cast<OdUInt16>(n)); }, 0, 65535),
+    },
+}};
+using ExS = OdDbExtrudedSurface;
+const ClassRegistration kExtrudedSurface{{
+    "OdDbExtrudedSurface",
+    {
+        real<ExS>("height", &ExS::getHeight, &ExS::setHeight),
+        vector3d<ExS>("sweepVec", &ExS::getSweepVec, &ExS::setSweepVec),
+        sweepOptions<ExS>(),
+    },
+}};
+using LoS = OdDbLoftedSurface;
+const ClassRegistration kLoftedSurface{{
+    "OdDbLoftedSurface",
+    {
+        integer<LoS>("numCrossSections", &LoS::numCrossSections, &LoS::setNumCrossSections),
+        integer<LoS>("numGuideCurves", &LoS::numGuideCurves, &LoS::setNumGuideCurves),
+        bind<LoS>(
+            "loftOptions",
+            [](const LoS& s) {
+              LO o;
+              s.getLoftOptions(o);
+              return o;
+            },
+            &LoS::setLoftOptions, kLoftOptions),
+    },
+}};
+const ClassRegistration kPlaneSurface{{"OdDbPlaneSurface", {}}};
+using ReS = OdDbRevolvedSurface;
+const ClassRegistration kRevolvedSurface{{
+    "OdDbRevolvedSurface",
+    {
+        real<ReS>("revolveAngle", &ReS::getRevolveAngle, &ReS::setRevolveAngle),
+        point3d<ReS>("axisPnt", &ReS::getAxisPnt, &ReS::setAxisPnt),
+        vector3d<ReS>("axisVec", &ReS::getAxisVec, &ReS::setAxisVec),
+    },
+}};
+const ClassRegistration kSweptSurface{{"OdDbSweptSurface", {sweepOptions<OdDbSweptSurface>()}}};
+
+// A query that the file leaves out fails.
+template <double (*Get)(const OdDbRegion&), bool (OdDbRegion::*Has)() const, void (OdDbRegion::*Set)(double)>
+FieldBinding regionValue(const char* key) {
+  FieldBinding f = bind<OdDbRegion>(key, Get, Set, DoubleCodec{});
+  f.present = [](const OdRxObject& o) { return (static_cast<const OdDbRegion&>(o).*Has)(); };
+  return f;
+}
+double areaOf(const OdDbRegion& r) {
+  double a = 0.0;
+  r.getArea(a);
+  return a;
+}
+double perimeterOf(const OdDbRegion& r) {
+  double p = 0.0;
+  r.getPerimeter(p);
+  return p;
+}
+const ClassRegistration kRegion{{
+    "OdDbRegion",
+    {
+        regionValue<areaOf, &OdDbRegion::hasArea, &OdDbRegion::setArea>("area"),
+        regionValue<perimeterOf, &OdDbRegion::hasPerimeter, &OdDbRegion::setPerimeter>("perimeter"),
+    },
+}};
+const ClassRegistration kBody{{"OdDbBody", {}}};
+
+}  // namespace
+}  // namespace vnhost::json
