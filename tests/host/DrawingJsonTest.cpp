@@ -135,7 +135,8 @@ TEST(DrawingJson, SavingWritesEveryKey) {
 // The current settings of new entities; the layer and linetype by name, resolved after the records.
 TEST(DrawingJson, CurrentSettingsInTheHeader) {
   const char* const file = R"({"header": {"insunits": 4, "clayer": "Walls", "celtype": "30", "celweight": 35,
-      "cecolor": "Foreground", "celtscale": 2.5, "cetransparency": 40, "cplotstyle": "Heavy"},
+      "cecolor": "Foreground", "celtscale": 2.5, "cetransparency": 40, "cplotstyle": "Heavy",
+      "plotStyleNames": ["Heavy"]},
     "records": [{"class": "OdDbLinetypeTableRecord", "handle": "30", "name": "Dashed"},
                 {"class": "OdDbLayerTableRecord", "handle": "31", "name": "Walls"}]})";
   Drawing d = vnhost::loadDrawingJson(file);
@@ -407,6 +408,7 @@ const BadCase kBadCases[] = {
     {"unknown class", R"({"objects": [{"class": "OdDbBanana"}]})", "objects[0] (OdDbBanana)", "class"},
     {"current layer of another kind", R"({"header": {"clayer": "Continuous"}})", "header", "clayer"},
     {"current linetype scale zero", R"({"header": {"celtscale": 0}})", "header", "celtscale"},
+    {"current plot style the drawing lacks", R"({"header": {"cplotstyle": "1:2"}})", "header", "cplotstyle"},
     {"measurement not a number", R"({"objects": [{"class": "OdDbAlignedDimension", "measurement": "nan"}]})",
      "objects[0] (OdDbAlignedDimension)", "measurement"},
     {"abstract class", R"({"objects": [{"class": "OdDbEntity"}]})", "objects[0] (OdDbEntity)", "class"},

@@ -178,9 +178,12 @@ class OD_SDK_API OdDbDatabase : public OdRxObject {
     m_cetransparency = t;
   }
   OdString getCPLOTSTYLE() const { return m_cplotstyle; }
-  void setCPLOTSTYLE(const OdString& name) {
+  // Only a name the drawing knows, as for an entity's plot style: new entities take it.
+  OdResult setCPLOTSTYLE(const OdString& name) {
+    if (!isKnownPlotStyleName(name)) return eKeyNotFound;
     noteWrite();
     m_cplotstyle = name;
+    return eOk;
   }
   // The units of blocks inserted into the drawing, as a block record's insert units.
   int getINSUNITS() const { return m_insunits; }
