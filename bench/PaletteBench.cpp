@@ -831,10 +831,22 @@ int main(int argc, char** argv) {
     g_served.push_back(cls);
     if (o->isKindOf(OdDbEntity::desc())) g_servedEntities.push_back(cls);
   }
+  // --classes=A,B counts only those classes, for a profile of one of them.
+  std::vector<std::string> counted = g_served;
+  for (int i = 1; i < argc; ++i)
+    if (std::string(argv[i]).rfind("--classes=", 0) == 0) {
+      counted.clear();
+      std::string list = std::strchr(argv[i], '=') + 1;
+      for (size_t at = 0; at <= list.size();) {
+        size_t end = std::min(list.find(',', at), list.size());
+        if (end > at) counted.push_back(list.substr(at, end - at));
+        at = end + 1;
+      }
+    }
   for (int i = 1; i < argc; ++i)
     if (std::string(argv[i]).rfind("--instructions", 0) == 0) {
       const char* n = std::strchr(argv[i], '=');
-      countInstructions(g_served, n ? std::atoi(n + 1) : 20);
+      countInstructions(counted, n ? std::atoi(n + 1) : 20);
       g_current.reset();
       host.unloadModule();
       return 0;

@@ -312,8 +312,9 @@ CVnPropertyDescriptionImpl* vnStaticRow(CVnPropertiesContainer* container, const
   for (size_t i = 0; i < table.count; ++i) {
     const VnRow& row = table.rows[i];
     if (std::strcmp(row.name, nameKey) != 0 || std::strcmp(row.category, categoryKey) != 0) continue;
-    // The class's descriptions are its own: found by address, not by the text they show.
-    for (int j = 0; j < container->GetCount(); ++j)
+    // The class's descriptions are its own: found by address, not by the text they show. They were added last
+    // but for the dynamic rows, so the search starts from the end.
+    for (int j = container->GetCount() - 1; j >= 0; --j)
       if (container->GetAt(j) == names[static_cast<unsigned>(i)])
         return static_cast<CVnPropertyDescriptionImpl*>(names[static_cast<unsigned>(i)]);
     return nullptr;
