@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <cstring>
+#include <cwchar>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -64,9 +66,12 @@ class DescribedRow {
   static std::optional<std::basic_string<C>> text(const C* s) {
     return s ? std::optional<std::basic_string<C>>(s) : std::nullopt;
   }
-  template <class C>
-  static bool same(const C* s, const std::optional<std::basic_string<C>>& kept) {
-    return s ? kept && *kept == s : !kept;
+  // Compared in place by the C library: the check runs for every shown row of every request.
+  static bool same(const char* s, const std::optional<std::string>& kept) {
+    return s ? kept && std::strcmp(s, kept->c_str()) == 0 : !kept;
+  }
+  static bool same(const wchar_t* s, const std::optional<std::wstring>& kept) {
+    return s ? kept && std::wcscmp(s, kept->c_str()) == 0 : !kept;
   }
   VnRow m_row;
   std::optional<std::string> m_category, m_name, m_actionContext, m_actionLabel;
@@ -306,19 +311,50 @@ const VnDescriptionArray* vnframe::keptDynamic(const VnDynamicTable& table, size
   return &kept.sets.back().descriptions;
 }
 
+namespace {
+// The position of a row in its table, by its keys; the last positions asked are kept by the keys' and the table's
+// addresses and checked against the row's keys before use.
+size_t rowIndex(const VnRowTable& table, const char* nameKey, const char* categoryKey) {
+  struct Asked {
+    const VnRow* rows;
+    const char* name;
+    const char* category;
+    size_t index;
+  };
+  static Asked asked[16] = {};
+  static size_t next = 0;
+  auto holds = [&](size_t i) {
+    const VnRow& row = table.rows[i];
+    return row.name && row.category && std::strcmp(row.name, nameKey) == 0 &&
+           std::strcmp(row.category, categoryKey) == 0;
+  };
+  for (const Asked& a : asked)
+    if (a.rows == table.rows && a.name == nameKey && a.category == categoryKey && a.index < table.count &&
+        holds(a.index))
+      return a.index;
+  for (size_t i = 0; i < table.count; ++i)
+    if (holds(i)) {
+      asked[next] = Asked{table.rows, nameKey, categoryKey, i};
+      next = (next + 1) % std::size(asked);
+      return i;
+    }
+  return table.count;
+}
+}  // namespace
+
 CVnPropertyDescriptionImpl* vnStaticRow(CVnPropertiesContainer* container, const VnDescriptionArray& names,
                                         const VnRowTable& table, const char* nameKey, const char* categoryKey) {
   if (!container || names.size() != table.count) return nullptr;
-  for (size_t i = 0; i < table.count; ++i) {
-    const VnRow& row = table.rows[i];
-    if (std::strcmp(row.name, nameKey) != 0 || std::strcmp(row.category, categoryKey) != 0) continue;
-    // The class's descriptions are its own: found by address, not by the text they show. They were added last
-    // but for the dynamic rows, so the search starts from the end.
-    for (int j = container->GetCount() - 1; j >= 0; --j)
-      if (container->GetAt(j) == names[static_cast<unsigned>(i)])
-        return static_cast<CVnPropertyDescriptionImpl*>(names[static_cast<unsigned>(i)]);
-    return nullptr;
-  }
+  size_t i = rowIndex(table, nameKey, categoryKey);
+  if (i == table.count) return nullptr;
+  CVnPropertyDescription* d = names[static_cast<unsigned>(i)];
+  // The class's descriptions are its own: found by address, not by the text they show. They were most likely
+  // added last, in table order, so that place is tried first.
+  int count = container->GetCount();
+  int guess = count - static_cast<int>(table.count) + static_cast<int>(i);
+  if (guess >= 0 && guess < count && container->GetAt(guess) == d) return static_cast<CVnPropertyDescriptionImpl*>(d);
+  for (int j = count - 1; j >= 0; --j)
+    if (container->GetAt(j) == d) return static_cast<CVnPropertyDescriptionImpl*>(d);
   return nullptr;
 }
 
