@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <cstdint>
 #include <cstring>
 #include <cwchar>
 #include <iterator>
@@ -30,6 +31,22 @@ using TranslationCache = std::unordered_map<std::pair<const char*, const char*>,
 // per current entry, which the palette's values then share.
 struct ChoiceCache {
   std::unordered_map<const VnChoiceList*, std::vector<CVnVariant>> lists;
+  // The lists last met, by their address, in front of the map: a palette asks for some tens of them. Map nodes
+  // stay where they are until the map is cleared, which clears these too.
+  struct Slot {
+    const VnChoiceList* list = nullptr;
+    std::vector<CVnVariant>* byIndex = nullptr;
+  };
+  Slot recent[64];
+  std::vector<CVnVariant>& of(const VnChoiceList& list) {
+    Slot& slot = recent[(reinterpret_cast<std::uintptr_t>(&list) / sizeof(VnChoiceList)) % std::size(recent)];
+    if (slot.list != &list) slot = Slot{&list, &lists[&list]};
+    return *slot.byIndex;
+  }
+  void clear() {
+    lists.clear();
+    for (Slot& slot : recent) slot = Slot();
+  }
 };
 
 // Icon paths as the descriptions hold them, by the row's PNG literal; the check of the text guards
@@ -112,7 +129,7 @@ class LanguageWatch : public QObject {
   void clear() {
     keptTables.clear();
     translations.clear();
-    choices.lists.clear();
+    choices.clear();
     icons.clear();
     dynamicRows.clear();
   }
@@ -388,25 +405,49 @@ struct LastPlane {
   WorkingPlaneConverter converter{nullptr};
 };
 LastPlane g_lastPlane;
+// Counts the converters made, so that a point converted by one is not taken for a point of the next.
+unsigned long long g_planeCount = 0;
+
+// The last world point shown in the working plane: the rows of its three ordinates convert it in turn.
+struct LastPoint {
+  unsigned long long plane = 0;
+  OdGePoint3d world, converted;
+};
+LastPoint g_lastPoint;
+
+bool sameBits(const OdGePoint3d& a, const OdGePoint3d& b) {
+  return std::memcmp(&a.x, &b.x, sizeof(double)) == 0 && std::memcmp(&a.y, &b.y, sizeof(double)) == 0 &&
+         std::memcmp(&a.z, &b.z, sizeof(double)) == 0;
+}
 }  // namespace
 
 const WorkingPlaneConverter& vnWorkingPlane(const OdDbDatabase* db) {
   LastPlane& last = g_lastPlane;
   if (!db) {
-    if (!last.valid || last.hasDb) last = LastPlane{true, false, {}, {}, {}, WorkingPlaneConverter(nullptr)};
+    if (!last.valid || last.hasDb) {
+      last = LastPlane{true, false, {}, {}, {}, WorkingPlaneConverter(nullptr)};
+      ++g_planeCount;
+    }
     return last.converter;
   }
   OdGePoint3d origin = db->getUCSORG();
   OdGeVector3d x = db->getUCSXDIR(), y = db->getUCSYDIR();
-  if (!last.valid || !last.hasDb || last.origin != origin || last.xAxis != x || last.yAxis != y)
+  if (!last.valid || !last.hasDb || last.origin != origin || last.xAxis != x || last.yAxis != y) {
     last = LastPlane{true, true, origin, x, y, WorkingPlaneConverter(db)};
+    ++g_planeCount;
+  }
   return last.converter;
 }
 
 CVnVariant vnWorkingPlaneOrdinate(const OdDbObject* object, const OdGePoint3d& world, int axis) {
-  OdGePoint3d p = world;
-  vnWorkingPlane(object ? object->database() : nullptr).ToWorkingPlane(p);
-  return CVnVariant(p[axis], true);
+  const WorkingPlaneConverter& wp = vnWorkingPlane(object ? object->database() : nullptr);
+  LastPoint& last = g_lastPoint;
+  if (last.plane != g_planeCount || !sameBits(last.world, world)) {
+    OdGePoint3d p = world;
+    wp.ToWorkingPlane(p);
+    last = LastPoint{g_planeCount, world, p};
+  }
+  return CVnVariant(last.converted[axis], true);
 }
 
 bool vnMoveOrdinate(const OdDbDatabase* db, OdGePoint3d& world, int axis, double value) {
@@ -468,7 +509,7 @@ CVnVariant vnChoiceListAt(const VnChoiceList& list, int index) {
   };
   // A position outside the list is not cached: it names no entry.
   if (!g_watch || index < 0 || static_cast<size_t>(index) >= list.count) return made();
-  std::vector<CVnVariant>& byIndex = g_watch->choices.lists[&list];
+  std::vector<CVnVariant>& byIndex = g_watch->choices.of(list);
   if (byIndex.size() != list.count) byIndex.assign(list.count, CVnVariant());
   CVnVariant& cached = byIndex[static_cast<size_t>(index)];
   if (cached.IsEmpty()) cached = made();
