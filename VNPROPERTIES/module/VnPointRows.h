@@ -2,8 +2,6 @@
 // Row kinds over points and directions that no getter of the object answers alone: the component of an axis, the
 // ordinate of a point a curve computes, and the ordinate of the point at an index the host hands over (a vertex, a
 // corner, a control point).
-#include <cstring>
-
 #include "DbCurve.h"
 #include "module/VnPropertyPE.h"
 
@@ -27,7 +25,7 @@ OdGePoint3d vnKeptCurvePoint(const OdDbCurve* curve) {
   static Key kept{};
   static OdGePoint3d point;
   Key inputs = Inputs(static_cast<const T*>(curve));
-  if (keptClass && keptClass == curve->isA() && std::memcmp(inputs.data(), kept.data(), sizeof(Key)) == 0) return point;
+  if (keptClass && keptClass == curve->isA() && vnSameBits(inputs.data(), kept.data(), inputs.size())) return point;
   point = Point(curve);
   kept = inputs;
   keptClass = curve->isA();
