@@ -418,7 +418,174 @@ struct LastPoint {
 LastPoint g_lastPoint;
 
 bool sameBits(const OdGePoint3d& a, const OdGePoint3d& b) {
-  const double x[] = {a.x, a.y, a.z}, y[] = {b.x, b.y, b.z};
-  return vnSameBits(x, y, 3);
+  return vnSameBits(&a.x, &b.x, 1) && vnSameBits(&a.y, &b.y, 1) && vnSameBits(&a.z, &b.z, 1);
 }
 }  // namespace
+
+const WorkingPlaneConverter& vnWorkingPlane(const OdDbDatabase* db) {
+  LastPlane& last = g_lastPlane;
+  if (!db) {
+    if (!last.valid || last.hasDb) {
+      last = LastPlane{true, false, {}, {}, {}, WorkingPlaneConverter(nullptr)};
+      ++g_planeCount;
+    }
+    return last.converter;
+  }
+  OdGePoint3d origin = db->getUCSORG();
+  OdGeVector3d x = db->getUCSXDIR(), y = db->getUCSYDIR();
+  if (!last.valid || !last.hasDb || last.origin != origin || last.xAxis != x || last.yAxis != y) {
+    last = LastPlane{true, true, origin, x, y, WorkingPlaneConverter(db)};
+    ++g_planeCount;
+  }
+  return last.converter;
+}
+
+CVnVariant vnWorkingPlaneOrdinate(const OdDbObject* object, const OdGePoint3d& world, int axis) {
+  const WorkingPlaneConverter& wp = vnWorkingPlane(object ? object->database() : nullptr);
+  LastPoint& last = g_lastPoint;
+  if (last.plane != g_planeCount || !sameBits(last.world, world)) {
+    OdGePoint3d p = world;
+    wp.ToWorkingPlane(p);
+    last = LastPoint{g_planeCount, world, p};
+  }
+  return CVnVariant(last.converted[axis], true);
+}
+
+bool vnMoveOrdinate(const OdDbDatabase* db, OdGePoint3d& world, int axis, double value) {
+  const auto& wp = vnWorkingPlane(db);
+  OdGePoint3d at = world;
+  wp.ToWorkingPlane(at);
+  if (at[axis] == value) return false;
+  at[axis] = value;
+  wp.FromWorkingPlane(at);
+  world = at;
+  return true;
+}
+
+CVnVariant vnWorkingPlaneComponent(const OdDbObject* object, const OdGeVector3d& world, int axis) {
+  OdGeVector3d v = world;
+  vnWorkingPlane(object ? object->database() : nullptr).ToWorkingPlane(v);
+  return CVnVariant(v[axis], true);
+}
+
+bool VnChoiceList::holds(int tag) const {
+  for (size_t i = 0; i < count; ++i)
+    if (entries[i].tag == tag) return true;
+  return false;
+}
+
+namespace {
+CVnVariantCollection buildChoices(const VnChoiceList& list) {
+  CVnVariantCollection c;
+  for (size_t i = 0; i < list.count; ++i) {
+    const VnChoice& e = list.entries[i];
+    c.Add(
+        CVnVariant(!list.flags.has(kVnChoiceUntranslated) ? vnTr(list.context ? list.context : "property_values", e.key)
+                                                          : CVnString(QString::fromUtf8(e.key))),
+        CVnVariant(e.tag));
+  }
+  return c;
+}
+}  // namespace
+
+CVnVariant vnChoiceList(const VnChoiceList& list, int current) {
+  int index = 0;
+  if (list.flags.has(kVnChoicePositional)) {
+    index = current - (list.count ? list.entries[0].tag : 0);
+  } else {
+    for (size_t i = 0; i < list.count; ++i)
+      if (list.entries[i].tag == current) {
+        index = static_cast<int>(i);
+        break;
+      }
+  }
+  return vnChoiceListAt(list, index);
+}
+
+CVnVariant vnChoiceListAt(const VnChoiceList& list, int index) {
+  auto made = [&] {
+    CVnVariantCollection c = buildChoices(list);
+    c.SetCurrentIndex(index);
+    return CVnVariant(c);
+  };
+  // A position outside the list is not cached: it names no entry.
+  if (!g_watch || index < 0 || static_cast<size_t>(index) >= list.count) return made();
+  std::vector<CVnVariant>& byIndex = g_watch->choices.of(list);
+  if (byIndex.size() != list.count) byIndex.assign(list.count, CVnVariant());
+  CVnVariant& cached = byIndex[static_cast<size_t>(index)];
+  if (cached.IsEmpty()) cached = made();
+  return cached;
+}
+
+namespace {
+const VnChoice kYesNoEntries[] = {{"Yes", 1}, {"No", 0}};
+}
+const VnChoiceList kVnYesNo = vnChoices(kYesNoEntries);
+const VnChoiceList kVnPlainYesNo = vnChoices(kYesNoEntries, kVnChoiceUntranslated);
+
+CVnVariant vnYesNoList(bool yes) {
+  return vnChoiceList(kVnYesNo, yes ? 1 : 0);
+}
+
+CVnString vnYesNoText(bool yes) {
+  return vnTr("property_values", yes ? "Yes" : "No");
+}
+
+bool vnInRange(double v, VnRange range) {
+  switch (range) {
+    case VnRange::kAny:
+      return true;
+    case VnRange::kPositive:
+      return v > 0.0;
+    case VnRange::kNonNegative:
+      return v >= 0.0;
+    case VnRange::kNonZero:
+      return v != 0.0;
+  }
+  return false;
+}
+
+const VnRefusalText kVnInvalidInput{"Invalid input", "Error"};
+const VnRefusalText kVnMustBePositive{"Value must be positive", "Error"};
+const VnRefusalText kVnMustBeNonNegative{"Value must be non-negative", "Error"};
+const VnRefusalText kVnMustBeNonZero{"Value must be non-zero", "Error"};
+
+int vnRefuse(const VnRefusalText* text) {
+  if (text) GetVnSystemServices()->ShowMessageBox(vnTr("errors", text->text), vnTr("errors", text->caption), 0);
+  return kVnSetRefused;
+}
+
+OdGePoint3d VnPrintOut::toOutput(const OdGePoint3d& world) const {
+  OdGePoint3d p = world;
+  if (inUcs()) p.transformBy(m_c.GetWorldToWorkingPlaneMatrix());
+  return p;
+}
+
+void VnPrintOut::numberedPoint(const char* key, int number, const OdGePoint3d& world) {
+  m_c.PrintPoint(CVnString(vnTr("info_items", key).toQString().arg(number)), world);
+}
+
+OdGeVector3d VnPrintOut::toOutput(const OdGeVector3d& world) const {
+  OdGeVector3d v = world;
+  if (inUcs()) v.transformBy(m_c.GetWorldToWorkingPlaneMatrix());
+  return v;
+}
+
+double vnPlanarAngle(double dx, double dy) {
+  double len = OdGeVector2d(dx, dy).length();
+  if (!(len < -1e-10 || len > 1e-10)) return 0.0;
+  double a = OdGeVector2d(dx, dy).angle();
+  if (a < 0.0) a += Oda2PI;
+  return a;
+}
+
+const wchar_t* vnframe::coordinateEditor(int axis) {
+  switch (axis) {
+    case kVnX:
+      return CVnPropertyType::kCoordinateXGUID;
+    case kVnY:
+      return CVnPropertyType::kCoordinateYGUID;
+    default:
+      return CVnPropertyType::kCoordinateZGUID;
+  }
+}

@@ -6,7 +6,6 @@
 // the vertex selector, the area text), not in a sibling subsystem's folder.
 #include <cmath>
 #include <cstddef>
-#include <cstdint>
 #include <cstring>
 
 #include "DbEntity.h"
@@ -183,13 +182,8 @@ inline int vnResult(OdResult r) {
 // Whether two runs of doubles hold the same bits (-0 and 0 differ, a NaN matches itself): a value kept for its
 // inputs is taken only for inputs that give it again.
 inline bool vnSameBits(const double* a, const double* b, size_t n) {
-  for (size_t i = 0; i < n; ++i) {
-    std::uint64_t u = 0, v = 0;
-    std::memcpy(&u, a + i, sizeof u);
-    std::memcpy(&v, b + i, sizeof v);
-    if (u != v) return false;
-  }
-  return true;
+  // The bits are what is compared, so memcmp is the right compare here.
+  return std::memcmp(a, b, n * sizeof(double)) == 0;  // NOLINT(bugprone-suspicious-memory-comparison)
 }
 
 // The converter to the working plane of a drawing, valid until the next call.
