@@ -308,7 +308,7 @@ const VnDescriptionArray* vnframe::keptDynamic(const VnDynamicTable& table, size
     if (!(shown & (1ull << (i - first)))) continue;
     const VnDynamicRow& e = table.rows[i];
     std::optional<KeptRow>& k = kept.described[i];
-    if (k && k->made.holds(e.row)) continue;
+    if (k && (table.flags.has(kVnFixedRows) || k->made.holds(e.row))) continue;
     sharedDescriptions().push_back(std::make_unique<VnDynamicDescription>());
     VnDynamicDescription* d = sharedDescriptions().back().get();
     describe(e.row, d);
