@@ -28,6 +28,7 @@
 #include "DbAttributeDefinition.h"
 #include "DbCircle.h"
 #include "DbDiametricDimension.h"
+#include "DbDimStyleTableRecord.h"
 #include "DbDimension.h"
 #include "DbEllipse.h"
 #include "DbFace.h"
@@ -56,6 +57,7 @@
 #include "DbSubDMesh.h"
 #include "DbSurface.h"
 #include "DbText.h"
+#include "DbTextStyleTableRecord.h"
 #include "DbTrace.h"
 #include "DbXline.h"
 #include "JsonBinding.h"
@@ -113,6 +115,21 @@ Selection& selectionOf(const std::vector<std::string>& classes, int n) {
   return *g_current;
 }
 
+// The sample drawing's records: a record's palette, listing and reads are of the sample's own first record of its
+// class; a selection of records is not made.
+vnhost::Drawing* g_records = nullptr;
+OdDbObjectId recordOf(const std::string& cls) {
+  if (g_records)
+    for (const auto& id : g_records->records)
+      if (OdDbObjectPtr o = id.openObject(); !o.isNull() && o->isA()->name().toUtf8() == cls) return id;
+  return OdDbObjectId();
+}
+// The first copy of the class's sample object, or its first sample record.
+OdDbObjectPtr sampleOf(const std::string& cls) {
+  OdDbObjectId record = recordOf(cls);
+  return record.isNull() ? selectionOf({cls}, 1).ids[0].openObject() : record.openObject();
+}
+
 std::vector<std::string> g_served;
 // The served classes of entities: a selection of them shares the entity's rows. A group or a record in a
 // selection leaves no row common to all.
@@ -135,8 +152,7 @@ void palette(CVnPropertyPEImpl* pe, OdDbObject* o) {
 }
 
 void BM_Palette(benchmark::State& state, std::string cls) {
-  Selection& s = selectionOf({cls}, 1);
-  OdDbObjectPtr o = s.ids[0].openObject();
+  OdDbObjectPtr o = sampleOf(cls);
   // The extension is found outside the loop: the SDK's lookup along the class tree is not the module's work.
   CVnPropertyPEImpl* pe = vnhost::Host::extensionOf(o.get());
   for (auto _ : state) palette(pe, o.get());
@@ -156,10 +172,9 @@ void BM_Selection(benchmark::State& state, std::string cls) {
 }
 
 void BM_Listing(benchmark::State& state, std::string cls) {
-  Selection& s = selectionOf({cls}, 1);
-  OdDbObjectPtr o = s.ids[0].openObject();
+  OdDbObjectPtr o = sampleOf(cls);
   CVnPrintObjectInfoPE* printer = vnhost::Host::printerOf(o.get());
-  OdGeMatrix3d m = vnWorldToWorkingPlane(s.drawing.db.get());
+  OdGeMatrix3d m = vnWorldToWorkingPlane(o->database());
   for (auto _ : state) {
     CVnPrintInfoContext ctx(true, m);
     if (printer) printer->PrintObjectInfo(o.get(), ctx);
@@ -769,6 +784,67 @@ void baselineFcf(OdDbObject* o) {
   for (double v : {f->dimtxt(), f->dimscale()}) benchmark::DoNotOptimize(CVnVariant(v, true));
 }
 
+void baselineTextStyle(OdDbObject* o) {
+  OdDbTextStyleTableRecordPtr r = OdDbTextStyleTableRecord::cast(o);
+  for (const OdString& t : {r->getName(), r->fileName(), r->bigFontFileName()})
+    benchmark::DoNotOptimize(CVnVariant(CVnString(t)));
+  for (double v : {r->textSize(), r->obliquingAngle(), r->xScale()}) benchmark::DoNotOptimize(CVnVariant(v, true));
+  for (bool b : {r->isVertical(), r->isBackwards(), r->isUpsideDown()}) benchmark::DoNotOptimize(CVnVariant(b ? 1 : 0));
+}
+
+// The style's stored values, one per row: flags as numbers, the line elements' ids, no names looked up.
+void baselineMlineStyle(OdDbObject* o) {
+  OdDbMlineStylePtr r = OdDbMlineStyle::cast(o);
+  for (bool b : {r->showMiters(), r->startRoundCap(), r->endRoundCap(), r->startInnerArcs(), r->endInnerArcs(),
+                 r->startSquareCap(), r->endSquareCap()})
+    benchmark::DoNotOptimize(CVnVariant(b ? 1 : 0));
+  benchmark::DoNotOptimize(CVnVariant(r->fillColor()));
+  for (double v : {r->startAngle(), r->endAngle()}) benchmark::DoNotOptimize(CVnVariant(v, true));
+  CVnVariantCollection offsets, colors, linetypes;
+  for (int i = r->numElements() - 1; i >= 0; --i) {
+    double offset = 0.0;
+    OdCmColor color;
+    OdDbObjectId linetype;
+    r->getElementAt(i, offset, color, linetype);
+    offsets.Add(CVnVariant(offset, true), CVnVariant(i));
+    colors.Add(CVnVariant(color), CVnVariant(i));
+    linetypes.Add(CVnVariant(linetype), CVnVariant(i));
+  }
+  for (const auto* c : {&offsets, &colors, &linetypes}) benchmark::DoNotOptimize(CVnVariant(*c));
+  benchmark::DoNotOptimize(CVnVariant(CVnString(r->name())));
+}
+
+// The style's variables, one read per row as the rows read them (several rows show one variable), stored values
+// only: no arrow names, no texts for the flags.
+void baselineDimensionStyle(OdDbObject* o) {
+  OdDbDimStyleTableRecordPtr r = OdDbDimStyleTableRecord::cast(o);
+  for (OdDbObjectId id :
+       {r->dimblk1(), r->dimblk2(), r->dimldrblk(), r->dimltype(), r->dimltex1(), r->dimltex2(), r->dimtxsty()})
+    benchmark::DoNotOptimize(CVnVariant(id));
+  for (double v : {r->dimasz(), r->dimaltf(), r->dimaltrnd(), r->dimscale(), r->dimscale(), r->dimrnd(), r->dimlfac(),
+                   r->dimdli(), r->dimdle(),  r->dimexo(),    r->dimexe(),   r->dimfxl(),   r->dimcen(), r->dimjogang(),
+                   r->dimtxt(), r->dimtfac(), r->dimgap(),    r->dimtp(),    r->dimtm(),    r->dimtfac()})
+    benchmark::DoNotOptimize(CVnVariant(v, true));
+  for (int v : {int(r->dimaunit()),  int(r->dimadec()),   int(r->dimazin()),  int(r->dimazin()),  int(r->dimarcsym()),
+                int(r->dimarcsym()), int(r->dimarcsym()), int(r->dimaltu()),  int(r->dimaltd()),  int(r->dimaltz()),
+                int(r->dimaltz()),   int(r->dimaltz()),   int(r->dimaltz()),  int(r->dimatfit()), int(r->dimatfit()),
+                int(r->dimatfit()),  int(r->dimatfit()),  int(r->dimtmove()), int(r->dimtmove()), int(r->dimtmove()),
+                int(r->dimlunit()),  int(r->dimdec()),    int(r->dimfrac()),  int(r->dimzin()),   int(r->dimzin()),
+                int(r->dimzin()),    int(r->dimzin()),    int(r->dimzin()),   int(r->dimlwd()),   int(r->dimlwe()),
+                int(r->dimjust()),   int(r->dimtad()),    int(r->dimtih()),   int(r->dimtih()),   int(r->dimtih()),
+                int(r->dimlim()),    int(r->dimtdec()),   int(r->dimtolj()),  int(r->dimtzin()),  int(r->dimtzin()),
+                int(r->dimtzin()),   int(r->dimtzin()),   int(r->dimalttd()), int(r->dimalttz()), int(r->dimalttz()),
+                int(r->dimalttz()),  int(r->dimalttz()),  int(r->dimdsep())})
+    benchmark::DoNotOptimize(CVnVariant(v));
+  for (bool b : {r->dimalt(), r->dimapost().isEmpty(), r->dimtix(), r->dimsoxd(), r->dimupt(), r->dimtofl(),
+                 r->dimsd1(), r->dimsd2(), r->dimse1(), r->dimse2(), r->dimfxlon(), r->dimtofl()})
+    benchmark::DoNotOptimize(CVnVariant(b ? 1 : 0));
+  for (const OdCmColor& c : {r->dimclrd(), r->dimclre(), r->dimclrt(), r->dimtfillclr()})
+    benchmark::DoNotOptimize(CVnVariant(c));
+  for (const OdString& t : {r->dimapost(), r->dimapost(), r->dimpost(), r->getName()})
+    benchmark::DoNotOptimize(CVnVariant(CVnString(t)));
+}
+
 const std::map<std::string, void (*)(OdDbObject*)> kBaselines = {
     {"OdDb3dSolid", baseline3dSolid},
     {"OdDbSurface", baselineSurface},
@@ -779,6 +855,9 @@ const std::map<std::string, void (*)(OdDbObject*)> kBaselines = {
     {"OdDbSweptSurface", baselineSweptSurface},
     {"OdDbRegion", baselineRegion},
     {"OdDbBody", baselineEntity},
+    {"OdDbTextStyleTableRecord", baselineTextStyle},
+    {"OdDbMlineStyle", baselineMlineStyle},
+    {"OdDbDimStyleTableRecord", baselineDimensionStyle},
     {"OdDbLine", baselineLine},
     {"OdDbPoint", baselinePoint},
     {"OdDbProxyEntity", baselineEntity},
@@ -836,16 +915,14 @@ struct KeyReader {
 };
 
 void BM_Keys(benchmark::State& state, std::string cls) {
-  Selection& s = selectionOf({cls}, 1);
-  OdDbObjectPtr o = s.ids[0].openObject();
+  OdDbObjectPtr o = sampleOf(cls);
   KeyReader keys(o.get());
   for (auto _ : state) keys.read(o.get());
   state.SetItemsProcessed(state.iterations());
 }
 
 void BM_Baseline(benchmark::State& state, std::string cls) {
-  Selection& s = selectionOf({cls}, 1);
-  OdDbObjectPtr o = s.ids[0].openObject();
+  OdDbObjectPtr o = sampleOf(cls);
   auto read = kBaselines.at(cls);
   for (auto _ : state) read(o.get());
   state.SetItemsProcessed(state.iterations());
@@ -904,8 +981,7 @@ void countInstructions(const std::vector<std::string>& classes, int count) {
     CALLGRIND_DUMP_STATS_AT(name.c_str());
   };
   for (const auto& cls : classes) {
-    Selection& s = selectionOf({cls}, 1);
-    OdDbObjectPtr o = s.ids[0].openObject();
+    OdDbObjectPtr o = sampleOf(cls);
     CVnPropertyPEImpl* pe = vnhost::Host::extensionOf(o.get());
     counted("palette/" + cls, [&] { palette(pe, o.get()); });
     if (kBaselines.count(cls)) counted("baseline/" + cls, [&] { kBaselines.at(cls)(o.get()); });
@@ -926,7 +1002,10 @@ int main(int argc, char** argv) {
 
   // Served classes: those whose sample object has an extension of its own below the entity's.
   vnhost::Drawing samples = vnhost::makeSampleDrawing();
-  for (const auto& id : samples.objects) {
+  g_records = &samples;
+  OdDbObjectIdArray sampleIds = samples.records;
+  sampleIds.append(samples.objects);
+  for (const auto& id : sampleIds) {
     OdDbObjectPtr o = id.openObject();
     CVnPropertyPEImpl* pe = vnhost::Host::extensionOf(o.get());
     std::string cls = o->isA()->name().toUtf8();
@@ -937,22 +1016,38 @@ int main(int argc, char** argv) {
     g_served.push_back(cls);
     if (o->isKindOf(OdDbEntity::desc())) g_servedEntities.push_back(cls);
   }
+  // --classes=A,B counts only those classes, for a profile of one of them.
+  std::vector<std::string> counted = g_served;
+  for (int i = 1; i < argc; ++i)
+    if (std::string(argv[i]).rfind("--classes=", 0) == 0) {
+      counted.clear();
+      std::string list = std::strchr(argv[i], '=') + 1;
+      for (size_t at = 0; at <= list.size();) {
+        size_t end = std::min(list.find(',', at), list.size());
+        if (end > at) counted.push_back(list.substr(at, end - at));
+        at = end + 1;
+      }
+    }
   for (int i = 1; i < argc; ++i)
     if (std::string(argv[i]).rfind("--instructions", 0) == 0) {
       const char* n = std::strchr(argv[i], '=');
-      countInstructions(g_served, n ? std::atoi(n + 1) : 20);
+      countInstructions(counted, n ? std::atoi(n + 1) : 20);
       g_current.reset();
+      g_records = nullptr;
       host.unloadModule();
       return 0;
     }
   for (const auto& cls : g_served) {
     benchmark::RegisterBenchmark(("palette/" + cls).c_str(), BM_Palette, cls);
-    benchmark::RegisterBenchmark(("selection/" + cls).c_str(), BM_Selection, cls)
-        ->Arg(1)
-        ->Arg(100)
-        ->Arg(10000)
-        ->Arg(100000)
-        ->Unit(benchmark::kMicrosecond);
+    if (!recordOf(cls).isNull()) {
+      // A record has no selection of copies.
+    } else
+      benchmark::RegisterBenchmark(("selection/" + cls).c_str(), BM_Selection, cls)
+          ->Arg(1)
+          ->Arg(100)
+          ->Arg(10000)
+          ->Arg(100000)
+          ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark(("listing/" + cls).c_str(), BM_Listing, cls);
     if (kBaselines.count(cls)) benchmark::RegisterBenchmark(("baseline/" + cls).c_str(), BM_Baseline, cls);
     benchmark::RegisterBenchmark(("keys/" + cls).c_str(), BM_Keys, cls);
@@ -973,6 +1068,7 @@ int main(int argc, char** argv) {
   summary.Table(g_served);
   benchmark::Shutdown();
   g_current.reset();
+  g_records = nullptr;
   host.unloadModule();
   return 0;
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Instructions per object of each served class's palette, its hand-written straight read ("read", where the bench
 # has one) and the read of every key the drawing file binds for it ("keys"), counted by callgrind: a busy machine
-# changes the times, not these counts. Usage: scripts/bench-instructions.sh [vn_bench] [runs per count]
+# changes the times, not these counts. Usage: scripts/bench-instructions.sh [vn_bench] [runs per count] [--classes=A,B]
 # With KEEP=dir the profiles stay in dir, one per count, for callgrind_annotate.
 set -euo pipefail
 bench=${1:-build/default/bin/vn_bench}
@@ -15,7 +15,7 @@ else
   trap 'rm -rf "$out"' EXIT
 fi
 valgrind --tool=callgrind --callgrind-out-file="$out/cg" --dump-instr=no --dump-line=no \
-  "$bench" --instructions="$runs" >"$out/stdout" 2>"$out/log" || {
+  "$bench" --instructions="$runs" "${@:3}" >"$out/stdout" 2>"$out/log" || {
   cat "$out/log" >&2
   exit 1
 }

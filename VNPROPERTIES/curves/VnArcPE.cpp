@@ -1,5 +1,6 @@
 #include "curves/VnArcPE.h"
 
+#include <array>
 #include <utility>
 
 #include "curves/VnCurveRows.h"
@@ -86,10 +87,21 @@ void CVnArcPE_testDimExtLineOrder(ArcMeasure_st& m) {
   m.distance = m.center.distanceTo(m.arcPoint);
 }
 
+// What the arc's start and end points are computed from.
+template <double (T::*Angle)() const>
+std::array<double, 8> pointInputs(const T* arc) {
+  OdGePoint3d c = arc->center();
+  OdGeVector3d n = arc->normal();
+  return {c.x, c.y, c.z, n.x, n.y, n.z, arc->radius(), (arc->*Angle)()};
+}
+constexpr auto keptStart = vnKeptCurvePoint<T, vnCurveStart, pointInputs<&T::startAngle>>;
+constexpr auto keptEnd = vnKeptCurvePoint<T, vnCurveEnd, pointInputs<&T::endAngle>>;
+
 CVnVariant arcLength(const T* arc) {
   ArcMeasure_st m{};
-  arc->getPointAtParam(arc->startAngle(), m.extLine1Point);
-  arc->getPointAtParam(arc->endAngle(), m.extLine2Point);
+  // The points at the two angles are the start and end points the point rows read.
+  m.extLine1Point = keptStart(arc);
+  m.extLine2Point = keptEnd(arc);
   m.center = arc->center();
   m.arcPoint = m.extLine1Point;
   m.normal = arc->normal();
@@ -110,15 +122,15 @@ CVnVariant area(const T* arc) {
 
 const VnRow kRows[] = {
     vnThicknessRow<T, &T::thickness, &T::setThickness>(kVnD),
-    vnCurvePointRow<T, vnCurveStart, kVnX>("Start X", L":/Geometry/Geometry_StartX.png"),
-    vnCurvePointRow<T, vnCurveStart, kVnY>("Start Y", L":/Geometry/Geometry_StartY.png"),
-    vnCurvePointRow<T, vnCurveStart, kVnZ>("Start Z", L":/Geometry/Geometry_StartZ.png"),
+    vnCurvePointRow<T, keptStart, kVnX>("Start X", L":/Geometry/Geometry_StartX.png"),
+    vnCurvePointRow<T, keptStart, kVnY>("Start Y", L":/Geometry/Geometry_StartY.png"),
+    vnCurvePointRow<T, keptStart, kVnZ>("Start Z", L":/Geometry/Geometry_StartZ.png"),
     vnCenterRow<T, kVnX>(),
     vnCenterRow<T, kVnY>(),
     vnCenterRow<T, kVnZ>(),
-    vnCurvePointRow<T, vnCurveEnd, kVnX>("End X", L":/Geometry/Geometry_EndX.png"),
-    vnCurvePointRow<T, vnCurveEnd, kVnY>("End Y", L":/Geometry/Geometry_EndY.png"),
-    vnCurvePointRow<T, vnCurveEnd, kVnZ>("End Z", L":/Geometry/Geometry_EndZ.png"),
+    vnCurvePointRow<T, keptEnd, kVnX>("End X", L":/Geometry/Geometry_EndX.png"),
+    vnCurvePointRow<T, keptEnd, kVnY>("End Y", L":/Geometry/Geometry_EndY.png"),
+    vnCurvePointRow<T, keptEnd, kVnZ>("End Z", L":/Geometry/Geometry_EndZ.png"),
     vnSizeRow<T, &T::radius, &T::setRadius>("Radius", L":/Geometry/Geometry_Radius.png"),
     vnDoubleRow<T, &T::startAngle, &T::setStartAngle>("Geometry", "Start Angle", L":/Geometry/Geometry_StartAngle.png")
         .typed(kVnD, CVnPropertyType::kOrientGUID),

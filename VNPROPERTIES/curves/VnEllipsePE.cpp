@@ -1,5 +1,7 @@
 #include "curves/VnEllipsePE.h"
 
+#include <array>
+
 #include "curves/VnCurveRows.h"
 
 OD_RX_DEFINE_MEMBERS(CVnEllipsePE, CVnEntityPE, "CVnEllipsePE")
@@ -92,19 +94,29 @@ int setEndAngle(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, con
   });
 }
 
+// What the ellipse's start and end points are computed from.
+template <double (T::*Angle)() const>
+std::array<double, 11> pointInputs(const T* e) {
+  OdGePoint3d c = e->center();
+  OdGeVector3d n = e->normal(), m = e->majorAxis();
+  return {c.x, c.y, c.z, n.x, n.y, n.z, m.x, m.y, m.z, e->radiusRatio(), (e->*Angle)()};
+}
+constexpr auto keptStart = vnKeptCurvePoint<T, vnCurveStart, pointInputs<&T::startAngle>>;
+constexpr auto keptEnd = vnKeptCurvePoint<T, vnCurveEnd, pointInputs<&T::endAngle>>;
+
 const VnRow kRows[] = {
-    vnCurvePointRow<T, vnCurveStart, kVnX>("Start X", L":/Geometry/Geometry_EllipseStartX.png"),
-    vnCurvePointRow<T, vnCurveStart, kVnY>("Start Y", L":/Geometry/Geometry_EllipseStartY.png"),
-    vnCurvePointRow<T, vnCurveStart, kVnZ>("Start Z", L":/Geometry/Geometry_EllipseStartZ.png"),
+    vnCurvePointRow<T, keptStart, kVnX>("Start X", L":/Geometry/Geometry_EllipseStartX.png"),
+    vnCurvePointRow<T, keptStart, kVnY>("Start Y", L":/Geometry/Geometry_EllipseStartY.png"),
+    vnCurvePointRow<T, keptStart, kVnZ>("Start Z", L":/Geometry/Geometry_EllipseStartZ.png"),
     vnOrdinateRow<T, &T::center, &T::setCenter, kVnX>("Geometry", "Center X",
                                                       L":/Geometry/Geometry_EllipseCenterX.png"),
     vnOrdinateRow<T, &T::center, &T::setCenter, kVnY>("Geometry", "Center Y",
                                                       L":/Geometry/Geometry_EllipseCenterY.png"),
     vnOrdinateRow<T, &T::center, &T::setCenter, kVnZ>("Geometry", "Center Z",
                                                       L":/Geometry/Geometry_EllipseCenterZ.png"),
-    vnCurvePointRow<T, vnCurveEnd, kVnX>("End X", L":/Geometry/Geometry_EllipseEndX.png"),
-    vnCurvePointRow<T, vnCurveEnd, kVnY>("End Y", L":/Geometry/Geometry_EllipseEndY.png"),
-    vnCurvePointRow<T, vnCurveEnd, kVnZ>("End Z", L":/Geometry/Geometry_EllipseEndZ.png"),
+    vnCurvePointRow<T, keptEnd, kVnX>("End X", L":/Geometry/Geometry_EllipseEndX.png"),
+    vnCurvePointRow<T, keptEnd, kVnY>("End Y", L":/Geometry/Geometry_EllipseEndY.png"),
+    vnCurvePointRow<T, keptEnd, kVnZ>("End Z", L":/Geometry/Geometry_EllipseEndZ.png"),
     vnComputedRow<T, getMajorRadius>("Geometry", "Major radius", L":/Geometry/Geometry_MajorRadius.png")
         .writtenBy(setMajorRadius),
     vnComputedRow<T, getMinorRadius>("Geometry", "Minor radius", L":/Geometry/Geometry_MinorRadius.png")

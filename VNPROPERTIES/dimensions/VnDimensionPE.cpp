@@ -339,8 +339,10 @@ VnRowTable CVnDimensionPE::rows() {
 }
 
 void CVnDimensionPE::GetPropertyNamesDynamic(OdDbObject* object, CVnPropertiesContainerImpl* container) {
-  if (CVnPropertyDescriptionImpl* style = vnFindRow(container, "Dim style", "Misc"))
-    style->SetType(CVnPropertyTypeImpl(CVnVariant::kObjectId, CVnString(CVnPropertyType::kDimStyleGUID)));
+  // The class's own row, found by address; a row of that name the class did not add, by its text.
+  CVnPropertyDescriptionImpl* style = vnStaticRow(container, s_Names, rows(), "Dim style", "Misc");
+  if (!style) style = vnFindRow(container, "Dim style", "Misc");
+  if (style) style->SetType(CVnPropertyTypeImpl(CVnVariant::kObjectId, CVnString(CVnPropertyType::kDimStyleGUID)));
   addAnnotativeRows(object, container, s_Names, rows());
 }
 

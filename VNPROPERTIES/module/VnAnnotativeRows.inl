@@ -124,7 +124,8 @@ const VnDynamicTable& VnAnnotativeFamily<Traits>::dynamicRows() {
                                           .typed(CVnVariant::kCollection)));
     return rows;
   }();
-  static const VnDynamicTable kTable{kRows.data(), kRows.size(), nullptr, kVnUnmatchedApplies};
+  static const VnDynamicTable kTable{kRows.data(), kRows.size(), nullptr,
+                                     VnDispatchFlags(kVnUnmatchedApplies) | kVnFixedRows};
   return kTable;
 }
 

@@ -1,22 +1,70 @@
 #include "module/VnColorRows.h"
 
+#include <utility>
+#include <vector>
+
 #include "DbLinetypeTable.h"
 
-CVnVariant vnLinetypeList(const OdDbDatabase* db, const OdDbObjectId& current) {
+namespace {
+// The last drawing's list, one variant per current entry. A palette reads it for several rows of each object,
+// and nothing tells the module of a linetype added, erased or renamed: each read walks the table again and
+// compares ids and names, and only the collection is not built again while they are all the same.
+struct LinetypeLists {
+  const OdDbDatabase* db = nullptr;
+  std::vector<std::pair<OdDbObjectId, OdString>> records;
+  std::vector<CVnVariant> byIndex;
+};
+
+CVnVariant madeList(const std::vector<std::pair<OdDbObjectId, OdString>>& records, int index) {
   CVnVariantCollection list;
+  for (const auto& r : records) list.Add(CVnVariant(CVnString(r.second)), CVnVariant(r.first));
+  list.SetCurrentIndex(index);
+  return CVnVariant(list);
+}
+}  // namespace
+
+CVnVariant vnLinetypeList(const OdDbDatabase* db, const OdDbObjectId& current) {
+  static LinetypeLists kept;
   int index = 0;
   OdDbSymbolTablePtr table =
       db ? OdDbSymbolTable::cast(db->getLinetypeTableId().openObject(OdDb::kForRead).get()) : OdDbSymbolTablePtr();
+  // Compared with the kept records while they agree; from the first difference on, kept anew, and the kept lists
+  // are dropped before anything changes, so that a walk the drawing breaks off leaves none behind.
+  bool same = db && db == kept.db;
+  if (!same) {
+    kept.db = nullptr;
+    kept.records.clear();
+  }
+  size_t count = 0;
   if (!table.isNull()) {
     for (OdDbSymbolTableIteratorPtr it = table->newIterator(); !it->done(); it->step()) {
       OdDbSymbolTableRecordPtr record = it->getRecord();
       if (record.isNull()) continue;
-      if (record->objectId() == current) index = list.GetCount();
-      list.Add(CVnVariant(CVnString(record->getName())), CVnVariant(record->objectId()));
+      OdDbObjectId id = record->objectId();
+      if (id == current) index = static_cast<int>(count);
+      OdString name = record->getName();
+      ++count;
+      if (same && count <= kept.records.size() && kept.records[count - 1].first == id &&
+          kept.records[count - 1].second == name)
+        continue;
+      if (same) {
+        same = false;
+        kept.db = nullptr;
+        kept.records.resize(count - 1);
+      }
+      kept.records.emplace_back(id, std::move(name));
     }
   }
-  list.SetCurrentIndex(index);
-  return CVnVariant(list);
+  if (!same || count != kept.records.size()) {
+    kept.db = nullptr;
+    kept.records.resize(count);
+    kept.byIndex.assign(count, CVnVariant());
+    kept.db = db;
+  }
+  if (count == 0) return madeList(kept.records, index);
+  CVnVariant& list = kept.byIndex[static_cast<size_t>(index)];
+  if (list.IsEmpty()) list = madeList(kept.records, index);
+  return list;
 }
 
 bool vnIsLinetypeOf(const OdDbDatabase* db, const OdDbObjectId& id) {

@@ -1,4 +1,5 @@
 #include <QString>
+#include <typeinfo>
 
 #include "module/VnPropertyPE.h"
 
@@ -40,7 +41,9 @@ const VnRow* rowOf(const VnDynamicTable& table, const OdDbObject* object, const 
                    bool shownOnly) {
   if (!desc) return nullptr;
   auto shown = [&](VnAvailability available) { return !shownOnly || !available || available(object); };
-  auto* own = dynamic_cast<const VnDynamicDescription*>(desc);
+  // Most descriptions are the frame's own plain ones: their exact type is cheaper to check than a cast.
+  auto* own = typeid(*desc) == typeid(VnDynamicDescription) ? static_cast<const VnDynamicDescription*>(desc)
+                                                            : dynamic_cast<const VnDynamicDescription*>(desc);
   if (own && own->table == &table) return shown(own->available) ? &own->row : nullptr;
   CVnString name = desc->GetName();
   for (const VnDynamicRow& e : table)

@@ -33,8 +33,11 @@ VnDynamicRow vnShownWhen(VnAvailability available, const VnRow& row);
 VnDynamicRow vnRowGroup(VnBuildRows build);
 
 enum VnDispatchFlag : unsigned {
-  kVnReachOnlyShown = 1u,   // a description reaches its row only while the row is shown for the object
-  kVnUnmatchedApplies = 2u  // a set the table has no row or no setter for answers 5100; otherwise -5001
+  kVnReachOnlyShown = 1u,    // a description reaches its row only while the row is shown for the object
+  kVnUnmatchedApplies = 2u,  // a set the table has no row or no setter for answers 5100; otherwise -5001
+  // The rows, and the texts they point to, never change once the table is made: the descriptions kept for them are
+  // not checked against them on each request.
+  kVnFixedRows = 4u
 };
 using VnDispatchFlags = VnFlags<VnDispatchFlag>;
 

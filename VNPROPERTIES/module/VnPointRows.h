@@ -16,6 +16,22 @@ VnRow vnAxisRow(const char* name, const wchar_t* icon) {
 OdGePoint3d vnCurveStart(const OdDbCurve* curve);
 OdGePoint3d vnCurveEnd(const OdDbCurve* curve);
 
+// A curve point kept for the values it is computed from, which Inputs answers as an array of doubles: the three
+// ordinate rows of one point read it in turn. A class or a value that differs in any bit computes it again.
+template <class T, OdGePoint3d (*Point)(const OdDbCurve*), auto Inputs>
+OdGePoint3d vnKeptCurvePoint(const OdDbCurve* curve) {
+  using Key = decltype(Inputs(static_cast<const T*>(nullptr)));
+  static const OdRxClass* keptClass = nullptr;
+  static Key kept{};
+  static OdGePoint3d point;
+  Key inputs = Inputs(static_cast<const T*>(curve));
+  if (keptClass && keptClass == curve->isA() && vnSameBits(inputs.data(), kept.data(), inputs.size())) return point;
+  point = Point(curve);
+  kept = inputs;
+  keptClass = curve->isA();
+  return point;
+}
+
 // One ordinate, in the working plane, of a point that Point computes from a T; read-only, the coordinate editor of
 // its axis.
 template <class T, OdGePoint3d (*Point)(const OdDbCurve*), VnAxis A>

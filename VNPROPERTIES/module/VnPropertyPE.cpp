@@ -2,7 +2,10 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <cstdint>
 #include <cstring>
+#include <cwchar>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,6 +31,22 @@ using TranslationCache = std::unordered_map<std::pair<const char*, const char*>,
 // per current entry, which the palette's values then share.
 struct ChoiceCache {
   std::unordered_map<const VnChoiceList*, std::vector<CVnVariant>> lists;
+  // The lists last met, by their address, in front of the map: a palette asks for some tens of them. Map nodes
+  // stay where they are until the map is cleared, which clears these too.
+  struct Slot {
+    const VnChoiceList* list = nullptr;
+    std::vector<CVnVariant>* byIndex = nullptr;
+  };
+  Slot recent[64];
+  std::vector<CVnVariant>& of(const VnChoiceList& list) {
+    Slot& slot = recent[(reinterpret_cast<std::uintptr_t>(&list) / sizeof(VnChoiceList)) % std::size(recent)];
+    if (slot.list != &list) slot = Slot{&list, &lists[&list]};
+    return *slot.byIndex;
+  }
+  void clear() {
+    lists.clear();
+    for (Slot& slot : recent) slot = Slot();
+  }
 };
 
 // Icon paths as the descriptions hold them, by the row's PNG literal; the check of the text guards
@@ -64,9 +83,12 @@ class DescribedRow {
   static std::optional<std::basic_string<C>> text(const C* s) {
     return s ? std::optional<std::basic_string<C>>(s) : std::nullopt;
   }
-  template <class C>
-  static bool same(const C* s, const std::optional<std::basic_string<C>>& kept) {
-    return s ? kept && *kept == s : !kept;
+  // Compared in place by the C library: the check runs for every shown row of every request.
+  static bool same(const char* s, const std::optional<std::string>& kept) {
+    return s ? kept && std::strcmp(s, kept->c_str()) == 0 : !kept;
+  }
+  static bool same(const wchar_t* s, const std::optional<std::wstring>& kept) {
+    return s ? kept && std::wcscmp(s, kept->c_str()) == 0 : !kept;
   }
   VnRow m_row;
   std::optional<std::string> m_category, m_name, m_actionContext, m_actionLabel;
@@ -107,7 +129,7 @@ class LanguageWatch : public QObject {
   void clear() {
     keptTables.clear();
     translations.clear();
-    choices.lists.clear();
+    choices.clear();
     icons.clear();
     dynamicRows.clear();
   }
@@ -133,10 +155,12 @@ void vnStopTranslationCache() {
   g_watch = nullptr;
 }
 
-CVnString vnTr(const char* context, const char* key) {
-  if (!g_watch) return CVnString(QCoreApplication::translate(context, key));
-  auto& entry = g_watch->translations[{context, key}];
-  if (entry.context != context || entry.key != key || entry.context.empty()) {
+const CVnString& vnTr(const char* context, const char* key) {
+  // Before the module starts, each call translates again into the entry its keys name.
+  static TranslationCache uncached;
+  auto& entry = (g_watch ? g_watch->translations : uncached)[{context, key}];
+  if (!g_watch || entry.context.empty() || std::strcmp(entry.context.c_str(), context) != 0 ||
+      std::strcmp(entry.key.c_str(), key) != 0) {
     entry.context = context;
     entry.key = key;
     entry.text = CVnString(QCoreApplication::translate(context, key));
@@ -284,7 +308,7 @@ const VnDescriptionArray* vnframe::keptDynamic(const VnDynamicTable& table, size
     if (!(shown & (1ull << (i - first)))) continue;
     const VnDynamicRow& e = table.rows[i];
     std::optional<KeptRow>& k = kept.described[i];
-    if (k && k->made.holds(e.row)) continue;
+    if (k && (table.flags.has(kVnFixedRows) || k->made.holds(e.row))) continue;
     sharedDescriptions().push_back(std::make_unique<VnDynamicDescription>());
     VnDynamicDescription* d = sharedDescriptions().back().get();
     describe(e.row, d);
@@ -306,24 +330,56 @@ const VnDescriptionArray* vnframe::keptDynamic(const VnDynamicTable& table, size
   return &kept.sets.back().descriptions;
 }
 
+namespace {
+// The position of a row in its table, by its keys; the last positions asked are kept by the keys' and the table's
+// addresses and checked against the row's keys before use.
+size_t rowIndex(const VnRowTable& table, const char* nameKey, const char* categoryKey) {
+  struct Asked {
+    const VnRow* rows;
+    const char* name;
+    const char* category;
+    size_t index;
+  };
+  static Asked asked[16] = {};
+  static size_t next = 0;
+  auto holds = [&](size_t i) {
+    const VnRow& row = table.rows[i];
+    return row.name && row.category && std::strcmp(row.name, nameKey) == 0 &&
+           std::strcmp(row.category, categoryKey) == 0;
+  };
+  for (const Asked& a : asked)
+    if (a.rows == table.rows && a.name == nameKey && a.category == categoryKey && a.index < table.count &&
+        holds(a.index))
+      return a.index;
+  for (size_t i = 0; i < table.count; ++i)
+    if (holds(i)) {
+      asked[next] = Asked{table.rows, nameKey, categoryKey, i};
+      next = (next + 1) % std::size(asked);
+      return i;
+    }
+  return table.count;
+}
+}  // namespace
+
 CVnPropertyDescriptionImpl* vnStaticRow(CVnPropertiesContainer* container, const VnDescriptionArray& names,
                                         const VnRowTable& table, const char* nameKey, const char* categoryKey) {
   if (!container || names.size() != table.count) return nullptr;
-  for (size_t i = 0; i < table.count; ++i) {
-    const VnRow& row = table.rows[i];
-    if (std::strcmp(row.name, nameKey) != 0 || std::strcmp(row.category, categoryKey) != 0) continue;
-    // The class's descriptions are its own: found by address, not by the text they show.
-    for (int j = 0; j < container->GetCount(); ++j)
-      if (container->GetAt(j) == names[static_cast<unsigned>(i)])
-        return static_cast<CVnPropertyDescriptionImpl*>(names[static_cast<unsigned>(i)]);
-    return nullptr;
-  }
+  size_t i = rowIndex(table, nameKey, categoryKey);
+  if (i == table.count) return nullptr;
+  CVnPropertyDescription* d = names[static_cast<unsigned>(i)];
+  // The class's descriptions are its own: found by address, not by the text they show. They were most likely
+  // added last, in table order, so that place is tried first.
+  int count = container->GetCount();
+  int guess = count - static_cast<int>(table.count) + static_cast<int>(i);
+  if (guess >= 0 && guess < count && container->GetAt(guess) == d) return static_cast<CVnPropertyDescriptionImpl*>(d);
+  for (int j = count - 1; j >= 0; --j)
+    if (container->GetAt(j) == d) return static_cast<CVnPropertyDescriptionImpl*>(d);
   return nullptr;
 }
 
 CVnPropertyDescriptionImpl* vnFindRow(CVnPropertiesContainer* container, const char* nameKey, const char* categoryKey) {
   if (!container) return nullptr;
-  CVnString name = vnTr("property_types", nameKey), category = vnTr("property_groups", categoryKey);
+  const CVnString &name = vnTr("property_types", nameKey), &category = vnTr("property_groups", categoryKey);
   for (int i = 0; i < container->GetCount(); ++i) {
     CVnPropertyDescription* d = container->GetAt(i);
     if (d->GetName() == name && d->GetCategory() == category) return dynamic_cast<CVnPropertyDescriptionImpl*>(d);
@@ -351,25 +407,48 @@ struct LastPlane {
   WorkingPlaneConverter converter{nullptr};
 };
 LastPlane g_lastPlane;
+// Counts the converters made, so that a point converted by one is not taken for a point of the next.
+unsigned long long g_planeCount = 0;
+
+// The last world point shown in the working plane: the rows of its three ordinates convert it in turn.
+struct LastPoint {
+  unsigned long long plane = 0;
+  OdGePoint3d world, converted;
+};
+LastPoint g_lastPoint;
+
+bool sameBits(const OdGePoint3d& a, const OdGePoint3d& b) {
+  return vnSameBits(&a.x, &b.x, 1) && vnSameBits(&a.y, &b.y, 1) && vnSameBits(&a.z, &b.z, 1);
+}
 }  // namespace
 
 const WorkingPlaneConverter& vnWorkingPlane(const OdDbDatabase* db) {
   LastPlane& last = g_lastPlane;
   if (!db) {
-    if (!last.valid || last.hasDb) last = LastPlane{true, false, {}, {}, {}, WorkingPlaneConverter(nullptr)};
+    if (!last.valid || last.hasDb) {
+      last = LastPlane{true, false, {}, {}, {}, WorkingPlaneConverter(nullptr)};
+      ++g_planeCount;
+    }
     return last.converter;
   }
   OdGePoint3d origin = db->getUCSORG();
   OdGeVector3d x = db->getUCSXDIR(), y = db->getUCSYDIR();
-  if (!last.valid || !last.hasDb || last.origin != origin || last.xAxis != x || last.yAxis != y)
+  if (!last.valid || !last.hasDb || last.origin != origin || last.xAxis != x || last.yAxis != y) {
     last = LastPlane{true, true, origin, x, y, WorkingPlaneConverter(db)};
+    ++g_planeCount;
+  }
   return last.converter;
 }
 
 CVnVariant vnWorkingPlaneOrdinate(const OdDbObject* object, const OdGePoint3d& world, int axis) {
-  OdGePoint3d p = world;
-  vnWorkingPlane(object ? object->database() : nullptr).ToWorkingPlane(p);
-  return CVnVariant(p[axis], true);
+  const WorkingPlaneConverter& wp = vnWorkingPlane(object ? object->database() : nullptr);
+  LastPoint& last = g_lastPoint;
+  if (last.plane != g_planeCount || !sameBits(last.world, world)) {
+    OdGePoint3d p = world;
+    wp.ToWorkingPlane(p);
+    last = LastPoint{g_planeCount, world, p};
+  }
+  return CVnVariant(last.converted[axis], true);
 }
 
 bool vnMoveOrdinate(const OdDbDatabase* db, OdGePoint3d& world, int axis, double value) {
@@ -431,7 +510,7 @@ CVnVariant vnChoiceListAt(const VnChoiceList& list, int index) {
   };
   // A position outside the list is not cached: it names no entry.
   if (!g_watch || index < 0 || static_cast<size_t>(index) >= list.count) return made();
-  std::vector<CVnVariant>& byIndex = g_watch->choices.lists[&list];
+  std::vector<CVnVariant>& byIndex = g_watch->choices.of(list);
   if (byIndex.size() != list.count) byIndex.assign(list.count, CVnVariant());
   CVnVariant& cached = byIndex[static_cast<size_t>(index)];
   if (cached.IsEmpty()) cached = made();

@@ -6,6 +6,7 @@
 // the vertex selector, the area text), not in a sibling subsystem's folder.
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 
 #include "DbEntity.h"
 #include "VnPrintInfo.h"
@@ -16,8 +17,9 @@
 #include "WorkingPlaneConverter.h"
 
 // Display texts through Qt's lookup under a fixed context; kept per (context, key) until the catalogue
-// changes or the module is unloaded.
-CVnString vnTr(const char* context, const char* key);
+// changes or the module is unloaded. The text is handed out without a copy: a caller that keeps it past a change
+// of the catalogue copies it.
+const CVnString& vnTr(const char* context, const char* key);
 // Starts and ends the translation cache with the module's life.
 void vnStartTranslationCache();
 void vnStopTranslationCache();
@@ -175,6 +177,13 @@ bool vnIsFinite(const CVnVariant& value);
 // 5100 when the SDK accepted a write, -5001 when it refused.
 inline int vnResult(OdResult r) {
   return r == eOk ? kVnSetOk : kVnSetRefused;
+}
+
+// Whether two runs of doubles hold the same bits (-0 and 0 differ, a NaN matches itself): a value kept for its
+// inputs is taken only for inputs that give it again.
+inline bool vnSameBits(const double* a, const double* b, size_t n) {
+  // The bits are what is compared, so memcmp is the right compare here.
+  return std::memcmp(a, b, n * sizeof(double)) == 0;  // NOLINT(bugprone-suspicious-memory-comparison)
 }
 
 // The converter to the working plane of a drawing, valid until the next call.

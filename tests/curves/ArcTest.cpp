@@ -1,6 +1,8 @@
 // The arc's sweep, length and area, across angle 0 and about a reversed normal; its points in the working plane;
 // its listing in both output modes.
 #include <cmath>
+#include <functional>
+#include <string>
 
 #include "CurveListing.h"
 #include "DbArc.h"
@@ -91,6 +93,48 @@ TEST_F(Arc, PointsAndNormalInTheWorkingPlane) {
   EXPECT_FALSE(readOnly(id, "Center Z"));
   // The angles stay those of the arc's own plane.
   EXPECT_EQ(value(id, "End Angle"), kPi / 2);
+}
+
+// The point rows keep the last point they computed: every change of the arc or of the working plane shows in the
+// next read, for an arc read again and for another arc of the same geometry.
+TEST_F(Arc, PointsFollowEveryChange) {
+  OdDbObjectId id = addArc(2, 0, kPi / 2);
+  auto edit = [&](const std::function<void(OdDbArc*)>& f) {
+    return [=] { f(OdDbArc::cast(id.openObject(OdDb::kForWrite).get()).get()); };
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+  } const steps[] = {
+      {"as made", [] {}},
+      {"centre", edit([](OdDbArc* a) { a->setCenter(OdGePoint3d(1, -2, 3)); })},
+      {"radius", edit([](OdDbArc* a) { a->setRadius(5); })},
+      {"start angle", edit([](OdDbArc* a) { a->setStartAngle(1); })},
+      {"end angle", edit([](OdDbArc* a) { a->setEndAngle(4); })},
+      {"normal", edit([](OdDbArc* a) { a->setNormal(OdGeVector3d(0, -1, 0)); })},
+      {"negative zero", edit([](OdDbArc* a) { a->setCenter(OdGePoint3d(-0.0, -2, 3)); })},
+      {"working plane", [&] { db->setUCS(OdGePoint3d(-4, 1, 0), OdGeVector3d::kXAxis, OdGeVector3d(0, 0, 1)); }},
+  };
+  for (const Step& s : steps) {
+    s.change();
+    OdDbArcPtr arc = OdDbArc::cast(id.openObject().get());
+    OdGePoint3d start, end;
+    arc->getStartPoint(start);
+    arc->getEndPoint(end);
+    WorkingPlaneConverter wp(db.get());
+    wp.ToWorkingPlane(start);
+    wp.ToWorkingPlane(end);
+    OdDbObjectId twin = addArc(arc->radius(), arc->startAngle(), arc->endAngle(), arc->normal(), arc->center());
+    for (const OdDbObjectId& read : {id, twin, id}) {
+      const char* axes[] = {"X", "Y", "Z"};
+      for (int a = 0; a < 3; ++a) {
+        EXPECT_EQ(value(read, (std::string("Start ") + axes[a]).c_str()), start[a]) << s.what << " " << axes[a];
+        EXPECT_EQ(value(read, (std::string("End ") + axes[a]).c_str()), end[a]) << s.what << " " << axes[a];
+      }
+      double sweep = arc->endAngle() - arc->startAngle();
+      EXPECT_NEAR(value(read, "Arc Length"), sweep * arc->radius(), 1e-9) << s.what;
+    }
+  }
 }
 
 TEST_F(Arc, ListingInBothOutputModes) {

@@ -1,6 +1,7 @@
 // The one-arrow and two-arrow bases, asked through instances of their run-time classes as a dimension kind asks
 // them: their rows, the arrowheads, the two-state and fixed lists, lines, centre mark, extension arc and units.
 #include <QCoreApplication>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -364,6 +365,57 @@ TEST_F(Bases, LinesWeightsAndLinetypes) {
   EXPECT_TRUE(messages().empty()) << "refused silently";
   EXPECT_EQ(a.write("ExtLine fixed length", CVnVariant(-2.0, true)), 5100);
   EXPECT_EQ(dim(a.id)->dimfxl(), -2.0);
+}
+
+// The list is kept between reads: each change of the table shows in the next read, and each drawing has its own.
+TEST_F(Bases, TheLinetypeListFollowsTheTable) {
+  Asked a = two();
+  OdDbObjectId dashed, dotted;
+  auto rename = [&](OdDbObjectId id, const wchar_t* name) {
+    OdDbSymbolTableRecordPtr(OdDbSymbolTableRecord::cast(id.openObject(OdDb::kForWrite).get()))->setName(name);
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    std::vector<std::string> names;
+    const char* current;
+  };
+  const std::vector<std::string> base = {"ByBlock", "ByLayer", "Continuous"};
+  const Step steps[] = {
+      {"as loaded", [] {}, base, "ByBlock"},
+      {"added", [&] { dashed = addLinetype(L"Dashed"); }, {"ByBlock", "ByLayer", "Continuous", "Dashed"}, "ByBlock"},
+      {"chosen",
+       [&] { edit(a.id, [&](OdDbDimension* d) { d->setDimltype(dashed); }); },
+       {"ByBlock", "ByLayer", "Continuous", "Dashed"},
+       "Dashed"},
+      {"renamed", [&] { rename(dashed, L"Dash"); }, {"ByBlock", "ByLayer", "Continuous", "Dash"}, "Dash"},
+      {"another added",
+       [&] { dotted = addLinetype(L"Dotted"); },
+       {"ByBlock", "ByLayer", "Continuous", "Dash", "Dotted"},
+       "Dash"},
+      {"erased",
+       [&] { OdDbObjectPtr(dashed.openObject(OdDb::kForWrite))->erase(true); },
+       {"ByBlock", "ByLayer", "Continuous", "Dotted"},
+       "ByBlock"},
+      {"renamed back", [&] { rename(dotted, L"Dashed"); }, {"ByBlock", "ByLayer", "Continuous", "Dashed"}, "ByBlock"},
+  };
+  for (const Step& s : steps) {
+    s.change();
+    for (int pass = 0; pass < 2; ++pass) {
+      CVnVariant list = a.read("DimLine LStyle");
+      EXPECT_EQ(texts(list), s.names) << s.what;
+      EXPECT_EQ(current(list), s.current) << s.what;
+      EXPECT_EQ(texts(a.read("ExtLine 1 LStyle")), s.names) << s.what;
+    }
+  }
+  OdDbDatabasePtr other = newDrawing();
+  auto hidden = OdDbLinetypeTableRecord::createObject();
+  hidden->setName(L"Hidden");
+  OdDbSymbolTable::cast(other->getLinetypeTableId().openObject(OdDb::kForWrite).get())->add(hidden.get());
+  auto d = OdDbAlignedDimension::createObject();
+  Asked b{this, L"CVnDimension2ArrowPE", addEntity(other.get(), d.get())};
+  EXPECT_EQ(texts(b.read("DimLine LStyle")), (std::vector<std::string>{"ByBlock", "ByLayer", "Continuous", "Hidden"}));
+  EXPECT_EQ(texts(a.read("DimLine LStyle")), steps[std::size(steps) - 1].names);
 }
 
 TEST_F(Bases, CenterMarkAndExtensionArc) {

@@ -1,6 +1,7 @@
 // The dimension base every dimension shows: its rows and their checks, the zero-suppression bytes, the tolerance
 // display, the inspection frame, the annotative rows and match properties.
 #include <cmath>
+#include <functional>
 
 #include "DbDictionary.h"
 #include "DbLine.h"
@@ -9,6 +10,7 @@
 #include "DimensionFixture.h"
 #include "VnAnnotationContext.h"
 #include "VnConstraints.h"
+#include "VnTestCatalogue.h"
 
 namespace {
 using namespace vndimtest;
@@ -504,6 +506,35 @@ TEST_F(DimensionBase, MatchPropertiesCopiesStyleAndValues) {
   line.release();
   EXPECT_EQ(write(id, "MATCHPROP_Dimension", CVnVariant(lineId), "MATCHPROP"), -5001);
   EXPECT_EQ(write(id, "MATCHPROP_Dimension", CVnVariant(OdDbObjectId()), "MATCHPROP"), -5001);
+}
+
+// The style row is the class's own description, retyped whichever request of which kind reaches it first, and
+// stays so on the requests that follow, with and without the flag.
+TEST_F(DimensionBase, TheStyleRowIsRetypedOnEveryPath) {
+  struct Case {
+    const char* what;
+    std::function<OdDbObjectId()> add;
+    std::vector<bool> flags;
+  } const cases[] = {
+      {"rotated, flag first", [&] { return add<OdDbRotatedDimension>(); }, {true, false, true}},
+      {"rotated, plain first", [&] { return add<OdDbRotatedDimension>(); }, {false, true, false}},
+      {"base", [&] { return addDimension(); }, {true, false}},
+  };
+  for (const Case& c : cases) {
+    OdDbObjectPtr o = c.add().openObject();
+    for (bool flag : c.flags) {
+      Rows rows = requestRows(o.get(), nullptr, flag);
+      CVnPropertyDescription* style = rows.lookup(vnTestTr("property_types", "Dim style"));
+      // A flagged request after the class's first one adds the dynamic rows only.
+      if (!style) {
+        EXPECT_TRUE(flag) << c.what;
+        continue;
+      }
+      EXPECT_EQ(style->GetType().GetTypeCode(), CVnVariant::kObjectId) << c.what << " " << flag;
+      EXPECT_EQ(style->GetType().GetEditor(), CVnString(CVnPropertyType::kDimStyleGUID)) << c.what << " " << flag;
+      EXPECT_EQ(rows.byKey("Dim style", "Misc"), style) << c.what;
+    }
+  }
 }
 
 }  // namespace
