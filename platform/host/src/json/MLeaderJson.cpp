@@ -89,6 +89,105 @@ struct Scale3dCodec {
   }
 };
 
+// [{index, doglegLength, lines: [{index, vertices}]}], in index order. Indexes are made in ascending order, so a
+// file's gaps come from leaders and lines made and removed again.
+Json saveLeaders(const OdRxObject& o, SaveContext& ctx) {
+  const auto& m = static_cast<const L&>(o);
+  Json out = Json::array();
+  OdArray<int> leaders, lines;
+  m.getLeaderIndexes(leaders);
+  for (int leader : leaders) {
+    Json jl{{"index", leader}, {"doglegLength", doubleToJson(m.doglegLength(leader))}, {"lines", Json::array()}};
+    m.getLeaderLineIndexes(leader, lines);
+    for (int line : lines) {
+      Json vertices = Json::array();
+      int n = 0;
+      m.numVertices(line, n);
+      for (int i = 0; i < n; ++i) {
+        OdGePoint3d p;
+        m.getVertex(line, i, p);
+        vertices.push_back(Point3dCodec{}.save(p, ctx));
+      }
+      jl["lines"].push_back(Json{{"index", line}, {"vertices", vertices}});
+    }
+    out.push_back(jl);
+  }
+  return out;
+}
+
+int indexOf(const Json& j, int after, const char* what, LoadContext& ctx) {
+  const Json* index = j.is_object() && j.contains("index") ? &j["index"] : nullptr;
+  if (!index || !index->is_number_integer()) ctx.expected("an object with an integer index", j);
+  const long long i = index->get<long long>();
+  if (i < 0 || i > 1000000) ctx.expected("an index from 0 to 1000000", *index);
+  if (i <= after) ctx.fail(std::string("a ") + what + " index given twice, or out of ascending order");
+  return static_cast<int>(i);
+}
+
+void loadLeaders(OdRxObject& o, const Json& j, LoadContext& ctx) {
+  auto& m = static_cast<L&>(o);
+  if (!j.is_array()) ctx.expected("an array of leaders", j);
+  int lastLeader = -1, lastLine = -1;
+  applySetter(ctx, [&] {
+    OdArray<int> made;
+    m.getLeaderIndexes(made);
+    for (int i : made) m.removeLeader(i);
+  });
+  for (const Json& jl : j) {
+    const int want = indexOf(jl, lastLeader, "leader", ctx);
+    lastLeader = want;
+    int leader = -1;
+    applySetter(ctx, [&] {
+      for (m.addLeader(leader); leader < want; m.addLeader(leader)) m.removeLeader(leader);
+    });
+    if (leader != want) ctx.fail("leader index " + std::to_string(want) + " is taken");
+    if (jl.contains("doglegLength")) {
+      double d = 0.0;
+      if (!doubleFromJson(jl["doglegLength"], d)) ctx.expected("a number", jl["doglegLength"]);
+      applySetter(ctx, [&] { m.setDoglegLength(leader, d); });
+    }
+    if (!jl.contains("lines")) continue;
+    if (!jl["lines"].is_array()) ctx.expected("an array of lines", jl["lines"]);
+    for (const Json& jn : jl["lines"]) {
+      const int wantLine = indexOf(jn, lastLine, "line", ctx);
+      lastLine = wantLine;
+      int line = -1;
+      applySetter(ctx, [&] {
+        // A line made only to reach the index is removed with a leader made for it.
+        for (m.addLeaderLine(leader, line); line < wantLine; m.addLeaderLine(leader, line)) {
+          int spare = -1;
+          m.addLeader(spare);
+          m.addLeaderLine(spare, line);
+          m.removeLeader(spare);
+        }
+      });
+      if (line != wantLine) ctx.fail("line index " + std::to_string(wantLine) + " is taken");
+      if (!jn.contains("vertices")) continue;
+      if (!jn["vertices"].is_array()) ctx.expected("an array of points", jn["vertices"]);
+      for (const Json& jp : jn["vertices"]) {
+        const OdGePoint3d p = Point3dCodec{}.load(jp, ctx);
+        applySetter(ctx, [&] { m.addLastVertex(line, p); });
+      }
+    }
+  }
+}
+
+// The override flags, set exactly: what other keys' setters marked is cleared first.
+Json saveOverrides(const OdRxObject& o, SaveContext&) {
+  const auto& m = static_cast<const L&>(o);
+  Json out = Json::array();
+  if (m.isOverride(L::kBlockColor)) out.push_back(static_cast<int>(L::kBlockColor));
+  return out;
+}
+
+void loadOverrides(OdRxObject& o, const Json& j, LoadContext& ctx) {
+  auto& m = static_cast<L&>(o);
+  if (!j.is_array()) ctx.expected("an array of override numbers", j);
+  for (const Json& e : j)
+    if (!e.is_number_integer() || e.get<long long>() != L::kBlockColor) ctx.expected("20 (the block colour)", e);
+  applySetter(ctx, [&] { m.setOverride(L::kBlockColor, !j.empty()); });
+}
+
 // The content text before the content type, which setting a text turns to text content.
 const ClassRegistration kMLeader{{
     "OdDbMLeader",
@@ -103,7 +202,9 @@ const ClassRegistration kMLeader{{
                                       S::kSplineLeader),
         lineWeight<L>("leaderLineWeight", &L::leaderLineWeight, &L::setLeaderLineWeight),
         boolean<L>("enableDogleg", &L::enableDogleg, &L::setEnableDogleg),
-        real<L>("doglegLength", &L::doglegLength, &L::setDoglegLength),
+        real<L>("doglegLength", static_cast<double (L::*)() const>(&L::doglegLength),
+                static_cast<void (L::*)(double)>(&L::setDoglegLength)),
+        FieldBinding{"leaders", Stage::kFields, saveLeaders, loadLeaders},
         boolean<L>("extendLeaderToText", &L::extendLeaderToText, &L::setExtendLeaderToText),
         boolean<L>("enableLanding", &L::enableLanding, &L::setEnableLanding),
         real<L>("landingGap", &L::landingGap, &L::setLandingGap),
@@ -123,6 +224,7 @@ const ClassRegistration kMLeader{{
         bind<L>("blockScale", &L::blockScale, &L::setBlockScale, Scale3dCodec{}),
         color<L>("blockColor", &L::blockColor, &L::setBlockColor),
         vector3d<L>("normal", &L::normal, &L::setNormal),
+        FieldBinding{"overrides", Stage::kLate, saveOverrides, loadOverrides},
     },
 }};
 
