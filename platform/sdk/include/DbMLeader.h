@@ -53,6 +53,7 @@ class OD_SDK_API OdDbMLeader : public OdDbEntity {
   void removeLeader(int leaderIndex);
   // Raises OdError(eInvalidIndex) for a leader that does not exist.
   void addLeaderLine(int leaderIndex, int& lineIndex);
+  void removeLeaderLine(int lineIndex);
   void addLastVertex(int lineIndex, const OdGePoint3d& point);
   void getLeaderIndexes(OdArray<int>& indexes) const;
   void getLeaderLineIndexes(int leaderIndex, OdArray<int>& indexes) const;

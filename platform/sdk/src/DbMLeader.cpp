@@ -159,6 +159,15 @@ void OdDbMLeader::addLeaderLine(int leaderIndex, int& lineIndex) {
   m_lines[lineIndex];
 }
 
+void OdDbMLeader::removeLeaderLine(int lineIndex) {
+  assertWriteEnabled();
+  if (!m_lines.count(lineIndex)) return;
+  traceCall("removeLeaderLine", std::to_string(lineIndex));
+  m_lines.erase(lineIndex);
+  for (auto& l : m_leaders)
+    l.second.lines.erase(std::remove(l.second.lines.begin(), l.second.lines.end(), lineIndex), l.second.lines.end());
+}
+
 void OdDbMLeader::addLastVertex(int lineIndex, const OdGePoint3d& point) {
   assertWriteEnabled();
   auto it = m_lines.find(lineIndex);

@@ -153,13 +153,7 @@ void loadLeaders(OdRxObject& o, const Json& j, LoadContext& ctx) {
       lastLine = wantLine;
       int line = -1;
       applySetter(ctx, [&] {
-        // A line made only to reach the index is removed with a leader made for it.
-        for (m.addLeaderLine(leader, line); line < wantLine; m.addLeaderLine(leader, line)) {
-          int spare = -1;
-          m.addLeader(spare);
-          m.addLeaderLine(spare, line);
-          m.removeLeader(spare);
-        }
+        for (m.addLeaderLine(leader, line); line < wantLine; m.addLeaderLine(leader, line)) m.removeLeaderLine(line);
       });
       if (line != wantLine) ctx.fail("line index " + std::to_string(wantLine) + " is taken");
       if (!jn.contains("vertices")) continue;
