@@ -297,10 +297,11 @@ TEST(DrawingJson, DefaultRecordsExistUnlessTheFileGivesThem) {
   EXPECT_FALSE(d.db->getLinetypeByBlockId().isNull());
   OdSmartPtr<OdDbSymbolTable> apps(d.db->getRegAppTableId().openObject());
   EXPECT_TRUE(apps->has(L"ACAD"));
-  // The file's two, ByBlock, ByLayer, ACAD and the Standard text, dimension and multiline styles.
+  // The file's two, ByBlock, ByLayer, ACAD and the Standard text, dimension, multiline and multileader styles.
   OdDbObjectIdArray listed = vnhost::drawingObjectIds(d);
-  EXPECT_EQ(listed.size(), 8u) << "the records, the file's and the defaults";
+  EXPECT_EQ(listed.size(), 9u) << "the records, the file's and the defaults";
   EXPECT_TRUE(listed.contains(d.db->getCMLSTYLE()));
+  EXPECT_TRUE(listed.contains(d.db->getCMLEADERSTYLE()));
   EXPECT_TRUE(listed.contains(d.db->getTextStyleStandardId()));
   EXPECT_TRUE(listed.contains(d.db->getDimStyleStandardId()));
 }

@@ -173,7 +173,7 @@ const char* const kSampleDrawing = R"json({
                  {"index": 2, "doglegLength": 0.75, "lines": [{"index": 3, "vertices": [[180, 60, 0], [172, 68, 2]]}]}]},
     {"class": "OdDbMLeader", "handle": "42", "layer": "Walls", "color": 5, "MLeaderStyle": "61",
      "leaderLineType": 1, "enableDogleg": false, "enableLanding": false, "textAttachmentDirection": 1,
-     "contentType": 1, "blockContentId": "Marker", "blockScale": [2, 3, 1], "blockColor": 3, "normal": [0, 0, -1],
+     "contentType": 1, "blockContentId": "6F", "blockScale": [2, 3, 1], "blockColor": 3, "normal": [0, 0, -1],
      "leaders": [{"index": 0, "lines": [{"index": 0, "vertices": [[40, 40, 0], [44, 46, 0]]}]}], "overrides": [20]},
     {"class": "OdDbMLeader", "handle": "77", "layer": "Annotation", "leaderLineType": 0, "contentType": 0},
     {"class": "OdDbMLeader", "handle": "78", "layer": "0", "contentType": 3,
