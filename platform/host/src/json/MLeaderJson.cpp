@@ -1,6 +1,9 @@
 // Multileader styles and multileaders. A style is kept in the named-objects dictionary's "ACAD_MLEADERSTYLE"
 // dictionary under its name, and goes in "records"; a multileader refers to it by handle. The content text
 // is a nested object with the keys of a multiline text's own.
+#include <map>
+#include <vector>
+
 #include "DbDatabase.h"
 #include "DbDictionary.h"
 #include "DbLinetypeTableRecord.h"
@@ -115,55 +118,75 @@ Json saveLeaders(const OdRxObject& o, SaveContext& ctx) {
   return out;
 }
 
-int indexOf(const Json& j, int after, const char* what, LoadContext& ctx) {
+int indexOf(const Json& j, LoadContext& ctx) {
   const Json* index = j.is_object() && j.contains("index") ? &j["index"] : nullptr;
   if (!index || !index->is_number_integer()) ctx.expected("an object with an integer index", j);
   const long long i = index->get<long long>();
-  if (i < 0 || i > 1000000) ctx.expected("an index from 0 to 1000000", *index);
-  if (i <= after) ctx.fail(std::string("a ") + what + " index given twice, or out of ascending order");
+  if (i < 0 || i > 65535) ctx.expected("an index from 0 to 65535", *index);
   return static_cast<int>(i);
 }
 
+// Leaders are made in the order given, which must be ascending; lines in ascending order of their indexes,
+// whichever leader they belong to, as the multileader numbers them.
 void loadLeaders(OdRxObject& o, const Json& j, LoadContext& ctx) {
   auto& m = static_cast<L&>(o);
   if (!j.is_array()) ctx.expected("an array of leaders", j);
-  int lastLeader = -1, lastLine = -1;
+  struct Line {
+    int leader;
+    std::vector<OdGePoint3d> vertices;
+  };
+  std::map<int, Line> lines;
+  std::vector<std::pair<int, const Json*>> leaders;
+  for (const Json& jl : j) {
+    const int leader = indexOf(jl, ctx);
+    if (!leaders.empty() && leader <= leaders.back().first)
+      ctx.fail("leader index " + std::to_string(leader) + " given twice or out of ascending order");
+    leaders.push_back({leader, &jl});
+    if (!jl.contains("lines")) continue;
+    if (!jl["lines"].is_array()) ctx.expected("an array of lines", jl["lines"]);
+    for (const Json& jn : jl["lines"]) {
+      const int line = indexOf(jn, ctx);
+      if (lines.count(line)) ctx.fail("line index " + std::to_string(line) + " given twice");
+      Line& made = lines[line];
+      made.leader = leader;
+      if (!jn.contains("vertices")) continue;
+      if (!jn["vertices"].is_array()) ctx.expected("an array of points", jn["vertices"]);
+      for (const Json& jp : jn["vertices"]) made.vertices.push_back(Point3dCodec{}.load(jp, ctx));
+    }
+  }
   applySetter(ctx, [&] {
     OdArray<int> made;
     m.getLeaderIndexes(made);
     for (int i : made) m.removeLeader(i);
   });
-  for (const Json& jl : j) {
-    const int want = indexOf(jl, lastLeader, "leader", ctx);
-    lastLeader = want;
+  for (const auto& [want, jl] : leaders) {
     int leader = -1;
     applySetter(ctx, [&] {
       for (m.addLeader(leader); leader < want; m.addLeader(leader)) m.removeLeader(leader);
     });
     if (leader != want) ctx.fail("leader index " + std::to_string(want) + " is taken");
-    if (jl.contains("doglegLength")) {
+    if (jl->contains("doglegLength")) {
       double d = 0.0;
-      if (!doubleFromJson(jl["doglegLength"], d)) ctx.expected("a number", jl["doglegLength"]);
+      if (!doubleFromJson((*jl)["doglegLength"], d)) ctx.expected("a number", (*jl)["doglegLength"]);
       applySetter(ctx, [&] { m.setDoglegLength(leader, d); });
     }
-    if (!jl.contains("lines")) continue;
-    if (!jl["lines"].is_array()) ctx.expected("an array of lines", jl["lines"]);
-    for (const Json& jn : jl["lines"]) {
-      const int wantLine = indexOf(jn, lastLine, "line", ctx);
-      lastLine = wantLine;
-      int line = -1;
-      applySetter(ctx, [&] {
-        for (m.addLeaderLine(leader, line); line < wantLine; m.addLeaderLine(leader, line)) m.removeLeaderLine(line);
-      });
-      if (line != wantLine) ctx.fail("line index " + std::to_string(wantLine) + " is taken");
-      if (!jn.contains("vertices")) continue;
-      if (!jn["vertices"].is_array()) ctx.expected("an array of points", jn["vertices"]);
-      for (const Json& jp : jn["vertices"]) {
-        const OdGePoint3d p = Point3dCodec{}.load(jp, ctx);
-        applySetter(ctx, [&] { m.addLastVertex(line, p); });
-      }
-    }
   }
+  for (const auto& [want, made] : lines) {
+    int line = -1;
+    applySetter(ctx, [&] {
+      for (m.addLeaderLine(made.leader, line); line < want; m.addLeaderLine(made.leader, line))
+        m.removeLeaderLine(line);
+      for (const OdGePoint3d& p : made.vertices) m.addLastVertex(line, p);
+    });
+    if (line != want) ctx.fail("line index " + std::to_string(want) + " is taken");
+  }
+}
+
+// The colour alone: whether it overrides the style's is the "overrides" key's.
+void storeBlockColor(L& m, const OdCmColor& c) {
+  const bool was = m.isOverride(L::kBlockColor);
+  m.setBlockColor(c);
+  m.setOverride(L::kBlockColor, was);
 }
 
 // The override flags, set exactly: what other keys' setters marked is cleared first.
@@ -216,7 +239,7 @@ const ClassRegistration kMLeader{{
                                        S::kToleranceContent),
         blockReference<L>("blockContentId", &L::blockContentId, &L::setBlockContentId),
         bind<L>("blockScale", &L::blockScale, &L::setBlockScale, Scale3dCodec{}),
-        color<L>("blockColor", &L::blockColor, &L::setBlockColor),
+        color<L>("blockColor", &L::blockColor, storeBlockColor),
         vector3d<L>("normal", &L::normal, &L::setNormal),
         FieldBinding{"overrides", Stage::kLate, saveOverrides, loadOverrides},
     },
