@@ -1,7 +1,7 @@
 // The arrowhead rows of leaders and the two listings.
 #include "DbLayerTableRecord.h"
-#include "DbMLeader.h"
 #include "LeaderFixture.h"
+#include "MLeaderFixture.h"
 
 namespace {
 using namespace vnleadertest;
@@ -222,8 +222,6 @@ TEST_P(LeaderArrows, FrameListing) {
 // The multileader's lines: header, annotation lines, normal, leader and content types, landing, style, then each
 // leader numbered by its position with the world vertices of its lines, one line after the other.
 TEST_P(LeaderArrows, MultileaderListing) {
-  using MS = OdDbMLeaderStyle;
-  using Lines = std::vector<std::vector<OdGePoint3d>>;
   const OdGePoint3d a(1, 2, 3), b(4, 5, 6), c(7, 8, 9);
   struct Case {
     const char* name;
@@ -260,21 +258,8 @@ TEST_P(LeaderArrows, MultileaderListing) {
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
-    auto m = OdDbMLeader::createObject();
+    OdDbMLeaderPtr m = makeMLeader(k.content, k.leaders);
     m->setLeaderLineType(k.type);
-    m->setContentType(k.content);
-    std::vector<int> removed;
-    for (const Lines& lines : k.leaders) {
-      int leader = -1;
-      m->addLeader(leader);
-      if (lines.empty()) removed.push_back(leader);
-      for (const auto& points : lines) {
-        int line = -1;
-        m->addLeaderLine(leader, line);
-        for (const OdGePoint3d& p : points) m->addLastVertex(line, p);
-      }
-    }
-    for (int leader : removed) m->removeLeader(leader);
     m->setAnnotative(k.annotative);
     OdDbObjectId id = addEntity(db.get(), m.get());
     OdDbObjectPtr o = id.openObject();

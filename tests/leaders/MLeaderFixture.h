@@ -11,27 +11,32 @@ namespace vnleadertest {
 
 using MS = OdDbMLeaderStyle;
 
+// A multileader of the content with the leaders given as lists of lines, each a list of vertices; leaders whose
+// list is empty are made and removed again, which leaves gaps in the indexes.
+using Lines = std::vector<std::vector<OdGePoint3d>>;
+inline OdDbMLeaderPtr makeMLeader(MS::ContentType content, const std::vector<Lines>& leaders) {
+  auto m = OdDbMLeader::createObject();
+  m->setContentType(content);
+  std::vector<int> removed;
+  for (const Lines& lines : leaders) {
+    int leader = -1;
+    m->addLeader(leader);
+    if (lines.empty()) removed.push_back(leader);
+    for (const auto& vertices : lines) {
+      int line = -1;
+      m->addLeaderLine(leader, line);
+      for (const OdGePoint3d& p : vertices) m->addLastVertex(line, p);
+    }
+  }
+  for (int leader : removed) m->removeLeader(leader);
+  return m;
+}
+
 class MLeaderTest : public LeaderTest {
  public:
-  // A multileader of the content with the leaders given as lists of lines, each a list of vertices; leaders whose
-  // list is empty are made and removed again, which leaves gaps in the indexes.
-  using Lines = std::vector<std::vector<OdGePoint3d>>;
-  OdDbObjectId addMLeader(MS::ContentType content = MS::kMTextContent, std::vector<Lines> leaders = {},
+  OdDbObjectId addMLeader(MS::ContentType content = MS::kMTextContent, const std::vector<Lines>& leaders = {},
                           const std::function<void(OdDbMLeader*)>& edit = {}) {
-    auto m = OdDbMLeader::createObject();
-    m->setContentType(content);
-    std::vector<int> removed;
-    for (const Lines& lines : leaders) {
-      int leader = -1;
-      m->addLeader(leader);
-      if (lines.empty()) removed.push_back(leader);
-      for (const auto& vertices : lines) {
-        int line = -1;
-        m->addLeaderLine(leader, line);
-        for (const OdGePoint3d& p : vertices) m->addLastVertex(line, p);
-      }
-    }
-    for (int leader : removed) m->removeLeader(leader);
+    OdDbMLeaderPtr m = makeMLeader(content, leaders);
     if (edit) edit(m.get());
     return addEntity(db.get(), m.get());
   }

@@ -80,8 +80,9 @@ TEST_P(MLeader, RowListsFollowContentAndAnnotativity) {
       CVnPropertyDescription* style = rows.byKey("Multi leader Style", "Misc");
       EXPECT_EQ(style->GetType().GetTypeCode(), CVnVariant::kObjectId);
       EXPECT_EQ(style->GetType().GetEditor(), CVnString(CVnPropertyType::kMLeaderStyleGUID));
-      if (annotative)
+      if (annotative) {
         EXPECT_EQ(rows.byKey("Annotative Scale")->GetDescription(), vnTestTr("CVnMLeaderPE", "Edit annotation scales"));
+      }
     }
 }
 
@@ -303,7 +304,9 @@ TEST_P(MLeader, NumbersTakenAndRefused) {
     std::vector<std::string> boxes;
     if (c.box) boxes.push_back(tr("errors", "Invalid input") + " / " + tr("errors", "Error"));
     EXPECT_EQ(messageBoxes(), boxes);
-    if (c.result == 5100 && std::string(c.key) != "Rotation") EXPECT_EQ(read(id, c.key).GetDouble(), c.value);
+    if (c.result == 5100 && std::string(c.key) != "Rotation") {
+      EXPECT_EQ(read(id, c.key).GetDouble(), c.value);
+    }
   }
   OdDbObjectId id = addMLeader(MS::kBlockContent, {}, [](OdDbMLeader* m) { m->setBlockScale(OdGeScale3d(2, 3, 4)); });
   EXPECT_EQ(read(id, "Scale"), CVnVariant(3.0, true));

@@ -123,7 +123,8 @@ TEST(Tables, EveryRegisteredTableIsWellFormed) {
       if (icon.isEmpty()) continue;
       // A listed pair, or else the rule (a listed icon may also stand with its ruled SVG elsewhere).
       auto listed = kDarkIconsOutsideTheRule.equal_range(icon);
-      if (std::any_of(listed.first, listed.second, [&](const auto& p) { return d->GetDarkIcon().toQString() == p.second; }))
+      if (std::any_of(listed.first, listed.second,
+                      [&](const auto& p) { return d->GetDarkIcon().toQString() == p.second; }))
         continue;
       QString folder = icon.section(QLatin1Char('/'), 1, 1);
       EXPECT_TRUE(icon.startsWith(":/" + folder + "/") && icon.endsWith(".png")) << where;
