@@ -38,6 +38,7 @@
 #include "DbHelix.h"
 #include "DbLeader.h"
 #include "DbLine.h"
+#include "DbMLeader.h"
 #include "DbMText.h"
 #include "DbMline.h"
 #include "DbMlineStyle.h"
@@ -845,6 +846,33 @@ void baselineDimensionStyle(OdDbObject* o) {
     benchmark::DoNotOptimize(CVnVariant(CVnString(t)));
 }
 
+// A multileader's values as stored: no lists, no style or block lookups; the text content's copy taken once.
+void baselineMLeader(OdDbObject* o) {
+  OdDbMLeaderPtr m = OdDbMLeader::cast(o);
+  readCommon(m.get());
+  for (OdDbObjectId id : {m->MLeaderStyle(), m->arrowSymbolId(), m->leaderLineTypeId(), m->blockContentId()})
+    benchmark::DoNotOptimize(CVnVariant(id));
+  for (const OdCmColor& c : {m->leaderLineColor(), m->blockColor()}) benchmark::DoNotOptimize(CVnVariant(c));
+  OdArray<int> leaders;
+  m->getLeaderIndexes(leaders);
+  double landing = leaders.isEmpty() ? 0.0 : m->doglegLength(leaders[leaders.size() - 1]);
+  for (double v : {m->arrowSize(), m->scale(), landing, m->textHeight(), m->landingGap(), m->blockScale().sy})
+    benchmark::DoNotOptimize(CVnVariant(v, true));
+  for (int v : {int(m->leaderLineWeight()), int(m->leaderLineType()), m->extendLeaderToText() ? 1 : 0,
+                m->enableDogleg() ? 1 : 0, m->isAnnotative() ? 1 : 0, int(m->textAttachmentDirection()),
+                int(m->textAlignmentType()), int(m->textAttachmentType(OdDbMLeaderStyle::kLeftLeader)),
+                int(m->textAttachmentType(OdDbMLeaderStyle::kRightLeader)), m->enableFrameText() ? 1 : 0})
+    benchmark::DoNotOptimize(CVnVariant(v));
+  OdDbMTextPtr t = m->mtext();
+  if (t.isNull()) return;
+  benchmark::DoNotOptimize(CVnVariant(CVnString(t->contents())));
+  benchmark::DoNotOptimize(CVnVariant(t->textStyle()));
+  for (double v : {t->lineSpacingFactor(), t->textHeight() * t->lineSpacingFactor(), t->rotation(), t->width()})
+    benchmark::DoNotOptimize(CVnVariant(v, true));
+  for (int v : {t->backgroundFillOn() ? 0 : 1, int(t->flowDirection()), int(t->lineSpacingStyle())})
+    benchmark::DoNotOptimize(CVnVariant(v));
+}
+
 const std::map<std::string, void (*)(OdDbObject*)> kBaselines = {
     {"OdDb3dSolid", baseline3dSolid},
     {"OdDbSurface", baselineSurface},
@@ -897,7 +925,8 @@ const std::map<std::string, void (*)(OdDbObject*)> kBaselines = {
     {"OdDb2LineAngularDimension", baselineLinear<OdDb2LineAngularDimension>},
     {"OdDb3PointAngularDimension", baselineLinear<OdDb3PointAngularDimension>},
     {"OdDbLeader", baselineLeader},
-    {"OdDbFcf", baselineFcf}};
+    {"OdDbFcf", baselineFcf},
+    {"OdDbMLeader", baselineMLeader}};
 
 // Every key the drawing file binds for the object's class chain, read as the saver reads it: one copy of each class's
 // stored values, written once, in the binding.

@@ -309,8 +309,12 @@ VnRow vnAngleRow(const char* category, const char* name, const wchar_t* icon);
 // A string.
 template <class T, auto Get, auto Set>
 VnRow vnStringRow(const char* category, const char* name, const wchar_t* icon);
-// A two-state list over a bool member: tag 1 true, tag 0 false. Set may be a free function of (T*, bool).
-template <class T, auto Get, auto Set, const VnChoiceList* L = &kVnYesNo>
+// What a two-state row's setter does with a tag that is neither of its two.
+enum class VnOtherTag { kRefused, kNo, kYes };
+// A two-state list over a bool member: tag YesTag true, the other of 0 and 1 false. Set may be a free function of
+// (T*, bool).
+template <class T, auto Get, auto Set, const VnChoiceList* L = &kVnYesNo, int YesTag = 1,
+          VnOtherTag O = VnOtherTag::kRefused>
 VnRow vnYesNoRow(const char* category, const char* name, const wchar_t* icon);
 // A choice list over an enumeration member: only tags the list holds are written. Set may be a free function of
 // (T*, the enumeration).

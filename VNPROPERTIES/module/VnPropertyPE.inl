@@ -93,13 +93,23 @@ template <class T, auto Set>
 int setString(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
   return vnSet<T>(o, v, CVnVariant::kString, [&](T* p) { return apply(p, Set, v.GetString().toOdString()); });
 }
-template <class T, auto Get, const VnChoiceList* L>
+template <class T, auto Get, const VnChoiceList* L, int YesTag>
 CVnVariant getYesNo(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
-  return vnGet<T>(o, [](T* p) { return vnChoiceList(*L, (p->*Get)() ? 1 : 0); });
+  return vnGet<T>(o, [](T* p) { return vnChoiceList(*L, (p->*Get)() ? YesTag : 1 - YesTag); });
 }
-template <class T, auto Set>
+template <class T, auto Set, int YesTag, VnOtherTag O>
 int setYesNo(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
-  return vnSetYesNo<T>(o, v, Set);
+  if constexpr (YesTag == 1 && O == VnOtherTag::kRefused) {
+    return vnSetYesNo<T>(o, v, Set);
+  } else {
+    return vnSet<T>(o, v, CVnVariant::kCollectionElement, [&](T* p) -> int {
+      int tag = 0;
+      if (!vnChosenTag(v, tag)) return kVnSetRefused;
+      if (tag != 0 && tag != 1 && O == VnOtherTag::kRefused) return kVnSetRefused;
+      const bool yes = tag == YesTag || (tag != 1 - YesTag && O == VnOtherTag::kYes);
+      return apply(p, Set, yes);
+    });
+  }
 }
 template <class T, auto Get, const VnChoiceList* L>
 CVnVariant getChoice(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
@@ -147,7 +157,7 @@ bool opensAs(const OdDbObjectId& id) {
 }
 template <class T, auto Set, class Record>
 int setRecord(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
-  return vnSet<T>(o, v, CVnVariant::kObjectId, [&](T* p) {
+  return vnSet<T>(o, v, CVnVariant::kObjectId, [&](T* p) -> int {
     if (!opensAs<Record>(v.GetObjectId())) return kVnSetRefused;
     return apply(p, Set, v.GetObjectId());
   });
@@ -250,11 +260,12 @@ VnRow vnStringRow(const char* category, const char* name, const wchar_t* icon) {
   return vnRow(category, name, vnframe::getString<T, Get>, set, icon);
 }
 
-template <class T, auto Get, auto Set, const VnChoiceList* L>
+template <class T, auto Get, auto Set, const VnChoiceList* L, int YesTag, VnOtherTag O>
 VnRow vnYesNoRow(const char* category, const char* name, const wchar_t* icon) {
+  static_assert(YesTag == 0 || YesTag == 1, "a two-state list has tags 0 and 1");
   VnSetMethod set = nullptr;
-  if constexpr (vnframe::kHasSetter<Set>) set = vnframe::setYesNo<T, Set>;
-  return vnRow(category, name, vnframe::getYesNo<T, Get, L>, set, icon);
+  if constexpr (vnframe::kHasSetter<Set>) set = vnframe::setYesNo<T, Set, YesTag, O>;
+  return vnRow(category, name, vnframe::getYesNo<T, Get, L, YesTag>, set, icon);
 }
 
 template <class T, auto Get, auto Set, const VnChoiceList* L>

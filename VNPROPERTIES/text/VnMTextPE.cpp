@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "DbTextStyleTableRecord.h"
-#include "VnDocument.h"
 #include "module/VnMatchPropHelper.h"
+#include "text/VnMTextRows.h"
 #include "text/VnTextPE.h"
 
 OD_RX_DEFINE_MEMBERS(CVnMTextPE, CVnEntityPE, "CVnMTextPE")
@@ -17,52 +17,17 @@ const VnChoice kJustifyEntries[] = {
     {"Top Left", 1},     {"Top Center", 2},  {"Top Right", 3},     {"Middle Left", 4},  {"Middle Center", 5},
     {"Middle Right", 6}, {"Bottom Left", 7}, {"Bottom Center", 8}, {"Bottom Right", 9},
 };
-const VnChoice kDirectionEntries[] = {{"Horizontal", 1}, {"Vertical", 3}, {"ByStyle", 5}};
-const VnChoice kLineSpaceStyleEntries[] = {{"At least", 1}, {"Exactly", 2}};
 const VnChoiceList kJustify = vnChoices(kJustifyEntries);
-const VnChoiceList kDirection = vnChoices(kDirectionEntries);
-const VnChoiceList kLineSpaceStyle = vnChoices(kLineSpaceStyleEntries);
 
 const VnAnnotativeRename kRenames[] = {
     {"Text Height", "Model text height", L":/Text/Text_Height.png", L":/Text/Text_model_text_height.png"},
     {"Width", "Model defined width", L":/Text/Text_Width.png", L":/Text/Text_model_defined_width.png"},
 };
 
-// The line-space distance is the text height times the factor times 5/3.
-constexpr double kLineSpacing = 1.6666666666666667;
-constexpr double kMinFactor = 0.25, kMaxFactor = 4.0;
-
 // The rotation of an annotative text whose orientation follows the sheet is fixed.
 bool rotationLocked(const OdDbObject* o) {
   bool follows = false;
   return o && CVnObjectAnnotationContext::IsAnnotative(o->objectId(), &follows) && follows;
-}
-
-// The angle of the working plane's X axis, counter-clockwise about its normal, from the world X axis (turned
-// by pi when the plane looks down the world Z axis).
-double workingPlaneAngle(const OdDbObject* o) {
-  CVnDocument* doc = ACTIVE_DOCUMENT();
-  // Without an active document the text's own drawing supplies the plane.
-  OdGePlane plane = doc ? doc->GetWorkingPlaneManager()->GetWorkingPlane()
-                        : WorkingPlaneManager(o ? o->database() : nullptr).GetWorkingPlane();
-  OdGePoint3d origin;
-  OdGeVector3d xAxis, yAxis;
-  plane.getCoordSystem(origin, xAxis, yAxis);
-  OdGeVector3d normal = xAxis.crossProduct(yAxis);
-  OdGeVector3d reference = OdGeVector3d::kXAxis;
-  if (normal.isEqualTo(OdGeVector3d(0, 0, -1))) reference.rotateBy(OdaPI, OdGeVector3d::kZAxis);
-  return reference.angleTo(xAxis, normal);
-}
-
-int refuseSpacing() {
-  return vnRefuse(&kVnInvalidInput);
-}
-
-int setSpacingFactor(OdDbMText* t, double f) {
-  // A NaN fails both comparisons.
-  if (!(f >= kMinFactor && f <= kMaxFactor)) return refuseSpacing();
-  t->setLineSpacingFactor(f);
-  return kVnSetOk;
 }
 
 int setStyle(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
@@ -154,14 +119,14 @@ CVnVariant getRotation(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&
   return vnGet<OdDbMText>(o, [&](OdDbMText* t) {
     if (rotationLocked(t)) return CVnVariant(0.0, true);
     // Not brought back into [0, 2pi): the palette shows the difference as it is.
-    return CVnVariant(vnPositiveAngle(t->rotation()) - workingPlaneAngle(t), true);
+    return CVnVariant(vnPositiveAngle(t->rotation()) - vnWorkingPlaneAngle(t), true);
   });
 }
 
 int setRotation(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
   return vnSet<OdDbMText>(o, v, CVnVariant::kDouble, [&](OdDbMText* t) {
     if (!vnIsFinite(v)) return kVnSetRefused;
-    t->setRotation(v.GetDouble() + workingPlaneAngle(t));
+    t->setRotation(v.GetDouble() + vnWorkingPlaneAngle(t));
     return kVnSetOk;
   });
 }
@@ -171,20 +136,17 @@ bool isRotationReadOnly(OdDbObject* o, CVnPropertyDescription*) {
 }
 
 int setLineSpaceFactor(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
-  return vnSet<OdDbMText>(o, v, CVnVariant::kDouble, [&](OdDbMText* t) { return setSpacingFactor(t, v.GetDouble()); });
+  return vnSet<OdDbMText>(o, v, CVnVariant::kDouble,
+                          [&](OdDbMText* t) { return vnSetLineSpacingFactor(t, v.GetDouble()); });
 }
 
 CVnVariant getLineSpaceDist(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
-  return vnGet<OdDbMText>(
-      o, [](OdDbMText* t) { return CVnVariant(t->textHeight() * t->lineSpacingFactor() * kLineSpacing, true); });
+  return vnGet<OdDbMText>(o, [](OdDbMText* t) { return CVnVariant(vnLineSpaceDistance(t), true); });
 }
 
 int setLineSpaceDist(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
-  return vnSet<OdDbMText>(o, v, CVnVariant::kDouble, [&](OdDbMText* t) {
-    // Without a text height no factor gives the distance.
-    if (t->textHeight() == 0.0) return refuseSpacing();
-    return setSpacingFactor(t, (v.GetDouble() / kLineSpacing) / t->textHeight());
-  });
+  return vnSet<OdDbMText>(o, v, CVnVariant::kDouble,
+                          [&](OdDbMText* t) { return vnSetLineSpaceDistance(t, v.GetDouble()); });
 }
 
 const VnRow kRows[] = {
@@ -193,8 +155,8 @@ const VnRow kRows[] = {
         .writtenBy(setStyle),
     vnChoiceRow<T, &T::attachment, nullptr, &kJustify>("Text", "Justify", L":/Text/Text_Justify.png")
         .writtenBy(setJustify),
-    vnChoiceRow<T, &T::flowDirection, &T::setFlowDirection, &kDirection>("Text", "Direction",
-                                                                         L":/Text/Text_Direction.png"),
+    vnChoiceRow<T, &T::flowDirection, &T::setFlowDirection, &kVnMTextDirection>("Text", "Direction",
+                                                                                L":/Text/Text_Direction.png"),
     vnRow("Text", "Width", getWidth, setWidth, L":/Text/Text_Width.png").typed(kVnD),
     vnDoubleRow<T, &T::textHeight, nullptr>("Text", "Text Height", L":/Text/Text_Height.png")
         .typed(kVnD)
@@ -208,8 +170,8 @@ const VnRow kRows[] = {
     vnDoubleRow<T, &T::lineSpacingFactor, nullptr>("Text", "Line space factor", L":/Text/Text_LineSpaceFactor.png")
         .writtenBy(setLineSpaceFactor),
     vnRow("Text", "Line space distance", getLineSpaceDist, setLineSpaceDist, L":/Text/Text_LineSpaceDistance.png"),
-    vnChoiceRow<T, &T::lineSpacingStyle, &T::setLineSpacingStyle, &kLineSpaceStyle>("Text", "Line space style",
-                                                                                    L":/Text/Text_LineSpaceStyle.png"),
+    vnChoiceRow<T, &T::lineSpacingStyle, &T::setLineSpacingStyle, &kVnLineSpaceStyle>(
+        "Text", "Line space style", L":/Text/Text_LineSpaceStyle.png"),
     vnPositionRow<T, &T::location, &T::setLocation, kVnX>(),
     vnPositionRow<T, &T::location, &T::setLocation, kVnY>(),
     vnPositionRow<T, &T::location, &T::setLocation, kVnZ>(),

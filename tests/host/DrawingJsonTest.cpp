@@ -17,6 +17,7 @@
 #include "DbField.h"
 #include "DbLayerTableRecord.h"
 #include "DbLine.h"
+#include "DbMLeader.h"
 #include "DbMText.h"
 #include "DbSymbolTable.h"
 #include "DbText.h"
@@ -322,6 +323,35 @@ TEST(DrawingJson, DimensionVariablesAreOverridesOnStyledObjects) {
   EXPECT_TRUE(dim->isDimVarOverridden(L"dimtxt"));
 }
 
+// Leaders keep their indexes, gaps included, and lines theirs across leaders; the override flags load exactly.
+TEST(DrawingJson, MultileaderLeadersAndOverrides) {
+  const char* file = R"({"objects": [{"class": "OdDbMLeader", "handle": "40", "contentType": 1, "blockColor": 3,
+      "leaders": [{"index": 0, "doglegLength": 0.5, "lines": [{"index": 0, "vertices": [[1, 2, 3]]},
+                                                              {"index": 5, "vertices": [[4, 5, 6], [7, 8, 9]]}]},
+                  {"index": 2, "lines": [{"index": 1}]}]}]})";
+  Drawing d = vnhost::loadDrawingJson(file);
+  OdDbMLeaderPtr m(vnhost::findObject(d, "40").openObject());
+  OdArray<int> leaders, lines;
+  m->getLeaderIndexes(leaders);
+  EXPECT_EQ(std::vector<int>(leaders.begin(), leaders.end()), (std::vector<int>{0, 2}));
+  m->getLeaderLineIndexes(0, lines);
+  EXPECT_EQ(std::vector<int>(lines.begin(), lines.end()), (std::vector<int>{0, 5}));
+  int n = 0;
+  EXPECT_EQ(m->numVertices(5, n), eOk);
+  EXPECT_EQ(n, 2);
+  EXPECT_EQ(m->doglegLength(0), 0.5);
+  EXPECT_FALSE(m->isOverride(OdDbMLeader::kBlockColor)) << "the file leaves the flag out";
+  const std::string saved = vnhost::saveDrawingJson(d);
+  EXPECT_EQ(vnhost::saveDrawingJson(vnhost::loadDrawingJson(saved)), saved);
+  for (const char* bad : {R"([{"index": 2}, {"index": 1}])", R"([{"index": 0, "lines": [{"index": 1}]},
+                                                                  {"index": 1, "lines": [{"index": 1}]}])",
+                          R"([{"index": -1}])", R"([{"lines": []}])"}) {
+    SCOPED_TRACE(bad);
+    std::string f = std::string(R"({"objects": [{"class": "OdDbMLeader", "handle": "40", "leaders": )") + bad + "}]}";
+    EXPECT_THROW(vnhost::loadDrawingJson(f), vnhost::BadInput);
+  }
+}
+
 TEST(DrawingJson, DefaultRecordsExistUnlessTheFileGivesThem) {
   Drawing d = vnhost::loadDrawingJson(R"({"records": [
       {"class": "OdDbLayerTableRecord", "handle": "50", "name": "0", "color": 3},
@@ -333,10 +363,11 @@ TEST(DrawingJson, DefaultRecordsExistUnlessTheFileGivesThem) {
   EXPECT_FALSE(d.db->getLinetypeByBlockId().isNull());
   OdSmartPtr<OdDbSymbolTable> apps(d.db->getRegAppTableId().openObject());
   EXPECT_TRUE(apps->has(L"ACAD"));
-  // The file's two, ByBlock, ByLayer, ACAD and the Standard text, dimension and multiline styles.
+  // The file's two, ByBlock, ByLayer, ACAD and the Standard text, dimension, multiline and multileader styles.
   OdDbObjectIdArray listed = vnhost::drawingObjectIds(d);
-  EXPECT_EQ(listed.size(), 8u) << "the records, the file's and the defaults";
+  EXPECT_EQ(listed.size(), 9u) << "the records, the file's and the defaults";
   EXPECT_TRUE(listed.contains(d.db->getCMLSTYLE()));
+  EXPECT_TRUE(listed.contains(d.db->getCMLEADERSTYLE()));
   EXPECT_TRUE(listed.contains(d.db->getTextStyleStandardId()));
   EXPECT_TRUE(listed.contains(d.db->getDimStyleStandardId()));
 }

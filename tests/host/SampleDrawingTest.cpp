@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <vector>
 
 #include "Db2dPolyline.h"
 #include "DbDatabase.h"
@@ -232,7 +233,22 @@ TEST_F(SampleDrawing, MultileadersHoldTextOrBlockContent) {
   auto block = open<OdDbMLeader>(d(), "42");
   EXPECT_EQ(block->contentType(), OdDbMLeaderStyle::kBlockContent);
   EXPECT_TRUE(block->mtext().isNull());
-  EXPECT_EQ(block->blockScale(), OdGeScale3d(2, 2, 1));
+  EXPECT_EQ(block->blockScale(), OdGeScale3d(2, 3, 1));
+  EXPECT_EQ(block->blockContentId(), vnhost::findObject(d(), "6F"));
+  EXPECT_TRUE(block->isOverride(OdDbMLeader::kBlockColor));
+  // Leaders 0 and 2, two lines on the first; line 2 is gone with its leader.
+  OdArray<int> leaders, lines;
+  text->getLeaderIndexes(leaders);
+  EXPECT_EQ(std::vector<int>(leaders.begin(), leaders.end()), (std::vector<int>{0, 2}));
+  text->getLeaderLineIndexes(0, lines);
+  EXPECT_EQ(std::vector<int>(lines.begin(), lines.end()), (std::vector<int>{0, 1}));
+  text->getLeaderLineIndexes(2, lines);
+  EXPECT_EQ(std::vector<int>(lines.begin(), lines.end()), (std::vector<int>{3}));
+  EXPECT_EQ(text->doglegLength(2), 0.75);
+  EXPECT_EQ(open<OdDbMLeader>(d(), "77")->contentType(), OdDbMLeaderStyle::kNoneContent);
+  auto tolerance = open<OdDbMLeader>(d(), "78");
+  EXPECT_EQ(tolerance->contentType(), OdDbMLeaderStyle::kToleranceContent);
+  EXPECT_FALSE(tolerance->xData(L"AcDbMLeaderContent").isNull());
   // The style is filed in the named-objects dictionary under its name.
   OdSmartPtr<OdDbDictionary> nod(d().db->getNamedObjectsDictionaryId().openObject());
   OdSmartPtr<OdDbDictionary> styles(nod->getAt(L"ACAD_MLEADERSTYLE").openObject());

@@ -1,6 +1,7 @@
 // The arrowhead rows of leaders and the two listings.
 #include "DbLayerTableRecord.h"
 #include "LeaderFixture.h"
+#include "MLeaderFixture.h"
 
 namespace {
 using namespace vnleadertest;
@@ -216,6 +217,77 @@ TEST_P(LeaderArrows, FrameListing) {
   open<OdDbFcf>(id, OdDb::kForWrite)->setDimensionStyle(db->getLayerZeroId());
   OdDbObjectPtr o = id.openObject();
   EXPECT_THROW(listing(o.get(), false), OdError_NotThatKindOfClass);
+}
+
+// The multileader's lines: header, annotation lines, normal, leader and content types, landing, style, then each
+// leader numbered by its position with the world vertices of its lines, one line after the other.
+TEST_P(LeaderArrows, MultileaderListing) {
+  const OdGePoint3d a(1, 2, 3), b(4, 5, 6), c(7, 8, 9);
+  struct Case {
+    const char* name;
+    bool annotative;
+    MS::LeaderType type;
+    MS::ContentType content;
+    std::vector<Lines> leaders;  // an empty one is made and removed again
+    const char* typeName;
+    const char* contentName;
+    std::vector<int> numbers;  // the "Leader number" values
+    std::vector<OdGePoint3d> vertices;
+  };
+  const std::vector<Case> cases = {
+      {"no leaders", false, MS::kInVisibleLeader, MS::kNoneContent, {}, "Invisible", "None", {}, {}},
+      {"spline text, leaders 0 and 2",
+       true,
+       MS::kSplineLeader,
+       MS::kMTextContent,
+       {{{a, b}}, {}, {{c}}},
+       "Spline",
+       "Note",
+       {0, 1},
+       {a, b, c}},
+      {"two lines on one leader",
+       false,
+       MS::kStraightLeader,
+       MS::kBlockContent,
+       {{{a, b}, {c, a}}},
+       "Straight",
+       "Block",
+       {0},
+       {a, b, c, a}},
+      {"tolerance", false, MS::kStraightLeader, MS::kToleranceContent, {{{b}}}, "Straight", "Tolerance", {0}, {b}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    OdDbMLeaderPtr m = makeMLeader(k.content, k.leaders);
+    m->setLeaderLineType(k.type);
+    m->setAnnotative(k.annotative);
+    OdDbObjectId id = addEntity(db.get(), m.get());
+    OdDbObjectPtr o = id.openObject();
+    std::vector<CVnPrintLine> lines = listing(o.get(), true);
+    std::vector<std::string> expected = headerOf(lines);
+    expected.push_back("PrintString " + tr("info_items", "Annotative"));
+    if (k.annotative) expected.push_back("PrintString " + tr("info_items", "Annotative Scale"));
+    expected.push_back("PrintVector3D " + tr("info_items", "Normal"));
+    expected.push_back("PrintString " + tr("info_items", "Leader Type"));
+    expected.push_back("PrintString " + tr("info_items", "Content Type"));
+    expected.push_back("PrintBool " + tr("info_items", "Landing Line"));
+    expected.push_back("PrintString " + tr("info_items", "MultiLeader style"));
+    for (const Lines& leader : k.leaders) {
+      if (leader.empty()) continue;
+      expected.push_back("PrintInt " + tr("info_items", "Leader number"));
+      for (const auto& points : leader)
+        expected.insert(expected.end(), points.size(), "PrintPoint " + tr("info_items", "Vertex"));
+    }
+    EXPECT_EQ(labelsOf(lines), expected);
+    EXPECT_EQ(valuesOf<int>(lines, tr("info_items", "Leader number").c_str()), k.numbers);
+    EXPECT_EQ(valuesOf<OdGePoint3d>(lines, tr("info_items", "Vertex").c_str()), k.vertices) << "world values";
+    EXPECT_EQ(valuesOf<CVnString>(lines, tr("info_items", "Leader Type").c_str()),
+              std::vector<CVnString>{vnTestTr("info_items", k.typeName)});
+    EXPECT_EQ(valuesOf<CVnString>(lines, tr("info_items", "Content Type").c_str()),
+              std::vector<CVnString>{vnTestTr("info_items", k.contentName)});
+    EXPECT_EQ(valuesOf<CVnString>(lines, tr("info_items", "MultiLeader style").c_str()),
+              std::vector<CVnString>{CVnString(L"Standard")});
+  }
 }
 
 }  // namespace

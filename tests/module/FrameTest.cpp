@@ -1,4 +1,5 @@
 // The shared frame: the once-built class-wide rows, the requested-class cut, and what every table holds.
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -80,11 +81,12 @@ TEST_F(Frame, AnEntityClassWithoutItsOwnExtensionShowsTheGeneralRows) {
 }
 
 // Icons whose dark icon the bundle keeps outside the rule.
-const std::map<QString, QString> kDarkIconsOutsideTheRule = {
+const std::multimap<QString, QString> kDarkIconsOutsideTheRule = {
     {":/Misc/InspectionDim_On_20.png", ":/Misc/svg_icons/Misc/InspectionDim_On.svg"},
     {":/Misc/InspectionDimFrame_20.png", ":/Misc/svg_icons/Misc/InspectionDimFrame.svg"},
     {":/Misc/InspectionLabel.png", ":/Misc/svg_icons/InspectionLabel.svg"},
     {":/Misc/InspectionRate.png", ":/Misc/svg_icons/InspectionRate.svg"},
+    {":/Misc/Misc_Closed.png", ":/Mleader/svg_icons/Mleader/mld_LeaderExtension.svg"},
 };
 
 // Every attached extension's table: a getter on every row, no repeated category and name, icons by the
@@ -119,11 +121,11 @@ TEST(Tables, EveryRegisteredTableIsWellFormed) {
       EXPECT_TRUE(d->GetLightIcon().isEmpty()) << where;
       QString icon = d->GetIcon().toQString();
       if (icon.isEmpty()) continue;
-      auto outside = kDarkIconsOutsideTheRule.find(icon);
-      if (outside != kDarkIconsOutsideTheRule.end()) {
-        EXPECT_EQ(d->GetDarkIcon().toQString(), outside->second) << where;
+      // A listed pair, or else the rule (a listed icon may also stand with its ruled SVG elsewhere).
+      auto listed = kDarkIconsOutsideTheRule.equal_range(icon);
+      if (std::any_of(listed.first, listed.second,
+                      [&](const auto& p) { return d->GetDarkIcon().toQString() == p.second; }))
         continue;
-      }
       QString folder = icon.section(QLatin1Char('/'), 1, 1);
       EXPECT_TRUE(icon.startsWith(":/" + folder + "/") && icon.endsWith(".png")) << where;
       QString file = icon.section(QLatin1Char('/'), 2).chopped(4);

@@ -79,11 +79,13 @@ const std::vector<Exemption> kExemptions = {
     // A hatch's annotativity is switched by the platform through its id, with no write access asked for.
     {"Pattern", "Annotative", Rule::kSetterReadOnly, Instead::kAnswersAndKeeps, "OdDbHatch"},
     {"Pattern", "Annotative", Rule::kSetterUnopened, Instead::kAnswersAndKeeps, "OdDbHatch"},
-    // So is a leader's and a tolerance frame's, through the dimension-override update.
+    // So is a leader's, a tolerance frame's and a multileader's, through the dimension-override update.
     {"Misc", "Annotative", Rule::kSetterReadOnly, Instead::kAnswersAndKeeps, "OdDbLeader"},
     {"Misc", "Annotative", Rule::kSetterUnopened, Instead::kAnswersAndKeeps, "OdDbLeader"},
     {"Misc", "Annotative", Rule::kSetterReadOnly, Instead::kAnswersAndKeeps, "OdDbFcf"},
     {"Misc", "Annotative", Rule::kSetterUnopened, Instead::kAnswersAndKeeps, "OdDbFcf"},
+    {"Misc", "Annotative", Rule::kSetterReadOnly, Instead::kAnswersAndKeeps, "OdDbMLeader"},
+    {"Misc", "Annotative", Rule::kSetterUnopened, Instead::kAnswersAndKeeps, "OdDbMLeader"},
     // The hatch's additive area is computed, never written: its setter answers 5100 and writes nothing.
     {"Geometry", "Additive area", Rule::kSetterMissing, Instead::kAnswersAndKeeps, "OdDbHatch"},
     {"Geometry", "Additive area", Rule::kSetterForeign, Instead::kAnswersAndKeeps, "OdDbHatch"},

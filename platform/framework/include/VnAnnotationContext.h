@@ -27,9 +27,10 @@ class VN_FRAMEWORK_API CVnObjectAnnotationContext {
   // sheet (the object carries a non-zero "AcadAnnoPO" flag), which locks the rotation of annotative text.
   static bool IsAnnotative(const OdDbObjectId& id, bool* orientationFollowsSheet = nullptr);
   static bool SetAnnotative(const OdDbObjectId& id, bool on, bool byStyle);
-  // Makes a dimension annotative exactly when its dimension style is.
+  // Makes a dimension or multileader annotative exactly when its style is.
   static bool SetAnnotativeByStyle(const OdDbObjectId& id);
-  // Makes a dimension, leader or tolerance frame annotative or not, with the dimension overrides that go with it.
+  // Makes a dimension, leader, tolerance frame or multileader annotative or not, with the dimension overrides that go
+  // with it.
   static bool UpdateDimensionsOverrides(const OdDbObjectId& id, bool on);
   // The scale of this name in the drawing, or null.
   static CVnAnnotationScalePtr GetByName(OdDbDatabase* db, const CVnString& name);

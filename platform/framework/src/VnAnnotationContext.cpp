@@ -6,6 +6,7 @@
 #include "DbDimension.h"
 #include "DbFcf.h"
 #include "DbLeader.h"
+#include "DbMLeader.h"
 #include "DbMText.h"
 #include "DbText.h"
 #include "DbTextStyleTableRecord.h"
@@ -61,17 +62,24 @@ bool CVnObjectAnnotationContext::SetAnnotative(const OdDbObjectId& id, bool on, 
 
 bool CVnObjectAnnotationContext::SetAnnotativeByStyle(const OdDbObjectId& id) {
   trace("SetAnnotativeByStyle", id);
-  OdDbDimensionPtr dim = OdDbDimension::cast(id.objectUnopened());
-  if (dim.isNull()) return false;
-  OdDbObject* style = dim->dimensionStyle().objectUnopened();
-  dim->setAnnotative(style && style->isAnnotative());
+  OdDbObject* o = id.objectUnopened();
+  OdDbObjectId styleId;
+  if (OdDbDimension* dim = o && o->isKindOf(OdDbDimension::desc()) ? static_cast<OdDbDimension*>(o) : nullptr)
+    styleId = dim->dimensionStyle();
+  else if (OdDbMLeader* m = o && o->isKindOf(OdDbMLeader::desc()) ? static_cast<OdDbMLeader*>(o) : nullptr)
+    styleId = m->MLeaderStyle();
+  else
+    return false;
+  OdDbObject* style = styleId.objectUnopened();
+  o->setAnnotative(style && style->isAnnotative());
   return true;
 }
 
 bool CVnObjectAnnotationContext::UpdateDimensionsOverrides(const OdDbObjectId& id, bool on) {
   trace("UpdateDimensionsOverrides", id, on ? "true" : "false");
   OdDbObject* o = id.objectUnopened();
-  if (!o || !(o->isKindOf(OdDbDimension::desc()) || o->isKindOf(OdDbLeader::desc()) || o->isKindOf(OdDbFcf::desc())))
+  if (!o || !(o->isKindOf(OdDbDimension::desc()) || o->isKindOf(OdDbLeader::desc()) || o->isKindOf(OdDbFcf::desc()) ||
+              o->isKindOf(OdDbMLeader::desc())))
     return false;
   o->setAnnotative(on);
   return true;

@@ -1,5 +1,6 @@
 #pragma once
 // Utilities of the host's kernel.
+#include "DbBlockTableRecord.h"
 #include "DbEntity.h"
 #include "DbSymbolTable.h"
 #include "VnString.h"
@@ -10,6 +11,9 @@ class VN_KERNEL_API CVnUtils {
   static bool IsHyperLink(OdDbObject* object, CVnString& url, bool noDescription = true);
   // Stores text as the entity's hyperlink (an empty text removes it); answers success.
   static bool SetHyperLink(OdDbObject* object, const CVnString& text);
+  // The name under which a dynamic block is known, which the block table's lookup finds; empty for a record
+  // that is no dynamic block, or none.
+  static CVnString GetDynBlockName(const OdDbBlockTableRecordPtr& record);
 };
 
 // A lineweight as the listing shows it: its code, or ByLayer, ByBlock or Default.

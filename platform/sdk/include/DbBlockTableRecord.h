@@ -7,5 +7,20 @@ class OD_SDK_API OdDbBlockTableRecord : public OdDbSymbolTableRecord {
 
  public:
   static OdSmartPtr<OdDbBlockTableRecord> createObject() { return odCreateObject<OdDbBlockTableRecord>(); }
+
+  bool isAnonymous() const { return m_anonymous; }
+  void setAnonymous(bool on);
+  bool isLayout() const { return m_layout; }
+  void setLayout(bool on);
+  bool isFromExternalReference() const { return m_xref; }
+  void setFromExternalReference(bool on);
+  // What the host's dynamic-block view knows of the record: the name it answers for a dynamic block, empty for
+  // any other block.
+  OdString dynamicBlockName() const { return m_dynamicName; }
+  void setDynamicBlockName(const OdString& name);
+
+ private:
+  bool m_anonymous = false, m_layout = false, m_xref = false;
+  OdString m_dynamicName;
 };
 using OdDbBlockTableRecordPtr = OdSmartPtr<OdDbBlockTableRecord>;

@@ -103,6 +103,9 @@ class OD_SDK_API OdDbDatabase : public OdRxObject {
   OdDbObjectId getMLStyleDictionaryId(bool createIfNotFound = true);
   OdDbObjectId getCMLSTYLE() const;
   void setCMLSTYLE(const OdDbObjectId& id);
+  // The same for multileader styles: "ACAD_MLEADERSTYLE", whose "Standard" new multileaders take.
+  OdDbObjectId getMLeaderStyleDictionaryId(bool createIfNotFound = true);
+  OdDbObjectId getCMLEADERSTYLE() const;
 
   // Header values.
   int getLUNITS() const { return m_lunits; }

@@ -1,5 +1,8 @@
 #pragma once
 // Multileaders.
+#include <map>
+#include <vector>
+
 #include "DbMLeaderStyle.h"
 #include "DbMText.h"
 #include "GeScale3d.h"
@@ -9,6 +12,9 @@ class OD_SDK_API OdDbMLeader : public OdDbEntity {
   OD_RX_DECLARE_MEMBERS(OdDbMLeader);
 
  public:
+  // Settings the multileader holds apart from its style; only the ones modelled here.
+  enum PropertyOverrideType : int { kBlockColor = 20 };
+
   OdDbMLeader();
   static OdSmartPtr<OdDbMLeader> createObject() { return odCreateObject<OdDbMLeader>(); }
 
@@ -33,8 +39,32 @@ class OD_SDK_API OdDbMLeader : public OdDbEntity {
 
   bool enableDogleg() const { return m_dogleg; }
   void setEnableDogleg(bool on);
+  // The multileader-wide landing distance.
   double doglegLength() const { return m_doglegLength; }
   void setDoglegLength(double d);
+  // The landing distance of one leader; an index that names no leader reads 0 and raises OdError(eInvalidIndex)
+  // on a write.
+  double doglegLength(int leaderIndex) const;
+  void setDoglegLength(int leaderIndex, double d);
+
+  // Leaders and their lines, by index. Indexes are never reused, so removing a leader leaves a gap (0 and 2).
+  // A line index names one line of the whole multileader. Vertices are world points.
+  void addLeader(int& leaderIndex);
+  void removeLeader(int leaderIndex);
+  // Raises OdError(eInvalidIndex) for a leader that does not exist.
+  void addLeaderLine(int leaderIndex, int& lineIndex);
+  void removeLeaderLine(int lineIndex);
+  void addLastVertex(int lineIndex, const OdGePoint3d& point);
+  void getLeaderIndexes(OdArray<int>& indexes) const;
+  void getLeaderLineIndexes(int leaderIndex, OdArray<int>& indexes) const;
+  OdResult numVertices(int lineIndex, int& count) const;
+  OdResult getVertex(int lineIndex, int index, OdGePoint3d& point) const;
+
+  // Whether the setting is the multileader's own rather than its style's: setBlockColor makes it so.
+  bool isOverride(PropertyOverrideType t) const;
+  void setOverride(PropertyOverrideType t, bool on = true);
+  // True while the multileader is annotative.
+  bool enableAnnotationScale() const { return isAnnotative(); }
   bool extendLeaderToText() const { return m_extendToText; }
   void setExtendLeaderToText(bool on);
   bool enableLanding() const { return m_landing; }
@@ -85,5 +115,13 @@ class OD_SDK_API OdDbMLeader : public OdDbEntity {
   OdGeScale3d m_blockScale;
   OdCmColor m_blockColor = OdCmColor(OdCmEntityColor::kByBlock);
   OdGeVector3d m_normal{0, 0, 1};
+  struct Leader {
+    double doglegLength = 0.36;
+    std::vector<int> lines;
+  };
+  std::map<int, Leader> m_leaders;
+  std::map<int, std::vector<OdGePoint3d>> m_lines;
+  int m_nextLeader = 0, m_nextLine = 0;
+  std::vector<int> m_overrides;
 };
 using OdDbMLeaderPtr = OdSmartPtr<OdDbMLeader>;

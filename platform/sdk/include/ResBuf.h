@@ -2,8 +2,11 @@
 // Chains of typed values (XData and Xrecord contents).
 #include <variant>
 
+#include "DbObjectId.h"
 #include "Ge.h"
 #include "RxObject.h"
+
+class OdDbDatabase;
 
 class OdResBuf;
 using OdResBufPtr = OdSmartPtr<OdResBuf>;
@@ -50,6 +53,10 @@ class OD_SDK_API OdResBuf : public OdRxObject {
   int getInt32() const { return m_int; }
   void setInt16(int i) { m_int = i; }
   void setInt32(int i) { m_int = i; }
+  // A handle group's object in the drawing: the null id when the handle names none of its objects.
+  OdDbObjectId getObjectId(OdDbDatabase* db) const;
+  // Makes the group carry the id's handle.
+  void setObjectId(const OdDbObjectId& id);
   const OdGePoint3d& getPoint3d() const { return m_point; }
   void setPoint3d(const OdGePoint3d& p) { m_point = p; }
 

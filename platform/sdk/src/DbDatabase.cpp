@@ -9,6 +9,7 @@
 #include "DbDimStyleTableRecord.h"
 #include "DbLayerTable.h"
 #include "DbLinetypeTable.h"
+#include "DbMLeaderStyle.h"
 #include "DbMlineStyle.h"
 #include "DbRegAppTable.h"
 #include "DbSymbolTable.h"
@@ -166,6 +167,12 @@ void OdDbDatabase::ensureDefaultRecords() {
     s->addElement(-0.5, OdCmColor(), getLinetypeByLayerId());
     mlineStyles->setAt(L"Standard", addOdDbObject(s.get(), mlineStyles->objectId()));
   }
+  auto* mleaderStyles = static_cast<OdDbDictionary*>(getMLeaderStyleDictionaryId().objectUnopened());
+  if (!mleaderStyles->has(L"Standard")) {
+    OdDbMLeaderStylePtr s = OdDbMLeaderStyle::createObject();
+    s->setName(L"Standard");
+    mleaderStyles->setAt(L"Standard", addOdDbObject(s.get(), mleaderStyles->objectId()));
+  }
 }
 
 OdDbObjectId OdDbDatabase::getLayerZeroId() const {
@@ -258,6 +265,19 @@ void OdDbDatabase::setCMLSTYLE(const OdDbObjectId& id) {
   noteWrite();
   checkStyle(this, id, OdDbMlineStyle::desc(), "not a multiline style of this drawing");
   m_mlineStyle = id;
+}
+
+OdDbObjectId OdDbDatabase::getMLeaderStyleDictionaryId(bool createIfNotFound) {
+  auto* nod = static_cast<OdDbDictionary*>(m_nod.objectUnopened());
+  OdDbObjectId id = nod->getAt(L"ACAD_MLEADERSTYLE");
+  if (!id.isNull() || !createIfNotFound) return id;
+  OdDbDictionaryPtr dict = OdDbDictionary::createObject();
+  return nod->setAt(L"ACAD_MLEADERSTYLE", addOdDbObject(dict.get(), m_nod));
+}
+OdDbObjectId OdDbDatabase::getCMLEADERSTYLE() const {
+  auto* nod = static_cast<OdDbDictionary*>(m_nod.objectUnopened());
+  auto* dict = static_cast<OdDbDictionary*>(nod->getAt(L"ACAD_MLEADERSTYLE").objectUnopened());
+  return dict ? dict->getAt(L"Standard") : OdDbObjectId();
 }
 
 bool OdDbDatabase::isKnownPlotStyleName(const OdString& name) const {

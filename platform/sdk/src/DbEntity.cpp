@@ -8,6 +8,7 @@
 #include "DbLayerTableRecord.h"
 #include "DbLeader.h"
 #include "DbLinetypeTableRecord.h"
+#include "DbMLeader.h"
 #include "DbMText.h"
 #include "DbMline.h"
 #include "DbText.h"
@@ -125,9 +126,19 @@ CurrentStyle mlineStyle() {
           [](const OdDbEntity* e) { return static_cast<const OdDbMline*>(e)->style(); },
           [](OdDbEntity* e, const OdDbObjectId& id) { static_cast<OdDbMline*>(e)->setStyle(id); }};
 }
+CurrentStyle mleaderStyle() {
+  return {&OdDbMLeader::desc, &OdDbDatabase::getCMLEADERSTYLE,
+          [](const OdDbEntity* e) { return static_cast<const OdDbMLeader*>(e)->MLeaderStyle(); },
+          [](OdDbEntity* e, const OdDbObjectId& id) { static_cast<OdDbMLeader*>(e)->setMLeaderStyle(id); }};
+}
 const CurrentStyle kCurrentStyles[] = {
-    textStyle<OdDbText>(),        textStyle<OdDbMText>(),    dimensionStyle<OdDbDimension>(),
-    dimensionStyle<OdDbLeader>(), dimensionStyle<OdDbFcf>(), mlineStyle(),
+    textStyle<OdDbText>(),
+    textStyle<OdDbMText>(),
+    dimensionStyle<OdDbDimension>(),
+    dimensionStyle<OdDbLeader>(),
+    dimensionStyle<OdDbFcf>(),
+    mlineStyle(),
+    mleaderStyle(),
 };
 }  // namespace
 

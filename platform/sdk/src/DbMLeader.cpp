@@ -1,5 +1,8 @@
 #include "DbMLeader.h"
 
+#include <algorithm>
+#include <cmath>
+
 OD_DB_DEFINE_MEMBERS(OdDbMLeader, OdDbEntity)
 
 using S = OdDbMLeaderStyle;
@@ -62,6 +65,8 @@ void OdDbMLeader::setBlockScale(const OdGeScale3d& v) {
 }
 void OdDbMLeader::setBlockColor(const OdCmColor& v) {
   writeValue("setBlockColor", m_blockColor, v);
+  // The multileader's own colour from now on, not its style's.
+  if (!isOverride(kBlockColor)) m_overrides.push_back(kBlockColor);
 }
 
 OdDbMLeader::OdDbMLeader() : m_mtext(OdDbMText::createObject()) {
@@ -113,4 +118,100 @@ void OdDbMLeader::setMText(const OdDbMText* text) {
 
 void OdDbMLeader::setNormal(const OdGeVector3d& n) {
   writeNormal("setNormal", m_normal, n);
+}
+
+double OdDbMLeader::doglegLength(int leaderIndex) const {
+  auto it = m_leaders.find(leaderIndex);
+  return it == m_leaders.end() ? 0.0 : it->second.doglegLength;
+}
+
+void OdDbMLeader::setDoglegLength(int leaderIndex, double d) {
+  assertWriteEnabled();
+  auto it = m_leaders.find(leaderIndex);
+  if (it == m_leaders.end()) throw OdError(eInvalidIndex, "setDoglegLength");
+  traceCall("setDoglegLength", std::to_string(leaderIndex));
+  it->second.doglegLength = d;
+}
+
+void OdDbMLeader::addLeader(int& leaderIndex) {
+  assertWriteEnabled();
+  traceCall("addLeader");
+  leaderIndex = m_nextLeader++;
+  m_leaders[leaderIndex].doglegLength = m_doglegLength;
+}
+
+void OdDbMLeader::removeLeader(int leaderIndex) {
+  assertWriteEnabled();
+  auto it = m_leaders.find(leaderIndex);
+  if (it == m_leaders.end()) return;
+  traceCall("removeLeader", std::to_string(leaderIndex));
+  for (int line : it->second.lines) m_lines.erase(line);
+  m_leaders.erase(it);
+}
+
+void OdDbMLeader::addLeaderLine(int leaderIndex, int& lineIndex) {
+  assertWriteEnabled();
+  auto it = m_leaders.find(leaderIndex);
+  if (it == m_leaders.end()) throw OdError(eInvalidIndex, "addLeaderLine");
+  traceCall("addLeaderLine", std::to_string(leaderIndex));
+  lineIndex = m_nextLine++;
+  it->second.lines.push_back(lineIndex);
+  m_lines[lineIndex];
+}
+
+void OdDbMLeader::removeLeaderLine(int lineIndex) {
+  assertWriteEnabled();
+  if (!m_lines.count(lineIndex)) return;
+  traceCall("removeLeaderLine", std::to_string(lineIndex));
+  m_lines.erase(lineIndex);
+  for (auto& l : m_leaders)
+    l.second.lines.erase(std::remove(l.second.lines.begin(), l.second.lines.end(), lineIndex), l.second.lines.end());
+}
+
+void OdDbMLeader::addLastVertex(int lineIndex, const OdGePoint3d& point) {
+  assertWriteEnabled();
+  auto it = m_lines.find(lineIndex);
+  if (it == m_lines.end()) throw OdError(eInvalidIndex, "addLastVertex");
+  if (!std::isfinite(point.x) || !std::isfinite(point.y) || !std::isfinite(point.z))
+    throw OdError(eInvalidInput, "addLastVertex");
+  traceCall("addLastVertex", std::to_string(lineIndex));
+  it->second.push_back(point);
+}
+
+void OdDbMLeader::getLeaderIndexes(OdArray<int>& indexes) const {
+  indexes.clear();
+  for (const auto& l : m_leaders) indexes.append(l.first);
+}
+
+void OdDbMLeader::getLeaderLineIndexes(int leaderIndex, OdArray<int>& indexes) const {
+  indexes.clear();
+  auto it = m_leaders.find(leaderIndex);
+  if (it == m_leaders.end()) return;
+  for (int line : it->second.lines) indexes.append(line);
+}
+
+OdResult OdDbMLeader::numVertices(int lineIndex, int& count) const {
+  auto it = m_lines.find(lineIndex);
+  if (it == m_lines.end()) return eInvalidIndex;
+  count = static_cast<int>(it->second.size());
+  return eOk;
+}
+
+OdResult OdDbMLeader::getVertex(int lineIndex, int index, OdGePoint3d& point) const {
+  auto it = m_lines.find(lineIndex);
+  if (it == m_lines.end() || index < 0 || index >= static_cast<int>(it->second.size())) return eInvalidIndex;
+  point = it->second[static_cast<size_t>(index)];
+  return eOk;
+}
+
+bool OdDbMLeader::isOverride(PropertyOverrideType t) const {
+  return std::find(m_overrides.begin(), m_overrides.end(), static_cast<int>(t)) != m_overrides.end();
+}
+
+void OdDbMLeader::setOverride(PropertyOverrideType t, bool on) {
+  assertWriteEnabled();
+  traceCall("setOverride", std::to_string(static_cast<int>(t)));
+  auto it = std::find(m_overrides.begin(), m_overrides.end(), static_cast<int>(t));
+  if (on && it == m_overrides.end()) m_overrides.push_back(static_cast<int>(t));
+  if (!on && it != m_overrides.end()) m_overrides.erase(it);
 }

@@ -1,5 +1,7 @@
 #include "ResBuf.h"
 
+#include "DbDatabase.h"
+
 OD_RX_DEFINE_QUERYX(OdResBuf, OdRxObject)
 OdRxObjectPtr OdResBuf::pseudoConstructor() {
   return OdRxObjectPtr(new OdResBuf(), kOdRxObjAttach);
@@ -93,4 +95,14 @@ void OdResBuf::release() {
     delete p;
     p = next && --next->m_nRefs == 0 ? next : nullptr;
   }
+}
+
+OdDbObjectId OdResBuf::getObjectId(OdDbDatabase* db) const {
+  OdDbHandle h;
+  if (!db || kindOf(m_type) != kHandle || !OdDbHandle::fromAscii(m_string, h)) return OdDbObjectId();
+  return db->getOdDbObjectId(h);
+}
+
+void OdResBuf::setObjectId(const OdDbObjectId& id) {
+  m_string = id.getHandle().ascii();
 }

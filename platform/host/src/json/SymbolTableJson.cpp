@@ -58,7 +58,22 @@ const ClassRegistration kLinetype{{
 const ClassRegistration kRegApp{{"OdDbRegAppTableRecord", {}}};
 
 // Block definitions, as far as the drawing names them: arrowheads are blocks of the block table.
-const ClassRegistration kBlock{{"OdDbBlockTableRecord", {}}};
+using B = OdDbBlockTableRecord;
+// Only a dynamic block has a name in the dynamic-block view.
+FieldBinding dynamicBlockName() {
+  FieldBinding f = text<B>("dynamicBlockName", &B::dynamicBlockName, &B::setDynamicBlockName);
+  f.present = [](const OdRxObject& o) { return !static_cast<const B&>(o).dynamicBlockName().isEmpty(); };
+  return f;
+}
+const ClassRegistration kBlock{{
+    "OdDbBlockTableRecord",
+    {
+        boolean<B>("isFromExternalReference", &B::isFromExternalReference, &B::setFromExternalReference),
+        boolean<B>("isLayout", &B::isLayout, &B::setLayout),
+        boolean<B>("isAnonymous", &B::isAnonymous, &B::setAnonymous),
+        dynamicBlockName(),
+    },
+}};
 
 }  // namespace
 }  // namespace vnhost::json
