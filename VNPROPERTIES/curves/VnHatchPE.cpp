@@ -382,7 +382,7 @@ const VnDynamicRow kKindRows[] = {
     vnShownWhen(isGradient, vnRow("Pattern", "Centered", GetCentered, SetCentered, L":/Pattern/Pattern_Centered.png")),
 };
 const VnDynamicTable& kindRows() {
-  static const VnDynamicTable table = vnDynamicTable<T>(kKindRows, kVnReachOnlyShown);
+  static const VnDynamicTable table = vnDynamicTable<T>(kKindRows, VnDispatchFlags(kVnReachOnlyShown) | kVnFixedRows);
   return table;
 }
 
@@ -569,7 +569,7 @@ const VnDynamicRow kTailRows[] = {
         .withAction(additiveArea, "CVnHatchPE", "Get additive area"),
 };
 const VnDynamicTable& tailRows() {
-  static const VnDynamicTable table = vnDynamicTable(kTailRows, kVnUnmatchedApplies);
+  static const VnDynamicTable table = vnDynamicTable(kTailRows, VnDispatchFlags(kVnUnmatchedApplies) | kVnFixedRows);
   return table;
 }
 }  // namespace

@@ -500,7 +500,7 @@ const VnDynamicRow kDynamicRows[] = {
 };
 
 const VnDynamicTable& mleaderRows() {
-  static const VnDynamicTable table = vnDynamicTable<T>(kDynamicRows);
+  static const VnDynamicTable table = vnDynamicTable<T>(kDynamicRows, kVnFixedRows);
   return table;
 }
 }  // namespace

@@ -120,7 +120,7 @@ double vnPrimitiveRotation(const CVn3dSolidShape* shape) {
 
 // No served class: the rows' own accessors answer for an object of another class.
 const VnDynamicTable& CVn3dSolidPE::dynamicRows() {
-  static const VnDynamicTable table = vnDynamicTable(kRows);
+  static const VnDynamicTable table = vnDynamicTable(kRows, kVnFixedRows);
   return table;
 }
 

@@ -25,7 +25,7 @@ const VnDynamicRow kRows[] = {
 }  // namespace
 
 const VnDynamicTable& CVnBoxPE::dynamicRows() {
-  static const VnDynamicTable table = vnDynamicTable(kRows);
+  static const VnDynamicTable table = vnDynamicTable(kRows, kVnFixedRows);
   return table;
 }
 

@@ -185,7 +185,7 @@ const VnDynamicRow kRows[] = {
 }  // namespace
 
 const VnDynamicTable& CVnCylinderPE::dynamicRows() {
-  static const VnDynamicTable table = vnDynamicTable(kRows);
+  static const VnDynamicTable table = vnDynamicTable(kRows, kVnFixedRows);
   return table;
 }
 

@@ -26,7 +26,7 @@ const VnDynamicRow kRows[] = {
 }  // namespace
 
 const VnDynamicTable& CVnExtrusionPE::dynamicRows() {
-  static const VnDynamicTable table = vnDynamicTable(kRows);
+  static const VnDynamicTable table = vnDynamicTable(kRows, kVnFixedRows);
   return table;
 }
 

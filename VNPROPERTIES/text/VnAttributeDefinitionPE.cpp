@@ -226,7 +226,7 @@ const VnDynamicRow kDynamicRows[] = {
         .readOnlyWhen(IsMtextWidthReadOnly),
 };
 const VnDynamicTable& dynamicRows() {
-  static const VnDynamicTable table = vnDynamicTable<Att>(kDynamicRows);
+  static const VnDynamicTable table = vnDynamicTable<Att>(kDynamicRows, kVnFixedRows);
   return table;
 }
 }  // namespace
