@@ -20,9 +20,9 @@ using Annotative = VnAnnotativeFamily<CVnMLeaderAnnotativeTraits>;
 
 constexpr VnDouble kDistance = VnDouble::kDistance;
 
-// The text content: a copy the multileader hands out, read from and written back whole. Kind is a row kind over
-// the text (its accessors take the copy); the row over the multileader reads nothing and refuses every write
-// while there is no text content.
+// The text content: read in place, written on a copy the multileader hands out and takes back whole. Kind is a
+// row kind over the text; the row over the multileader reads nothing and refuses every write while there is no
+// text content.
 template <VnRow (*Kind)()>
 const VnRow& kindOf() {
   static const VnRow kind = Kind();
@@ -31,8 +31,9 @@ const VnRow& kindOf() {
 template <VnRow (*Kind)()>
 CVnVariant getText(OdDbObject* o, CVnPropertyDescription* d, const CVnVariant& x) {
   return vnGet<T>(o, [&](T* m) {
-    OdDbMTextPtr text = m->mtext();
-    return text.isNull() ? CVnVariant() : kindOf<Kind>().get(text.get(), d, x);
+    // The kind's getter only reads; taking a copy per row read would dominate the palette.
+    auto* text = const_cast<M*>(m->mtextContent());
+    return text ? kindOf<Kind>().get(text, d, x) : CVnVariant();
   });
 }
 template <VnRow (*Kind)()>
@@ -105,6 +106,11 @@ const VnRow kRows[] = {
 
 // General dynamic rows.
 
+// Asked for every row read: a kind test, no smart-pointer cast.
+const T* mleaderOf(const OdDbObject* o) {
+  return o && o->isKindOf(T::desc()) ? static_cast<const T*>(o) : nullptr;
+}
+
 bool isAnnotativeScale(const T* m) {
   return m->enableAnnotationScale();
 }
@@ -126,8 +132,8 @@ int setOverallScale(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v,
   });
 }
 bool isOverallScaleReadOnly(OdDbObject* o, CVnPropertyDescription*) {
-  OdDbMLeaderPtr m = T::cast(o);
-  return !m.isNull() && isAnnotativeScale(m.get());
+  const T* m = mleaderOf(o);
+  return m && isAnnotativeScale(m);
 }
 
 // A spline leader shows no landing.
@@ -135,8 +141,8 @@ CVnVariant getHorzLanding(OdDbObject* o, CVnPropertyDescription*, const CVnVaria
   return vnGet<T>(o, [](T* m) { return vnYesNoList(m->leaderLineType() != S::kSplineLeader && m->enableDogleg()); });
 }
 bool isHorzLandingReadOnly(OdDbObject* o, CVnPropertyDescription*) {
-  OdDbMLeaderPtr m = T::cast(o);
-  return !m.isNull() && landingFixed(m.get());
+  const T* m = mleaderOf(o);
+  return m && landingFixed(m);
 }
 
 // The length of the last leader the multileader reports; 0 without leaders.
@@ -158,8 +164,8 @@ int setLandingDistance(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&
   });
 }
 bool isLandingDistanceReadOnly(OdDbObject* o, CVnPropertyDescription*) {
-  OdDbMLeaderPtr m = T::cast(o);
-  return !m.isNull() && (landingFixed(m.get()) || !m->enableDogleg());
+  const T* m = mleaderOf(o);
+  return m && (landingFixed(m) || !m->enableDogleg());
 }
 
 // Block rows.
@@ -292,8 +298,8 @@ VnRow widthKind() {
 // The rotation in the working plane; an annotative text whose orientation follows the sheet shows 0.
 CVnVariant getRotation(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
   return vnGet<T>(o, [](T* m) {
-    OdDbMTextPtr text = m->mtext();
-    if (text.isNull()) return CVnVariant();
+    const M* text = m->mtextContent();
+    if (!text) return CVnVariant();
     bool follows = false;
     if (CVnObjectAnnotationContext::IsAnnotative(m->objectId(), &follows) && follows) return CVnVariant(0.0, true);
     // Not brought back into [0, 2pi): the palette shows the difference as it is.
@@ -415,13 +421,15 @@ int setToleranceAttachment(OdDbObject* o, CVnPropertyDescription*, const CVnVari
   });
 }
 
+bool contentIs(const OdDbObject* o, S::ContentType c) {
+  const T* m = mleaderOf(o);
+  return m && m->contentType() == c;
+}
 bool blockContent(const OdDbObject* o) {
-  OdDbMLeaderPtr m = T::cast(o);
-  return !m.isNull() && m->contentType() == S::kBlockContent;
+  return contentIs(o, S::kBlockContent);
 }
 bool textContent(const OdDbObject* o) {
-  OdDbMLeaderPtr m = T::cast(o);
-  return !m.isNull() && m->contentType() == S::kMTextContent;
+  return contentIs(o, S::kMTextContent);
 }
 bool horizontalText(const OdDbObject* o) {
   return textContent(o) && static_cast<const T*>(o)->textAttachmentDirection() == S::kAttachmentHorizontal;
@@ -430,8 +438,7 @@ bool verticalText(const OdDbObject* o) {
   return textContent(o) && static_cast<const T*>(o)->textAttachmentDirection() == S::kAttachmentVertical;
 }
 bool toleranceContent(const OdDbObject* o) {
-  OdDbMLeaderPtr m = T::cast(o);
-  return !m.isNull() && m->contentType() == S::kToleranceContent;
+  return contentIs(o, S::kToleranceContent);
 }
 
 VnRow listRow(const char* category, const char* name, VnGetMethod get, VnSetMethod set, const wchar_t* icon) {

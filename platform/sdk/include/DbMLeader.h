@@ -88,6 +88,8 @@ class OD_SDK_API OdDbMLeader : public OdDbEntity {
   void setContentType(OdDbMLeaderStyle::ContentType t);
   // A copy of the content text, outside the database; null unless the content is text.
   OdDbMTextPtr mtext() const;
+  // The content text itself, for reading without a copy; null unless the content is text.
+  const OdDbMText* mtextContent() const;
   // Takes a copy of the text as the content, which becomes text content.
   void setMText(const OdDbMText* text);
   OdDbObjectId blockContentId() const { return m_block; }

@@ -108,6 +108,10 @@ OdDbMTextPtr OdDbMLeader::mtext() const {
   return copy;
 }
 
+const OdDbMText* OdDbMLeader::mtextContent() const {
+  return m_contentType == S::kMTextContent ? m_mtext.get() : nullptr;
+}
+
 void OdDbMLeader::setMText(const OdDbMText* text) {
   assertWriteEnabled();
   if (!text) throw OdError(eNullPtr, "setMText");
