@@ -159,7 +159,10 @@ void loadLeaders(OdRxObject& o, const Json& j, LoadContext& ctx) {
     m.getLeaderIndexes(made);
     for (int i : made) m.removeLeader(i);
   });
-  for (const auto& [want, jl] : leaders) {
+  for (const auto& entry : leaders) {
+    // Named copies: lambdas take no structured bindings before C++20.
+    const int want = entry.first;
+    const auto& jl = entry.second;
     int leader = -1;
     applySetter(ctx, [&] {
       for (m.addLeader(leader); leader < want; m.addLeader(leader)) m.removeLeader(leader);
@@ -171,7 +174,9 @@ void loadLeaders(OdRxObject& o, const Json& j, LoadContext& ctx) {
       applySetter(ctx, [&] { m.setDoglegLength(leader, d); });
     }
   }
-  for (const auto& [want, made] : lines) {
+  for (const auto& entry : lines) {
+    const int want = entry.first;
+    const Line& made = entry.second;
     int line = -1;
     applySetter(ctx, [&] {
       for (m.addLeaderLine(made.leader, line); line < want; m.addLeaderLine(made.leader, line))
