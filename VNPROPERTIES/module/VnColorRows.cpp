@@ -42,7 +42,7 @@ CVnVariant vnLinetypeList(const OdDbDatabase* db, const OdDbObjectId& current) {
       if (record.isNull()) continue;
       OdDbObjectId id = record->objectId();
       if (id == current) index = static_cast<int>(count);
-      OdString name = record->getName();
+      const OdString& name = record->getName();
       ++count;
       if (same && count <= kept.records.size() && kept.records[count - 1].first == id &&
           kept.records[count - 1].second == name)
@@ -52,7 +52,7 @@ CVnVariant vnLinetypeList(const OdDbDatabase* db, const OdDbObjectId& current) {
         kept.db = nullptr;
         kept.records.resize(count - 1);
       }
-      kept.records.emplace_back(id, std::move(name));
+      kept.records.emplace_back(id, name);
     }
   }
   if (!same || count != kept.records.size()) {

@@ -6,7 +6,8 @@ class OD_SDK_API OdDbSymbolTableRecord : public OdDbObject {
   OD_RX_DECLARE_MEMBERS(OdDbSymbolTableRecord);
 
  public:
-  OdString getName() const { return m_name; }
+  // Shared, not copied: the walks of a table read every record's name.
+  const OdString& getName() const { return m_name; }
   OdResult setName(const OdString& name);
   // Dependent on an external reference.
   bool isDependent() const { return m_dependent; }

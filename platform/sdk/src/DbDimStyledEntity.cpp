@@ -3,7 +3,11 @@
 const OdDbDimVarValues& OdDbDimStyleOverrides::styleValues() const {
   static const OdDbDimVarValues kDefaults;
   OdDbObject* o = m_style.objectUnopened();
-  if (!o || !o->isKindOf(OdDbDimStyleTableRecord::desc())) return kDefaults;
+  if (!o) return kDefaults;
+  // Every styled getter asks: the record's own class answers without the walk up the classes.
+  const OdRxClass* record = OdDbDimStyleTableRecord::desc();
+  const OdRxClass* c = o->isA();
+  if (c != record && !o->isKindOf(record)) return kDefaults;
   return static_cast<OdDbDimStyleTableRecord*>(o)->dimVars();
 }
 
