@@ -181,7 +181,7 @@ std::vector<CVnPrintLine> listing(OdDbObject* object, bool inUcs) {
   return ctx.lines();
 }
 
-std::vector<std::string> callsDuring(const std::function<void()>& f) {
+std::vector<std::string> tracedDuring(const std::function<void()>& f) {
   odTraceLog().clear();
   odTraceEnable(true);
   f();
@@ -190,8 +190,14 @@ std::vector<std::string> callsDuring(const std::function<void()>& f) {
   for (const auto& l : odTraceLog()) {
     auto colon = l.find("::");
     std::string s = colon == std::string::npos ? l : l.substr(colon + 2);
-    out.push_back(s.substr(0, s.find('(')));
+    out.push_back(s.substr(0, s.rfind(' ')));
   }
+  return out;
+}
+
+std::vector<std::string> callsDuring(const std::function<void()>& f) {
+  std::vector<std::string> out = tracedDuring(f);
+  for (std::string& s : out) s = s.substr(0, s.find('('));
   return out;
 }
 

@@ -89,8 +89,10 @@ bool readOnly(const OdDbObjectId& id, const char* key, const char* category = nu
 // a made-up text when the list lacks it.
 CVnVariant choice(const OdDbObjectId& id, const char* key, int tag, const char* category = nullptr);
 
-// The SDK writes and annotation-service calls made during f, without class prefix, arguments and handle:
-// "setDimasz", "UpdateDimensionsOverrides".
+// The SDK writes and annotation-service calls made during f, each without its class prefix and its trailing
+// handle: "setRotation()", "setHorizontalMode(3)".
+std::vector<std::string> tracedDuring(const std::function<void()>& f);
+// The same without arguments: "setDimasz", "UpdateDimensionsOverrides".
 std::vector<std::string> callsDuring(const std::function<void()>& f);
 // The message boxes shown since the last call, as "text / caption"; the record is cleared.
 std::vector<std::string> messageBoxes();

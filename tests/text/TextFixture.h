@@ -41,17 +41,7 @@ class TextTest : public ModuleTest, public ::testing::WithParamInterface<bool> {
   // SDK writes during f, without class prefix and handle: "setRotation()", "setHorizontalMode(3)".
   template <class F>
   std::vector<std::string> writesDuring(F f) {
-    odTraceLog().clear();
-    odTraceEnable(true);
-    f();
-    odTraceEnable(false);
-    std::vector<std::string> out;
-    for (const auto& l : odTraceLog()) {
-      auto colon = l.find("::");
-      std::string s = colon == std::string::npos ? l : l.substr(colon + 2);
-      out.push_back(s.substr(0, s.rfind(' ')));
-    }
-    return out;
+    return tracedDuring(f);
   }
   std::optional<CatalogueScope> catalogue;
   OdDbObjectId standard, tilted;
