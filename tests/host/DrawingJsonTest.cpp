@@ -10,6 +10,7 @@
 #include "Db2dPolyline.h"
 #include "DbAlignedDimension.h"
 #include "DbAttributeDefinition.h"
+#include "DbBlockReference.h"
 #include "DbCamera.h"
 #include "DbDatabase.h"
 #include "DbDictionary.h"
@@ -21,6 +22,7 @@
 #include "DbMText.h"
 #include "DbSymbolTable.h"
 #include "DbText.h"
+#include "DbXrecord.h"
 #include "VnHost.h"
 #include "VnHostJson.h"
 
@@ -349,6 +351,36 @@ TEST(DrawingJson, MultileaderLeadersAndOverrides) {
     SCOPED_TRACE(bad);
     std::string f = std::string(R"({"objects": [{"class": "OdDbMLeader", "handle": "40", "leaders": )") + bad + "}]}";
     EXPECT_THROW(vnhost::loadDrawingJson(f), vnhost::BadInput);
+  }
+}
+
+// A block reference names its block by name or handle; an Xrecord is found in the named-objects dictionary.
+TEST(DrawingJson, BlockReferencesAndXrecords) {
+  const char* file = R"({"records": [{"class": "OdDbBlockTableRecord", "handle": "30", "name": "Door"},
+      {"class": "OdDbXrecord", "handle": "31", "name": "CLOUDSETTINGS",
+       "rbChain": [[1, "Calligraphy"], [40, 2.5], [70, 3], [90, 70000], [76, 1], [10, [1, 2, 3]]]}],
+    "objects": [{"class": "OdDbBlockReference", "handle": "40", "blockTableRecord": "Door", "position": [1, 2, 0],
+                 "scaleFactors": [2, 3, 4], "rotation": 0.5, "normal": [0, 0, -1]}]})";
+  Drawing d = vnhost::loadDrawingJson(file);
+  OdDbBlockReferencePtr r(vnhost::findObject(d, "40").openObject());
+  EXPECT_EQ(r->blockTableRecord(), vnhost::findObject(d, "30"));
+  EXPECT_EQ(r->scaleFactors(), OdGeScale3d(2, 3, 4));
+  EXPECT_EQ(r->normal(), OdGeVector3d(0, 0, -1));
+  auto* nod = static_cast<OdDbDictionary*>(d.db->getNamedObjectsDictionaryId().objectUnopened());
+  OdDbXrecordPtr x = nod->getAt(L"CLOUDSETTINGS", OdDb::kForRead);
+  ASSERT_FALSE(x.isNull());
+  std::vector<int> codes;
+  for (OdResBufPtr rb = x->rbChain(); !rb.isNull(); rb = rb->next()) codes.push_back(rb->restype());
+  EXPECT_EQ(codes, (std::vector<int>{1, 40, 70, 90, 76, 10}));
+  const std::string saved = vnhost::saveDrawingJson(d);
+  EXPECT_EQ(vnhost::saveDrawingJson(vnhost::loadDrawingJson(saved)), saved);
+  for (const char* bad :
+       {R"({"objects": [{"class": "OdDbBlockReference", "scaleFactors": [0, 1, 1]}]})",
+        R"({"records": [{"class": "OdDbXrecord", "rbChain": []}]})",
+        R"({"records": [{"class": "OdDbXrecord", "name": "A"}, {"class": "OdDbXrecord", "name": "A"}]})",
+        R"({"records": [{"class": "OdDbXrecord", "name": "A", "rbChain": [[70, 70000]]}]})"}) {
+    SCOPED_TRACE(bad);
+    EXPECT_THROW(vnhost::loadDrawingJson(bad), vnhost::BadInput);
   }
 }
 

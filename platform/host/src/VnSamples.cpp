@@ -49,7 +49,9 @@ const char* const kSampleDrawing = R"json({
     {"class": "OdDbTextStyleTableRecord", "handle": "63", "name": "Symbols", "fileName": "ltypeshp.shx",
      "isShapeFile": true},
     {"class": "OdDbBlockTableRecord", "handle": "6E", "name": "_Dot"},
-    {"class": "OdDbBlockTableRecord", "handle": "6F", "name": "Marker"}
+    {"class": "OdDbBlockTableRecord", "handle": "6F", "name": "Marker"},
+    {"class": "OdDbXrecord", "handle": "3F0", "name": "VNSAMPLE_SETTINGS",
+     "rbChain": [[1, "sample"], [40, 1.5], [70, 2], [90, 70000], [76, 1], [10, [1, 2, 3]]]}
   ],
   "objects": [
     {"class": "OdDbLine", "handle": "2A", "layer": "Walls", "color": 3, "linetypeScale": 2, "lineWeight": 35,
@@ -312,7 +314,9 @@ const char* const kSampleDrawing = R"json({
      "sweepOptions": {"alignAngle": 0.3, "scaleFactor": 2, "twistAngle": -0.5, "bank": true}},
     {"class": "OdDbRegion", "handle": "FE", "layer": "Walls", "area": 288, "perimeter": 72,
      "geomExtents": [[100, 60, 0], [124, 72, 0]]},
-    {"class": "OdDbBody", "handle": "FF", "layer": "0"}
+    {"class": "OdDbBody", "handle": "FF", "layer": "0"},
+    {"class": "OdDbBlockReference", "handle": "3F1", "layer": "Walls", "blockTableRecord": "Marker",
+     "position": [140, 20, 0], "scaleFactors": [2, 2, 1], "rotation": 0.25}
   ]
 })json";
 

@@ -11,6 +11,7 @@
 #include "DbArcDimension.h"
 #include "DbAttribute.h"
 #include "DbAttributeDefinition.h"
+#include "DbBlockReference.h"
 #include "DbBlockTable.h"
 #include "DbCamera.h"
 #include "DbCircle.h"
@@ -58,6 +59,7 @@
 #include "DbTextStyleTableRecord.h"
 #include "DbTrace.h"
 #include "DbXline.h"
+#include "DbXrecord.h"
 #include "ResBuf.h"
 #include "Vn3dSolidShape.h"
 
@@ -100,6 +102,7 @@ const ClassEntry kClasses[] = {
     {&OdDbPoint::rxInit, &OdDbPoint::rxUninit},
     {&OdDbProxyEntity::rxInit, &OdDbProxyEntity::rxUninit},
     {&OdDbGroup::rxInit, &OdDbGroup::rxUninit},
+    {&OdDbXrecord::rxInit, &OdDbXrecord::rxUninit},
     {&OdDbArcAlignedText::rxInit, &OdDbArcAlignedText::rxUninit},
     {&OdDbTextStyleTable::rxInit, &OdDbTextStyleTable::rxUninit},
     {&OdDbDimStyleTable::rxInit, &OdDbDimStyleTable::rxUninit},
@@ -136,6 +139,7 @@ const ClassEntry kClasses[] = {
     {&OdDbFcf::rxInit, &OdDbFcf::rxUninit},
     {&OdDbMLeaderStyle::rxInit, &OdDbMLeaderStyle::rxUninit},
     {&OdDbMLeader::rxInit, &OdDbMLeader::rxUninit},
+    {&OdDbBlockReference::rxInit, &OdDbBlockReference::rxUninit},
     {&OdDbFace::rxInit, &OdDbFace::rxUninit},
     {&OdDbSolid::rxInit, &OdDbSolid::rxUninit},
     {&OdDbTrace::rxInit, &OdDbTrace::rxUninit},

@@ -310,6 +310,19 @@ OdGePoint2d Point2dCodec::load(const Json& j, LoadContext& ctx) const {
   return OdGePoint2d(v[0], v[1]);
 }
 
+Json Scale3dCodec::save(const OdGeScale3d& s, SaveContext&) const {
+  return Json::array({doubleToJson(s.sx), doubleToJson(s.sy), doubleToJson(s.sz)});
+}
+
+OdGeScale3d Scale3dCodec::load(const Json& j, LoadContext& ctx) const {
+  const char* what = "an array of 3 numbers";
+  double v[3];
+  if (!j.is_array() || j.size() != 3) ctx.expected(what, j);
+  for (size_t i = 0; i < 3; ++i)
+    if (!doubleFromJson(j[i], v[i])) ctx.expected(what, j[i]);
+  return OdGeScale3d(v[0], v[1], v[2]);
+}
+
 Json Vector3dCodec::save(const OdGeVector3d& v, SaveContext&) const {
   return Json::array({doubleToJson(v.x), doubleToJson(v.y), doubleToJson(v.z)});
 }

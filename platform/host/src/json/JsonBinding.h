@@ -23,6 +23,7 @@
 #include "DbBlockTableRecord.h"
 #include "DbDatabase.h"
 #include "DbEntity.h"
+#include "GeScale3d.h"
 #include "VnHost.h"
 #include "VnHostJson.h"
 
@@ -219,6 +220,12 @@ struct Point2dCodec {
   OdGePoint2d load(const Json& j, LoadContext& ctx) const;
 };
 
+// Three numbers, x, y and z.
+struct Scale3dCodec {
+  Json save(const OdGeScale3d& s, SaveContext& ctx) const;
+  OdGeScale3d load(const Json& j, LoadContext& ctx) const;
+};
+
 // Three finite numbers, not all zero.
 struct Vector3dCodec {
   Json save(const OdGeVector3d& v, SaveContext&) const;
@@ -334,6 +341,11 @@ typename ObjectCodec<V>::Member required(typename ObjectCodec<V>::Member m) {
   m.required = true;
   return m;
 }
+
+// One group of a chain as the file gives it, [group code, value], and back; where names it in errors.
+Json resbufToJson(const OdResBuf& rb);
+OdResBufPtr resbufFromJson(int code, const Json& v, LoadContext& ctx, const std::string& where);
+OdResBufPtr resbufFromPair(const Json& pair, LoadContext& ctx, const std::string& where);
 
 // Calls a setter; a refusal (an OdResult other than eOk, or an OdError) is bad input at the current key.
 template <class F>

@@ -78,20 +78,6 @@ void setAttachments(L& leader, const Attachments& list) {
     leader.setTextAttachmentType(list[i], static_cast<S::LeaderDirectionType>(S::kLeftLeader + i));
 }
 
-// Three numbers, x, y and z.
-struct Scale3dCodec {
-  Json save(const OdGeScale3d& s, SaveContext&) const {
-    return Json::array({doubleToJson(s.sx), doubleToJson(s.sy), doubleToJson(s.sz)});
-  }
-  OdGeScale3d load(const Json& j, LoadContext& ctx) const {
-    double v[3];
-    if (!j.is_array() || j.size() != 3) ctx.expected("an array of 3 numbers", j);
-    for (size_t i = 0; i < 3; ++i)
-      if (!doubleFromJson(j[i], v[i])) ctx.expected("an array of 3 numbers", j[i]);
-    return OdGeScale3d(v[0], v[1], v[2]);
-  }
-};
-
 // [{index, doglegLength, lines: [{index, vertices}]}], in index order. Indexes are made in ascending order, so a
 // file's gaps come from leaders and lines made and removed again.
 Json saveLeaders(const OdRxObject& o, SaveContext& ctx) {

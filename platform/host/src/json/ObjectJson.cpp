@@ -4,7 +4,6 @@
 #include "VnHostText.h"
 
 namespace vnhost::json {
-namespace {
 
 Json resbufToJson(const OdResBuf& rb) {
   Json value;
@@ -71,6 +70,17 @@ OdResBufPtr resbufFromJson(int code, const Json& v, LoadContext& ctx, const std:
   ctx.fail(where + ": " + std::to_string(code) + " is not a group code XData can hold");
 }
 
+OdResBufPtr resbufFromPair(const Json& pair, LoadContext& ctx, const std::string& where) {
+  long long code = 0;
+  if (!pair.is_array() || pair.size() != 2 || !pair[0].is_number_integer())
+    ctx.fail(where + ": expected [group code, value]");
+  if (!integerFromJson(pair[0], INT16_MIN, INT16_MAX, code))
+    ctx.fail(where + ": the group code " + pair[0].dump() + " is outside the 16-bit range of group codes");
+  return resbufFromJson(static_cast<int>(code), pair[1], ctx, where);
+}
+
+namespace {
+
 Json saveXData(const OdRxObject& o, SaveContext&) {
   const auto& object = static_cast<const OdDbObject&>(o);
   Json out = Json::object();
@@ -92,16 +102,11 @@ void loadXData(OdRxObject& o, const Json& j, LoadContext& ctx) {
     for (size_t i = 0; i < chain.size(); ++i) {
       const Json& pair = chain[i];
       std::string at = where + ", pair " + std::to_string(i);
-      long long code = 0;
-      if (!pair.is_array() || pair.size() != 2 || !pair[0].is_number_integer())
-        ctx.fail(at + ": expected [group code, value]");
-      if (!integerFromJson(pair[0], INT16_MIN, INT16_MAX, code))
-        ctx.fail(at + ": the group code " + pair[0].dump() + " is outside the 16-bit range of group codes");
-      if (i == 0 && (code != OdResBuf::kDxfRegAppName || pair[1] != app))
+      OdResBufPtr rb = resbufFromPair(pair, ctx, at);
+      if (i == 0 && (rb->restype() != OdResBuf::kDxfRegAppName || pair[1] != app))
         ctx.fail(where + ": the chain must start with [1001, \"" + shownValue(app) + "\"]");
-      if (i > 0 && code == OdResBuf::kDxfRegAppName)
+      if (i > 0 && rb->restype() == OdResBuf::kDxfRegAppName)
         ctx.fail(at + ": a chain holds one application; give another one under its own name");
-      OdResBufPtr rb = resbufFromJson(static_cast<int>(code), pair[1], ctx, at);
       tail = tail.isNull() ? (head = rb) : tail->setNext(rb);
     }
     ctx.registerApp(OdString::fromUtf8(app));
