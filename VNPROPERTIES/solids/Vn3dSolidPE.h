@@ -67,6 +67,15 @@ enum class VnRecordAnswer { kIgnored, kCounts };
 template <class Kind, auto Get, auto Set, bool (*Check)(double) = nullptr, bool Degrees = false,
           VnRecordAnswer A = VnRecordAnswer::kIgnored>
 VnRow vnPrimitiveRow(const char* name, const wchar_t* icon);
+// A whole number of the recorded primitive as Kind, exchanged as a 32-bit integer: a number outside Lo..Hi is
+// refused with "Invalid input." before the kind is looked at. The record's answer is not looked at.
+template <class Kind, auto Get, auto Set, long long Lo, long long Hi>
+VnRow vnPrimitiveIntegerRow(const char* name, const wchar_t* icon);
+// A value list of the recorded primitive as Kind: Current(const Kind*) answers the tag of the current entry, and
+// Set(Kind*, int tag) writes an entry's tag, answering the record's status; a tag the list does not hold is
+// refused before anything is written.
+template <class Kind, auto Current, auto Set, const VnChoiceList* L, VnRecordAnswer A = VnRecordAnswer::kIgnored>
+VnRow vnPrimitiveChoiceRow(const char* name, const wchar_t* icon);
 // A read-only row of the family: its value computed from the record, its setter answering 5100 and writing
 // nothing.
 template <class Kind, CVnVariant (*F)(const Kind*)>
@@ -75,5 +84,10 @@ VnRow vnPrimitiveReadOnlyRow(const char* name, const wchar_t* icon);
 int vnKeepsValue(OdDbObject*, CVnPropertyDescription*, const CVnVariant&, const CVnVariant&);
 // The angle of the primitive's X axis on the XY plane, in radians.
 double vnPrimitiveRotation(const CVn3dSolidShape* shape);
+// The same angle as the palette's read-only "Rotation" shows it, in degrees.
+template <class Kind>
+CVnVariant vnPrimitiveRotationInDegrees(const Kind* shape) {
+  return CVnVariant(vnPrimitiveRotation(shape) / OdaPI * 180.0, true);
+}
 
 #include "solids/Vn3dSolidPE.inl"

@@ -40,6 +40,43 @@ int setValue(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const 
       return A == VnRecordAnswer::kCounts && status != 0 ? kVnSetRefused : kVnSetOk;
   });
 }
+template <class Kind, auto Get>
+CVnVariant getInteger(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
+  return vnGet<OdDb3dSolid>(o, [](OdDb3dSolid* s) {
+    OdSmartPtr<Kind> k = vnRecorded<Kind>(s);
+    return k.isNull() ? CVnVariant() : CVnVariant(static_cast<int>(std::invoke(Get, k.get())));
+  });
+}
+template <class Kind, auto Set, long long Lo, long long Hi>
+int setInteger(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
+  return vnSet<OdDb3dSolid>(o, v, CVnVariant::kInt32, [&](OdDb3dSolid* s) -> int {
+    if (vnSolidShapeOf(s).isNull()) return kVnSetRefused;
+    const long long n = v.GetInt32();
+    if (n < Lo || n > Hi) return vnRefuse(&kVnInvalidInputStop);
+    OdSmartPtr<Kind> k = vnRecorded<Kind>(s);
+    if (k.isNull()) return kVnSetRefused;
+    std::invoke(Set, k.get(), static_cast<int>(n));
+    return kVnSetOk;
+  });
+}
+template <class Kind, auto Current, const VnChoiceList* L>
+CVnVariant getChoice(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
+  return vnGet<OdDb3dSolid>(o, [](OdDb3dSolid* s) {
+    OdSmartPtr<Kind> k = vnRecorded<Kind>(s);
+    return k.isNull() ? CVnVariant() : vnChoiceList(*L, std::invoke(Current, k.get()));
+  });
+}
+template <class Kind, auto Set, const VnChoiceList* L, VnRecordAnswer A>
+int setChoice(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
+  return vnSet<OdDb3dSolid>(o, v, CVnVariant::kCollectionElement, [&](OdDb3dSolid* s) -> int {
+    int tag = 0;
+    if (vnSolidShapeOf(s).isNull() || !vnChosenTag(v, tag) || !L->holds(tag)) return kVnSetRefused;
+    OdSmartPtr<Kind> k = vnRecorded<Kind>(s);
+    if (k.isNull()) return kVnSetRefused;
+    const int status = std::invoke(Set, k.get(), tag);
+    return A == VnRecordAnswer::kCounts && status != 0 ? kVnSetRefused : kVnSetOk;
+  });
+}
 template <class Kind, CVnVariant (*F)(const Kind*)>
 CVnVariant getComputed(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
   return vnGet<OdDb3dSolid>(o, [](OdDb3dSolid* s) {
@@ -54,6 +91,18 @@ VnRow vnPrimitiveRow(const char* name, const wchar_t* icon) {
   return vnRow("Geometry", name, vnsolid::getValue<Kind, Get, Degrees>, vnsolid::setValue<Kind, Set, Check, Degrees, A>,
                icon)
       .typed(kVnD);
+}
+
+template <class Kind, auto Get, auto Set, long long Lo, long long Hi>
+VnRow vnPrimitiveIntegerRow(const char* name, const wchar_t* icon) {
+  return vnRow("Geometry", name, vnsolid::getInteger<Kind, Get>, vnsolid::setInteger<Kind, Set, Lo, Hi>, icon)
+      .typed(CVnVariant::kInt32);
+}
+
+template <class Kind, auto Current, auto Set, const VnChoiceList* L, VnRecordAnswer A>
+VnRow vnPrimitiveChoiceRow(const char* name, const wchar_t* icon) {
+  return vnRow("Geometry", name, vnsolid::getChoice<Kind, Current, L>, vnsolid::setChoice<Kind, Set, L, A>, icon)
+      .typed(CVnVariant::kCollection);
 }
 
 template <class Kind, CVnVariant (*F)(const Kind*)>

@@ -12,15 +12,12 @@ bool isSide(double v) {
 bool isHeight(double v) {
   return v > 1e-10 || v < -1e-10;
 }
-CVnVariant rotationInDegrees(const B* box) {
-  return CVnVariant(vnPrimitiveRotation(box) / OdaPI * 180.0, true);
-}
 
 const VnDynamicRow kRows[] = {
     vnPrimitiveRow<B, &B::GetLength, &B::SetLength, isSide>("Length", L":/Geometry/Geometry_Length.png"),
     vnPrimitiveRow<B, &B::GetWidth, &B::SetWidth, isSide>("Width", L":/Geometry/Geometry_Width.png"),
     vnPrimitiveRow<B, &B::GetHeight, &B::SetHeight, isHeight>("Height", L":/Geometry/Geometry_Height.png"),
-    vnPrimitiveReadOnlyRow<B, rotationInDegrees>("Rotation", L":/Misc/Misc_Rotation.png"),
+    vnPrimitiveReadOnlyRow<B, vnPrimitiveRotationInDegrees<B>>("Rotation", L":/Misc/Misc_Rotation.png"),
 };
 }  // namespace
 
