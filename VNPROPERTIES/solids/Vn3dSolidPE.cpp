@@ -49,8 +49,12 @@ const Kind kKinds[] = {
     {CVnLoft::desc, nullptr, false, created<CVnLoftPE>, printed<CVnLoftInfo>},
 };
 
-// The kind of a recorded primitive; null for a class outside the table.
+// The kind of a recorded primitive; null for a class outside the table. A record's class is as a rule one of the
+// table's own, found without walking its parents.
 const Kind* kindOf(const Shape* shape) {
+  const OdRxClass* cls = shape->isA();
+  for (const Kind& k : kKinds)
+    if (cls == k.cls()) return &k;
   for (const Kind& k : kKinds)
     if (shape->isKindOf(k.cls())) return &k;
   return nullptr;

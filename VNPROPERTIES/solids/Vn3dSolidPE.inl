@@ -5,7 +5,10 @@ OdSmartPtr<Kind> vnRecorded(const OdDbObject* object) {
   OdSmartPtr<CVn3dSolidShapePE> pe = vnSolidShapeOf(object);
   if (pe.isNull()) return OdSmartPtr<Kind>();
   CVn3dSolidShapePtr shape = pe->GetShape(OdDb3dSolidPtr(object), 0);
-  return Kind::cast(shape.get());
+  if constexpr (std::is_same_v<Kind, CVn3dSolidShape>)
+    return shape;
+  else
+    return Kind::cast(shape.get());
 }
 
 namespace vnsolid {
