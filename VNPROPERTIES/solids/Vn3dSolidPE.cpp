@@ -78,20 +78,10 @@ CVnVariant solidType(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) 
   });
 }
 
-template <VnAxis A>
-double positionOf(const Shape* shape) {
-  return shape->GetPosition()[A];
-}
 // No working-plane conversion: the record's own coordinates.
 template <VnAxis A>
-int moveTo(Shape* shape, double v) {
-  OdGePoint3d p = shape->GetPosition();
-  p[A] = v;
-  return shape->SetPosition(p);
-}
-template <VnAxis A>
 VnRow positionRow(const char* name, const wchar_t* icon) {
-  return vnPrimitiveRow<Shape, positionOf<A>, moveTo<A>>(name, icon);
+  return vnPrimitiveComponentRow<Shape, &Shape::GetPosition, &Shape::SetPosition, A>(name, icon);
 }
 
 bool isPlaced(const OdDbObject* o) {

@@ -80,6 +80,16 @@ int setChoice(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const
     return A == VnRecordAnswer::kCounts && status != 0 ? kVnSetRefused : kVnSetOk;
   });
 }
+template <class Kind, auto Get, VnAxis A>
+double component(const Kind* k) {
+  return std::invoke(Get, k)[A];
+}
+template <class Kind, auto Get, auto Set, VnAxis A>
+int replaceComponent(Kind* k, double v) {
+  auto whole = std::invoke(Get, k);
+  whole[A] = v;
+  return std::invoke(Set, k, whole);
+}
 template <class Kind, CVnVariant (*F)(const Kind*)>
 CVnVariant getComputed(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
   return vnGet<OdDb3dSolid>(o, [](OdDb3dSolid* s) {
@@ -106,6 +116,12 @@ template <class Kind, auto Current, auto Set, const VnChoiceList* L, VnRecordAns
 VnRow vnPrimitiveChoiceRow(const char* name, const wchar_t* icon) {
   return vnRow("Geometry", name, vnsolid::getChoice<Kind, Current, L>, vnsolid::setChoice<Kind, Set, L, A>, icon)
       .typed(CVnVariant::kCollection);
+}
+
+template <class Kind, auto Get, auto Set, VnAxis A, VnRecordAnswer R>
+VnRow vnPrimitiveComponentRow(const char* name, const wchar_t* icon) {
+  return vnPrimitiveRow<Kind, vnsolid::component<Kind, Get, A>, vnsolid::replaceComponent<Kind, Get, Set, A>, nullptr,
+                        false, R>(name, icon);
 }
 
 template <class Kind, CVnVariant (*F)(const Kind*)>
@@ -139,4 +155,27 @@ void VnPrimitiveInfo<Self, Kind>::PrintInfo(OdDbObject* object, CVnPrintInfoCont
   if (k.isNull()) return;
   VnPrintOut out(context);
   Self::printLines(k.get(), out);
+}
+
+template <class Kind, bool (*IsHeight)(double)>
+const VnDynamicTable& VnSizedPrimitive<Kind, IsHeight>::rows() {
+  static const VnDynamicRow kRows[] = {
+      vnPrimitiveRow<Kind, &Kind::GetLength, &Kind::SetLength, vnAboveTolerance>("Length",
+                                                                                 L":/Geometry/Geometry_Length.png"),
+      vnPrimitiveRow<Kind, &Kind::GetWidth, &Kind::SetWidth, vnAboveTolerance>("Width",
+                                                                               L":/Geometry/Geometry_Width.png"),
+      vnPrimitiveRow<Kind, &Kind::GetHeight, &Kind::SetHeight, IsHeight>("Height", L":/Geometry/Geometry_Height.png"),
+      vnPrimitiveReadOnlyRow<Kind, vnPrimitiveRotationInDegrees<Kind>>("Rotation", L":/Misc/Misc_Rotation.png"),
+  };
+  static const VnDynamicTable table = vnDynamicTable(kRows, kVnFixedRows);
+  return table;
+}
+
+template <class Kind, bool (*IsHeight)(double)>
+void VnSizedPrimitive<Kind, IsHeight>::print(Kind* shape, VnPrintOut& out, const char* kindText) {
+  out.text("Solid type", vnTr("property_values", kindText));
+  out.dist("Length", shape->GetLength());
+  out.dist("Width", shape->GetWidth());
+  out.dist("Height", shape->GetHeight());
+  out.dist("Rotation", vnPrimitiveRotation(shape));
 }

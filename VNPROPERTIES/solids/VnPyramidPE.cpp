@@ -45,16 +45,6 @@ bool setRadius(P* p, double v) {
   return true;
 }
 
-bool isBase(double v) {
-  return v > 1e-10;
-}
-bool isTop(double v) {
-  return v >= -1e-10;
-}
-bool isHeight(double v) {
-  return v < -1e-10 || v > 1e-10;
-}
-
 int currentMode(const CVn3dSolidShape*) {
   return CVnPyramidPE::m_IsInscribed ? 0 : 1;
 }
@@ -69,12 +59,13 @@ const VnDynamicRow kRows[] = {
     // The mode is no value of the record: shown for a solid of any recorded primitive.
     vnPrimitiveChoiceRow<P, currentMode, setMode, &kTypeList>("Type", L":/Geometry/Geometry_PyramidType.png")
         .readBy(vnsolid::getChoice<CVn3dSolidShape, currentMode, &kTypeList>),
-    vnPrimitiveRow<P, baseRadius, setRadius<&P::SetBaseRadius>, isBase>("Base radius",
-                                                                        L":/Geometry/Geometry_Radius.png"),
-    vnPrimitiveRow<P, topRadius, setRadius<&P::SetTopRadius>, isTop>("Top radius", L":/Geometry/Geometry_Radius.png"),
+    vnPrimitiveRow<P, baseRadius, setRadius<&P::SetBaseRadius>, vnAboveTolerance>("Base radius",
+                                                                                  L":/Geometry/Geometry_Radius.png"),
+    vnPrimitiveRow<P, topRadius, setRadius<&P::SetTopRadius>, vnNotBelowTolerance>("Top radius",
+                                                                                   L":/Geometry/Geometry_Radius.png"),
     vnPrimitiveIntegerRow<P, &P::GetNumberOfSides, &P::SetNumberOfSides, 3, 64>("Side",
                                                                                 L":/Geometry/Geometry_Sides.png"),
-    vnPrimitiveRow<P, &P::GetHeight, &P::SetHeight, isHeight>("Height", L":/Geometry/Geometry_Height.png"),
+    vnPrimitiveRow<P, &P::GetHeight, &P::SetHeight, vnOffZero>("Height", L":/Geometry/Geometry_Height.png"),
     vnPrimitiveReadOnlyRow<P, vnPrimitiveRotationInDegrees<P>>("Rotation", L":/Misc/Misc_Rotation.png"),
 };
 }  // namespace

@@ -5,37 +5,16 @@ OD_RX_DEFINE_MEMBERS(CVnRevolvePE, CVn3dSolidPE, "CVnRevolvePE")
 namespace {
 using R = CVnRevolve;
 
-// The axis is the record's own, in world coordinates: no working-plane conversion, and a direction that is not
-// normalised and may become zero (the record's status decides).
-template <VnAxis A>
-double pointOf(const R* r) {
-  return r->GetAxisPoint()[A];
-}
-template <VnAxis A>
-int movePoint(R* r, double v) {
-  OdGePoint3d p = r->GetAxisPoint();
-  p[A] = v;
-  return r->SetAxisPoint(p);
-}
-template <VnAxis A>
-double directionOf(const R* r) {
-  return r->GetAxisDirection()[A];
-}
-template <VnAxis A>
-int turnDirection(R* r, double v) {
-  OdGeVector3d d = r->GetAxisDirection();
-  d[A] = v;
-  return r->SetAxisDirection(d);
-}
-
+// The axis is the record's own, in world coordinates: a direction that is not normalised and may become zero (the
+// record's status decides).
 constexpr VnRecordAnswer kCounts = VnRecordAnswer::kCounts;
 template <VnAxis A>
 VnRow pointRow(const char* name, const wchar_t* icon) {
-  return vnPrimitiveRow<R, pointOf<A>, movePoint<A>, nullptr, false, kCounts>(name, icon);
+  return vnPrimitiveComponentRow<R, &R::GetAxisPoint, &R::SetAxisPoint, A, kCounts>(name, icon);
 }
 template <VnAxis A>
 VnRow directionRow(const char* name, const wchar_t* icon) {
-  return vnPrimitiveRow<R, directionOf<A>, turnDirection<A>, nullptr, false, kCounts>(name, icon);
+  return vnPrimitiveComponentRow<R, &R::GetAxisDirection, &R::SetAxisDirection, A, kCounts>(name, icon);
 }
 
 const VnDynamicRow kRows[] = {

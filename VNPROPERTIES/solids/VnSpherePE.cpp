@@ -5,9 +5,6 @@ OD_RX_DEFINE_MEMBERS(CVnSpherePE, CVn3dSolidPE, "CVnSpherePE")
 namespace {
 using S = CVnSphere;
 
-bool isSize(double v) {
-  return v > 1e-10;
-}
 double diameter(const S* s) {
   return 2.0 * s->GetRadius();
 }
@@ -17,8 +14,8 @@ int setDiameter(S* s, double v) {
 }
 
 const VnDynamicRow kRows[] = {
-    vnPrimitiveRow<S, &S::GetRadius, &S::SetRadius, isSize>("Radius", L":/Geometry/Geometry_Radius.png"),
-    vnPrimitiveRow<S, diameter, setDiameter, isSize>("Diameter", L":/Geometry/Geometry_Diameter.png"),
+    vnPrimitiveRow<S, &S::GetRadius, &S::SetRadius, vnAboveTolerance>("Radius", L":/Geometry/Geometry_Radius.png"),
+    vnPrimitiveRow<S, diameter, setDiameter, vnAboveTolerance>("Diameter", L":/Geometry/Geometry_Diameter.png"),
 };
 }  // namespace
 

@@ -5,20 +5,12 @@ OD_RX_DEFINE_MEMBERS(CVnTorusPE, CVn3dSolidPE, "CVnTorusPE")
 namespace {
 using T = CVnTorus;
 
-// A negative torus radius turns the torus inside out; only one within 1e-10 of zero has no torus.
-bool isTorusRadius(double v) {
-  return v < -1e-10 || v > 1e-10;
-}
-// Not tested against a negative torus radius: the record decides.
-bool isTubeRadius(double v) {
-  return v > 1e-10;
-}
-
+// A negative torus radius turns the torus inside out; the tube is not tested against it (the record decides).
 const VnDynamicRow kRows[] = {
-    vnPrimitiveRow<T, &T::GetTorusRadius, &T::SetTorusRadius, isTorusRadius>("Radius of torus",
-                                                                             L":/Geometry/Geometry_Length.png"),
-    vnPrimitiveRow<T, &T::GetTubeRadius, &T::SetTubeRadius, isTubeRadius>("Radius of tube",
-                                                                          L":/Geometry/Geometry_Length.png"),
+    vnPrimitiveRow<T, &T::GetTorusRadius, &T::SetTorusRadius, vnOffZero>("Radius of torus",
+                                                                         L":/Geometry/Geometry_Length.png"),
+    vnPrimitiveRow<T, &T::GetTubeRadius, &T::SetTubeRadius, vnAboveTolerance>("Radius of tube",
+                                                                              L":/Geometry/Geometry_Length.png"),
 };
 }  // namespace
 

@@ -317,11 +317,8 @@ TEST_F(Solids, ChecksOfTheKinds) {
   };
   for (const Case& c : cases) {
     const OdDbObjectId id = addSolid(c.shape);
-    const std::string what = std::string(c.shape->isA()->name().toUtf8()) + " " + c.row;
-    EXPECT_EQ(traced([&] { return write(id, c.row, c.value); }), c.result) << what;
-    EXPECT_EQ(showedInvalidInput(), c.box == kBox) << what;
-    EXPECT_EQ(GetVnSystemServices()->messages().empty(), c.box == kNoBox) << what;
-    EXPECT_EQ(recordCalls(), c.call.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.call}) << what;
+    expectWrite(
+        c.shape, c.row, [&] { return write(id, c.row, c.value); }, c.result, c.box == kBox, c.call);
   }
 }
 
@@ -623,12 +620,7 @@ TEST_F(Solids, ListingsOfTheKinds) {
   for (const Case& c : cases) {
     const OdDbObjectId id = addSolid(c.shape);
     OdDbObjectPtr obj = id.openObject();
-    EXPECT_EQ(bodyLabels(obj.get()), c.labels);
-    std::vector<double> numbers;
-    for (const CVnPrintLine& line : listing(obj.get(), false))
-      if (line.op == CVnPrintLine::kDist) numbers.push_back(std::get<double>(line.value));
-    ASSERT_EQ(numbers.size(), c.numbers.size()) << c.labels[1];
-    for (size_t i = 0; i < numbers.size(); ++i) EXPECT_NEAR(numbers[i], c.numbers[i], 1e-12) << c.labels[1];
+    expectListing(obj.get(), c.labels, c.numbers);
   }
 }
 
