@@ -149,15 +149,19 @@ TEST_F(Solids, Chain) {
 
 // The primitives' classes come and go with the module: a request while they are unregistered raises 255.
 TEST_F(Solids, CreatedOnlyWhileRegistered) {
-  const OdDbObjectId id = addSolid(OdSmartPtr<CVn3dSolidShape>(CVnBox::desc()->create()));
-  OdDbObjectPtr o = id.openObject();
-  CVnPropertyPEImpl* attached = extensionOf(o.get());
+  std::vector<OdDbObjectPtr> solids;
+  for (OdRxClass* kind : {CVnBox::desc(), CVnPyramid::desc(), CVnSphere::desc(), CVnTorus::desc(), CVnWedge::desc(),
+                          CVnRevolve::desc(), CVnSweep::desc(), CVnLoft::desc()})
+    solids.push_back(addSolid(OdSmartPtr<CVn3dSolidShape>(kind->create())).openObject());
+  CVnPropertyPEImpl* attached = extensionOf(solids[0].get());
   loadedModule()->uninitApp();
-  try {
-    attached->GetPropertyPEOverride(o.get());
-    ADD_FAILURE() << "no error";
-  } catch (const OdError& e) {
-    EXPECT_EQ(static_cast<int>(e.code()), 255);
+  for (const OdDbObjectPtr& o : solids) {
+    try {
+      attached->GetPropertyPEOverride(o.get());
+      ADD_FAILURE() << "no error";
+    } catch (const OdError& e) {
+      EXPECT_EQ(static_cast<int>(e.code()), 255);
+    }
   }
   loadedModule()->initApp();
 }
