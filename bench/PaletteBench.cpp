@@ -78,13 +78,22 @@ struct Selection {
   OdDbObjectIdArray ids;
 };
 
+// Whether a sample object is of the class, or of a class and the kind of its recorded primitive
+// ("OdDb3dSolid:sphere").
+bool isSampleOf(const vnhost::Json& o, const std::string& name) {
+  const size_t colon = name.find(':');
+  if (colon == std::string::npos) return o.value("class", "") == name;
+  return o.value("class", "") == name.substr(0, colon) && o.contains("shape") &&
+         o["shape"].value("kind", "") == name.substr(colon + 1);
+}
+
 // The sample drawing with n objects added, copies of the first sample object of each class in turn.
 std::unique_ptr<Selection> drawingOf(const std::vector<std::string>& classes, int n) {
   vnhost::Json doc = vnhost::sampleDrawingDocument();
   std::vector<vnhost::Json> samples;
   for (const std::string& cls : classes)
     for (const auto& o : doc["objects"])
-      if (o.value("class", "") == cls) {
+      if (isSampleOf(o, cls)) {
         vnhost::Json sample = o;
         sample.erase("handle");
         // Sub-objects of the copies take handles of their own.
@@ -686,6 +695,85 @@ void baseline3dSolid(OdDbObject* o) {
     benchmark::DoNotOptimize(CVnVariant(d, true));
 }
 
+// A solid's record of a kind, read through the shape extension as the palette reads it; the common rows, the kind's
+// text and, for a placed kind, the position read with it.
+template <class Kind>
+OdSmartPtr<Kind> readRecord(OdDbObject* o, const wchar_t* text, bool placed) {
+  readCommon(OdDbEntity::cast(o).get());
+  OdSmartPtr<CVn3dSolidShapePE> pe(static_cast<CVn3dSolidShapePE*>(o->x(CVn3dSolidShapePE::desc())), kOdRxObjAttach);
+  CVn3dSolidShapePtr shape = pe->GetShape(OdDb3dSolidPtr(o), 0);
+  benchmark::DoNotOptimize(CVnVariant(CVnString(text)));
+  if (placed) {
+    const OdGePoint3d p = shape->GetPosition();
+    for (int a = 0; a < 3; ++a) benchmark::DoNotOptimize(CVnVariant(p[a], true));
+  }
+  return Kind::cast(shape.get());
+}
+double degreesOf(double radians) {
+  return radians * 180.0 / OdaPI;
+}
+double rotationOf(const CVn3dSolidShape* s) {
+  return degreesOf(s->GetTransform().getCsXAxis().angleOnPlane(OdGePlane::kXYPlane));
+}
+void readDoubles(std::initializer_list<double> values) {
+  for (double d : values) benchmark::DoNotOptimize(CVnVariant(d, true));
+}
+// A value list of n entries with its current one.
+void readList(int n, int current) {
+  CVnVariantCollection list;
+  for (int tag = 0; tag < n; ++tag) list.Add(CVnVariant(CVnString(L"Entry")), CVnVariant(tag));
+  list.SetCurrentIndex(current);
+  benchmark::DoNotOptimize(CVnVariant(list));
+}
+
+void baselinePyramid(OdDbObject* o) {
+  OdSmartPtr<CVnPyramid> p = readRecord<CVnPyramid>(o, L"Pyramid", true);
+  readList(2, 1);
+  const double side = std::cos(OdaPI / p->GetNumberOfSides());
+  readDoubles({p->GetBaseRadius() * side, p->GetTopRadius() * side});
+  benchmark::DoNotOptimize(CVnVariant(p->GetNumberOfSides()));
+  readDoubles({p->GetHeight(), rotationOf(p.get())});
+}
+void baselineSphere(OdDbObject* o) {
+  OdSmartPtr<CVnSphere> s = readRecord<CVnSphere>(o, L"Sphere", true);
+  readDoubles({s->GetRadius(), 2.0 * s->GetRadius()});
+}
+void baselineTorus(OdDbObject* o) {
+  OdSmartPtr<CVnTorus> t = readRecord<CVnTorus>(o, L"Torus", true);
+  readDoubles({t->GetTorusRadius(), t->GetTubeRadius()});
+}
+void baselineWedge(OdDbObject* o) {
+  OdSmartPtr<CVnWedge> w = readRecord<CVnWedge>(o, L"Wedge", true);
+  readDoubles({w->GetLength(), w->GetWidth(), w->GetHeight(), rotationOf(w.get())});
+}
+void baselineRevolve(OdDbObject* o) {
+  OdSmartPtr<CVnRevolve> r = readRecord<CVnRevolve>(o, L"Revolve", false);
+  const OdGePoint3d p = r->GetAxisPoint();
+  const OdGeVector3d d = r->GetAxisDirection();
+  readDoubles({degreesOf(r->GetRevolveAngle()), p.x, p.y, p.z, d.x, d.y, d.z});
+}
+void baselineSweep(OdDbObject* o) {
+  OdSmartPtr<CVnSweep> s = readRecord<CVnSweep>(o, L"Sweep", false);
+  readDoubles({degreesOf(s->GetProfileRotation()), s->GetScale(), degreesOf(s->GetTwist())});
+  OdDbSweepOptions options;
+  s->GetSweepOptions(options);
+  benchmark::DoNotOptimize(CVnVariant(CVnString(options.bank() ? L"Yes" : L"No")));
+  readDoubles({0.0});
+}
+void baselineLoft(OdDbObject* o) {
+  OdSmartPtr<CVnLoft> l = readRecord<CVnLoft>(o, L"Loft with guide curves", false);
+  benchmark::DoNotOptimize(CVnVariant(l->GetNumberOfCrossSections()));
+  if (l->GetNumberOfGuideCurves() > 0) benchmark::DoNotOptimize(CVnVariant(l->GetNumberOfGuideCurves()));
+  OdDbLoftOptions options;
+  l->GetLoftOptions(options);
+  readList(4, 3);
+  if (options.normal() == OdDbLoftOptions::kUseDraftAngles)
+    readDoubles({degreesOf(l->GetStartDraftAngle()), degreesOf(l->GetEndDraftAngle()), l->GetStartMagnitude(),
+                 l->GetEndMagnitude()});
+  else
+    readList(4, 0);
+}
+
 void readIsolines(OdDbSurface* s) {
   readCommon(s);
   benchmark::DoNotOptimize(CVnVariant(static_cast<int>(s->uIsolineDensity())));
@@ -875,6 +963,13 @@ void baselineMLeader(OdDbObject* o) {
 
 const std::map<std::string, void (*)(OdDbObject*)> kBaselines = {
     {"OdDb3dSolid", baseline3dSolid},
+    {"OdDb3dSolid:pyramid", baselinePyramid},
+    {"OdDb3dSolid:sphere", baselineSphere},
+    {"OdDb3dSolid:torus", baselineTorus},
+    {"OdDb3dSolid:wedge", baselineWedge},
+    {"OdDb3dSolid:revolve", baselineRevolve},
+    {"OdDb3dSolid:sweep", baselineSweep},
+    {"OdDb3dSolid:loft", baselineLoft},
     {"OdDbSurface", baselineSurface},
     {"OdDbExtrudedSurface", baselineExtrudedSurface},
     {"OdDbLoftedSurface", baselineLoftedSurface},
@@ -1045,6 +1140,10 @@ int main(int argc, char** argv) {
     g_served.push_back(cls);
     if (o->isKindOf(OdDbEntity::desc())) g_servedEntities.push_back(cls);
   }
+  // A solid's primitive kinds with extensions of their own are measured on their first sample each, after the class's
+  // first sample.
+  for (const char* kind : {"pyramid", "sphere", "torus", "wedge", "revolve", "sweep", "loft"})
+    g_served.push_back(std::string("OdDb3dSolid:") + kind);
   // --classes=A,B counts only those classes, for a profile of one of them.
   std::vector<std::string> counted = g_served;
   for (int i = 1; i < argc; ++i)

@@ -3,6 +3,13 @@
 #include "solids/VnBoxPE.h"
 #include "solids/VnCylinderPE.h"
 #include "solids/VnExtrusionPE.h"
+#include "solids/VnLoftPE.h"
+#include "solids/VnPyramidPE.h"
+#include "solids/VnRevolvePE.h"
+#include "solids/VnSpherePE.h"
+#include "solids/VnSweepPE.h"
+#include "solids/VnTorusPE.h"
+#include "solids/VnWedgePE.h"
 
 OD_RX_DEFINE_MEMBERS(CVn3dSolidPE, CVnEntityPE, "CVn3dSolidPE")
 
@@ -19,8 +26,8 @@ void printed(OdDbObject* o, CVnPrintInfoContext& c) {
   Printer::PrintInfo(o, c);
 }
 
-// The kinds in the order the dispatch and the listing test them; the first match wins. A kind without an
-// extension of its own is answered by the 3D-solid extension, and lists nothing of its own.
+// The kinds in the order the dispatch and the listing test them; the first match wins. A primitive of no kind
+// here is answered by the 3D-solid extension, and lists nothing of its own.
 struct Kind {
   OdRxClass* (*cls)();
   const char* text;  // in "property_values"; the loft's depends on its record
@@ -32,18 +39,22 @@ const Kind kKinds[] = {
     {CVnBox::desc, "Box", true, created<CVnBoxPE>, printed<CVnBoxInfo>},
     {CVnCylinder::desc, "Cylinder", true, created<CVnCylinderPE>, printed<CVnCylinderInfo>},
     {CVnCone::desc, "Cone", true, created<CVnCylinderPE>, printed<CVnCylinderInfo>},
-    {CVnPyramid::desc, "Pyramid", true, nullptr, nullptr},
-    {CVnSphere::desc, "Sphere", true, nullptr, nullptr},
-    {CVnTorus::desc, "Torus", true, nullptr, nullptr},
-    {CVnWedge::desc, "Wedge", true, nullptr, nullptr},
+    {CVnPyramid::desc, "Pyramid", true, created<CVnPyramidPE>, printed<CVnPyramidInfo>},
+    {CVnSphere::desc, "Sphere", true, created<CVnSpherePE>, printed<CVnSphereInfo>},
+    {CVnTorus::desc, "Torus", true, created<CVnTorusPE>, printed<CVnTorusInfo>},
+    {CVnWedge::desc, "Wedge", true, created<CVnWedgePE>, printed<CVnWedgeInfo>},
     {CVnExtrusion::desc, "Extrude", false, created<CVnExtrusionPE>, printed<CVnExtrusionInfo>},
-    {CVnRevolve::desc, "Revolve", false, nullptr, nullptr},
-    {CVnSweep::desc, "Sweep", false, nullptr, nullptr},
-    {CVnLoft::desc, nullptr, false, nullptr, nullptr},
+    {CVnRevolve::desc, "Revolve", false, created<CVnRevolvePE>, printed<CVnRevolveInfo>},
+    {CVnSweep::desc, "Sweep", false, created<CVnSweepPE>, printed<CVnSweepInfo>},
+    {CVnLoft::desc, nullptr, false, created<CVnLoftPE>, printed<CVnLoftInfo>},
 };
 
-// The kind of a recorded primitive; null for a class outside the table.
+// The kind of a recorded primitive; null for a class outside the table. A record's class is as a rule one of the
+// table's own, found without walking its parents.
 const Kind* kindOf(const Shape* shape) {
+  const OdRxClass* cls = shape->isA();
+  for (const Kind& k : kKinds)
+    if (cls == k.cls()) return &k;
   for (const Kind& k : kKinds)
     if (shape->isKindOf(k.cls())) return &k;
   return nullptr;
@@ -67,20 +78,10 @@ CVnVariant solidType(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) 
   });
 }
 
-template <VnAxis A>
-double positionOf(const Shape* shape) {
-  return shape->GetPosition()[A];
-}
 // No working-plane conversion: the record's own coordinates.
 template <VnAxis A>
-int moveTo(Shape* shape, double v) {
-  OdGePoint3d p = shape->GetPosition();
-  p[A] = v;
-  return shape->SetPosition(p);
-}
-template <VnAxis A>
 VnRow positionRow(const char* name, const wchar_t* icon) {
-  return vnPrimitiveRow<Shape, positionOf<A>, moveTo<A>>(name, icon);
+  return vnPrimitiveComponentRow<Shape, &Shape::GetPosition, &Shape::SetPosition, A>(name, icon);
 }
 
 bool isPlaced(const OdDbObject* o) {
@@ -131,7 +132,7 @@ void CVn3dSolidPE::GetPropertyNamesDynamic(OdDbObject* object, CVnPropertiesCont
 CVnPropertyPEImpl* CVn3dSolidPE::GetPropertyPEOverride(OdDbObject* object) {
   CVn3dSolidShapePtr shape = vnRecorded<Shape>(object);
   const Kind* k = shape.isNull() ? nullptr : kindOf(shape.get());
-  if (k && k->create) return k->create();
+  if (k) return k->create();
   addRef();
   return this;
 }
@@ -142,5 +143,5 @@ void CVn3dSolidInfo::PrintObjectInfo(OdDbObject* object, CVnPrintInfoContext& co
   if (shape.isNull()) return;
   const Kind* k = kindOf(shape.get());
   if (!k || k->positioned) VnPrintOut(context).point("Position", shape->GetPosition());
-  if (k && k->print) k->print(object, context);
+  if (k) k->print(object, context);
 }

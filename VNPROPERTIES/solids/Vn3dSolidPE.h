@@ -57,6 +57,18 @@ class VnPrimitiveInfo : public CVnPrintObjectInfoPE {
   static void PrintInfo(OdDbObject* object, CVnPrintInfoContext& context);
 };
 
+// The primitives' checks, all with the tolerance 1e-10: a size greater than it, a value not below its negative, a
+// value farther from zero (a height may point down, a torus turn inside out).
+inline bool vnAboveTolerance(double v) {
+  return v > 1e-10;
+}
+inline bool vnNotBelowTolerance(double v) {
+  return v >= -1e-10;
+}
+inline bool vnOffZero(double v) {
+  return v < -1e-10 || v > 1e-10;
+}
+
 // A double of the recorded primitive as Kind: Get a member or free function of the kind; Set a member or free
 // function of (Kind*, double) answering the record's status. A value a row takes is finite and passes Check;
 // Check null takes any finite value and refuses others without a message, a Check refuses with "Invalid input.".
@@ -67,6 +79,19 @@ enum class VnRecordAnswer { kIgnored, kCounts };
 template <class Kind, auto Get, auto Set, bool (*Check)(double) = nullptr, bool Degrees = false,
           VnRecordAnswer A = VnRecordAnswer::kIgnored>
 VnRow vnPrimitiveRow(const char* name, const wchar_t* icon);
+// A whole number of the recorded primitive as Kind, exchanged as a 32-bit integer: a number outside Lo..Hi is
+// refused with "Invalid input." before the kind is looked at. The record's answer is not looked at.
+template <class Kind, auto Get, auto Set, long long Lo, long long Hi>
+VnRow vnPrimitiveIntegerRow(const char* name, const wchar_t* icon);
+// A value list of the recorded primitive as Kind: Current(const Kind*) answers the tag of the current entry, and
+// Set(Kind*, int tag) writes an entry's tag, answering the record's status; a tag the list does not hold is
+// refused before anything is written.
+template <class Kind, auto Current, auto Set, const VnChoiceList* L, VnRecordAnswer A = VnRecordAnswer::kIgnored>
+VnRow vnPrimitiveChoiceRow(const char* name, const wchar_t* icon);
+// One coordinate of a point or one component of a vector that the record holds, shown and taken as stored (no
+// working-plane conversion): a write replaces it and keeps the other two.
+template <class Kind, auto Get, auto Set, VnAxis A, VnRecordAnswer R = VnRecordAnswer::kIgnored>
+VnRow vnPrimitiveComponentRow(const char* name, const wchar_t* icon);
 // A read-only row of the family: its value computed from the record, its setter answering 5100 and writing
 // nothing.
 template <class Kind, CVnVariant (*F)(const Kind*)>
@@ -75,5 +100,18 @@ VnRow vnPrimitiveReadOnlyRow(const char* name, const wchar_t* icon);
 int vnKeepsValue(OdDbObject*, CVnPropertyDescription*, const CVnVariant&, const CVnVariant&);
 // The angle of the primitive's X axis on the XY plane, in radians.
 double vnPrimitiveRotation(const CVn3dSolidShape* shape);
+// The same angle as the palette's read-only "Rotation" shows it, in degrees.
+template <class Kind>
+CVnVariant vnPrimitiveRotationInDegrees(const Kind* shape) {
+  return CVnVariant(vnPrimitiveRotation(shape) / OdaPI * 180.0, true);
+}
+
+// The rows of a primitive sized by its length and width (greater than 1e-10) and its height (passing IsHeight),
+// with its rotation shown; and its listing lines after "Solid type" with the kind's text.
+template <class Kind, bool (*IsHeight)(double)>
+struct VnSizedPrimitive {
+  static const VnDynamicTable& rows();
+  static void print(Kind* shape, VnPrintOut& out, const char* kindText);
+};
 
 #include "solids/Vn3dSolidPE.inl"

@@ -5,7 +5,10 @@ OdSmartPtr<Kind> vnRecorded(const OdDbObject* object) {
   OdSmartPtr<CVn3dSolidShapePE> pe = vnSolidShapeOf(object);
   if (pe.isNull()) return OdSmartPtr<Kind>();
   CVn3dSolidShapePtr shape = pe->GetShape(OdDb3dSolidPtr(object), 0);
-  return Kind::cast(shape.get());
+  if constexpr (std::is_same_v<Kind, CVn3dSolidShape>)
+    return shape;
+  else
+    return Kind::cast(shape.get());
 }
 
 namespace vnsolid {
@@ -40,6 +43,53 @@ int setValue(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const 
       return A == VnRecordAnswer::kCounts && status != 0 ? kVnSetRefused : kVnSetOk;
   });
 }
+template <class Kind, auto Get>
+CVnVariant getInteger(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
+  return vnGet<OdDb3dSolid>(o, [](OdDb3dSolid* s) {
+    OdSmartPtr<Kind> k = vnRecorded<Kind>(s);
+    return k.isNull() ? CVnVariant() : CVnVariant(static_cast<int>(std::invoke(Get, k.get())));
+  });
+}
+template <class Kind, auto Set, long long Lo, long long Hi>
+int setInteger(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
+  return vnSet<OdDb3dSolid>(o, v, CVnVariant::kInt32, [&](OdDb3dSolid* s) -> int {
+    if (vnSolidShapeOf(s).isNull()) return kVnSetRefused;
+    const long long n = v.GetInt32();
+    if (n < Lo || n > Hi) return vnRefuse(&kVnInvalidInputStop);
+    OdSmartPtr<Kind> k = vnRecorded<Kind>(s);
+    if (k.isNull()) return kVnSetRefused;
+    std::invoke(Set, k.get(), static_cast<int>(n));
+    return kVnSetOk;
+  });
+}
+template <class Kind, auto Current, const VnChoiceList* L>
+CVnVariant getChoice(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
+  return vnGet<OdDb3dSolid>(o, [](OdDb3dSolid* s) {
+    OdSmartPtr<Kind> k = vnRecorded<Kind>(s);
+    return k.isNull() ? CVnVariant() : vnChoiceList(*L, std::invoke(Current, k.get()));
+  });
+}
+template <class Kind, auto Set, const VnChoiceList* L, VnRecordAnswer A>
+int setChoice(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
+  return vnSet<OdDb3dSolid>(o, v, CVnVariant::kCollectionElement, [&](OdDb3dSolid* s) -> int {
+    int tag = 0;
+    if (vnSolidShapeOf(s).isNull() || !vnChosenTag(v, tag) || !L->holds(tag)) return kVnSetRefused;
+    OdSmartPtr<Kind> k = vnRecorded<Kind>(s);
+    if (k.isNull()) return kVnSetRefused;
+    const int status = std::invoke(Set, k.get(), tag);
+    return A == VnRecordAnswer::kCounts && status != 0 ? kVnSetRefused : kVnSetOk;
+  });
+}
+template <class Kind, auto Get, VnAxis A>
+double component(const Kind* k) {
+  return std::invoke(Get, k)[A];
+}
+template <class Kind, auto Get, auto Set, VnAxis A>
+int replaceComponent(Kind* k, double v) {
+  auto whole = std::invoke(Get, k);
+  whole[A] = v;
+  return std::invoke(Set, k, whole);
+}
 template <class Kind, CVnVariant (*F)(const Kind*)>
 CVnVariant getComputed(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
   return vnGet<OdDb3dSolid>(o, [](OdDb3dSolid* s) {
@@ -54,6 +104,24 @@ VnRow vnPrimitiveRow(const char* name, const wchar_t* icon) {
   return vnRow("Geometry", name, vnsolid::getValue<Kind, Get, Degrees>, vnsolid::setValue<Kind, Set, Check, Degrees, A>,
                icon)
       .typed(kVnD);
+}
+
+template <class Kind, auto Get, auto Set, long long Lo, long long Hi>
+VnRow vnPrimitiveIntegerRow(const char* name, const wchar_t* icon) {
+  return vnRow("Geometry", name, vnsolid::getInteger<Kind, Get>, vnsolid::setInteger<Kind, Set, Lo, Hi>, icon)
+      .typed(CVnVariant::kInt32);
+}
+
+template <class Kind, auto Current, auto Set, const VnChoiceList* L, VnRecordAnswer A>
+VnRow vnPrimitiveChoiceRow(const char* name, const wchar_t* icon) {
+  return vnRow("Geometry", name, vnsolid::getChoice<Kind, Current, L>, vnsolid::setChoice<Kind, Set, L, A>, icon)
+      .typed(CVnVariant::kCollection);
+}
+
+template <class Kind, auto Get, auto Set, VnAxis A, VnRecordAnswer R>
+VnRow vnPrimitiveComponentRow(const char* name, const wchar_t* icon) {
+  return vnPrimitiveRow<Kind, vnsolid::component<Kind, Get, A>, vnsolid::replaceComponent<Kind, Get, Set, A>, nullptr,
+                        false, R>(name, icon);
 }
 
 template <class Kind, CVnVariant (*F)(const Kind*)>
@@ -87,4 +155,27 @@ void VnPrimitiveInfo<Self, Kind>::PrintInfo(OdDbObject* object, CVnPrintInfoCont
   if (k.isNull()) return;
   VnPrintOut out(context);
   Self::printLines(k.get(), out);
+}
+
+template <class Kind, bool (*IsHeight)(double)>
+const VnDynamicTable& VnSizedPrimitive<Kind, IsHeight>::rows() {
+  static const VnDynamicRow kRows[] = {
+      vnPrimitiveRow<Kind, &Kind::GetLength, &Kind::SetLength, vnAboveTolerance>("Length",
+                                                                                 L":/Geometry/Geometry_Length.png"),
+      vnPrimitiveRow<Kind, &Kind::GetWidth, &Kind::SetWidth, vnAboveTolerance>("Width",
+                                                                               L":/Geometry/Geometry_Width.png"),
+      vnPrimitiveRow<Kind, &Kind::GetHeight, &Kind::SetHeight, IsHeight>("Height", L":/Geometry/Geometry_Height.png"),
+      vnPrimitiveReadOnlyRow<Kind, vnPrimitiveRotationInDegrees<Kind>>("Rotation", L":/Misc/Misc_Rotation.png"),
+  };
+  static const VnDynamicTable table = vnDynamicTable(kRows, kVnFixedRows);
+  return table;
+}
+
+template <class Kind, bool (*IsHeight)(double)>
+void VnSizedPrimitive<Kind, IsHeight>::print(Kind* shape, VnPrintOut& out, const char* kindText) {
+  out.text("Solid type", vnTr("property_values", kindText));
+  out.dist("Length", shape->GetLength());
+  out.dist("Width", shape->GetWidth());
+  out.dist("Height", shape->GetHeight());
+  out.dist("Rotation", vnPrimitiveRotation(shape));
 }

@@ -18,16 +18,6 @@ bool isElliptical(const Shape* s) {
   return false;
 }
 
-bool isRadius(double v) {
-  return v > 1e-10;
-}
-bool isTop(double v) {
-  return v >= -1e-10;
-}
-bool isHeight(double v) {
-  return v < -1e-10 || v > 1e-10;
-}
-
 // The major of two radii is the first when it is the larger, else the second; the minor the first when the second
 // is larger, else the second: on a tie both are the second.
 double majorOf(double first, double second) {
@@ -160,26 +150,26 @@ const VnDynamicRow kRows[] = {
                 vnRow("Geometry", "Elliptical", getElliptical, setElliptical, L":/Geometry/Geometry_Elliptical.png")
                     .typed(CVnVariant::kCollection)
                     .readOnlyWhen(isEllipticalReadOnly)),
-    vnShownWhen(kCircularCyl, vnPrimitiveRow<Cyl, &Cyl::GetRadius, &Cyl::SetRadius, isRadius>(
+    vnShownWhen(kCircularCyl, vnPrimitiveRow<Cyl, &Cyl::GetRadius, &Cyl::SetRadius, vnAboveTolerance>(
                                   "Radius", L":/Geometry/Geometry_Radius.png")),
-    vnShownWhen(kEllipticalCyl, vnPrimitiveRow<Cyl, cylMajor, setCylMajor, isRadius>(
+    vnShownWhen(kEllipticalCyl, vnPrimitiveRow<Cyl, cylMajor, setCylMajor, vnAboveTolerance>(
                                     "Major radius", L":/Geometry/Geometry_MajorRadius.png")),
-    vnShownWhen(kEllipticalCyl, vnPrimitiveRow<Cyl, cylMinor, setCylMinor, isRadius>(
+    vnShownWhen(kEllipticalCyl, vnPrimitiveRow<Cyl, cylMinor, setCylMinor, vnAboveTolerance>(
                                     "Minor radius", L":/Geometry/Geometry_MinorRadius.png")),
-    vnShownWhen(kCircularCone, vnPrimitiveRow<Cone, &Cone::GetBaseRadius, setBase, isRadius>(
+    vnShownWhen(kCircularCone, vnPrimitiveRow<Cone, &Cone::GetBaseRadius, setBase, vnAboveTolerance>(
                                    "Base radius", L":/Geometry/Geometry_Radius.png")),
-    vnShownWhen(kEllipticalCone, vnPrimitiveRow<Cone, baseMajor, setBaseMajor, isRadius>(
+    vnShownWhen(kEllipticalCone, vnPrimitiveRow<Cone, baseMajor, setBaseMajor, vnAboveTolerance>(
                                      "Base major radius", L":/Geometry/Geometry_MajorRadius.png")),
-    vnShownWhen(kEllipticalCone, vnPrimitiveRow<Cone, baseMinor, setBaseMinor, isRadius>(
+    vnShownWhen(kEllipticalCone, vnPrimitiveRow<Cone, baseMinor, setBaseMinor, vnAboveTolerance>(
                                      "Base minor radius", L":/Geometry/Geometry_MinorRadius.png")),
-    vnShownWhen(kCircularCone, vnPrimitiveRow<Cone, &Cone::GetTopRadius, setTop, isTop>(
+    vnShownWhen(kCircularCone, vnPrimitiveRow<Cone, &Cone::GetTopRadius, setTop, vnNotBelowTolerance>(
                                    "Top radius", L":/Geometry/Geometry_Radius.png")),
-    vnShownWhen(kEllipticalCone, vnPrimitiveRow<Cone, &Cone::GetTopRadius, setTopMajor, isTop>(
+    vnShownWhen(kEllipticalCone, vnPrimitiveRow<Cone, &Cone::GetTopRadius, setTopMajor, vnNotBelowTolerance>(
                                      "Top major radius", L":/Geometry/Geometry_MajorRadius.png")),
-    vnShownWhen(kEllipticalCone, vnPrimitiveRow<Cone, topMinor, setTopMinor, isTop>(
+    vnShownWhen(kEllipticalCone, vnPrimitiveRow<Cone, topMinor, setTopMinor, vnNotBelowTolerance>(
                                      "Top minor radius", L":/Geometry/Geometry_MinorRadius.png")),
     vnShownWhen(vnHasRecord,
-                vnPrimitiveRow<Shape, heightOf, setHeight, isHeight>("Height", L":/Geometry/Geometry_Height.png")),
+                vnPrimitiveRow<Shape, heightOf, setHeight, vnOffZero>("Height", L":/Geometry/Geometry_Height.png")),
     vnShownWhen(hasEllipticalRecord, vnPrimitiveReadOnlyRow<Shape, rotation>("Rotation", L":/Misc/Misc_Rotation.png")),
 };
 }  // namespace

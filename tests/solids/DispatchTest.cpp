@@ -24,6 +24,9 @@ TEST_F(Solids, EveryKindOfRecord) {
   };
   auto of = [](OdRxClass* cls) { return OdSmartPtr<CVn3dSolidShape>(cls->create()); };
   const OdDbObjectId path = addSolid(nullptr);
+  const std::vector<std::string> kLoft = {"Number of cross sections", "Surface normal type"};
+  const std::vector<std::string> kLoftWithGuides = {"Number of cross sections", "Number of guide curves",
+                                                    "Surface normal type"};
   struct Case {
     OdSmartPtr<CVn3dSolidShape> shape;
     const char* type;  // null: no "Solid type" row
@@ -34,21 +37,34 @@ TEST_F(Solids, EveryKindOfRecord) {
       {of(CVnBox::desc()), "Box", true, "CVnBoxPE", {"Length", "Width", "Height", "Rotation"}},
       {of(CVnCylinder::desc()), "Cylinder", true, "CVnCylinderPE", {"Elliptical", "Radius", "Height"}},
       {of(CVnCone::desc()), "Cone", true, "CVnCylinderPE", {"Elliptical", "Base radius", "Top radius", "Height"}},
-      {of(CVnPyramid::desc()), "Pyramid", true, "CVn3dSolidPE", {}},
-      {of(CVnSphere::desc()), "Sphere", true, "CVn3dSolidPE", {}},
-      {of(CVnTorus::desc()), "Torus", true, "CVn3dSolidPE", {}},
-      {of(CVnWedge::desc()), "Wedge", true, "CVn3dSolidPE", {}},
+      {of(CVnPyramid::desc()),
+       "Pyramid",
+       true,
+       "CVnPyramidPE",
+       {"Type", "Base radius", "Top radius", "Side", "Height", "Rotation"}},
+      {of(CVnSphere::desc()), "Sphere", true, "CVnSpherePE", {"Radius", "Diameter"}},
+      {of(CVnTorus::desc()), "Torus", true, "CVnTorusPE", {"Radius of torus", "Radius of tube"}},
+      {of(CVnWedge::desc()), "Wedge", true, "CVnWedgePE", {"Length", "Width", "Height", "Rotation"}},
       {of(CVnExtrusion::desc()),
        "Extrude",
        false,
        "CVnExtrusionPE",
        {"Height", "Taper angle", "Direction x", "Direction y", "Direction z"}},
-      {of(CVnRevolve::desc()), "Revolve", false, "CVn3dSolidPE", {}},
-      {of(CVnSweep::desc()), "Sweep", false, "CVn3dSolidPE", {}},
-      {loft(path, 2, 3), "Loft with path", false, "CVn3dSolidPE", {}},
-      {loft(OdDbObjectId(), 2, 3), "Loft with guide curves", false, "CVn3dSolidPE", {}},
-      {loft(OdDbObjectId(), 0, 3), "Loft with cross sections only", false, "CVn3dSolidPE", {}},
-      {loft(OdDbObjectId(), 0, 0), "", false, "CVn3dSolidPE", {}},
+      {of(CVnRevolve::desc()),
+       "Revolve",
+       false,
+       "CVnRevolvePE",
+       {"Angle of revolution", "Axis position X", "Axis position Y", "Axis position Z", "Axis direction X",
+        "Axis direction Y", "Axis direction Z"}},
+      {of(CVnSweep::desc()),
+       "Sweep",
+       false,
+       "CVnSweepPE",
+       {"Profile rotation", "Scale along path", "Twist along path", "Bank", "Length"}},
+      {loft(path, 2, 3), "Loft with path", false, "CVnLoftPE", kLoftWithGuides},
+      {loft(OdDbObjectId(), 2, 3), "Loft with guide curves", false, "CVnLoftPE", kLoftWithGuides},
+      {loft(OdDbObjectId(), 0, 3), "Loft with cross sections only", false, "CVnLoftPE", kLoft},
+      {loft(OdDbObjectId(), 0, 0), "", false, "CVnLoftPE", kLoft},
       {other(), "", false, "CVn3dSolidPE", {}},
       {nullptr, nullptr, false, "CVn3dSolidPE", {}},
   };
@@ -133,15 +149,19 @@ TEST_F(Solids, Chain) {
 
 // The primitives' classes come and go with the module: a request while they are unregistered raises 255.
 TEST_F(Solids, CreatedOnlyWhileRegistered) {
-  const OdDbObjectId id = addSolid(OdSmartPtr<CVn3dSolidShape>(CVnBox::desc()->create()));
-  OdDbObjectPtr o = id.openObject();
-  CVnPropertyPEImpl* attached = extensionOf(o.get());
+  std::vector<OdDbObjectPtr> solids;
+  for (OdRxClass* kind : {CVnBox::desc(), CVnPyramid::desc(), CVnSphere::desc(), CVnTorus::desc(), CVnWedge::desc(),
+                          CVnRevolve::desc(), CVnSweep::desc(), CVnLoft::desc()})
+    solids.push_back(addSolid(OdSmartPtr<CVn3dSolidShape>(kind->create())).openObject());
+  CVnPropertyPEImpl* attached = extensionOf(solids[0].get());
   loadedModule()->uninitApp();
-  try {
-    attached->GetPropertyPEOverride(o.get());
-    ADD_FAILURE() << "no error";
-  } catch (const OdError& e) {
-    EXPECT_EQ(static_cast<int>(e.code()), 255);
+  for (const OdDbObjectPtr& o : solids) {
+    try {
+      attached->GetPropertyPEOverride(o.get());
+      ADD_FAILURE() << "no error";
+    } catch (const OdError& e) {
+      EXPECT_EQ(static_cast<int>(e.code()), 255);
+    }
   }
   loadedModule()->initApp();
 }

@@ -28,6 +28,14 @@ OdSmartPtr<CVn3dSolidShape> cone(double base, double second, double top) {
   c->SetTopRadius(top, false);
   return OdSmartPtr<CVn3dSolidShape>(c);
 }
+template <class Kind>
+OdSmartPtr<CVn3dSolidShape> shape() {
+  return OdSmartPtr<CVn3dSolidShape>(vnNewShape<Kind>());
+}
+constexpr auto sphere = shape<CVnSphere>;
+constexpr auto pyramid = shape<CVnPyramid>;
+constexpr auto loft = shape<CVnLoft>;
+constexpr auto revolve = shape<CVnRevolve>;
 OdSmartPtr<CVn3dSolidShape> extrusion(int status = 0) {
   auto e = vnNewShape<CVnExtrusion>();
   e->setStatus(status);
@@ -93,11 +101,8 @@ TEST_F(Solids, ValueChecks) {
   };
   for (const Case& c : cases) {
     const OdDbObjectId id = addSolid(c.shape);
-    const std::string what = std::string(c.shape->isA()->name().toUtf8()) + " " + c.row;
-    EXPECT_EQ(traced([&] { return write(id, c.row, c.value); }), c.result) << what;
-    EXPECT_EQ(showedInvalidInput(), c.box == kBox) << what;
-    EXPECT_EQ(GetVnSystemServices()->messages().empty(), c.box == kNoBox) << what;
-    EXPECT_EQ(recordCalls(), c.call ? std::vector<std::string>{c.call} : std::vector<std::string>{}) << what;
+    expectWrite(
+        c.shape, c.row, [&] { return write(id, c.row, c.value); }, c.result, c.box == kBox, c.call ? c.call : "");
   }
 }
 
@@ -118,6 +123,11 @@ TEST_F(Solids, RefusedWithoutWriteOrRecord) {
       {cone(2, 2, 1), cylinder(2, 2, false), "Radius", true, -5001},
       {box(), cylinder(2, 2, false), "Height", true, -5001},
       {box(), extrusion(), "Height", true, -5001},
+      {sphere(), sphere(), "Radius", false, -5001},
+      {pyramid(), pyramid(), "Side", false, -5001},
+      {pyramid(), pyramid(), "Type", false, -5001},
+      {loft(), loft(), "Surface normal type", false, -5001},
+      {revolve(), revolve(), "Axis position X", false, -5001},
   };
   for (const Case& c : cases) {
     const OdDbObjectId served = addSolid(c.served);
@@ -127,7 +137,11 @@ TEST_F(Solids, RefusedWithoutWriteOrRecord) {
     o = nullptr;
     const OdDbObjectId id = addSolid(c.record);
     OdDbObjectPtr target = id.openObject(c.openForWrite ? OdDb::kForWrite : OdDb::kForRead);
-    const CVnVariant value = std::string(c.row) == "Elliptical" ? choice(served, c.row, 1) : CVnVariant(3.0, true);
+    const std::string row = c.row;
+    const CVnVariant value = row == "Side" ? CVnVariant(5)
+                             : row == "Elliptical" || row == "Type" || row == "Surface normal type"
+                                 ? choice(served, c.row, 1)
+                                 : CVnVariant(3.0, true);
     EXPECT_EQ(traced([&] { return set(target.get(), d, value); }), c.result) << c.row;
     EXPECT_EQ(recordCalls(), std::vector<std::string>{}) << c.row;
   }
@@ -258,12 +272,7 @@ TEST_F(Solids, Listings) {
   for (const Case& c : cases) {
     const OdDbObjectId id = addSolid(c.shape);
     OdDbObjectPtr o = id.openObject();
-    EXPECT_EQ(bodyLabels(o.get()), c.labels);
-    std::vector<double> numbers;
-    for (const CVnPrintLine& line : listing(o.get(), false))
-      if (line.op == CVnPrintLine::kDist) numbers.push_back(std::get<double>(line.value));
-    ASSERT_EQ(numbers.size(), c.numbers.size()) << c.labels[1];
-    for (size_t i = 0; i < numbers.size(); ++i) EXPECT_NEAR(numbers[i], c.numbers[i], 1e-12) << c.labels[1];
+    expectListing(o.get(), c.labels, c.numbers);
   }
 }
 

@@ -61,4 +61,27 @@ inline std::vector<std::string> bodyLabels(OdDbObject* o) {
   return out;
 }
 
+// A write to the row of a solid recording shape: its answer, whether it showed "Invalid input." (and no other
+// message), and the record's one setter call (none when empty).
+template <class Write>
+void expectWrite(const OdSmartPtr<CVn3dSolidShape>& shape, const char* row, Write write, int result, bool box,
+                 const std::string& call) {
+  const std::string what = std::string(shape->isA()->name().toUtf8()) + " " + row;
+  EXPECT_EQ(traced(write), result) << what;
+  EXPECT_EQ(showedInvalidInput(), box) << what;
+  EXPECT_EQ(GetVnSystemServices()->messages().empty(), !box) << what;
+  EXPECT_EQ(recordCalls(), call.empty() ? std::vector<std::string>{} : std::vector<std::string>{call}) << what;
+}
+
+// The listing's body lines have these labels, and its distance lines these values.
+inline void expectListing(OdDbObject* o, const std::vector<std::string>& labels, const std::vector<double>& distances) {
+  EXPECT_EQ(bodyLabels(o), labels);
+  std::vector<double> found;
+  for (const CVnPrintLine& line : vntest::listing(o, false))
+    if (line.op == CVnPrintLine::kDist) found.push_back(std::get<double>(line.value));
+  const std::string what = labels.size() > 1 ? labels[1] : std::string();
+  ASSERT_EQ(found.size(), distances.size()) << what;
+  for (size_t i = 0; i < found.size(); ++i) EXPECT_NEAR(found[i], distances[i], 1e-12) << what;
+}
+
 }  // namespace solidtest

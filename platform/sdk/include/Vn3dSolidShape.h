@@ -5,7 +5,10 @@
 //
 // Getters answer what was stored. Setters trace their call, and answer the shape's status: 0 stores the value,
 // any other status refuses it and stores nothing.
+#include <string>
+
 #include "Db3dSolid.h"
+#include "DbSurface.h"
 
 class OD_SDK_API CVn3dSolidShape : public OdRxObject {
   OD_RX_DECLARE_MEMBERS(CVn3dSolidShape);
@@ -30,6 +33,9 @@ class OD_SDK_API CVn3dSolidShape : public OdRxObject {
     return m_status;
   }
   int storeDouble(const char* what, double& member, double value) { return store(what, member, value, num(value)); }
+  int storePoint(const char* what, OdGePoint3d& member, const OdGePoint3d& p) {
+    return store(what, member, p, num(p.x) + ", " + num(p.y) + ", " + num(p.z));
+  }
   static std::string num(double v);
   void trace(const char* what, const std::string& args) const;
 
@@ -129,28 +135,113 @@ class OD_SDK_API CVnLoft : public CVn3dSolidShape {
   OdDbObjectId GetPath() const { return m_path; }
   int GetNumberOfGuideCurves() const { return m_guides; }
   int GetNumberOfCrossSections() const { return m_sections; }
+  // The normal option as stored, also outside the named options.
+  OdDbLoftOptions::NormalOption GetNormalOption() const { return m_options.normal(); }
+  void GetLoftOptions(OdDbLoftOptions& options) const { options = m_options; }
+  // The normal option and the ruled flag, written together.
+  int SetNormal(OdDbLoftOptions::NormalOption normal, bool ruled);
+  // Radians.
+  VN_SHAPE_DOUBLE(StartDraftAngle, m_startDraft)
+  VN_SHAPE_DOUBLE(EndDraftAngle, m_endDraft)
+  VN_SHAPE_DOUBLE(StartMagnitude, m_startMagnitude)
+  VN_SHAPE_DOUBLE(EndMagnitude, m_endMagnitude)
   // Host and tests.
   void setPath(const OdDbObjectId& id) { m_path = id; }
   void setNumberOfGuideCurves(int n) { m_guides = n; }
   void setNumberOfCrossSections(int n) { m_sections = n; }
+  void setLoftOptions(const OdDbLoftOptions& options) { m_options = options; }
 
  private:
   OdDbObjectId m_path;
   int m_guides = 0, m_sections = 0;
+  OdDbLoftOptions m_options;
+  double m_startDraft = 0.0, m_endDraft = 0.0, m_startMagnitude = 0.0, m_endMagnitude = 0.0;
 };
 
-// The kinds whose own operations come with their extensions.
-#define VN_SHAPE_KIND(Kind)                        \
-  class OD_SDK_API Kind : public CVn3dSolidShape { \
-    OD_RX_DECLARE_MEMBERS(Kind);                   \
-  };
-VN_SHAPE_KIND(CVnPyramid)
-VN_SHAPE_KIND(CVnSphere)
-VN_SHAPE_KIND(CVnTorus)
-VN_SHAPE_KIND(CVnWedge)
-VN_SHAPE_KIND(CVnRevolve)
-VN_SHAPE_KIND(CVnSweep)
-#undef VN_SHAPE_KIND
+// Corner radii: the distance from the axis to a corner of the base and of the top.
+class OD_SDK_API CVnPyramid : public CVn3dSolidShape {
+  OD_RX_DECLARE_MEMBERS(CVnPyramid);
+
+ public:
+  VN_SHAPE_DOUBLE(Height, m_height)
+  VN_SHAPE_DOUBLE(BaseRadius, m_base)
+  VN_SHAPE_DOUBLE(TopRadius, m_top)
+  // As stored: a drawing may hold fewer than 3.
+  int GetNumberOfSides() const { return m_sides; }
+  int SetNumberOfSides(int n) { return store("SetNumberOfSides", m_sides, n, std::to_string(n)); }
+
+ private:
+  double m_height = 1.0, m_base = 1.0, m_top = 0.0;
+  int m_sides = 4;
+};
+
+class OD_SDK_API CVnSphere : public CVn3dSolidShape {
+  OD_RX_DECLARE_MEMBERS(CVnSphere);
+
+ public:
+  VN_SHAPE_DOUBLE(Radius, m_radius)
+
+ private:
+  double m_radius = 1.0;
+};
+
+class OD_SDK_API CVnTorus : public CVn3dSolidShape {
+  OD_RX_DECLARE_MEMBERS(CVnTorus);
+
+ public:
+  VN_SHAPE_DOUBLE(TorusRadius, m_torus)
+  VN_SHAPE_DOUBLE(TubeRadius, m_tube)
+
+ private:
+  double m_torus = 2.0, m_tube = 0.5;
+};
+
+class OD_SDK_API CVnWedge : public CVn3dSolidShape {
+  OD_RX_DECLARE_MEMBERS(CVnWedge);
+
+ public:
+  VN_SHAPE_DOUBLE(Length, m_length)
+  VN_SHAPE_DOUBLE(Width, m_width)
+  VN_SHAPE_DOUBLE(Height, m_height)
+
+ private:
+  double m_length = 1.0, m_width = 1.0, m_height = 1.0;
+};
+
+class OD_SDK_API CVnRevolve : public CVn3dSolidShape {
+  OD_RX_DECLARE_MEMBERS(CVnRevolve);
+
+ public:
+  // Radians.
+  VN_SHAPE_DOUBLE(RevolveAngle, m_angle)
+  // World coordinates, as the profile was turned.
+  OdGePoint3d GetAxisPoint() const { return m_axisPoint; }
+  int SetAxisPoint(const OdGePoint3d& p) { return storePoint("SetAxisPoint", m_axisPoint, p); }
+  OdGeVector3d GetAxisDirection() const { return m_axisDirection; }
+  int SetAxisDirection(const OdGeVector3d& v);
+
+ private:
+  double m_angle = 2 * 3.141592653589793;
+  OdGePoint3d m_axisPoint;
+  OdGeVector3d m_axisDirection{0, 1, 0};
+};
+
+class OD_SDK_API CVnSweep : public CVn3dSolidShape {
+  OD_RX_DECLARE_MEMBERS(CVnSweep);
+
+ public:
+  // Radians.
+  VN_SHAPE_DOUBLE(ProfileRotation, m_rotation)
+  VN_SHAPE_DOUBLE(Twist, m_twist)
+  VN_SHAPE_DOUBLE(Scale, m_scale)
+  void GetSweepOptions(OdDbSweepOptions& options) const { options = m_options; }
+  // Host and tests.
+  void setSweepOptions(const OdDbSweepOptions& options) { m_options = options; }
+
+ private:
+  double m_rotation = 0.0, m_twist = 0.0, m_scale = 1.0;
+  OdDbSweepOptions m_options;
+};
 #undef VN_SHAPE_DOUBLE
 
 // A primitive of a kind the history records under a name of its own, outside the kinds above.

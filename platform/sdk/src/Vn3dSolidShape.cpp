@@ -30,7 +30,7 @@ void CVn3dSolidShape::trace(const char* what, const std::string& args) const {
 }
 
 int CVn3dSolidShape::SetPosition(const OdGePoint3d& p) {
-  return store("SetPosition", m_position, p, num(p.x) + ", " + num(p.y) + ", " + num(p.z));
+  return storePoint("SetPosition", m_position, p);
 }
 
 OdGeMatrix3d CVn3dSolidShape::GetTransform() const {
@@ -44,6 +44,18 @@ int CVnCone::SetBaseRadius(double v, bool flag) {
 
 int CVnCone::SetTopRadius(double v, bool flag) {
   return store("SetTopRadius", m_top, v, num(v) + (flag ? ", true" : ", false"));
+}
+
+int CVnRevolve::SetAxisDirection(const OdGeVector3d& v) {
+  return store("SetAxisDirection", m_axisDirection, v, num(v.x) + ", " + num(v.y) + ", " + num(v.z));
+}
+
+int CVnLoft::SetNormal(OdDbLoftOptions::NormalOption normal, bool ruled) {
+  trace("SetNormal", std::to_string(static_cast<int>(normal)) + (ruled ? ", true" : ", false"));
+  if (status() != 0) return status();
+  m_options.setNormal(normal);
+  m_options.setRuled(ruled);
+  return 0;
 }
 
 CVn3dSolidShapePtr CVn3dSolidShapePE::GetShape(const OdDb3dSolidPtr& solid, int) const {

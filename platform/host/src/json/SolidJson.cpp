@@ -32,6 +32,22 @@ ShapeKey shapeReal(const char* key, G get, S set) {
   return shapeKey<K, DoubleCodec>(key, get, set);
 }
 
+// A value object read through accessor pairs; a member left out keeps its default.
+template <class V, class Codec, class G, class S>
+typename ObjectCodec<V>::Member option(const char* key, G get, S set, Codec codec = Codec{}) {
+  return {key, [get, codec](const V& v, SaveContext& ctx) { return codec.save(std::invoke(get, v), ctx); },
+          [set, codec](V& v, const Json& j, LoadContext& ctx) { std::invoke(set, v, codec.load(j, ctx)); }};
+}
+using SO = OdDbSweepOptions;
+using LO = OdDbLoftOptions;
+// The normal option as stored, also outside the named options.
+int normalOf(const LO& o) {
+  return static_cast<int>(o.normal());
+}
+void setNormalOf(LO& o, int n) {
+  o.setNormal(static_cast<LO::NormalOption>(n));
+}
+
 struct ShapeKind {
   const char* word;
   OdRxClass* (*cls)();
@@ -41,6 +57,9 @@ using Cyl = CVnCylinder;
 using Cone = CVnCone;
 using Ext = CVnExtrusion;
 using Loft = CVnLoft;
+using Pyr = CVnPyramid;
+using Rev = CVnRevolve;
+using Swp = CVnSweep;
 const std::vector<ShapeKind>& kinds() {
   static const std::vector<ShapeKind> table = {
       {"box",
@@ -61,23 +80,65 @@ const std::vector<ShapeKind>& kinds() {
         shapeReal<Cone>("baseSecondRadius", &Cone::GetBaseSecondRadius, &Cone::SetBaseSecondRadius),
         shapeReal<Cone>("topRadius", &Cone::GetTopRadius, [](Cone& c, double v) { c.SetTopRadius(v, false); }),
         shapeReal<Cone>("height", &Cone::GetHeight, &Cone::SetHeight)}},
-      {"pyramid", CVnPyramid::desc, {}},
-      {"sphere", CVnSphere::desc, {}},
-      {"torus", CVnTorus::desc, {}},
-      {"wedge", CVnWedge::desc, {}},
+      {"pyramid",
+       Pyr::desc,
+       {shapeReal<Pyr>("baseRadius", &Pyr::GetBaseRadius, &Pyr::SetBaseRadius),
+        shapeReal<Pyr>("topRadius", &Pyr::GetTopRadius, &Pyr::SetTopRadius),
+        shapeKey<Pyr, IntCodec>("sides", &Pyr::GetNumberOfSides, &Pyr::SetNumberOfSides),
+        shapeReal<Pyr>("height", &Pyr::GetHeight, &Pyr::SetHeight)}},
+      {"sphere", CVnSphere::desc, {shapeReal<CVnSphere>("radius", &CVnSphere::GetRadius, &CVnSphere::SetRadius)}},
+      {"torus",
+       CVnTorus::desc,
+       {shapeReal<CVnTorus>("torusRadius", &CVnTorus::GetTorusRadius, &CVnTorus::SetTorusRadius),
+        shapeReal<CVnTorus>("tubeRadius", &CVnTorus::GetTubeRadius, &CVnTorus::SetTubeRadius)}},
+      {"wedge",
+       CVnWedge::desc,
+       {shapeReal<CVnWedge>("length", &CVnWedge::GetLength, &CVnWedge::SetLength),
+        shapeReal<CVnWedge>("width", &CVnWedge::GetWidth, &CVnWedge::SetWidth),
+        shapeReal<CVnWedge>("height", &CVnWedge::GetHeight, &CVnWedge::SetHeight)}},
       {"extrusion",
        Ext::desc,
        {shapeReal<Ext>("height", &Ext::GetHeight, &Ext::SetHeight),
         shapeReal<Ext>("taperAngle", &Ext::GetTaperAngle, &Ext::SetTaperAngle),
         shapeKey<Ext, Vector3dCodec>("direction", &Ext::GetDirection, &Ext::setDirection)}},
-      {"revolve", CVnRevolve::desc, {}},
-      {"sweep", CVnSweep::desc, {}},
+      {"revolve",
+       Rev::desc,
+       {shapeReal<Rev>("revolveAngle", &Rev::GetRevolveAngle, &Rev::SetRevolveAngle),
+        shapeKey<Rev, Point3dCodec>("axisPoint", &Rev::GetAxisPoint, &Rev::SetAxisPoint),
+        shapeKey<Rev, Vector3dCodec>("axisDirection", &Rev::GetAxisDirection, &Rev::SetAxisDirection)}},
+      {"sweep",
+       Swp::desc,
+       {shapeReal<Swp>("profileRotation", &Swp::GetProfileRotation, &Swp::SetProfileRotation),
+        shapeReal<Swp>("twist", &Swp::GetTwist, &Swp::SetTwist),
+        shapeReal<Swp>("scale", &Swp::GetScale, &Swp::SetScale),
+        shapeKey<Swp, ObjectCodec<SO>>(
+            "sweepOptions",
+            [](const Swp& w) {
+              SO o;
+              w.GetSweepOptions(o);
+              return o;
+            },
+            &Swp::setSweepOptions, ObjectCodec<SO>{{option<SO, BoolCodec>("bank", &SO::bank, &SO::setBank)}})}},
       {"loft",
        Loft::desc,
        {shapeKey<Loft, IntCodec>("numberOfCrossSections", &Loft::GetNumberOfCrossSections,
                                  &Loft::setNumberOfCrossSections),
         shapeKey<Loft, IntCodec>("numberOfGuideCurves", &Loft::GetNumberOfGuideCurves, &Loft::setNumberOfGuideCurves),
-        shapeKey<Loft, RefCodec>("path", &Loft::GetPath, &Loft::setPath, RefCodec{&OdDbCurve::desc})}},
+        shapeKey<Loft, RefCodec>("path", &Loft::GetPath, &Loft::setPath, RefCodec{&OdDbCurve::desc}),
+        shapeKey<Loft, ObjectCodec<LO>>(
+            "loftOptions",
+            [](const Loft& l) {
+              LO o;
+              l.GetLoftOptions(o);
+              return o;
+            },
+            &Loft::setLoftOptions,
+            ObjectCodec<LO>{{option<LO, IntCodec>("normal", normalOf, setNormalOf),
+                             option<LO, BoolCodec>("ruled", &LO::ruled, &LO::setRuled)}}),
+        shapeReal<Loft>("startDraftAngle", &Loft::GetStartDraftAngle, &Loft::SetStartDraftAngle),
+        shapeReal<Loft>("endDraftAngle", &Loft::GetEndDraftAngle, &Loft::SetEndDraftAngle),
+        shapeReal<Loft>("startMagnitude", &Loft::GetStartMagnitude, &Loft::SetStartMagnitude),
+        shapeReal<Loft>("endMagnitude", &Loft::GetEndMagnitude, &Loft::SetEndMagnitude)}},
   };
   return table;
 }
@@ -155,13 +216,6 @@ FieldBinding shapeBinding() {
 }
 const ClassRegistration kSolid{{"OdDb3dSolid", {shapeBinding()}}};
 
-// A value object read through accessor pairs; a member left out keeps its default.
-template <class V, class Codec, class G, class S>
-typename ObjectCodec<V>::Member option(const char* key, G get, S set, Codec codec = Codec{}) {
-  return {key, [get, codec](const V& v, SaveContext& ctx) { return codec.save(std::invoke(get, v), ctx); },
-          [set, codec](V& v, const Json& j, LoadContext& ctx) { std::invoke(set, v, codec.load(j, ctx)); }};
-}
-using SO = OdDbSweepOptions;
 const ObjectCodec<SO> kSweepOptions{{
     option<SO, DoubleCodec>("draftAngle", &SO::draftAngle, &SO::setDraftAngle),
     option<SO, DoubleCodec>("twistAngle", &SO::twistAngle, &SO::setTwistAngle),
@@ -169,11 +223,8 @@ const ObjectCodec<SO> kSweepOptions{{
     option<SO, DoubleCodec>("alignAngle", &SO::alignAngle, &SO::setAlignAngle),
     option<SO, BoolCodec>("bank", &SO::bank, &SO::setBank),
 }};
-using LO = OdDbLoftOptions;
 const ObjectCodec<LO> kLoftOptions{{
-    option<LO, IntCodec>(
-        "normal", [](const LO& o) { return static_cast<int>(o.normal()); },
-        [](LO& o, int n) { o.setNormal(static_cast<LO::NormalOption>(n)); }),
+    option<LO, IntCodec>("normal", normalOf, setNormalOf),
     option<LO, BoolCodec>("ruled", &LO::ruled, &LO::setRuled),
     option<LO, BoolCodec>("closed", &LO::closed, &LO::setClosed),
 }};
