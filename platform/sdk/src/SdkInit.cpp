@@ -58,6 +58,8 @@
 #include "DbTextStyleTable.h"
 #include "DbTextStyleTableRecord.h"
 #include "DbTrace.h"
+#include "DbUCSTable.h"
+#include "DbViewportTable.h"
 #include "DbXline.h"
 #include "DbXrecord.h"
 #include "ResBuf.h"
@@ -93,6 +95,11 @@ const ClassEntry kClasses[] = {
     {&OdDbLayerTableRecord::rxInit, &OdDbLayerTableRecord::rxUninit},
     {&OdDbLinetypeTableRecord::rxInit, &OdDbLinetypeTableRecord::rxUninit},
     {&OdDbRegAppTableRecord::rxInit, &OdDbRegAppTableRecord::rxUninit},
+    {&OdDbUCSTable::rxInit, &OdDbUCSTable::rxUninit},
+    {&OdDbUCSTableRecord::rxInit, &OdDbUCSTableRecord::rxUninit},
+    {&OdDbAbstractViewTableRecord::rxInit, &OdDbAbstractViewTableRecord::rxUninit},
+    {&OdDbViewportTable::rxInit, &OdDbViewportTable::rxUninit},
+    {&OdDbViewportTableRecord::rxInit, &OdDbViewportTableRecord::rxUninit},
     {&OdDbEntity::rxInit, &OdDbEntity::rxUninit},
     {&OdDbCurve::rxInit, &OdDbCurve::rxUninit},
     {&OdDbLine::rxInit, &OdDbLine::rxUninit},
