@@ -1,6 +1,8 @@
 #include "views/VnLightPE.h"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 #include <cstdint>
 #include <cwchar>
 
@@ -28,7 +30,7 @@ const VnChoice kMapSizeEntries[] = {{nullptr, 64},   {nullptr, 128},  {nullptr, 
                                     {nullptr, 1024}, {nullptr, 2048}, {nullptr, 4096}};
 const VnChoiceList kMapSizes = vnChoices(kMapSizeEntries);
 
-constexpr const char* kPhotometricRecord = "ADSK_XREC_PHOTOMETRICLIGHTINFO";
+constexpr const wchar_t* kPhotometricRecord = L"ADSK_XREC_PHOTOMETRICLIGHTINFO";
 constexpr int kPhotometricTargetCode = 76;
 
 bool spotOrWeb(const L* light) {
@@ -40,8 +42,9 @@ bool spotOrWeb(const L* light) {
 bool isTargeted(const L* light) {
   OdDbDatabase* db = light->database();
   if (!db) return spotOrWeb(light);
+  static const OdString kName(kPhotometricRecord);
   OdDbObjectPtr nod = db->getNamedObjectsDictionaryId().safeOpenObject(OdDb::kForRead);
-  OdDbObjectPtr entry = static_cast<OdDbDictionary*>(nod.get())->getAt(kPhotometricRecord, OdDb::kForRead);
+  OdDbObjectPtr entry = static_cast<OdDbDictionary*>(nod.get())->getAt(kName, OdDb::kForRead);
   if (entry.isNull()) return spotOrWeb(light);
   OdDbXrecordPtr record = OdDbXrecord::cast(entry.get());
   if (record.isNull()) return false;
@@ -200,17 +203,23 @@ CVnVariant shadowKindOf(const L* light) {
 void setShadowKind(L* light, int tag) {
   changeShadows(light, [tag](SP& s) { s.setShadowType(tag == 0 ? SP::kShadowMaps : SP::kShadowsRayTraced); });
 }
-// A stored size that is none of the list's shows its first entry.
+// A stored size that is none of the list's shows its first entry. The lists hold no text, so one made for each
+// current entry serves every request.
 CVnVariant mapSizeOf(const L* light) {
-  CVnVariantCollection sizes;
-  int current = 0;
-  for (size_t i = 0; i < kMapSizes.count; ++i) {
-    const int size = kMapSizes.entries[i].tag;
-    sizes.Add(CVnVariant(size), CVnVariant(size));
-    if (size == light->shadowParameters().shadowMapSize()) current = static_cast<int>(i);
-  }
-  sizes.SetCurrentIndex(current);
-  return CVnVariant(sizes);
+  static const auto kLists = [] {
+    std::array<CVnVariant, std::size(kMapSizeEntries)> lists;
+    for (size_t current = 0; current < lists.size(); ++current) {
+      CVnVariantCollection sizes;
+      for (const VnChoice& e : kMapSizeEntries) sizes.Add(CVnVariant(e.tag), CVnVariant(e.tag));
+      sizes.SetCurrentIndex(static_cast<int>(current));
+      lists[current] = CVnVariant(sizes);
+    }
+    return lists;
+  }();
+  size_t current = 0;
+  for (size_t i = 0; i < kMapSizes.count; ++i)
+    if (kMapSizes.entries[i].tag == light->shadowParameters().shadowMapSize()) current = i;
+  return kLists[current];
 }
 void setMapSize(L* light, int size) {
   changeShadows(light, [size](SP& s) { s.setShadowMapSize(static_cast<std::uint16_t>(size)); });
