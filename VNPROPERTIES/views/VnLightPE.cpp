@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <iterator>
 #include <cstdint>
 #include <cwchar>
+#include <iterator>
 
 #include "DbDictionary.h"
 #include "DbXrecord.h"
@@ -71,17 +71,6 @@ bool targetedLight(const OdDbObject* object) {
 CVnVariant twoState(const VnChoiceList& list, bool first) {
   return vnChoiceList(list, first ? 0 : 1);
 }
-// A two-state setter: tag 0 is the true state, 1 the false one, any other tag is refused.
-template <void (*Write)(L*, bool)>
-int setTwoState(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
-  return vnSet<L>(o, v, CVnVariant::kCollectionElement, [&](L* p) {
-    int tag = 0;
-    if (!vnChosenTag(v, tag) || (tag != 0 && tag != 1)) return kVnSetRefused;
-    Write(p, tag == 0);
-    return kVnSetOk;
-  });
-}
-
 // Shadow settings are written back whole.
 template <class F>
 void changeShadows(L* light, F change) {
@@ -132,18 +121,12 @@ void setTypeByTag(L* light, int tag) {
   light->setLightType(kByTag[tag]);
 }
 
-// On/Off Status, Shadows, Print glyph.
-void setOn(L* light, bool on) {
-  light->setOn(on);
-}
+// Shadows.
 CVnVariant shadowsOf(const L* light) {
   return twoState(kOnOff, light->shadowParameters().shadowsOn());
 }
 void setShadowsOn(L* light, bool on) {
   changeShadows(light, [on](SP& s) { s.setShadowsOn(on); });
-}
-void setPlotted(L* light, bool on) {
-  light->setIsPlottable(on);
 }
 
 // Intensity: a negative factor is taken as none.
@@ -253,15 +236,10 @@ VnRow listRow(const char* category, const char* name, const wchar_t* icon) {
   return vnComputedRow<L, Get>(category, name, icon, CVnVariant::kCollection)
       .writtenBy(vnframe::setChoice<L, Set, List>);
 }
-template <CVnVariant (*Get)(const L*), void (*Write)(L*, bool)>
+// A two-state list whose first entry, tag 0, is the true state; any tag but 0 and 1 is refused.
+template <auto Get, auto Set, const VnChoiceList* List>
 VnRow twoStateRow(const char* category, const char* name, const wchar_t* icon) {
-  return vnComputedRow<L, Get>(category, name, icon, CVnVariant::kCollection).writtenBy(setTwoState<Write>);
-}
-CVnVariant onOf(const L* light) {
-  return twoState(kOnOff, light->isOn());
-}
-CVnVariant plottedOf(const L* light) {
-  return twoState(kYesNo, light->isPlottable());
+  return vnYesNoRow<L, Get, Set, List, 0>(category, name, icon).typed(CVnVariant::kCollection);
 }
 
 constexpr int kD = CVnVariant::kDouble;
@@ -270,14 +248,17 @@ const VnRow kRows[] = {
         .typed(CVnVariant::kString)
         .writtenBy(setName),
     listRow<typeOf, setTypeByTag, &kTypes>("General", "Type", L":/General/General_Type.png"),
-    twoStateRow<onOf, setOn>("General", "On/Off Status", L":/General/General_OnOffStatus.png"),
-    twoStateRow<shadowsOf, setShadowsOn>("General", "Shadows", L":/General/General_Shadows.png")
+    twoStateRow<&L::isOn, &L::setOn, &kOnOff>("General", "On/Off Status", L":/General/General_OnOffStatus.png"),
+    // The shadows flag lies in the shadow settings.
+    vnComputedRow<L, shadowsOf>("General", "Shadows", L":/General/General_Shadows.png", CVnVariant::kCollection)
+        .writtenBy(vnframe::setYesNo<L, setShadowsOn, 0, VnOtherTag::kRefused>)
         .readOnlyWhen(readOnlyUnless<isOn>),
     vnDoubleRow<L, &L::intensity, nullptr>("General", "Intensity factor", L":/General/General_IntensityFactor.png")
         .typed(kD)
         .writtenBy(setIntensity),
     vnColorRow<L, &L::lightColor, &L::setLightColor>("General", "Filter color", L":/General/General_FilterColor.png"),
-    twoStateRow<plottedOf, setPlotted>("General", "Print glyph", L":/General/General_PlotGlyph.png"),
+    twoStateRow<&L::isPlottable, &L::setIsPlottable, &kYesNo>("General", "Print glyph",
+                                                              L":/General/General_PlotGlyph.png"),
     vnOrdinateRow<L, &L::position, &L::setPosition, kVnX>("Geometry", "Position X",
                                                           L":/Geometry/Geometry_PositionX.png")
         .typed(kD),

@@ -41,7 +41,7 @@ class Light : public ModuleTest {
     OdResBufPtr head, tail;
     for (const auto& [code, value] : chain) {
       OdResBufPtr rb = OdResBuf::kindOf(code) == OdResBuf::kString ? OdResBuf::newRb(code, OdString(L"x"))
-                                                                    : OdResBuf::newRb(code, value);
+                                                                   : OdResBuf::newRb(code, value);
       tail = tail.isNull() ? (head = rb) : tail->setNext(rb);
     }
     auto x = OdDbXrecord::createObject();
@@ -97,11 +97,10 @@ TEST_F(Light, EighteenRowsThenTheTargetOfATargetedLight) {
   EXPECT_EQ(requestRows(point.get(), nullptr, true).count(), 0);
 
   const int types[] = {3, 6, 6, 6, 2, 5, 6, 2, 2, 2, 6, 3, 3, 2, 2, 6, 6, 4, 2, 2, 2};
-  const char* categories[] = {"General",     "General",     "General",     "General",     "General",
-                              "General",     "General",     "Geometry",    "Geometry",    "Geometry",
-                              "Geometry",    "Attenuation", "Attenuation", "Attenuation", "Attenuation",
-                              kShadowDetails, kShadowDetails, kShadowDetails, "Geometry",  "Geometry",
-                              "Geometry"};
+  const char* categories[] = {
+      "General",     "General",      "General",      "General",      "General",     "General",     "General",
+      "Geometry",    "Geometry",     "Geometry",     "Geometry",     "Attenuation", "Attenuation", "Attenuation",
+      "Attenuation", kShadowDetails, kShadowDetails, kShadowDetails, "Geometry",    "Geometry",    "Geometry"};
   for (int i = 0; i < rows.count(); ++i) {
     EXPECT_EQ(rows.at(i)->GetType().GetTypeCode(), types[i]) << i;
     EXPECT_TRUE(rows.at(i)->GetType().GetEditor().isEmpty()) << i;
@@ -365,8 +364,7 @@ TEST_F(Light, AttenuationIsShown) {
     int type;
     bool useLimits;
     const char* text;  // null: no value
-  } const cases[] = {
-      {0, false, "None"}, {1, true, "Inverse Linear"}, {2, false, "Inverse Square"}, {5, true, nullptr}};
+  } const cases[] = {{0, false, "None"}, {1, true, "Inverse Linear"}, {2, false, "Inverse Square"}, {5, true, nullptr}};
   for (const Case& c : cases) {
     OdDbObjectId id = addLight(OdGiDrawable::kPointLight);
     {
@@ -382,8 +380,7 @@ TEST_F(Light, AttenuationIsShown) {
       EXPECT_EQ(shown.GetString().toUtf8(), trKeys("property_values", {c.text})[0]) << c.type;
     else
       EXPECT_TRUE(shown.IsEmpty()) << c.type;
-    EXPECT_EQ(read(id, "Use limits").GetString().toUtf8(),
-              trKeys("property_values", {c.useLimits ? "Yes" : "No"})[0]);
+    EXPECT_EQ(read(id, "Use limits").GetString().toUtf8(), trKeys("property_values", {c.useLimits ? "Yes" : "No"})[0]);
     EXPECT_EQ(read(id, "Start limit offset"), CVnVariant(2.5, true));
     EXPECT_EQ(read(id, "End limit offset"), CVnVariant(40.0, true));
   }
