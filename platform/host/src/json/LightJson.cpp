@@ -8,35 +8,28 @@
 namespace vnhost::json {
 namespace {
 
-// A member of a value object read and written through its accessors.
-template <class V, class Codec, class G, class S>
-typename ObjectCodec<V>::Member through(const char* key, G get, S set, Codec codec = Codec{}) {
-  return {key, [get, codec](const V& v, SaveContext& ctx) { return codec.save(std::invoke(get, v), ctx); },
-          [set, codec](V& v, const Json& j, LoadContext& ctx) { std::invoke(set, v, codec.load(j, ctx)); }};
-}
-
 using SP = OdGiShadowParameters;
 const ObjectCodec<SP> kShadows{{
-    through<SP, BoolCodec>("shadowsOn", &SP::shadowsOn, &SP::setShadowsOn),
-    through<SP, IntCodec>(
+    option<SP, BoolCodec>("shadowsOn", &SP::shadowsOn, &SP::setShadowsOn),
+    option<SP, IntCodec>(
         "shadowType", [](const SP& p) { return static_cast<int>(p.shadowType()); },
         [](SP& p, int t) { p.setShadowType(static_cast<SP::ShadowType>(t)); }),
-    through<SP>(
+    option<SP>(
         "shadowMapSize", [](const SP& p) { return static_cast<int>(p.shadowMapSize()); },
         [](SP& p, int n) { p.setShadowMapSize(static_cast<std::uint16_t>(n)); }, IntCodec{0, UINT16_MAX}),
-    through<SP>(
+    option<SP>(
         "shadowSoftness", [](const SP& p) { return static_cast<int>(p.shadowSoftness()); },
         [](SP& p, int n) { p.setShadowSoftness(static_cast<std::uint8_t>(n)); }, IntCodec{0, UINT8_MAX}),
 }};
 
 using LA = OdGiLightAttenuation;
 const ObjectCodec<LA> kAttenuation{{
-    through<LA, IntCodec>(
+    option<LA, IntCodec>(
         "attenuationType", [](const LA& a) { return static_cast<int>(a.attenuationType()); },
         [](LA& a, int t) { a.setAttenuationType(static_cast<LA::AttenuationType>(t)); }),
-    through<LA, BoolCodec>("useLimits", &LA::useLimits, &LA::setUseLimits),
-    through<LA, DoubleCodec>("startLimit", &LA::startLimit, [](LA& a, double d) { a.setLimits(d, a.endLimit()); }),
-    through<LA, DoubleCodec>("endLimit", &LA::endLimit, [](LA& a, double d) { a.setLimits(a.startLimit(), d); }),
+    option<LA, BoolCodec>("useLimits", &LA::useLimits, &LA::setUseLimits),
+    option<LA, DoubleCodec>("startLimit", &LA::startLimit, [](LA& a, double d) { a.setLimits(d, a.endLimit()); }),
+    option<LA, DoubleCodec>("endLimit", &LA::endLimit, [](LA& a, double d) { a.setLimits(a.startLimit(), d); }),
 }};
 
 using L = OdDbLight;

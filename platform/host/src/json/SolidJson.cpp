@@ -155,12 +155,6 @@ FieldBinding shapeBinding() {
 }
 const ClassRegistration kSolid{{"OdDb3dSolid", {shapeBinding()}}};
 
-// A value object read through accessor pairs; a member left out keeps its default.
-template <class V, class Codec, class G, class S>
-typename ObjectCodec<V>::Member option(const char* key, G get, S set, Codec codec = Codec{}) {
-  return {key, [get, codec](const V& v, SaveContext& ctx) { return codec.save(std::invoke(get, v), ctx); },
-          [set, codec](V& v, const Json& j, LoadContext& ctx) { std::invoke(set, v, codec.load(j, ctx)); }};
-}
 using SO = OdDbSweepOptions;
 const ObjectCodec<SO> kSweepOptions{{
     option<SO, DoubleCodec>("draftAngle", &SO::draftAngle, &SO::setDraftAngle),
