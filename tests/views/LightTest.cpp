@@ -323,6 +323,16 @@ TEST_F(Light, TargetedFollowsTheDrawingsRecord) {
   }
 }
 
+// Reading whether a light is targeted changes nothing of the drawing: the dictionary is opened for read only.
+TEST_F(Light, TargetedLeavesTheDictionaryOpenForRead) {
+  addPhotometricRecord({{76, 1}, {1, 0}});
+  OdDbObjectId id = addLight(OdGiDrawable::kPointLight);
+  OdDbObjectPtr nod = db->getNamedObjectsDictionaryId().openObject(OdDb::kForRead);
+  EXPECT_EQ(current(read(id, "Targeted")), 0);
+  EXPECT_EQ(requestRows(id.openObject().get()).dynamicNames().size(), 3u);
+  EXPECT_EQ(nod->openMode(), OdDb::kForRead);
+}
+
 TEST_F(Light, ShadowRowsAreWritableOnlyWhereTheyTellSomething) {
   using ST = OdGiShadowParameters;
   struct Case {
