@@ -111,11 +111,17 @@ TEST_F(Light, EighteenRowsThenTheTargetOfATargetedLight) {
   EXPECT_EQ(rows.at(0)->GetIcon(), CVnString(L":/General/General_Name.png"));
   EXPECT_EQ(rows.at(0)->GetDarkIcon(), CVnString(L":/General/svg_icons/General/General_Name.svg"));
   EXPECT_EQ(rows.at(16)->GetIcon(), CVnString(L":/Render_Shadow_Details/Render_Shadow_Details_MapSize.png"));
-  // Another class adds nothing, static or dynamic.
+  // Another class adds nothing, static or dynamic; nor does a dynamic request without a light.
   CVnPropertiesContainer* c = nullptr;
   pe->GetPropertyNames(spot.get(), c, OdDbLine::desc(), nullptr, false);
   ASSERT_NE(c, nullptr);
   EXPECT_EQ(c->GetCount(), 0);
+  auto* impl = static_cast<CVnPropertiesContainerImpl*>(c);
+  pe->GetPropertyNamesDynamic(nullptr, impl);
+  pe->GetPropertyNamesDynamic(db->getLayerZeroId().openObject().get(), impl);
+  EXPECT_EQ(c->GetCount(), 0);
+  pe->GetPropertyNamesDynamic(spot.get(), impl);
+  EXPECT_EQ(c->GetCount(), 3);
   delete c;
 }
 
