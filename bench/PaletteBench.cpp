@@ -37,7 +37,9 @@
 #include "DbHatch.h"
 #include "DbHelix.h"
 #include "DbLeader.h"
+#include "DbLight.h"
 #include "DbLine.h"
+#include "DbLinetypeTableRecord.h"
 #include "DbMLeader.h"
 #include "DbMText.h"
 #include "DbMline.h"
@@ -60,6 +62,7 @@
 #include "DbText.h"
 #include "DbTextStyleTableRecord.h"
 #include "DbTrace.h"
+#include "DbViewTableRecord.h"
 #include "DbXline.h"
 #include "JsonBinding.h"
 #include "SdkInit.h"
@@ -934,6 +937,39 @@ void baselineDimensionStyle(OdDbObject* o) {
     benchmark::DoNotOptimize(CVnVariant(CVnString(t)));
 }
 
+void baselineViewRecord(OdDbObject* o) {
+  OdDbViewTableRecordPtr r = OdDbViewTableRecord::cast(o);
+  const OdGePoint2d c = r->centerPoint();
+  CVnVariantCollection corners;
+  corners.Add(CVnVariant(OdGePoint2d(c.x - 0.5 * r->width(), c.y - 0.5 * r->height())), CVnVariant(0));
+  corners.Add(CVnVariant(OdGePoint2d(c.x + 0.5 * r->width(), c.y + 0.5 * r->height())), CVnVariant(1));
+  benchmark::DoNotOptimize(CVnVariant(corners));
+  for (const OdString& t : {r->getName(), r->getCategoryName()}) benchmark::DoNotOptimize(CVnVariant(CVnString(t)));
+  benchmark::DoNotOptimize(CVnVariant(r->isPaperspaceView() ? 1 : 0));
+}
+
+void baselineLinetype(OdDbObject* o) {
+  OdDbLinetypeTableRecordPtr r = OdDbLinetypeTableRecord::cast(o);
+  for (const OdString& t : {r->getName(), r->comments()}) benchmark::DoNotOptimize(CVnVariant(CVnString(t)));
+}
+
+// A light's stored values, one per row, the lists as their current index; the targeting record not looked up.
+void baselineLight(OdDbObject* o) {
+  OdDbLightPtr l = OdDbLight::cast(o);
+  WorkingPlaneConverter wp(l->database());
+  const OdGiShadowParameters& s = l->shadowParameters();
+  const OdGiLightAttenuation& a = l->lightAttenuation();
+  benchmark::DoNotOptimize(CVnVariant(CVnString(l->name())));
+  for (int v : {int(l->lightType()), l->isOn() ? 1 : 0, s.shadowsOn() ? 1 : 0, l->isPlottable() ? 1 : 0,
+                int(a.attenuationType()), a.useLimits() ? 1 : 0, int(s.shadowType()), int(s.shadowMapSize()),
+                int(s.shadowSoftness())})
+    benchmark::DoNotOptimize(CVnVariant(v));
+  for (double v : {l->intensity(), a.startLimit(), a.endLimit()}) benchmark::DoNotOptimize(CVnVariant(v, true));
+  benchmark::DoNotOptimize(CVnVariant(l->lightColor()));
+  readPoint3(l->position(), wp);
+  readPoint3(l->targetLocation(), wp);
+}
+
 // A multileader's values as stored: no lists, no style or block lookups; the text content's copy taken once.
 void baselineMLeader(OdDbObject* o) {
   OdDbMLeaderPtr m = OdDbMLeader::cast(o);
@@ -981,6 +1017,9 @@ const std::map<std::string, void (*)(OdDbObject*)> kBaselines = {
     {"OdDbTextStyleTableRecord", baselineTextStyle},
     {"OdDbMlineStyle", baselineMlineStyle},
     {"OdDbDimStyleTableRecord", baselineDimensionStyle},
+    {"OdDbViewTableRecord", baselineViewRecord},
+    {"OdDbLinetypeTableRecord", baselineLinetype},
+    {"OdDbLight", baselineLight},
     {"OdDbLine", baselineLine},
     {"OdDbPoint", baselinePoint},
     {"OdDbProxyEntity", baselineEntity},
@@ -1138,7 +1177,8 @@ int main(int argc, char** argv) {
         pe->isA() == odrxClassDictionary().getAt(L"CVnEntityPE"))
       continue;
     g_served.push_back(cls);
-    if (o->isKindOf(OdDbEntity::desc())) g_servedEntities.push_back(cls);
+    // A light shows no entity rows: a selection with it shares none.
+    if (o->isKindOf(OdDbEntity::desc()) && !o->isKindOf(OdDbLight::desc())) g_servedEntities.push_back(cls);
   }
   // A solid's primitive kinds with extensions of their own are measured on their first sample each, after the class's
   // first sample.

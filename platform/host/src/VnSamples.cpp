@@ -51,7 +51,11 @@ const char* const kSampleDrawing = R"json({
     {"class": "OdDbBlockTableRecord", "handle": "6E", "name": "_Dot"},
     {"class": "OdDbBlockTableRecord", "handle": "6F", "name": "Marker"},
     {"class": "OdDbXrecord", "handle": "3F0", "name": "VNSAMPLE_SETTINGS",
-     "rbChain": [[1, "sample"], [40, 1.5], [70, 2], [90, 70000], [76, 1], [10, [1, 2, 3]]]}
+     "rbChain": [[1, "sample"], [40, 1.5], [70, 2], [90, 70000], [76, 1], [10, [1, 2, 3]]]},
+    {"class": "OdDbViewTableRecord", "handle": "300", "name": "Front", "centerPoint": [120, 60], "width": 80,
+     "height": 45, "categoryName": "Elevations"},
+    {"class": "OdDbViewTableRecord", "handle": "301", "name": "Title block", "centerPoint": [0, 0], "width": 20,
+     "height": 10, "isPaperspaceView": true}
   ],
   "objects": [
     {"class": "OdDbLine", "handle": "2A", "layer": "Walls", "color": 3, "linetypeScale": 2, "lineWeight": 35,
@@ -345,7 +349,16 @@ const char* const kSampleDrawing = R"json({
      "geomExtents": [[100, 60, 0], [124, 72, 0]]},
     {"class": "OdDbBody", "handle": "FF", "layer": "0"},
     {"class": "OdDbBlockReference", "handle": "3F1", "layer": "Walls", "blockTableRecord": "Marker",
-     "position": [140, 20, 0], "scaleFactors": [2, 2, 1], "rotation": 0.25}
+     "position": [140, 20, 0], "scaleFactors": [2, 2, 1], "rotation": 0.25},
+    {"class": "OdDbLight", "handle": "310", "layer": "0", "name": "Desk lamp", "lightType": 3,
+     "position": [120, 70, 30], "targetLocation": [125, 70, 0], "intensity": 1.5, "lightColor": [255, 240, 200],
+     "isPlottable": true,
+     "shadowParameters": {"shadowsOn": true, "shadowType": 1, "shadowMapSize": 512, "shadowSoftness": 3},
+     "lightAttenuation": {"attenuationType": 2, "useLimits": true, "startLimit": 2, "endLimit": 40}},
+    {"class": "OdDbLight", "handle": "311", "layer": "Walls", "name": "Ceiling", "lightType": 2,
+     "position": [140, 80, 28], "isOn": false, "shadowParameters": {"shadowsOn": false, "shadowMapSize": 100}},
+    {"class": "OdDbLight", "handle": "312", "layer": "0", "name": "Downlight", "lightType": 10,
+     "position": [100, 60, 28], "targetLocation": [100, 60, 0], "lightAttenuation": {"attenuationType": 1}}
   ]
 })json";
 

@@ -79,6 +79,9 @@ class OD_SDK_API OdDbDatabase : public OdRxObject {
   OdDbObjectId getRegAppTableId() const { return m_regAppTable; }
   OdDbObjectId getTextStyleTableId() const { return m_textStyleTable; }
   OdDbObjectId getDimStyleTableId() const { return m_dimStyleTable; }
+  OdDbObjectId getUCSTableId() const { return m_ucsTable; }
+  OdDbObjectId getViewportTableId() const { return m_viewportTable; }
+  OdDbObjectId getViewTableId() const { return m_viewTable; }
   OdDbObjectId getNamedObjectsDictionaryId() const { return m_nod; }
   // The table with this record class, or a null id.
   OdDbObjectId tableIdForRecordClass(const OdRxClass* recordClass) const;
@@ -223,6 +226,8 @@ class OD_SDK_API OdDbDatabase : public OdRxObject {
   OdDbObjectIdArray m_modelSpace;
   OdDbObjectId m_blockTable, m_layerTable, m_linetypeTable, m_regAppTable, m_nod;
   OdDbObjectId m_textStyleTable, m_dimStyleTable;
+  OdDbObjectId m_ucsTable, m_viewportTable;
+  OdDbObjectId m_viewTable;
   OdDbObjectId m_textStyle, m_dimStyle;
   OdDbObjectId m_mlineStyle;
   OdDbObjectId m_clayer, m_celtype;

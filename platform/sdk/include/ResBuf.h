@@ -50,6 +50,7 @@ class OD_SDK_API OdResBuf : public OdRxObject {
   double getDouble() const { return m_double; }
   void setDouble(double d) { m_double = d; }
   int getInt16() const { return m_int; }
+  bool getBool() const { return m_int != 0; }
   int getInt32() const { return m_int; }
   void setInt16(int i) { m_int = i; }
   void setInt32(int i) { m_int = i; }

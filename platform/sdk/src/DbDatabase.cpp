@@ -15,6 +15,9 @@
 #include "DbSymbolTable.h"
 #include "DbTextStyleTable.h"
 #include "DbTextStyleTableRecord.h"
+#include "DbUCSTable.h"
+#include "DbViewTable.h"
+#include "DbViewportTable.h"
 
 OD_RX_DEFINE_QUERYX(OdDbDatabase, OdRxObject)
 OdRxObjectPtr OdDbDatabase::pseudoConstructor() {
@@ -40,6 +43,9 @@ OdDbDatabase::OdDbDatabase() {
   m_layerTable = addTable<OdDbLayerTable>(this, 0x2);
   m_textStyleTable = addTable<OdDbTextStyleTable>(this, 0x3);
   m_linetypeTable = addTable<OdDbLinetypeTable>(this, 0x5);
+  m_viewTable = addTable<OdDbViewTable>(this, 0x6);
+  m_ucsTable = addTable<OdDbUCSTable>(this, 0x7);
+  m_viewportTable = addTable<OdDbViewportTable>(this, 0x8);
   m_regAppTable = addTable<OdDbRegAppTable>(this, 0x9);
   m_dimStyleTable = addTable<OdDbDimStyleTable>(this, 0xA);
   auto nod = OdDbDictionary::createObject();

@@ -31,6 +31,7 @@
 #include "DbHelix.h"
 #include "DbLayerTable.h"
 #include "DbLeader.h"
+#include "DbLight.h"
 #include "DbLine.h"
 #include "DbLinetypeTable.h"
 #include "DbMLeader.h"
@@ -58,6 +59,9 @@
 #include "DbTextStyleTable.h"
 #include "DbTextStyleTableRecord.h"
 #include "DbTrace.h"
+#include "DbUCSTable.h"
+#include "DbViewTable.h"
+#include "DbViewportTable.h"
 #include "DbXline.h"
 #include "DbXrecord.h"
 #include "ResBuf.h"
@@ -93,10 +97,18 @@ const ClassEntry kClasses[] = {
     {&OdDbLayerTableRecord::rxInit, &OdDbLayerTableRecord::rxUninit},
     {&OdDbLinetypeTableRecord::rxInit, &OdDbLinetypeTableRecord::rxUninit},
     {&OdDbRegAppTableRecord::rxInit, &OdDbRegAppTableRecord::rxUninit},
+    {&OdDbUCSTable::rxInit, &OdDbUCSTable::rxUninit},
+    {&OdDbUCSTableRecord::rxInit, &OdDbUCSTableRecord::rxUninit},
+    {&OdDbAbstractViewTableRecord::rxInit, &OdDbAbstractViewTableRecord::rxUninit},
+    {&OdDbViewportTable::rxInit, &OdDbViewportTable::rxUninit},
+    {&OdDbViewportTableRecord::rxInit, &OdDbViewportTableRecord::rxUninit},
+    {&OdDbViewTable::rxInit, &OdDbViewTable::rxUninit},
+    {&OdDbViewTableRecord::rxInit, &OdDbViewTableRecord::rxUninit},
     {&OdDbEntity::rxInit, &OdDbEntity::rxUninit},
     {&OdDbCurve::rxInit, &OdDbCurve::rxUninit},
     {&OdDbLine::rxInit, &OdDbLine::rxUninit},
     {&OdDbCamera::rxInit, &OdDbCamera::rxUninit},
+    {&OdDbLight::rxInit, &OdDbLight::rxUninit},
     {&OdDbPolyFaceMesh::rxInit, &OdDbPolyFaceMesh::rxUninit},
     {&OdDbDimension::rxInit, &OdDbDimension::rxUninit},
     {&OdDbPoint::rxInit, &OdDbPoint::rxUninit},

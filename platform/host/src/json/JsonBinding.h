@@ -335,6 +335,13 @@ typename ObjectCodec<V>::Member member(const char* key, M V::*field, Codec codec
           [field, codec](V& v, const Json& j, LoadContext& ctx) { v.*field = codec.load(j, ctx); }};
 }
 
+// One member of a value object read and written through its accessors (member functions or callables).
+template <class V, class Codec, class G, class S>
+typename ObjectCodec<V>::Member option(const char* key, G get, S set, Codec codec = Codec{}) {
+  return {key, [get, codec](const V& v, SaveContext& ctx) { return codec.save(std::invoke(get, v), ctx); },
+          [set, codec](V& v, const Json& j, LoadContext& ctx) { std::invoke(set, v, codec.load(j, ctx)); }};
+}
+
 // A member the file must give.
 template <class V>
 typename ObjectCodec<V>::Member required(typename ObjectCodec<V>::Member m) {

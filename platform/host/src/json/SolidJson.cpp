@@ -32,12 +32,6 @@ ShapeKey shapeReal(const char* key, G get, S set) {
   return shapeKey<K, DoubleCodec>(key, get, set);
 }
 
-// A value object read through accessor pairs; a member left out keeps its default.
-template <class V, class Codec, class G, class S>
-typename ObjectCodec<V>::Member option(const char* key, G get, S set, Codec codec = Codec{}) {
-  return {key, [get, codec](const V& v, SaveContext& ctx) { return codec.save(std::invoke(get, v), ctx); },
-          [set, codec](V& v, const Json& j, LoadContext& ctx) { std::invoke(set, v, codec.load(j, ctx)); }};
-}
 using SO = OdDbSweepOptions;
 using LO = OdDbLoftOptions;
 // The normal option as stored, also outside the named options.

@@ -1,0 +1,3 @@
+#include "DbAbstractViewTableRecord.h"
+
+OD_DB_DEFINE_MEMBERS_ABSTRACT(OdDbAbstractViewTableRecord, OdDbSymbolTableRecord)
