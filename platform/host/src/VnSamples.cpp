@@ -49,7 +49,15 @@ const char* const kSampleDrawing = R"json({
     {"class": "OdDbTextStyleTableRecord", "handle": "63", "name": "Symbols", "fileName": "ltypeshp.shx",
      "isShapeFile": true},
     {"class": "OdDbBlockTableRecord", "handle": "6E", "name": "_Dot"},
-    {"class": "OdDbBlockTableRecord", "handle": "6F", "name": "Marker"}
+    {"class": "OdDbBlockTableRecord", "handle": "6F", "name": "Marker"},
+    {"class": "OdDbRasterImageDef", "handle": "D4", "sourceFileName": "C:/photos/site.plan.png", "size": [640, 480],
+     "resolutionMMPerPixel": [0.5, 0.5], "resolutionUnits": 2},
+    {"class": "OdDbDgnDefinition", "handle": "D5", "name": "Site model", "sourceFileName": "C:/refs/site.dgn",
+     "itemName": "Default", "itemExtents": [[0, 0], [50, 30]]},
+    {"class": "OdDbDgnDefinition", "handle": "D6", "name": "Survey", "sourceFileName": "C:/refs/survey.dgn",
+     "itemName": "Levels"},
+    {"class": "OdDbPdfDefinition", "handle": "D7", "name": "Plans - 2", "sourceFileName": "C:/refs/plans.pdf",
+     "itemName": "2", "itemExtents": [[0, 0], [297, 210]]}
   ],
   "objects": [
     {"class": "OdDbLine", "handle": "2A", "layer": "Walls", "color": 3, "linetypeScale": 2, "lineWeight": 35,
@@ -312,7 +320,24 @@ const char* const kSampleDrawing = R"json({
      "sweepOptions": {"alignAngle": 0.3, "scaleFactor": 2, "twistAngle": -0.5, "bank": true}},
     {"class": "OdDbRegion", "handle": "FE", "layer": "Walls", "area": 288, "perimeter": 72,
      "geomExtents": [[100, 60, 0], [124, 72, 0]]},
-    {"class": "OdDbBody", "handle": "FF", "layer": "0"}
+    {"class": "OdDbBody", "handle": "FF", "layer": "0"},
+    {"class": "OdDbRasterImage", "handle": "D8", "layer": "0", "origin": [200, 10, 0], "u": [8, 0, 0],
+     "v": [0, 6, 0], "brightness": 60, "contrast": 40, "fade": 10, "displayOptions": [1, 8], "imageDefId": "D4"},
+    {"class": "OdDbRasterImage", "handle": "D9", "layer": "Walls", "origin": [210, 10, 1], "u": [3, 3, 0],
+     "v": [-2, 2, 0], "displayOptions": [1, 4]},
+    {"class": "OdDbWipeout", "handle": "DA", "layer": "0", "origin": [220, 10, 0], "u": [4, 0, 0], "v": [0, 2, 0],
+     "displayOptions": [1, 4]},
+    {"class": "OdDbDgnReference", "handle": "DB", "layer": "0", "position": [230, 10, 0], "scaleFactors": [2, 2, 1],
+     "rotation": 0.5, "definitionId": "D5", "isMonochrome": true, "contrast": 40, "fade": 25,
+     "underlayLayers": [{"name": "Walls", "state": 1}, {"name": "Doors", "state": 0}]},
+    {"class": "OdDbDgnReference", "handle": "DC", "layer": "Walls", "position": [240, 10, 0], "definitionId": "D6",
+     "underlayLayers": [{"name": "Levels", "state": 1}]},
+    {"class": "OdDbPdfReference", "handle": "DD", "layer": "0", "position": [250, 10, 0], "scaleFactors": [0.1, 0.1, 1],
+     "definitionId": "D7", "isClipped": false, "isAdjustedForBackground": true},
+    {"class": "OdDbOle2Frame", "handle": "DE", "layer": "0", "scaleWidth": 50, "scaleHeight": 100,
+     "position": [[260, 15, 0], [264, 15, 0], [260, 13, 0], [264, 13, 0]], "lockAspect": true, "type": 1,
+     "userType": "Spreadsheet", "outputQuality": 3, "rotation": 0.25,
+     "xData": {"ACAD": [[1001, "ACAD"], [1000, "OLE"], [1070, 40], [1040, 0.25], [1070, 0]]}}
   ]
 })json";
 

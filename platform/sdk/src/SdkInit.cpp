@@ -44,7 +44,10 @@
 #include "DbProxyEntity.h"
 #include "DbRadialDimension.h"
 #include "DbRadialDimensionLarge.h"
+#include "DbOle2Frame.h"
+#include "DbRasterImage.h"
 #include "DbRay.h"
+#include "DbUnderlayReference.h"
 #include "DbRegAppTable.h"
 #include "DbRegion.h"
 #include "DbRotatedDimension.h"
@@ -171,6 +174,16 @@ const ClassEntry kClasses[] = {
     {&CVnSweep::rxInit, &CVnSweep::rxUninit},
     {&CVnLoft::rxInit, &CVnLoft::rxUninit},
     {&CVnOtherShape::rxInit, &CVnOtherShape::rxUninit},
+    {&OdDbRasterImageDef::rxInit, &OdDbRasterImageDef::rxUninit},
+    {&OdDbRasterImage::rxInit, &OdDbRasterImage::rxUninit},
+    {&OdDbWipeout::rxInit, &OdDbWipeout::rxUninit},
+    {&OdDbUnderlayDefinition::rxInit, &OdDbUnderlayDefinition::rxUninit},
+    {&OdDbDgnDefinition::rxInit, &OdDbDgnDefinition::rxUninit},
+    {&OdDbPdfDefinition::rxInit, &OdDbPdfDefinition::rxUninit},
+    {&OdDbUnderlayReference::rxInit, &OdDbUnderlayReference::rxUninit},
+    {&OdDbDgnReference::rxInit, &OdDbDgnReference::rxUninit},
+    {&OdDbPdfReference::rxInit, &OdDbPdfReference::rxUninit},
+    {&OdDbOle2Frame::rxInit, &OdDbOle2Frame::rxUninit},
 };
 }  // namespace
 
