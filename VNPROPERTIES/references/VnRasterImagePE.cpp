@@ -58,7 +58,8 @@ double height(const T* image) {
 }
 
 bool writable(const OdGeVector3d& u, const OdGeVector3d& v) {
-  return std::isfinite(u.length()) && std::isfinite(v.length()) && !u.isZeroLength() && !v.isZeroLength();
+  const double lu = u.length(), lv = v.length();
+  return std::isfinite(lu) && std::isfinite(lv) && lu > 0.0 && lv > 0.0;
 }
 
 // The new size along one edge, the other following so that the image keeps its aspect ratio.

@@ -8,9 +8,10 @@ namespace {
 bool finite(const OdGePoint3d& p) {
   return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
 }
-// The factor of a new percentage against the stored one.
+// The factor of a new percentage against the stored one; from a stored one within 1e-10 of 0 the current size
+// counts as 100.
 double factor(double stored, double percent) {
-  return stored == 0.0 ? percent / 100.0 : percent / stored;
+  return std::fabs(stored) <= 1e-10 ? percent / 100.0 : percent / stored;
 }
 }  // namespace
 

@@ -34,7 +34,7 @@ void OdDbRasterImage::getOrientation(OdGePoint3d& origin, OdGeVector3d& u, OdGeV
 
 void OdDbRasterImage::setOrientation(const OdGePoint3d& origin, const OdGeVector3d& u, const OdGeVector3d& v) {
   assertWriteEnabled();
-  if (!finite(origin.asVector()) || !finite(u) || !finite(v) || u.isZeroLength() || v.isZeroLength())
+  if (!finite(origin.asVector()) || !finite(u) || !finite(v) || u.length() == 0.0 || v.length() == 0.0)
     throw OdError(eInvalidInput, "setOrientation");
   traceCall("setOrientation");
   m_origin = origin;
