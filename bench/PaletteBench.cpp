@@ -778,7 +778,8 @@ void baselineRasterImage(OdDbObject* o) {
   OdDbObjectPtr d = r->imageDefId().openObject();
   OdDbRasterImageDefPtr def = OdDbRasterImageDef::cast(d.get());
   if (!def.isNull()) natural = def->size().x * def->resolutionMMPerPixel().x;
-  for (double x : {OdGeVector2d(u.x, u.y).angle(), u.length(), v.length()}) benchmark::DoNotOptimize(CVnVariant(x, true));
+  for (double x : {OdGeVector2d(u.x, u.y).angle(), u.length(), v.length()})
+    benchmark::DoNotOptimize(CVnVariant(x, true));
   benchmark::DoNotOptimize(CVnVariant(u.length() / natural, false));
   readList(2);
   readList(2);

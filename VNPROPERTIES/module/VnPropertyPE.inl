@@ -63,7 +63,8 @@ constexpr bool kHasSetter = !std::is_same_v<decltype(Set), std::nullptr_t>;
 
 template <class T, auto Get, VnDouble K>
 CVnVariant getDouble(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
-  return vnGet<T>(o, [](T* p) { return CVnVariant(static_cast<double>(std::invoke(Get, p)), K == VnDouble::kDistance); });
+  return vnGet<T>(o,
+                  [](T* p) { return CVnVariant(static_cast<double>(std::invoke(Get, p)), K == VnDouble::kDistance); });
 }
 template <class T, auto Set, VnRange R, const VnRefusalText* M>
 int setDouble(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {

@@ -55,8 +55,8 @@ void CVnDgnReferenceInfo::printBody(OdDbDgnReference* underlay, VnPrintOut& out)
   out.flag("Underlay Clipping", underlay->isClipped());
   OdArray<OdGePoint3d> corners;
   if (getNonClippedDGNVertices(OdSmartPtr<OdDbDgnReference>(underlay), corners) != kVnSetOk) return;
-  out.context().PrintString(CVnString(vnTr("CVnDgnReferenceInfo", "Underlay Definition Corner Points:").toQString() +
-                                      QStringLiteral("\n")));
+  out.context().PrintString(
+      CVnString(vnTr("CVnDgnReferenceInfo", "Underlay Definition Corner Points:").toQString() + QStringLiteral("\n")));
   for (unsigned i = 0; i < corners.size(); ++i)
     out.numberedPoint("Corner Point %1", static_cast<int>(i) + 1, corners[i]);
 }

@@ -89,9 +89,8 @@ int quality(const T* frame) {
   const int q = frame->outputQuality();
   return q > T::kHighGraphics ? T::kHighGraphics : q;
 }
-const VnChoice kQualities[] = {{"Monochrome", T::kMonochrome},
-                               {"Low graphics", T::kLowGraphics},
-                               {"High graphics", T::kHighGraphics}};
+const VnChoice kQualities[] = {
+    {"Monochrome", T::kMonochrome}, {"Low graphics", T::kLowGraphics}, {"High graphics", T::kHighGraphics}};
 const VnChoiceList kQualityList = vnChoices(kQualities);
 
 CVnVariant sourceApplication(const T* frame) {

@@ -158,11 +158,11 @@ const VnRow kRows[] = {
     vnDoubleRow<T, rotation, setRotation>("Geometry", "Rotation", L":/Geometry/Geometry_Rotation.png")
         .typed(kVnD, CVnPropertyType::kAngleGUID),
     vnDoubleRow<T, width, setSize<true>, kPositive, kDistance, &kWidthRefused>("Geometry", "Width",
-                                                                                 L":/Geometry/Geometry_Width.png"),
+                                                                               L":/Geometry/Geometry_Width.png"),
     vnDoubleRow<T, height, setSize<false>, kPositive, kDistance, &kHeightRefused>("Geometry", "Height",
-                                                                                    L":/Geometry/Geometry_Height.png"),
-    vnDoubleRow<T, scale, setScale, kPositive, VnDouble::kScale, &kScaleRefused>(
-        "Geometry", "Scale", L":/Geometry/Geometry_ScaleMask.png"),
+                                                                                  L":/Geometry/Geometry_Height.png"),
+    vnDoubleRow<T, scale, setScale, kPositive, VnDouble::kScale, &kScaleRefused>("Geometry", "Scale",
+                                                                                 L":/Geometry/Geometry_ScaleMask.png"),
     vnYesNoRow<T, displayOpt<T::kShow>, setDisplayOpt<T::kShow>>("Misc", "Show image", L":/Misc/Misc_ShowImage.png"),
     vnYesNoRow<T, displayOpt<T::kClip>, setDisplayOpt<T::kClip>>("Misc", "Show clipped",
                                                                  L":/Misc/Misc_ShowClipped.png"),

@@ -108,12 +108,18 @@ TEST_F(Frames, RefusalsAndTheRotationWriteBack) {
     CVnVariant value;
     bool onFlat;
   } const cases[] = {
-      {"Position X", CVnVariant(CVnString(L"1")), false}, {"Position Y", CVnVariant(kNaN, true), false},
-      {"Width", CVnVariant(0.0, true), false},            {"Height", CVnVariant(kNaN, true), false},
-      {"Width", CVnVariant(4), false},                    {"Scale width %", CVnVariant(0.0, true), false},
-      {"Scale height %", CVnVariant(kNaN, true), false},  {"Scale width %", CVnVariant(CVnString(L"5")), false},
-      {"Lock aspect ratio", element(2), false},           {"Print quality", element(3), false},
-      {"Print quality", element(-1), false},              {"Lock aspect ratio", CVnVariant(1), false},
+      {"Position X", CVnVariant(CVnString(L"1")), false},
+      {"Position Y", CVnVariant(kNaN, true), false},
+      {"Width", CVnVariant(0.0, true), false},
+      {"Height", CVnVariant(kNaN, true), false},
+      {"Width", CVnVariant(4), false},
+      {"Scale width %", CVnVariant(0.0, true), false},
+      {"Scale height %", CVnVariant(kNaN, true), false},
+      {"Scale width %", CVnVariant(CVnString(L"5")), false},
+      {"Lock aspect ratio", element(2), false},
+      {"Print quality", element(3), false},
+      {"Print quality", element(-1), false},
+      {"Lock aspect ratio", CVnVariant(1), false},
       // A frame of no height has no natural height.
       {"Height", CVnVariant(2.0, true), true},
   };

@@ -96,9 +96,8 @@ TEST_F(Images, RowsOfImagesAndWipeouts) {
   EXPECT_EQ(extensionOf(w.get())->GetClassName(nullptr), CVnString(L"Mask"));
   EXPECT_TRUE(extensionOf(w.get())->HasDynamicProperties());
   // The listing is the common header only, for images and wipeouts alike.
-  EXPECT_EQ(listing(i.get(), false).size(), listing(OdDbObjectPtr(addImage({1, 0, 0}, {0, 1, 0}).openObject()).get(),
-                                                    false)
-                                                .size());
+  EXPECT_EQ(listing(i.get(), false).size(),
+            listing(OdDbObjectPtr(addImage({1, 0, 0}, {0, 1, 0}).openObject()).get(), false).size());
   for (const CVnPrintLine& line : listing(w.get(), false)) EXPECT_NE(line.label, CVnString(L"Width"));
 }
 
@@ -213,9 +212,11 @@ TEST_F(Images, NaturalSizeOverTheUnits) {
     int insunits, resolutionUnits;
     double naturalWidth;
   } const cases[] = {
-      {4, 2, 100.0},         {1, 2, 100.0 / 25.4}, {6, 5, 0.1},  {10, 2, 100.0 / 914.4},
-      {13, 2, 1.0},          {8, 2, 1.0},          {0, 2, 1.0},  {20, 2, 1.0},
-      {4, 0, 1.0},           {21, 2, 100.0 / (1200000.0 / 3937.0)},
+      {4, 2, 100.0}, {1, 2, 100.0 / 25.4},
+      {6, 5, 0.1},   {10, 2, 100.0 / 914.4},
+      {13, 2, 1.0},  {8, 2, 1.0},
+      {0, 2, 1.0},   {20, 2, 1.0},
+      {4, 0, 1.0},   {21, 2, 100.0 / (1200000.0 / 3937.0)},
   };
   for (const Case& c : cases) {
     activate(c.insunits);

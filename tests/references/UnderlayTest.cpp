@@ -56,11 +56,8 @@ TEST_F(Underlays, RowsOfBothKinds) {
   Rows r;
   r.container.reset(c);
   EXPECT_EQ(r.count(), kGeneralRows);
-  EXPECT_EQ(listing(pdf.get(), false).size(), listing(OdDbObjectPtr(addUnderlay<OdDbPdfReference>({})
-                                                                        .openObject())
-                                                          .get(),
-                                                      false)
-                                                  .size());
+  EXPECT_EQ(listing(pdf.get(), false).size(),
+            listing(OdDbObjectPtr(addUnderlay<OdDbPdfReference>({}).openObject()).get(), false).size());
 }
 
 TEST_F(Underlays, Refusals) {
@@ -75,20 +72,27 @@ TEST_F(Underlays, Refusals) {
     int result;
     const char* box;
   } const cases[] = {
-      {"Contrast", CVnVariant(100), 5100, nullptr},   {"Fade", CVnVariant(0), 5100, nullptr},
-      {"Contrast", CVnVariant(101), -5001, nullptr},  {"Fade", CVnVariant(-1), -5001, nullptr},
-      {"Fade", CVnVariant(5.0, true), -5001, nullptr}, {"Monochrome", element(2), -5001, nullptr},
-      {"Show underlay", element(-1), -5001, nullptr}, {"Show clipped", CVnVariant(1), -5001, nullptr},
+      {"Contrast", CVnVariant(100), 5100, nullptr},
+      {"Fade", CVnVariant(0), 5100, nullptr},
+      {"Contrast", CVnVariant(101), -5001, nullptr},
+      {"Fade", CVnVariant(-1), -5001, nullptr},
+      {"Fade", CVnVariant(5.0, true), -5001, nullptr},
+      {"Monochrome", element(2), -5001, nullptr},
+      {"Show underlay", element(-1), -5001, nullptr},
+      {"Show clipped", CVnVariant(1), -5001, nullptr},
       {"Adjusted for background", element(7), -5001, nullptr},
       {"Position Y", CVnVariant(kNaN, true), -5001, nullptr},
       {"Rotation", CVnVariant(kNaN, true), -5001, nullptr},
-      {"Width", CVnVariant(0.0, true), -5001, width}, {"Width", CVnVariant(-5.0, true), -5001, width},
+      {"Width", CVnVariant(0.0, true), -5001, width},
+      {"Width", CVnVariant(-5.0, true), -5001, width},
       {"Width", CVnVariant(kNaN, true), -5001, width},
       // The Width test reads the value before its type: a text reads as 0.
       {"Width", CVnVariant(CVnString(L"4")), -5001, width},
       {"Height", CVnVariant(0.0, true), -5001, height},
-      {"Scale", CVnVariant(9.9e-8, false), -5001, scale}, {"Scale", CVnVariant(1.1e7, false), -5001, scale},
-      {"Scale", CVnVariant(kNaN, false), -5001, scale},   {"Scale", CVnVariant(2), -5001, nullptr},
+      {"Scale", CVnVariant(9.9e-8, false), -5001, scale},
+      {"Scale", CVnVariant(1.1e7, false), -5001, scale},
+      {"Scale", CVnVariant(kNaN, false), -5001, scale},
+      {"Scale", CVnVariant(2), -5001, nullptr},
   };
   for (const Case& c : cases) {
     messageBoxes();
@@ -143,8 +147,8 @@ TEST_F(Underlays, SizeAndScale) {
       addUnderlay<OdDbDgnReference>(addDefinition<OdDbDgnDefinition>(kDgnDictionary, L"Off", false));
   const OdDbObjectId none = addUnderlay<OdDbDgnReference>(OdDbObjectId());
   // An item of no width leaves no factor that gives a new width.
-  const OdDbObjectId flat = addUnderlay<OdDbDgnReference>(
-      addDefinition<OdDbDgnDefinition>(kDgnDictionary, L"Flat", true, {3, 0}, {3, 4}));
+  const OdDbObjectId flat =
+      addUnderlay<OdDbDgnReference>(addDefinition<OdDbDgnDefinition>(kDgnDictionary, L"Flat", true, {3, 0}, {3, 4}));
   for (const OdDbObjectId& u : {unloaded, none}) {
     EXPECT_EQ(read(u, "Width").GetDouble(), 0.0);
     EXPECT_TRUE(read(u, "Height").GetDoubleFlag());
@@ -218,17 +222,17 @@ TEST_F(Underlays, DgnListingAndCorners) {
     }
     const std::vector<std::string> body(labels.end() - 16, labels.end());
     EXPECT_EQ(body, (std::vector<std::string>{
-                        "PrintString Underlay Name", "PrintPoint Position", "PrintScale X scale", "PrintScale Y scale", "PrintScale Z scale",
-                        "PrintAngle Rotation angle", "PrintInt Fade", "PrintInt Contrast", "PrintBool Monochrome",
-                        "PrintBool Underlay Visibility", "PrintBool Underlay Clipping",
-                        "PrintString Underlay Definition Corner Points:\n", "PrintPoint Corner Point 1", "PrintPoint Corner Point 2",
-                        "PrintPoint Corner Point 3", "PrintPoint Corner Point 4"}));
+                        "PrintString Underlay Name", "PrintPoint Position", "PrintScale X scale", "PrintScale Y scale",
+                        "PrintScale Z scale", "PrintAngle Rotation angle", "PrintInt Fade", "PrintInt Contrast",
+                        "PrintBool Monochrome", "PrintBool Underlay Visibility", "PrintBool Underlay Clipping",
+                        "PrintString Underlay Definition Corner Points:\n", "PrintPoint Corner Point 1",
+                        "PrintPoint Corner Point 2", "PrintPoint Corner Point 3", "PrintPoint Corner Point 4"}));
     ASSERT_EQ(corners.size(), 4u);
     for (size_t i = 0; i < 4; ++i) EXPECT_TRUE(corners[i].isEqualTo(c.corners[i], OdGeTol(1e-9))) << i;
   }
   // Not loaded: the lines without the corner section; invisible: the visibility line is false.
-  OdSmartPtr<OdDbDgnReference> off =
-      open<OdDbDgnReference>(addUnderlay<OdDbDgnReference>(addDefinition<OdDbDgnDefinition>(kDgnDictionary, L"Off", false)));
+  OdSmartPtr<OdDbDgnReference> off = open<OdDbDgnReference>(
+      addUnderlay<OdDbDgnReference>(addDefinition<OdDbDgnDefinition>(kDgnDictionary, L"Off", false)));
   off->upgradeOpen();
   off->setVisibility(1);
   off->downgradeOpen();
@@ -241,9 +245,8 @@ TEST_F(Underlays, DgnListingAndCorners) {
   EXPECT_FALSE(visibility);
   // Without a definition only the header; without the dictionary no name line.
   OdDbObjectPtr bare = addUnderlay<OdDbDgnReference>(OdDbObjectId()).openObject();
-  EXPECT_EQ(listing(bare.get(), false).size(), listing(OdDbObjectPtr(addImage({1, 0, 0}, {0, 1, 0}).openObject()).get(),
-                                                       false)
-                                                   .size());
+  EXPECT_EQ(listing(bare.get(), false).size(),
+            listing(OdDbObjectPtr(addImage({1, 0, 0}, {0, 1, 0}).openObject()).get(), false).size());
   auto* nod = static_cast<OdDbDictionary*>(db->getNamedObjectsDictionaryId().objectUnopened());
   nod->remove(kDgnDictionary);
   for (const CVnPrintLine& l : listing(off.get(), false)) EXPECT_NE(l.label, CVnString(L"Underlay Name"));

@@ -24,8 +24,8 @@ class OD_SDK_API OdDbOle2Frame : public OdDbEntity {
   OdResult transformBy(const OdGeMatrix3d& m);
 
   // Percentages. A new one resizes the frame in proportion along its width (height) edge about the upper-left
-  // corner; from a stored one within 1e-10 of 0 the current size counts
-  // as 100. Raises OdError(eInvalidInput) for a non-finite one.
+  // corner; from a stored one within 1e-10 of 0 the current size counts as 100. Raises OdError(eInvalidInput) for
+  // a non-finite one.
   double scaleWidth() const { return m_scaleWidth; }
   void setScaleWidth(double percent);
   double scaleHeight() const { return m_scaleHeight; }

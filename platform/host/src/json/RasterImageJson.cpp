@@ -13,9 +13,7 @@ using I = OdDbRasterImage;
 
 // Two numbers.
 struct Vector2dCodec {
-  Json save(const OdGeVector2d& v, SaveContext& ctx) const {
-    return Point2dCodec{}.save(OdGePoint2d(v.x, v.y), ctx);
-  }
+  Json save(const OdGeVector2d& v, SaveContext& ctx) const { return Point2dCodec{}.save(OdGePoint2d(v.x, v.y), ctx); }
   OdGeVector2d load(const Json& j, LoadContext& ctx) const {
     const OdGePoint2d p = Point2dCodec{}.load(j, ctx);
     return OdGeVector2d(p.x, p.y);
