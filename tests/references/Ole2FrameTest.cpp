@@ -1,6 +1,5 @@
 // OLE frames: the lower-left corner in the working plane, width and height as new scale percentages with the corner
 // kept, the percentages with the rotation written back, the lists, and the listing with the "ACAD" rotation data.
-#include <limits>
 
 #include "DbRegAppTableRecord.h"
 #include "DbSymbolTable.h"
@@ -10,7 +9,7 @@ namespace {
 using namespace vntest;
 using reftest::element;
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+using reftest::kNaN;
 const OdGePoint3d kUL(2, 5, 0), kUR(6, 5, 0), kLL(2, 3, 0), kLR(6, 3, 0);
 
 class Frames : public reftest::References {
@@ -28,7 +27,7 @@ class Frames : public reftest::References {
     return References::addFrame(kUL, kUR, kLL, kLR, scaleWidth, scaleHeight);
   }
   // "ACAD" data of these pairs after the application name.
-  void setAcad(const OdDbObjectId& id, std::initializer_list<std::pair<int, double>> pairs) {
+  void setAcad(const OdDbObjectId& id, const std::vector<std::pair<int, double>>& pairs) {
     OdDbSymbolTablePtr apps = OdDbSymbolTable::cast(db->getRegAppTableId().openObject(OdDb::kForWrite).get());
     if (!apps->has(L"ACAD")) {
       auto app = OdDbRegAppTableRecord::createObject();
@@ -184,19 +183,7 @@ TEST_F(Frames, Listing) {
   };
   for (const Case& c : cases) {
     const OdDbObjectId id = addFrame();
-    if (!c.acad.empty()) {
-      OdDbSymbolTablePtr apps = OdDbSymbolTable::cast(db->getRegAppTableId().openObject(OdDb::kForWrite).get());
-      if (!apps->has(L"ACAD")) {
-        auto app = OdDbRegAppTableRecord::createObject();
-        app->setName(L"ACAD");
-        apps->add(app.get());
-      }
-      OdResBufPtr head = OdResBuf::newRb(1001, OdString(L"ACAD")), tail = head;
-      for (const auto& p : c.acad)
-        tail = tail->setNext(p.first == 1040 ? OdResBuf::newRb(p.first, p.second)
-                                             : OdResBuf::newRb(p.first, static_cast<int>(p.second)));
-      ASSERT_EQ(OdDbOle2FramePtr(id.openObject(OdDb::kForWrite))->setXData(head), eOk);
-    }
+    if (!c.acad.empty()) setAcad(id, c.acad);
     OdDbObjectPtr o = id.openObject();
     std::vector<std::string> labels;
     double angle = -1;

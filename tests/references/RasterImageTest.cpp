@@ -10,10 +10,9 @@
 namespace {
 using namespace vntest;
 using reftest::element;
+using reftest::kNaN;
+using reftest::kPi;
 using reftest::rowSummaries;
-
-constexpr double kPi = 3.141592653589793;
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
 class Images : public reftest::References {

@@ -1,6 +1,7 @@
 #pragma once
 // Images, underlays and OLE frames as the tests build them, with their definitions filed where the drawing keeps
 // them.
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,9 @@
 #include "VnTestSupport.h"
 
 namespace reftest {
+
+constexpr double kPi = 3.141592653589793;
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 class References : public vntest::ModuleTest {
  protected:

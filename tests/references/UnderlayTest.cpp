@@ -1,17 +1,15 @@
 // DGN and PDF underlays: one table of rows for both kinds, the setters' refusals and limits, the size against the
 // loaded item, the names from the definitions dictionaries and the layer override; the DGN listing and its corners.
 #include <cmath>
-#include <limits>
 
 #include "ReferenceFixture.h"
 
 namespace {
 using namespace vntest;
 using reftest::element;
+using reftest::kNaN;
+using reftest::kPi;
 using reftest::rowSummaries;
-
-constexpr double kPi = 3.141592653589793;
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 const wchar_t* const kDgnDictionary = L"ACAD_DGNDEFINITIONS";
 const wchar_t* const kPdfDictionary = L"ACAD_PDFDEFINITIONS";
 
