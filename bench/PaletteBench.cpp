@@ -44,6 +44,7 @@
 #include "DbMText.h"
 #include "DbMline.h"
 #include "DbMlineStyle.h"
+#include "DbOle2Frame.h"
 #include "DbOrdinateDimension.h"
 #include "DbPoint.h"
 #include "DbPolyFaceMesh.h"
@@ -51,6 +52,7 @@
 #include "DbPolyline.h"
 #include "DbRadialDimension.h"
 #include "DbRadialDimensionLarge.h"
+#include "DbRasterImage.h"
 #include "DbRay.h"
 #include "DbRegion.h"
 #include "DbRotatedDimension.h"
@@ -62,6 +64,7 @@
 #include "DbText.h"
 #include "DbTextStyleTableRecord.h"
 #include "DbTrace.h"
+#include "DbUnderlayReference.h"
 #include "DbViewTableRecord.h"
 #include "DbXline.h"
 #include "JsonBinding.h"
@@ -851,6 +854,76 @@ void baselineRegion(OdDbObject* o) {
   benchmark::DoNotOptimize(CVnVariant(perimeter, true));
 }
 
+// An image's values as stored: the orientation read once, the natural size from the definition, the file's name
+// and path as stored.
+void baselineRasterImage(OdDbObject* o) {
+  OdDbRasterImagePtr r = OdDbRasterImage::cast(o);
+  WorkingPlaneConverter wp(r->database());
+  readCommon(r.get());
+  for (int v : {r->brightness(), r->contrast(), r->fade()}) benchmark::DoNotOptimize(CVnVariant(v));
+  OdGePoint3d origin;
+  OdGeVector3d u, v;
+  r->getOrientation(origin, u, v);
+  readPoint3(origin, wp);
+  double natural = 1.0;
+  OdDbObjectPtr d = r->imageDefId().openObject();
+  OdDbRasterImageDefPtr def = OdDbRasterImageDef::cast(d.get());
+  if (!def.isNull()) natural = def->size().x * def->resolutionMMPerPixel().x;
+  for (double x : {OdGeVector2d(u.x, u.y).angle(), u.length(), v.length()})
+    benchmark::DoNotOptimize(CVnVariant(x, true));
+  benchmark::DoNotOptimize(CVnVariant(u.length() / natural, false));
+  readList(2);
+  readList(2);
+  readList(2);
+  if (!def.isNull() && !o->isKindOf(OdDbWipeout::desc())) {
+    benchmark::DoNotOptimize(CVnVariant(CVnString(def->sourceFileName())));
+    benchmark::DoNotOptimize(CVnVariant(CVnString(def->sourceFileName())));
+  }
+}
+
+// An underlay's values as stored: the definition opened for the size, the name found in its dictionary.
+template <class Def>
+void baselineUnderlay(OdDbObject* o) {
+  OdSmartPtr<OdDbUnderlayReference> u = OdDbUnderlayReference::cast(o);
+  WorkingPlaneConverter wp(u->database());
+  readCommon(u.get());
+  for (int v : {static_cast<int>(u->contrast()), static_cast<int>(u->fade())}) benchmark::DoNotOptimize(CVnVariant(v));
+  readList(2);
+  readList(2);
+  readPoint3(u->position(), wp);
+  benchmark::DoNotOptimize(CVnVariant(u->rotation(), true));
+  OdDbObjectPtr d = u->definitionId().openObject();
+  OdSmartPtr<Def> def = Def::cast(d.get());
+  OdGePoint2d min, max;
+  if (!def.isNull() && def->getUnderlayItem()) def->getUnderlayItem()->getExtents(min, max);
+  benchmark::DoNotOptimize(CVnVariant((max.x - min.x) * u->scaleFactors().sx, true));
+  benchmark::DoNotOptimize(CVnVariant((max.y - min.y) * u->scaleFactors().sy, true));
+  benchmark::DoNotOptimize(CVnVariant(u->scaleFactors().sx, false));
+  benchmark::DoNotOptimize(CVnVariant(CVnString(L"name")));
+  if (!def.isNull()) {
+    benchmark::DoNotOptimize(CVnVariant(CVnString(def->getItemName())));
+    benchmark::DoNotOptimize(CVnVariant(CVnString(def->getSourceFileName())));
+  }
+  readList(2);
+  readList(2);
+  benchmark::DoNotOptimize(CVnVariant(CVnString(u->underlayLayerCount() ? L"Applied" : L"None")));
+}
+
+void baselineOle2Frame(OdDbObject* o) {
+  OdDbOle2FramePtr f = OdDbOle2Frame::cast(o);
+  WorkingPlaneConverter wp(f->database());
+  readCommon(f.get());
+  OdRectangle3d r;
+  f->position(r);
+  readPoint3(r.lowLeft, wp);
+  for (double d : {r.lowRight.x - r.lowLeft.x, r.upLeft.y - r.lowLeft.y, f->scaleWidth(), f->scaleHeight()})
+    benchmark::DoNotOptimize(CVnVariant(d, true));
+  readList(2);
+  benchmark::DoNotOptimize(CVnVariant(CVnString(L"Link")));
+  readList(3);
+  benchmark::DoNotOptimize(CVnVariant(CVnString(f->getUserType())));
+}
+
 // A leader's values as stored: the chosen vertex in the working plane, no lookup of its arrow block.
 void baselineLeader(OdDbObject* o) {
   OdDbLeaderPtr l = OdDbLeader::cast(o);
@@ -1060,7 +1133,12 @@ const std::map<std::string, void (*)(OdDbObject*)> kBaselines = {
     {"OdDb3PointAngularDimension", baselineLinear<OdDb3PointAngularDimension>},
     {"OdDbLeader", baselineLeader},
     {"OdDbFcf", baselineFcf},
-    {"OdDbMLeader", baselineMLeader}};
+    {"OdDbMLeader", baselineMLeader},
+    {"OdDbRasterImage", baselineRasterImage},
+    {"OdDbWipeout", baselineRasterImage},
+    {"OdDbDgnReference", baselineUnderlay<OdDbDgnDefinition>},
+    {"OdDbPdfReference", baselineUnderlay<OdDbPdfDefinition>},
+    {"OdDbOle2Frame", baselineOle2Frame}};
 
 // Every key the drawing file binds for the object's class chain, read as the saver reads it: one copy of each class's
 // stored values, written once, in the binding.

@@ -278,7 +278,8 @@ inline bool vnNearZeroOrNaN(double v) {
 double vnPlanarAngle(double dx, double dy);
 
 // Row kinds: a trivial row is one table entry. T is the served class, named explicitly: a member
-// pointer carries its declaring class, which may be a base the extension must not take.
+// pointer carries its declaring class, which may be a base the extension must not take. A getter may be a
+// member or a free function of (const T*).
 enum VnAxis { kVnX = 0, kVnY = 1, kVnZ = 2 };
 enum class VnDouble { kDistance, kScale };  // what the palette's double shows
 

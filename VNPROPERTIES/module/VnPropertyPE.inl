@@ -44,12 +44,15 @@ int vnSet(OdDbObject* object, const CVnVariant& value, CVnVariant::Type type, F 
 }
 
 namespace vnframe {
-// Calls a setter, a member or a free function of the object and the value, that answers nothing or an
-// OdResult; answers the setter result.
+// Calls a setter, a member or a free function of the object and the value, that answers nothing, an
+// OdResult or a setter result of its own; answers the setter result.
 template <class T, class Set, class V>
 int apply(T* p, Set set, const V& v) {
-  if constexpr (std::is_same_v<std::invoke_result_t<Set, T*, const V&>, OdResult>)
+  using R = std::invoke_result_t<Set, T*, const V&>;
+  if constexpr (std::is_same_v<R, OdResult>)
     return vnResult(std::invoke(set, p, v));
+  else if constexpr (std::is_same_v<R, int>)
+    return std::invoke(set, p, v);
   else {
     std::invoke(set, p, v);
     return kVnSetOk;
@@ -60,7 +63,8 @@ constexpr bool kHasSetter = !std::is_same_v<decltype(Set), std::nullptr_t>;
 
 template <class T, auto Get, VnDouble K>
 CVnVariant getDouble(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
-  return vnGet<T>(o, [](T* p) { return CVnVariant(static_cast<double>((p->*Get)()), K == VnDouble::kDistance); });
+  return vnGet<T>(o,
+                  [](T* p) { return CVnVariant(static_cast<double>(std::invoke(Get, p)), K == VnDouble::kDistance); });
 }
 template <class T, auto Set, VnRange R, const VnRefusalText* M>
 int setDouble(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
@@ -71,7 +75,7 @@ int setDouble(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const
 }
 template <class T, auto Get>
 CVnVariant getAngle(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
-  return vnGet<T>(o, [](T* p) { return CVnVariant(vnPositiveAngle((p->*Get)()), true); });
+  return vnGet<T>(o, [](T* p) { return CVnVariant(vnPositiveAngle(std::invoke(Get, p)), true); });
 }
 template <class T, auto Get, int A>
 CVnVariant getOrdinate(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
@@ -83,11 +87,11 @@ int setOrdinate(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, con
 }
 template <class T, auto Get, int A>
 CVnVariant getComponent(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
-  return vnGet<T>(o, [](T* p) { return vnWorkingPlaneComponent(p, (p->*Get)(), A); });
+  return vnGet<T>(o, [](T* p) { return vnWorkingPlaneComponent(p, std::invoke(Get, p), A); });
 }
 template <class T, auto Get>
 CVnVariant getString(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
-  return vnGet<T>(o, [](T* p) { return CVnVariant(CVnString((p->*Get)())); });
+  return vnGet<T>(o, [](T* p) { return CVnVariant(CVnString(std::invoke(Get, p))); });
 }
 template <class T, auto Set>
 int setString(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
@@ -95,7 +99,7 @@ int setString(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const
 }
 template <class T, auto Get, const VnChoiceList* L, int YesTag>
 CVnVariant getYesNo(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
-  return vnGet<T>(o, [](T* p) { return vnChoiceList(*L, (p->*Get)() ? YesTag : 1 - YesTag); });
+  return vnGet<T>(o, [](T* p) { return vnChoiceList(*L, std::invoke(Get, p) ? YesTag : 1 - YesTag); });
 }
 template <class T, auto Set, int YesTag, VnOtherTag O>
 int setYesNo(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
@@ -113,7 +117,7 @@ int setYesNo(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const 
 }
 template <class T, auto Get, const VnChoiceList* L>
 CVnVariant getChoice(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
-  return vnGet<T>(o, [](T* p) { return vnChoiceList(*L, static_cast<int>((p->*Get)())); });
+  return vnGet<T>(o, [](T* p) { return vnChoiceList(*L, static_cast<int>(std::invoke(Get, p))); });
 }
 template <class S>
 struct ArgOf;
@@ -147,7 +151,7 @@ int setChoice(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const
 }
 template <class T, auto Get>
 CVnVariant getId(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
-  return vnGet<T>(o, [](T* p) { return CVnVariant((p->*Get)()); });
+  return vnGet<T>(o, [](T* p) { return CVnVariant(std::invoke(Get, p)); });
 }
 // Whether the id opens as a Record.
 template <class Record>

@@ -213,10 +213,14 @@ TEST(DrawingJson, ForegroundColourAndComputedMeasurement) {
 TEST(DrawingJson, EveryClassOfTheFileRoundTrips) {
   std::vector<vnhost::DrawingClass> classes = vnhost::drawingClasses();
   ASSERT_FALSE(classes.empty());
+  // Records that no dictionary files by name.
+  const std::set<std::string> unnamed = {"OdDbRasterImageDef"};
   for (const auto& c : classes) {
     SCOPED_TRACE(c.name);
     Json doc;
-    if (c.record)
+    if (c.record && unnamed.count(c.name))
+      doc["records"] = Json::array({Json{{"class", c.name}}});
+    else if (c.record)
       doc["records"] = Json::array({Json{{"class", c.name}, {"name", "R1"}}});
     else
       doc["objects"] = Json::array({Json{{"class", c.name}}});

@@ -126,6 +126,8 @@ class VN_FRAMEWORK_API CVnPropertiesContainerImpl : public CVnPropertiesContaine
   CVnPropertyDescription* GetAt(int i) const override;
   void Clear() override;
   int Remove(const CVnString& category, const CVnString& name) override;
+  // Takes the descriptions with this translated category and name out; none found changes nothing.
+  void RemoveByName(const CVnString& category, const CVnString& name) { Remove(category, name); }
 
  private:
   struct Item {

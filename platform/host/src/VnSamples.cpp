@@ -55,7 +55,15 @@ const char* const kSampleDrawing = R"json({
     {"class": "OdDbViewTableRecord", "handle": "300", "name": "Front", "centerPoint": [120, 60], "width": 80,
      "height": 45, "categoryName": "Elevations"},
     {"class": "OdDbViewTableRecord", "handle": "301", "name": "Title block", "centerPoint": [0, 0], "width": 20,
-     "height": 10, "isPaperspaceView": true}
+     "height": 10, "isPaperspaceView": true},
+    {"class": "OdDbRasterImageDef", "handle": "3A4", "sourceFileName": "C:/photos/site.plan.png", "size": [640, 480],
+     "resolutionMMPerPixel": [0.5, 0.5], "resolutionUnits": 2},
+    {"class": "OdDbDgnDefinition", "handle": "3A5", "name": "Site model", "sourceFileName": "C:/refs/site.dgn",
+     "itemName": "Default", "itemExtents": [[0, 0], [50, 30]]},
+    {"class": "OdDbDgnDefinition", "handle": "3A6", "name": "Survey", "sourceFileName": "C:/refs/survey.dgn",
+     "itemName": "Levels"},
+    {"class": "OdDbPdfDefinition", "handle": "3A7", "name": "Plans - 2", "sourceFileName": "C:/refs/plans.pdf",
+     "itemName": "2", "itemExtents": [[0, 0], [297, 210]]}
   ],
   "objects": [
     {"class": "OdDbLine", "handle": "2A", "layer": "Walls", "color": 3, "linetypeScale": 2, "lineWeight": 35,
@@ -358,7 +366,24 @@ const char* const kSampleDrawing = R"json({
     {"class": "OdDbLight", "handle": "311", "layer": "Walls", "name": "Ceiling", "lightType": 2,
      "position": [140, 80, 28], "isOn": false, "shadowParameters": {"shadowsOn": false, "shadowMapSize": 100}},
     {"class": "OdDbLight", "handle": "312", "layer": "0", "name": "Downlight", "lightType": 10,
-     "position": [100, 60, 28], "targetLocation": [100, 60, 0], "lightAttenuation": {"attenuationType": 1}}
+     "position": [100, 60, 28], "targetLocation": [100, 60, 0], "lightAttenuation": {"attenuationType": 1}},
+    {"class": "OdDbRasterImage", "handle": "3A8", "layer": "0", "origin": [200, 10, 0], "u": [8, 0, 0],
+     "v": [0, 6, 0], "brightness": 60, "contrast": 40, "fade": 10, "displayOptions": [1, 8], "imageDefId": "3A4"},
+    {"class": "OdDbRasterImage", "handle": "3A9", "layer": "Walls", "origin": [210, 10, 1], "u": [3, 3, 0],
+     "v": [-2, 2, 0], "displayOptions": [1, 4]},
+    {"class": "OdDbWipeout", "handle": "3AA", "layer": "0", "origin": [220, 10, 0], "u": [4, 0, 0], "v": [0, 2, 0],
+     "displayOptions": [1, 4]},
+    {"class": "OdDbDgnReference", "handle": "3AB", "layer": "0", "position": [230, 10, 0], "scaleFactors": [2, 2, 1],
+     "rotation": 0.5, "definitionId": "3A5", "isMonochrome": true, "contrast": 40, "fade": 25,
+     "underlayLayers": [{"name": "Walls", "state": 1}, {"name": "Doors", "state": 0}]},
+    {"class": "OdDbDgnReference", "handle": "3AC", "layer": "Walls", "position": [240, 10, 0], "definitionId": "3A6",
+     "underlayLayers": [{"name": "Levels", "state": 1}]},
+    {"class": "OdDbPdfReference", "handle": "3AD", "layer": "0", "position": [250, 10, 0], "scaleFactors": [0.1, 0.1, 1],
+     "definitionId": "3A7", "isClipped": false, "isAdjustedForBackground": true},
+    {"class": "OdDbOle2Frame", "handle": "3AE", "layer": "0", "scaleWidth": 50, "scaleHeight": 100,
+     "position": [[260, 15, 0], [264, 15, 0], [260, 13, 0], [264, 13, 0]], "lockAspect": true, "type": 1,
+     "userType": "Spreadsheet", "outputQuality": 3, "rotation": 0.25,
+     "xData": {"ACAD": [[1001, "ACAD"], [1000, "OLE"], [1070, 40], [1040, 0.25], [1070, 0]]}}
   ]
 })json";
 

@@ -14,6 +14,9 @@ class VN_KERNEL_API CVnUtils {
   // The name under which a dynamic block is known, which the block table's lookup finds; empty for a record
   // that is no dynamic block, or none.
   static CVnString GetDynBlockName(const OdDbBlockTableRecordPtr& record);
+  // A picture's width (width true) or height in millimetres expressed in a unit other than 0; the value
+  // unchanged for a unit without a length.
+  static double transformMMToUnit(double widthMM, double heightMM, OdDb::UnitsValue unit, bool width);
 };
 
 // A lineweight as the listing shows it: its code, or ByLayer, ByBlock or Default.

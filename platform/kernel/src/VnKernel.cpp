@@ -493,3 +493,38 @@ SystemServices* GetVnSystemServices() {
   static SystemServices s;
   return &s;
 }
+
+// Picture sizes.
+
+double CVnUtils::transformMMToUnit(double widthMM, double heightMM, OdDb::UnitsValue unit, bool width) {
+  // Millimetres in one unit, by INSUNITS code.
+  static const double kMillimetres[] = {1.0,
+                                        25.4,
+                                        304.8,
+                                        1609344.0,
+                                        1.0,
+                                        10.0,
+                                        1000.0,
+                                        1.0e6,
+                                        25.4e-6,
+                                        0.0254,
+                                        914.4,
+                                        1.0e-7,
+                                        1.0e-6,
+                                        1.0e-3,
+                                        100.0,
+                                        1.0e4,
+                                        1.0e5,
+                                        1.0e12,
+                                        1.495978707e14,
+                                        9.4607304725808e18,
+                                        3.0856775814913673e19,
+                                        1200000.0 / 3937.0,
+                                        100000.0 / 3937.0,
+                                        3600000.0 / 3937.0,
+                                        6336000000.0 / 3937.0};
+  const double mm = width ? widthMM : heightMM;
+  const int code = static_cast<int>(unit);
+  if (code <= 0 || code > static_cast<int>(OdDb::kUnitsMax)) return mm;
+  return mm / kMillimetres[code];
+}

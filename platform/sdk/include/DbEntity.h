@@ -35,6 +35,9 @@ class OD_SDK_API OdDbEntity : public OdDbObject {
   // Takes the eight common settings of another entity, as the SDK does for the sub-entities it makes.
   void setPropertiesFrom(const OdDbEntity* source);
   bool isOnLockedLayer() const;
+  // 0 visible, 1 invisible.
+  int visibility() const { return m_visibility; }
+  void setVisibility(int v) { m_visibility = v; }
   // An entity on a locked layer opens for read only.
   bool refusesOpenForWrite() const override { return isOnLockedLayer(); }
 
@@ -59,5 +62,6 @@ class OD_SDK_API OdDbEntity : public OdDbObject {
   OdString m_hyperlink;
   bool m_hasExtents = false;
   OdGeExtents3d m_extents;
+  int m_visibility = 0;
 };
 using OdDbEntityPtr = OdSmartPtr<OdDbEntity>;

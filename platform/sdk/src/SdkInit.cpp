@@ -38,6 +38,7 @@
 #include "DbMText.h"
 #include "DbMline.h"
 #include "DbMlineStyle.h"
+#include "DbOle2Frame.h"
 #include "DbOrdinateDimension.h"
 #include "DbPoint.h"
 #include "DbPolyFaceMesh.h"
@@ -46,6 +47,7 @@
 #include "DbProxyEntity.h"
 #include "DbRadialDimension.h"
 #include "DbRadialDimensionLarge.h"
+#include "DbRasterImage.h"
 #include "DbRay.h"
 #include "DbRegAppTable.h"
 #include "DbRegion.h"
@@ -60,6 +62,7 @@
 #include "DbTextStyleTableRecord.h"
 #include "DbTrace.h"
 #include "DbUCSTable.h"
+#include "DbUnderlayReference.h"
 #include "DbViewTable.h"
 #include "DbViewportTable.h"
 #include "DbXline.h"
@@ -187,6 +190,16 @@ const ClassEntry kClasses[] = {
     {&CVnSweep::rxInit, &CVnSweep::rxUninit},
     {&CVnLoft::rxInit, &CVnLoft::rxUninit},
     {&CVnOtherShape::rxInit, &CVnOtherShape::rxUninit},
+    {&OdDbRasterImageDef::rxInit, &OdDbRasterImageDef::rxUninit},
+    {&OdDbRasterImage::rxInit, &OdDbRasterImage::rxUninit},
+    {&OdDbWipeout::rxInit, &OdDbWipeout::rxUninit},
+    {&OdDbUnderlayDefinition::rxInit, &OdDbUnderlayDefinition::rxUninit},
+    {&OdDbDgnDefinition::rxInit, &OdDbDgnDefinition::rxUninit},
+    {&OdDbPdfDefinition::rxInit, &OdDbPdfDefinition::rxUninit},
+    {&OdDbUnderlayReference::rxInit, &OdDbUnderlayReference::rxUninit},
+    {&OdDbDgnReference::rxInit, &OdDbDgnReference::rxUninit},
+    {&OdDbPdfReference::rxInit, &OdDbPdfReference::rxUninit},
+    {&OdDbOle2Frame::rxInit, &OdDbOle2Frame::rxUninit},
 };
 }  // namespace
 

@@ -1,0 +1,19 @@
+#pragma once
+// Raster images: adjustments, placement and size against the picture's natural size, the display switches and,
+// per object, the picture file's name and path; the header-only printer. The base of the wipeout.
+#include "DbRasterImage.h"
+#include "module/VnEntityPE.h"
+
+class CVnRasterImagePE : public VnPropertyPE<CVnRasterImagePE, CVnEntityPE, OdDbRasterImage> {
+  OD_RX_DECLARE_MEMBERS(CVnRasterImagePE);
+
+ public:
+  static constexpr const char* kClassKey = "Image";
+  static constexpr bool kHasDynamic = true;
+  static VnRowTable rows();
+
+  // Name and Path, for an image that is not a wipeout.
+  void GetPropertyNamesDynamic(OdDbObject* object, CVnPropertiesContainerImpl* container) override;
+};
+
+class CVnRasterImageInfo : public CVnPrintObjectInfoPE {};
