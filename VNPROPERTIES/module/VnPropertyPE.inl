@@ -95,7 +95,7 @@ int setString(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const
 }
 template <class T, auto Get, const VnChoiceList* L, int YesTag>
 CVnVariant getYesNo(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
-  return vnGet<T>(o, [](T* p) { return vnChoiceList(*L, (p->*Get)() ? YesTag : 1 - YesTag); });
+  return vnGet<T>(o, [](T* p) { return vnChoiceList(*L, std::invoke(Get, p) ? YesTag : 1 - YesTag); });
 }
 template <class T, auto Set, int YesTag, VnOtherTag O>
 int setYesNo(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {

@@ -8,6 +8,7 @@
 #include "DbDimStyleTable.h"
 #include "DbDimStyleTableRecord.h"
 #include "DbLayerTable.h"
+#include "DbLayout.h"
 #include "DbLinetypeTable.h"
 #include "DbMLeaderStyle.h"
 #include "DbMlineStyle.h"
@@ -171,6 +172,12 @@ void OdDbDatabase::ensureDefaultRecords() {
     s->addElement(-0.5, OdCmColor(), getLinetypeByLayerId());
     mlineStyles->setAt(L"Standard", addOdDbObject(s.get(), mlineStyles->objectId()));
   }
+  auto* layouts = static_cast<OdDbDictionary*>(getLayoutDictionaryId().objectUnopened());
+  if (!layouts->has(L"Model")) {
+    OdDbLayoutPtr model = OdDbLayout::createObject();
+    model->setLayoutName(L"Model");
+    layouts->setAt(L"Model", addOdDbObject(model.get(), layouts->objectId()));
+  }
   auto* mleaderStyles = static_cast<OdDbDictionary*>(getMLeaderStyleDictionaryId().objectUnopened());
   if (!mleaderStyles->has(L"Standard")) {
     OdDbMLeaderStylePtr s = OdDbMLeaderStyle::createObject();
@@ -315,4 +322,33 @@ const OdDbScaleEntry* OdDbDatabase::findScale(const OdString& name) const {
   for (const auto& s : m_scales)
     if (s.name == name) return &s;
   return nullptr;
+}
+
+OdDbObjectId OdDbDatabase::getLayoutDictionaryId(bool createIfNotFound) {
+  auto* nod = static_cast<OdDbDictionary*>(m_nod.objectUnopened());
+  OdDbObjectId id = nod->getAt(L"ACAD_LAYOUT");
+  if (!id.isNull() || !createIfNotFound) return id;
+  OdDbDictionaryPtr dict = OdDbDictionary::createObject();
+  return nod->setAt(L"ACAD_LAYOUT", addOdDbObject(dict.get(), m_nod));
+}
+OdDbObjectId OdDbDatabase::findLayoutNamed(const OdString& name) const {
+  auto* nod = static_cast<OdDbDictionary*>(m_nod.objectUnopened());
+  auto* dict = static_cast<OdDbDictionary*>(nod->getAt(L"ACAD_LAYOUT").objectUnopened());
+  return dict ? dict->getAt(name) : OdDbObjectId();
+}
+OdDbObjectId OdDbDatabase::currentLayoutId() const {
+  return currentOr(m_currentLayout, findLayoutNamed(L"Model"));
+}
+void OdDbDatabase::setCurrentLayout(const OdDbObjectId& id) {
+  noteWrite();
+  checkStyle(this, id, OdDbLayout::desc(), "not a layout of this drawing");
+  m_currentLayout = id;
+}
+OdDbObjectId OdDbDatabase::activeViewportId() const {
+  if (!m_tilemode) {
+    auto* layout = static_cast<OdDbLayout*>(currentLayoutId().objectUnopened());
+    return layout ? layout->activeViewportId() : OdDbObjectId();
+  }
+  auto* tiles = static_cast<OdDbSymbolTable*>(m_viewportTable.objectUnopened());
+  return tiles ? tiles->getAt(L"*Active") : OdDbObjectId();
 }

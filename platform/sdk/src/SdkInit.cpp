@@ -1,6 +1,7 @@
 #include "SdkInit.h"
 
 #include "AbstractViewPE.h"
+#include "DbAbstractViewportData.h"
 #include "Db2LineAngularDimension.h"
 #include "Db2dPolyline.h"
 #include "Db3PointAngularDimension.h"
@@ -31,6 +32,7 @@
 #include "DbLayerTable.h"
 #include "DbLeader.h"
 #include "DbLine.h"
+#include "DbLayout.h"
 #include "DbLinetypeTable.h"
 #include "DbMLeader.h"
 #include "DbMText.h"
@@ -58,6 +60,7 @@
 #include "DbTextStyleTableRecord.h"
 #include "DbTrace.h"
 #include "DbUCSTable.h"
+#include "DbViewport.h"
 #include "DbViewportTable.h"
 #include "DbXline.h"
 #include "ResBuf.h"
@@ -130,6 +133,9 @@ const ClassEntry kClasses[] = {
     {&OdDbRay::rxInit, &OdDbRay::rxUninit},
     {&OdDbXline::rxInit, &OdDbXline::rxUninit},
     {&OdAbstractViewPE::rxInit, &OdAbstractViewPE::rxUninit},
+    {&OdDbAbstractViewportData::rxInit, &OdDbAbstractViewportData::rxUninit},
+    {&OdDbViewport::rxInit, &OdDbViewport::rxUninit},
+    {&OdDbLayout::rxInit, &OdDbLayout::rxUninit},
     {&OdDbAlignedDimension::rxInit, &OdDbAlignedDimension::rxUninit},
     {&OdDbRotatedDimension::rxInit, &OdDbRotatedDimension::rxUninit},
     {&OdDbArcDimension::rxInit, &OdDbArcDimension::rxUninit},
@@ -188,10 +194,12 @@ void odInitialize() {
   for (const auto& c : kClasses) c.init();
   // The host's library records solid primitives for every solid.
   OdDb3dSolid::desc()->addX(CVn3dSolidShapePE::desc(), vnSolidShapeExtension());
+  odAttachViewportExtensions();
 }
 
 void odUninitialize() {
   if (g_initCount == 0 || --g_initCount > 0) return;
+  odDetachViewportExtensions();
   OdDb3dSolid::desc()->delX(CVn3dSolidShapePE::desc());
   for (auto it = std::rbegin(kClasses); it != std::rend(kClasses); ++it) it->uninit();
   odRxUninitModuleClass();
