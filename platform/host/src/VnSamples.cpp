@@ -16,7 +16,7 @@ namespace {
 const char* const kSampleDrawing = R"json({
   "header": {
     "ucs": {"origin": [100, 50, 0], "xAxis": [0.8660254037844387, 0.5, 0], "yAxis": [-0.5, 0.8660254037844387, 0]},
-    "luprec": 3, "cannoscale": "1:2", "splinesegs": 4
+    "luprec": 3, "cannoscale": "1:2", "splinesegs": 4, "tilemode": 0, "cvport": 2, "ctab": "Layout1"
   },
   "records": [
     {"class": "OdDbLayerTableRecord", "handle": "20", "name": "0"},
@@ -49,7 +49,19 @@ const char* const kSampleDrawing = R"json({
     {"class": "OdDbTextStyleTableRecord", "handle": "63", "name": "Symbols", "fileName": "ltypeshp.shx",
      "isShapeFile": true},
     {"class": "OdDbBlockTableRecord", "handle": "6E", "name": "_Dot"},
-    {"class": "OdDbBlockTableRecord", "handle": "6F", "name": "Marker"}
+    {"class": "OdDbBlockTableRecord", "handle": "6F", "name": "Marker"},
+    {"class": "OdDbUCSTableRecord", "handle": "300", "name": "Survey"},
+    {"class": "OdDbLayerTableRecord", "handle": "301", "name": "Details", "description": "Fixings and notes",
+     "isPlottable": false, "isHidden": true, "VPDFLT": true, "plotStyleName": "Thin", "transparency": 178,
+     "viewportOverrides": {"311": {"color": 2, "lineWeight": 50, "transparency": 128, "plotStyleName": "Bold",
+                                   "linetypeObjectId": "Dashed"}}},
+    {"class": "OdDbLayerTableRecord", "handle": "302", "name": "Frozen", "isFrozen": true, "isLocked": true,
+     "transparency": "ByBlock"},
+    {"class": "OdDbViewportTableRecord", "handle": "303", "name": "*Active", "centerPoint": [10, 5],
+     "target": [100, 200, 30], "height": 40, "width": 60, "iconEnabled": false, "isUcsSavedWithViewport": false,
+     "ucsName": "Survey"},
+    {"class": "OdDbLayout", "handle": "304", "name": "Layout1", "overallVportId": "310", "activeViewportId": "311",
+     "currentStyleSheet": "monochrome.ctb", "showPlotStyles": true}
   ],
   "objects": [
     {"class": "OdDbLine", "handle": "2A", "layer": "Walls", "color": 3, "linetypeScale": 2, "lineWeight": 35,
@@ -312,8 +324,22 @@ const char* const kSampleDrawing = R"json({
      "sweepOptions": {"alignAngle": 0.3, "scaleFactor": 2, "twistAngle": -0.5, "bank": true}},
     {"class": "OdDbRegion", "handle": "FE", "layer": "Walls", "area": 288, "perimeter": 72,
      "geomExtents": [[100, 60, 0], [124, 72, 0]]},
-    {"class": "OdDbBody", "handle": "FF", "layer": "0"}
-  ]
+    {"class": "OdDbBody", "handle": "FF", "layer": "0"},
+    {"class": "OdDbViewport", "handle": "310", "layer": "0", "number": 1, "centerPoint": [148.5, 105, 0],
+     "height": 210, "width": 297, "viewCenter": [148.5, 105], "viewHeight": 210},
+    {"class": "OdDbViewport", "handle": "311", "layer": "0", "number": 2, "centerPoint": [60, 60, 0],
+     "height": 80, "width": 100, "viewCenter": [10, 5], "viewTarget": [100, 200, 30], "viewHeight": 40,
+     "customScale": 0.5, "annotationScale": "1:2", "frozenLayerList": ["Walls"], "shadePlot": 2,
+     "isSnapOn": true, "snapAngle": 0.5, "snapBasePoint": [1, 2], "snapIncrement": [0.25, 0.5], "isGridOn": true,
+     "gridIncrement": [2, 2], "gridMajor": 10, "iconEnabled": false, "ucsName": "Survey"},
+    {"class": "OdDbViewport", "handle": "312", "layer": "Walls", "number": 3, "centerPoint": [200, 60, 0],
+     "height": 60, "width": 60, "nonRectClipEntityId": "2A", "isNonRectClipOn": false, "standardScale": 0,
+     "isUcsSavedWithViewport": false},
+    {"class": "OdDbViewport", "handle": "313", "layer": "0", "number": 4, "centerPoint": [200, 150, 0],
+     "height": 50, "width": 70, "isLocked": true, "isOn": false, "customScale": 0.25, "annotationScale": "1:4",
+     "isUcsIconVisible": false, "iconAtOrigin": false}
+  ],
+  "host": {"plotStyleTables": ["monochrome.ctb", "acad.stb", "Grayscale.CTB", "screening.50.ctb", "plain"]}
 })json";
 
 Json pointJson(const OdGePoint3d& p) {
