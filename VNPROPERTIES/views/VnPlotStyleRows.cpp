@@ -31,6 +31,10 @@ void invalidatePlotStyles(OdDbObject* o) {
   if (CVnDisplayDevice* device = doc ? doc->GetVnDisplayDevice() : nullptr) device->Redraw();
 }
 
+bool readable(const OdDbObject* o, const OdRxClass* served) {
+  return o && o->isKindOf(served) && o->isReadEnabled();
+}
+
 bool writable(const OdDbObject* o, const OdRxClass* served) {
   return o && o->isKindOf(served) && o->isWriteEnabled() && o->database();
 }
@@ -80,8 +84,8 @@ const VnChoice kDisplayEntries[] = {{"Yes", 1}, {"No", 0}};
 const VnChoiceList kDisplay = vnChoices(kDisplayEntries);
 }  // namespace
 
-CVnVariant getStyle(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
-  OdDbDatabase* db = drawingOf(o);
+CVnVariant getStyle(OdDbObject* o, const OdRxClass* served) {
+  OdDbDatabase* db = readable(o, served) ? drawingOf(o) : nullptr;
   return db ? CVnVariant(CVnString(db->getCPLOTSTYLE())) : CVnVariant();
 }
 
@@ -98,8 +102,8 @@ int setStyle(OdDbObject* o, const OdRxClass* served, const CVnVariant& v) {
   return kVnSetOk;
 }
 
-CVnVariant getTable(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
-  OdDbDatabase* db = drawingOf(o);
+CVnVariant getTable(OdDbObject* o, const OdRxClass* served) {
+  OdDbDatabase* db = readable(o, served) ? drawingOf(o) : nullptr;
   return db ? CVnVariant(tableList(db)) : CVnVariant();
 }
 
@@ -126,14 +130,15 @@ int setTable(OdDbObject* o, const OdRxClass* served, const CVnVariant& v) {
 }
 
 CVnVariant getType(OdDbObject* o, const OdRxClass* served) {
-  if (!o || !o->isKindOf(served) || !o->isReadEnabled()) return CVnVariant();
+  if (!readable(o, served)) return CVnVariant();
   OdDbDatabase* db = drawingOf(o);
   if (!db || !tableList(db).HasVaries()) return CVnVariant(vnTr("property_values", "None"));
   return CVnVariant(vnTr("property_values", db->getPSTYLEMODE() ? "ByColor" : "Named without translation table"));
 }
 
-CVnVariant getDisplay(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
-  OdDbLayoutPtr layout = currentLayout(o ? o->database() : nullptr, OdDb::kForRead);
+CVnVariant getDisplay(OdDbObject* o, const OdRxClass* served) {
+  if (!readable(o, served)) return CVnVariant();
+  OdDbLayoutPtr layout = currentLayout(o->database(), OdDb::kForRead);
   if (layout.isNull() || !layout->isReadEnabled()) return CVnVariant();
   CVnPlotSettingsPtr host = hostSettings(layout.get());
   return vnChoiceList(kDisplay, (host ? host->GetShowPlotStyles() : layout->showPlotStyles()) ? 1 : 0);

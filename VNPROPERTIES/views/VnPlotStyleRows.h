@@ -5,15 +5,28 @@
 #include "module/VnPropertyPE.h"
 
 namespace vnplotstyle {
-CVnVariant getStyle(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&);
+// The getters read only an object of the served class open for read.
+CVnVariant getStyle(OdDbObject* o, const OdRxClass* served);
 bool isStyleReadOnly(OdDbObject* o, CVnPropertyDescription*);
-CVnVariant getTable(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&);
-CVnVariant getDisplay(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&);
+CVnVariant getTable(OdDbObject* o, const OdRxClass* served);
+CVnVariant getDisplay(OdDbObject* o, const OdRxClass* served);
 int setStyle(OdDbObject* o, const OdRxClass* served, const CVnVariant& v);
 int setTable(OdDbObject* o, const OdRxClass* served, const CVnVariant& v);
 int setDisplay(OdDbObject* o, const OdRxClass* served, const CVnVariant& v);
 CVnVariant getType(OdDbObject* o, const OdRxClass* served);
 
+template <class T>
+CVnVariant getStyleOf(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
+  return getStyle(o, T::desc());
+}
+template <class T>
+CVnVariant getTableOf(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
+  return getTable(o, T::desc());
+}
+template <class T>
+CVnVariant getDisplayOf(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
+  return getDisplay(o, T::desc());
+}
 template <class T>
 int setStyleOf(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
   return setStyle(o, T::desc(), v);
@@ -35,14 +48,14 @@ CVnVariant getTypeOf(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) 
 // "Style", "Table", "Type" and "Display", in this order; Type is read-only and has no setter.
 template <class T>
 VnRow vnPlotStyleRow() {
-  return vnRow("PrintStyle", "Style", vnplotstyle::getStyle, vnplotstyle::setStyleOf<T>,
+  return vnRow("PrintStyle", "Style", vnplotstyle::getStyleOf<T>, vnplotstyle::setStyleOf<T>,
                L":/Plot_style/Plot_style_PlotStyle.png")
       .typed(CVnVariant::kString, CVnPropertyType::kPlotStyleGUID)
       .readOnlyWhen(vnplotstyle::isStyleReadOnly);
 }
 template <class T>
 VnRow vnPlotStyleTableRow() {
-  return vnRow("PrintStyle", "Table", vnplotstyle::getTable, vnplotstyle::setTableOf<T>,
+  return vnRow("PrintStyle", "Table", vnplotstyle::getTableOf<T>, vnplotstyle::setTableOf<T>,
                L":/Plot_style/Plot_style_PlotStyleTable.png")
       .typed(CVnVariant::kCollection);
 }
@@ -53,6 +66,6 @@ VnRow vnPlotTableTypeRow() {
 }
 template <class T>
 VnRow vnDisplayPlotStyleRow() {
-  return vnRow("PrintStyle", "Display", vnplotstyle::getDisplay, vnplotstyle::setDisplayOf<T>,
+  return vnRow("PrintStyle", "Display", vnplotstyle::getDisplayOf<T>, vnplotstyle::setDisplayOf<T>,
                L":/Plot_style/Plot_style_PlotStyleSwitch.png");
 }

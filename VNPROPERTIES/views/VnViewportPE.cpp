@@ -136,8 +136,10 @@ const VnChoiceList kShadePlot = vnChoices(kShadePlotEntries);
 CVnVariant noValue(OdDbObject*, CVnPropertyDescription*, const CVnVariant&) {
   return CVnVariant();
 }
-int changeNothing(OdDbObject*, CVnPropertyDescription*, const CVnVariant&, const CVnVariant&) {
-  return kVnSetOk;
+// A row that only shows its value: a viewport open for write takes any value and keeps it as it is.
+int changeNothing(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&, const CVnVariant&) {
+  const T* v = viewportOf(o);
+  return v && v->isWriteEnabled() ? kVnSetOk : kVnSetRefused;
 }
 
 // Scale rows.

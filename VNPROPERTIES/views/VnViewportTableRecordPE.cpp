@@ -19,9 +19,10 @@ OdDbDatabase* drawingOf(const OdDbObject* o) {
   CVnDocument* doc = ACTIVE_DOCUMENT();
   return doc ? doc->GetDatabase() : nullptr;
 }
+// Only for a tile open for read, as every row reads.
 template <class F>
 CVnVariant readCurrent(const OdDbObject* o, F read) {
-  OdDbDatabase* db = drawingOf(o);
+  OdDbDatabase* db = o && o->isKindOf(T::desc()) && o->isReadEnabled() ? drawingOf(o) : nullptr;
   return db ? read(db) : CVnVariant();
 }
 // A tile open for write in a drawing, and a value of the type; then write(db).

@@ -49,6 +49,9 @@ OdDbDatabase::OdDbDatabase() {
   m_dimStyleTable = addTable<OdDbDimStyleTable>(this, 0xA);
   auto nod = OdDbDictionary::createObject();
   m_nod = addOdDbObject(nod.get(), OdDbObjectId(), OdDbHandle(0xC));
+  // Layouts are filed in a dictionary of the drawing's own, as the tables are.
+  auto layouts = OdDbDictionary::createObject();
+  nod->setAt(L"ACAD_LAYOUT", addOdDbObject(layouts.get(), m_nod, OdDbHandle(0xD)));
   const wchar_t* names[] = {L"1:1",  L"1:2",  L"1:4",   L"1:5", L"1:8", L"1:10", L"1:16", L"1:20", L"1:30",
                             L"1:40", L"1:50", L"1:100", L"2:1", L"4:1", L"8:1",  L"10:1", L"100:1"};
   for (const wchar_t* n : names) {
@@ -172,17 +175,17 @@ void OdDbDatabase::ensureDefaultRecords() {
     s->addElement(-0.5, OdCmColor(), getLinetypeByLayerId());
     mlineStyles->setAt(L"Standard", addOdDbObject(s.get(), mlineStyles->objectId()));
   }
-  auto* layouts = static_cast<OdDbDictionary*>(getLayoutDictionaryId().objectUnopened());
-  if (!layouts->has(L"Model")) {
-    OdDbLayoutPtr model = OdDbLayout::createObject();
-    model->setLayoutName(L"Model");
-    layouts->setAt(L"Model", addOdDbObject(model.get(), layouts->objectId()));
-  }
   auto* mleaderStyles = static_cast<OdDbDictionary*>(getMLeaderStyleDictionaryId().objectUnopened());
   if (!mleaderStyles->has(L"Standard")) {
     OdDbMLeaderStylePtr s = OdDbMLeaderStyle::createObject();
     s->setName(L"Standard");
     mleaderStyles->setAt(L"Standard", addOdDbObject(s.get(), mleaderStyles->objectId()));
+  }
+  auto* layouts = static_cast<OdDbDictionary*>(getLayoutDictionaryId().objectUnopened());
+  if (!layouts->has(L"Model")) {
+    OdDbLayoutPtr model = OdDbLayout::createObject();
+    model->setLayoutName(L"Model");
+    layouts->setAt(L"Model", addOdDbObject(model.get(), layouts->objectId()));
   }
 }
 
