@@ -79,7 +79,8 @@ VnRow computed(const char* name, int type) {
 constexpr int kS = CVnVariant::kString, kI = CVnVariant::kInt32, kC = CVnVariant::kColor, kId = CVnVariant::kObjectId;
 const VnRow kRows[] = {
     plain(vnStringRow<R, &R::getName, nullptr>("General", "Name", nullptr), kS),
-    plain(vnRow("General", "Color", vnframe::getId<R, static_cast<OdCmColor (R::*)() const>(&R::color)>, nullptr, nullptr),
+    plain(vnRow("General", "Color", vnframe::getId<R, static_cast<OdCmColor (R::*)() const>(&R::color)>, nullptr,
+                nullptr),
           kC),
     plain(vnStringRow<R, &R::description, nullptr>("General", "Description", nullptr), kS),
     plain(vnYesNoRow<R, &R::isFrozen, nullptr>("General", "Frozen", nullptr), kS),
@@ -87,10 +88,10 @@ const VnRow kRows[] = {
     plain(vnYesNoRow<R, &R::isPlottable, nullptr>("General", "Printable", nullptr), kS),
     computed<hidden>("Hidden", kS),
     plain(vnStringRow<R, static_cast<OdString (R::*)() const>(&R::plotStyleName), nullptr>("General", "PrintStyle",
-                                                                                          nullptr),
+                                                                                           nullptr),
           kS),
-    plain(vnRow("General", "LineStyle", vnframe::getId<R, static_cast<OdDbObjectId (R::*)() const>(&R::linetypeObjectId)>,
-                nullptr, nullptr),
+    plain(vnRow("General", "LineStyle",
+                vnframe::getId<R, static_cast<OdDbObjectId (R::*)() const>(&R::linetypeObjectId)>, nullptr, nullptr),
           kId),
     plain(vnIntegerRow<R, static_cast<OdDb::LineWeight (R::*)() const>(&R::lineWeight), nullptr, 0, 0>(
               "General", "LineWeight", nullptr),

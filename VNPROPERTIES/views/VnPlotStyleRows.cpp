@@ -59,7 +59,7 @@ CVnVariantCollection tableList(OdDbDatabase* db) {
   GetVnSystemServices()->GetHostApplication()->GetPlotStyleService()->GetPlotStyleTables(names);
   OdDbLayoutPtr layout = currentLayout(db, OdDb::kForRead);
   CVnPlotSettingsPtr host = hostSettings(layout.get());
-  const QString current = host ? host->GetStyleSheet().toQString()
+  const QString current = host              ? host->GetStyleSheet().toQString()
                           : layout.isNull() ? QString()
                                             : CVnString(layout->getCurrentStyleSheet()).toQString();
   list.Add(CVnVariant(vnTr("property_values", "None")), CVnVariant(0));

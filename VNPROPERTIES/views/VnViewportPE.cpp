@@ -28,8 +28,8 @@ OdDbLayoutPtr currentLayoutOf(const OdDbObject* o) {
 
 // The viewport the user works through shows its view, not its entity.
 bool isCurrent(const T* v) {
-  return v->database() && static_cast<std::uint16_t>(v->number()) ==
-                              CVnDatabase(v->database()).GetCurrentViewportNumber();
+  return v->database() &&
+         static_cast<std::uint16_t>(v->number()) == CVnDatabase(v->database()).GetCurrentViewportNumber();
 }
 
 bool isOverall(const T* v) {
@@ -49,7 +49,7 @@ CVnVariant getCenter(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) 
   return vnGet<T>(o, [](T* v) {
     if (!isCurrent(v)) return vnWorkingPlaneOrdinate(v, v->centerPoint(), A);
     // The view as stored, its centre taken from the target.
-    const double at = A == kVnX ? v->viewCenter().x + v->viewTarget().x
+    const double at = A == kVnX   ? v->viewCenter().x + v->viewTarget().x
                       : A == kVnY ? v->viewCenter().y + v->viewTarget().y
                                   : 0.0;
     return CVnVariant(at, true);
@@ -81,10 +81,11 @@ VnRow centerRow(const char* name, const wchar_t* icon) {
 }
 template <bool Height>
 VnRow sizeRow() {
-  const VnRow r = Height ? vnDoubleRow<T, &T::height, &T::setHeight, VnRange::kPositive, VnDouble::kDistance,
-                                       &kVnInvalidInput>("View", "Height", L":/View/View_Height.png")
-                         : vnDoubleRow<T, &T::width, &T::setWidth, VnRange::kPositive, VnDouble::kDistance,
-                                       &kVnInvalidInput>("View", "Width", L":/View/View_Width.png");
+  const VnRow r =
+      Height ? vnDoubleRow<T, &T::height, &T::setHeight, VnRange::kPositive, VnDouble::kDistance, &kVnInvalidInput>(
+                   "View", "Height", L":/View/View_Height.png")
+             : vnDoubleRow<T, &T::width, &T::setWidth, VnRange::kPositive, VnDouble::kDistance, &kVnInvalidInput>(
+                   "View", "Width", L":/View/View_Width.png");
   return r.typed(kVnD, Height ? CVnPropertyType::kHeightGUID : CVnPropertyType::kWidthGUID)
       .readBy(getSize<Height>)
       .readOnlyWhen(isViewReadOnly);
@@ -276,38 +277,40 @@ int refuseType(OdDbObject*, CVnPropertyDescription*, const CVnVariant&, const CV
 const VnDynamicRow kDynamicRows[] = {
     vnShownWhen(tileForm, vnPlotStyleRow<T>()),
     vnShownWhen(tileForm, vnPlotStyleTableRow<T>()),
-    vnShownWhen(tileForm, vnPlotTableTypeRow<T>().writtenBy(refuseType).readOnlyWhen(CVnPropertyPEImpl::IsReadOnlyTrue)),
+    vnShownWhen(tileForm,
+                vnPlotTableTypeRow<T>().writtenBy(refuseType).readOnlyWhen(CVnPropertyPEImpl::IsReadOnlyTrue)),
     vnShownWhen(tileForm, vnDisplayPlotStyleRow<T>()),
     centerRow<kVnX>("Center X", L":/View/View_CenterX.png"),
     centerRow<kVnY>("Center Y", L":/View/View_CenterY.png"),
     centerRow<kVnZ>("Center Z", L":/View/View_CenterZ.png"),
     sizeRow<true>(),
     sizeRow<false>(),
-    vnShownWhen(tileForm, vnYesNoRow<T, iconOn, setIconOn, &kIconYesNo, 0>("Misc", "CS icon on",
-                                                                           L":/Misc/Misc_UcsIconOn.png")),
+    vnShownWhen(tileForm,
+                vnYesNoRow<T, iconOn, setIconOn, &kIconYesNo, 0>("Misc", "CS icon on", L":/Misc/Misc_UcsIconOn.png")),
     vnShownWhen(tileForm, vnYesNoRow<T, iconAtOrigin, setIconAtOrigin, &kIconYesNo, 0>(
                               "Misc", "CS icon at origin", L":/Misc/Misc_UcsIconAtOrigin.png")),
     vnShownWhen(entityForm, vnYesNoRow<T, &T::isOn, setOn>("Misc", "On", L":/Misc/Misc_On.png")),
-    vnShownWhen(entityForm, vnYesNoRow<T, &T::isNonRectClipOn, keepClipping>("Misc", "Clipped", L":/Misc/Misc_Clipped.png")
-                                .readOnlyWhen(CVnPropertyPEImpl::IsReadOnlyTrue)),
+    vnShownWhen(entityForm,
+                vnYesNoRow<T, &T::isNonRectClipOn, keepClipping>("Misc", "Clipped", L":/Misc/Misc_Clipped.png")
+                    .readOnlyWhen(CVnPropertyPEImpl::IsReadOnlyTrue)),
     vnShownWhen(entityForm,
                 vnYesNoRow<T, &T::isLocked, setLocked>("Misc", "Display locked", L":/Misc/Misc_DisplayLocked.png")),
-    vnShownWhen(entityForm, vnRow("Misc", "Standard scale", getStandardScale, setStandardScale,
-                                  L":/Misc/Misc_StandardScale.png")
-                                .readOnlyWhen(isScaleReadOnly)),
+    vnShownWhen(entityForm,
+                vnRow("Misc", "Standard scale", getStandardScale, setStandardScale, L":/Misc/Misc_StandardScale.png")
+                    .readOnlyWhen(isScaleReadOnly)),
     vnShownWhen(entityForm, vnRow("Misc", "Custom scale", vnframe::getDouble<T, &T::customScale, VnDouble::kScale>,
                                   setCustomScale, L":/Misc/Misc_CustomScale.png")
                                 .readOnlyWhen(isScaleReadOnly)),
     vnYesNoRow<T, &T::isUcsSavedWithViewport, &T::setUcsPerViewport>("Misc", "CCS per viewport",
-                                                                      L":/Misc/Misc_UcsPerViewport.png"),
+                                                                     L":/Misc/Misc_UcsPerViewport.png"),
     vnShownWhen(tileForm, vnComputedRow<T, ucsName>("Misc", "CCS name", L":/Misc/Misc_UcsName.png")
                               .writtenBy(changeNothing)
                               .readOnlyWhen(CVnPropertyPEImpl::IsReadOnlyTrue)),
-    vnShownWhen(entityForm, vnChoiceRow<T, &T::shadePlot, &T::setShadePlot, &kShadePlot>(
-                                "Misc", "Shade print", L":/Misc/Misc_ShadePlot.png")),
-    vnShownWhen(entityForm, vnRow("Misc", "Linked to sheet view", noValue, changeNothing,
-                                  L":/Misc/Misc_LinkedToSheetView.png")
-                                .readOnlyWhen(CVnPropertyPEImpl::IsReadOnlyTrue)),
+    vnShownWhen(entityForm, vnChoiceRow<T, &T::shadePlot, &T::setShadePlot, &kShadePlot>("Misc", "Shade print",
+                                                                                         L":/Misc/Misc_ShadePlot.png")),
+    vnShownWhen(entityForm,
+                vnRow("Misc", "Linked to sheet view", noValue, changeNothing, L":/Misc/Misc_LinkedToSheetView.png")
+                    .readOnlyWhen(CVnPropertyPEImpl::IsReadOnlyTrue)),
     vnRow("Misc", "Annotation Scale", getAnnotationScale, setAnnotationScale, L":/Misc/Misc_annotative.png")
         .typed(CVnVariant::kCollection)
         .readOnlyWhen(isAnnotationScaleReadOnly),

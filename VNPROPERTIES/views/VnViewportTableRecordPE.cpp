@@ -60,8 +60,9 @@ int setLayer(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const 
     // An id of another class raises, as the SDK's open as a layer does.
     OdDbLayerTableRecordPtr layer(opened);
     if (layer->isFrozen() || layer->isDependent()) {
-      warn("Specified layer cannot be made active.<br><br>The following layers cannot be made "
-           "active:<ul><li>Reference-dependent layers</li><li>Frozen layers");
+      warn(
+          "Specified layer cannot be made active.<br><br>The following layers cannot be made "
+          "active:<ul><li>Reference-dependent layers</li><li>Frozen layers");
       return kVnSetRefused;
     }
     if (layer->database() != db) return kVnSetRefused;
@@ -110,8 +111,7 @@ CVnVariant getHyperlink(OdDbObject* o, CVnPropertyDescription*, const CVnVariant
   return vnGet<T>(o, [](T*) { return CVnVariant(CVnString()); });
 }
 int setHyperlink(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
-  return vnSet<T>(o, v, CVnVariant::kString,
-                  [&](T*) { return v.GetString().isEmpty() ? kVnSetOk : kVnSetRefused; });
+  return vnSet<T>(o, v, CVnVariant::kString, [&](T*) { return v.GetString().isEmpty() ? kVnSetOk : kVnSetRefused; });
 }
 
 CVnVariant getTransparency(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
@@ -177,7 +177,7 @@ const VnRow kRows[] = {
     vnYesNoRow<T, &T::iconAtOrigin, &T::setIconAtOrigin>("Misc", "CS icon at origin",
                                                          L":/Misc/Misc_UcsIconAtOrigin.png"),
     vnYesNoRow<T, &T::isUcsSavedWithViewport, &T::setUcsPerViewport>("Misc", "CCS per View Tile",
-                                                                      L":/Misc/Misc_UcsPerViewport.png"),
+                                                                     L":/Misc/Misc_UcsPerViewport.png"),
     vnComputedRow<T, ucsName>("Misc", "CCS name", L":/Misc/Misc_UcsName.png"),
 };
 

@@ -25,7 +25,7 @@ enum class Rule {
   kSetterReadOnly,   // ... given an object open for read only
   kSetterUnopened,   // ... given an object not open at all
   kSetterWrongType,  // ... given a value of another type
-  kSetterWritesOnlyHanded,  // a set writes only the objects it is handed
+  kSetterOwnWrites,  // a setter writes only the objects it is handed
 };
 const char* ruleName(Rule rule);
 

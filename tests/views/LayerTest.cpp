@@ -59,16 +59,26 @@ TEST_F(LayerTest, TwentyRows) {
     const char* name;
     std::string paper, model;
   } const rows[] = {
-      {"Name", "Details", "Details"},           {"Color", "color 5", "color 5"},
-      {"Description", "Fixings", "Fixings"},    {"Frozen", "list:Yes", "list:Yes"},
-      {"Locked", "list:Yes", "list:Yes"},       {"Printable", "list:No", "list:No"},
-      {"Hidden", "Yes", "Yes"},                 {"PrintStyle", "Normal", "Normal"},
-      {"LineStyle", "id", "id"},                {"LineWeight", "-3", "-3"},
-      {"Activate", "No", "No"},                 {"Show", "list:Yes", "list:Yes"},
-      {"Transparency", "30", "30"},             {"FrozenInNewViewport", "Yes", "Yes"},
-      {"FrozenInViewport", "Yes", "No"},        {"ColorInViewport", "color 2", "color 5"},
-      {"PrintStyleInViewport", "Normal", "Normal"}, {"LinetypeInViewport", "id", "id"},
-      {"LineweightInViewport", "50", "-3"},     {"TransparencyInViewport", "99", "30"},
+      {"Name", "Details", "Details"},
+      {"Color", "color 5", "color 5"},
+      {"Description", "Fixings", "Fixings"},
+      {"Frozen", "list:Yes", "list:Yes"},
+      {"Locked", "list:Yes", "list:Yes"},
+      {"Printable", "list:No", "list:No"},
+      {"Hidden", "Yes", "Yes"},
+      {"PrintStyle", "Normal", "Normal"},
+      {"LineStyle", "id", "id"},
+      {"LineWeight", "-3", "-3"},
+      {"Activate", "No", "No"},
+      {"Show", "list:Yes", "list:Yes"},
+      {"Transparency", "30", "30"},
+      {"FrozenInNewViewport", "Yes", "Yes"},
+      {"FrozenInViewport", "Yes", "No"},
+      {"ColorInViewport", "color 2", "color 5"},
+      {"PrintStyleInViewport", "Normal", "Normal"},
+      {"LinetypeInViewport", "id", "id"},
+      {"LineweightInViewport", "50", "-3"},
+      {"TransparencyInViewport", "99", "30"},
   };
   Rows listed = requestRows(o.get());
   std::vector<std::string> names;
@@ -90,14 +100,11 @@ TEST_F(LayerTest, TransparencyPercentages) {
   struct Case {
     OdCmTransparency t;
     int percent;
-  } const cases[] = {{OdCmTransparency(static_cast<std::uint8_t>(255)), 0},
-                     {OdCmTransparency(static_cast<std::uint8_t>(253)), 0},
-                     {OdCmTransparency(static_cast<std::uint8_t>(178)), 30},
-                     {OdCmTransparency(static_cast<std::uint8_t>(128)), 49},
-                     {OdCmTransparency(static_cast<std::uint8_t>(1)), 99},
-                     {OdCmTransparency(static_cast<std::uint8_t>(0)), 100},
-                     {OdCmTransparency(OdCmTransparency::kByLayer), 0},
-                     {OdCmTransparency(OdCmTransparency::kByBlock), 0}};
+  } const cases[] = {
+      {OdCmTransparency(static_cast<std::uint8_t>(255)), 0},  {OdCmTransparency(static_cast<std::uint8_t>(253)), 0},
+      {OdCmTransparency(static_cast<std::uint8_t>(178)), 30}, {OdCmTransparency(static_cast<std::uint8_t>(128)), 49},
+      {OdCmTransparency(static_cast<std::uint8_t>(1)), 99},   {OdCmTransparency(static_cast<std::uint8_t>(0)), 100},
+      {OdCmTransparency(OdCmTransparency::kByLayer), 0},      {OdCmTransparency(OdCmTransparency::kByBlock), 0}};
   for (const auto& c : cases) {
     open<OdDbLayerTableRecord>(layer, OdDb::kForWrite)->setTransparency(c.t);
     EXPECT_EQ(read(layer, "Transparency").GetInt32(), c.percent);

@@ -21,9 +21,9 @@ TEST_F(TileTest, RowList) {
   OdDbObjectPtr o = tile.openObject();
   EXPECT_EQ(extensionOf(o.get())->GetClassName(o.get()), CVnString(L"ViewportTableRecord"));
   const std::vector<std::string> statics = {
-      "LineColor", "Layer",    "LineStyle", "LineScale", "LineWeight", "Hyperlink",  "Transparency",
-      "Style",     "Table",    "Type",      "Display",   "Center X",   "Center Y",   "Center Z",
-      "Height",    "Width",    "CS icon on", "CS icon at origin", "CCS per View Tile", "CCS name"};
+      "LineColor", "Layer", "LineStyle",  "LineScale",         "LineWeight",        "Hyperlink", "Transparency",
+      "Style",     "Table", "Type",       "Display",           "Center X",          "Center Y",  "Center Z",
+      "Height",    "Width", "CS icon on", "CS icon at origin", "CCS per View Tile", "CCS name"};
   std::vector<std::string> all = statics;
   all.push_back("Annotation Scale");
   EXPECT_EQ(requestRows(o.get()).names(), all);
@@ -78,8 +78,9 @@ TEST_F(TileTest, CurrentSettings) {
 // Frozen and reference-dependent layers are refused with the first warning and no layer state saved; an off one
 // becomes current after the second.
 TEST_F(TileTest, LayerWarnings) {
-  const char* refused = "Specified layer cannot be made active.<br><br>The following layers cannot be made "
-                        "active:<ul><li>Reference-dependent layers</li><li>Frozen layers / vnhost";
+  const char* refused =
+      "Specified layer cannot be made active.<br><br>The following layers cannot be made "
+      "active:<ul><li>Reference-dependent layers</li><li>Frozen layers / vnhost";
   const OdDbObjectId frozen = addLayer(db.get(), L"Frozen"), dependent = addLayer(db.get(), L"X|Walls", false, true);
   const OdDbObjectId off = addLayer(db.get(), L"Off"), frozenOff = addLayer(db.get(), L"FrozenOff");
   open<OdDbLayerTableRecord>(frozen, OdDb::kForWrite)->setIsFrozen(true);
@@ -101,7 +102,8 @@ TEST_F(TileTest, LayerWarnings) {
   };
   for (const Case& c : cases) {
     const OdDbObjectId before = db->getCLAYER();
-    std::vector<std::string> calls = callsDuring([&] { EXPECT_EQ(write(tile, "Layer", CVnVariant(c.layer)), c.result); });
+    std::vector<std::string> calls =
+        callsDuring([&] { EXPECT_EQ(write(tile, "Layer", CVnVariant(c.layer)), c.result); });
     EXPECT_EQ(messageBoxes(), c.boxes);
     EXPECT_EQ(calls, c.calls);
     EXPECT_EQ(db->getCLAYER(), c.result == kVnSetOk ? c.layer : before);

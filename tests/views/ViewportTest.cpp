@@ -13,14 +13,23 @@ using namespace vnviewtest;
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 const double kInf = std::numeric_limits<double>::infinity();
 
-const std::vector<std::string> kEntityForm = {
-    "Center X",       "Center Y",     "Center Z",         "Height",      "Width",
-    "On",             "Clipped",      "Display locked",   "Standard scale", "Custom scale",
-    "CCS per viewport", "Shade print", "Linked to sheet view", "Annotation Scale"};
+const std::vector<std::string> kEntityForm = {"Center X",
+                                              "Center Y",
+                                              "Center Z",
+                                              "Height",
+                                              "Width",
+                                              "On",
+                                              "Clipped",
+                                              "Display locked",
+                                              "Standard scale",
+                                              "Custom scale",
+                                              "CCS per viewport",
+                                              "Shade print",
+                                              "Linked to sheet view",
+                                              "Annotation Scale"};
 const std::vector<std::string> kTileForm = {
-    "Style",    "Table",       "Type",        "Display",           "Center X",         "Center Y",
-    "Center Z", "Height",      "Width",       "CS icon on",        "CS icon at origin", "CCS per viewport",
-    "CCS name", "Annotation Scale"};
+    "Style",  "Table", "Type",       "Display",           "Center X",         "Center Y", "Center Z",
+    "Height", "Width", "CS icon on", "CS icon at origin", "CCS per viewport", "CCS name", "Annotation Scale"};
 
 // The palette's two forms follow the document's tile-form flag alone; a request with the flag set adds the dynamic
 // rows but not the hidden one; a mixed selection gets the "General" rows only.
@@ -83,16 +92,21 @@ TEST_F(ViewTest, SizeAndCentreRefusals) {
     bool message;
   };
   const Case cases[] = {
-      {"Height", CVnVariant(0.0, true), kVnSetRefused, true},   {"Height", CVnVariant(-1.0, true), kVnSetRefused, true},
-      {"Width", CVnVariant(kNaN, true), kVnSetRefused, true},   {"Width", CVnVariant(kInf, true), kVnSetRefused, true},
-      {"Height", CVnVariant(L"2"), kVnSetRefused, false},        {"Height", CVnVariant(1e-300, true), kVnSetOk, false},
-      {"Center X", CVnVariant(kNaN, true), kVnSetRefused, false}, {"Center Z", CVnVariant(kInf, true), kVnSetRefused, false},
+      {"Height", CVnVariant(0.0, true), kVnSetRefused, true},
+      {"Height", CVnVariant(-1.0, true), kVnSetRefused, true},
+      {"Width", CVnVariant(kNaN, true), kVnSetRefused, true},
+      {"Width", CVnVariant(kInf, true), kVnSetRefused, true},
+      {"Height", CVnVariant(L"2"), kVnSetRefused, false},
+      {"Height", CVnVariant(1e-300, true), kVnSetOk, false},
+      {"Center X", CVnVariant(kNaN, true), kVnSetRefused, false},
+      {"Center Z", CVnVariant(kInf, true), kVnSetRefused, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
     const std::uint64_t before = db->writeCount(active);
     EXPECT_EQ(write(active, c.key, c.value), c.result);
-    EXPECT_EQ(messageBoxes(), c.message ? std::vector<std::string>{"Invalid input / Error"} : std::vector<std::string>{});
+    EXPECT_EQ(messageBoxes(),
+              c.message ? std::vector<std::string>{"Invalid input / Error"} : std::vector<std::string>{});
     if (c.result == kVnSetRefused) {
       EXPECT_EQ(db->writeCount(active), before);
     }
@@ -108,7 +122,8 @@ TEST_F(ViewTest, ViewReadOnlyRule) {
     const char* name;
     OdDbObjectId id;
     bool readOnly;
-  } const cases[] = {{"sheet", overall, true}, {"clipped", clipped, true}, {"locked", locked, false}, {"active", active, false}};
+  } const cases[] = {
+      {"sheet", overall, true}, {"clipped", clipped, true}, {"locked", locked, false}, {"active", active, false}};
   for (const Case& c : cases)
     for (const char* key : {"Center X", "Center Y", "Center Z", "Height", "Width"})
       EXPECT_EQ(readOnly(c.id, key), c.readOnly) << c.name << " " << key;
@@ -126,8 +141,8 @@ TEST_F(ViewTest, StandardScaleWalk) {
     double custom;
     const char* annotation;
     const char* shown;
-  } const cases[] = {{0.5, "1:4", "1:2"},     {0.5000009, "1:4", "1:2"}, {0.500002, "1:4", "Custom scale"},
-                     {0.5, "Half", "Half"},   {0.5, "1:2", "1:2"},       {2.0, "", "2:1"},
+  } const cases[] = {{0.5, "1:4", "1:2"},         {0.5000009, "1:4", "1:2"}, {0.500002, "1:4", "Custom scale"},
+                     {0.5, "Half", "Half"},       {0.5, "1:2", "1:2"},       {2.0, "", "2:1"},
                      {0.3, "1:4", "Custom scale"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.custom);
@@ -175,7 +190,8 @@ TEST_F(ViewTest, ListSettersTakeTheirTags) {
       {"CS icon on", true, 2, kVnSetRefused, [](const OdDbViewport& v) { return !v.iconEnabled(); }},
       {"CS icon on", true, 0, kVnSetOk, [](const OdDbViewport& v) { return v.iconEnabled(); }},
       {"CS icon at origin", true, 1, kVnSetOk, [](const OdDbViewport& v) { return !v.iconAtOrigin(); }},
-      {"Shade print", false, 3, kVnSetOk, [](const OdDbViewport& v) { return v.shadePlot() == OdDbViewport::kRendered; }},
+      {"Shade print", false, 3, kVnSetOk,
+       [](const OdDbViewport& v) { return v.shadePlot() == OdDbViewport::kRendered; }},
       {"Shade print", false, 4, kVnSetRefused,
        [](const OdDbViewport& v) { return v.shadePlot() == OdDbViewport::kRendered; }},
       {"Clipped", false, 1, kVnSetOk, [](const OdDbViewport& v) { return !v.isNonRectClipOn(); }},

@@ -1,9 +1,9 @@
 #pragma once
 // The platform's annotation-scale services. Every call is recorded in the SDK trace so tests can see it.
-#include "DbDatabase.h"
-#include "DbEntity.h"
 #include <vector>
 
+#include "DbDatabase.h"
+#include "DbEntity.h"
 #include "VnPropertyFramework.h"
 
 // One annotation scale of a drawing.

@@ -150,6 +150,7 @@ std::vector<CVnScaleList::Scale> CVnScaleList::GetScaleList(int) const {
   OdDbDatabase* db = m_db ? m_db->GetOdDbDatabase() : nullptr;
   if (!db) return out;
   int i = 0;
-  for (const OdDbScaleEntry& s : db->scales()) out.push_back(Scale{CVnString(s.name), s.paperUnits, s.drawingUnits, i++});
+  for (const OdDbScaleEntry& s : db->scales())
+    out.push_back(Scale{CVnString(s.name), s.paperUnits, s.drawingUnits, i++});
   return out;
 }

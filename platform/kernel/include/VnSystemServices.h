@@ -22,7 +22,9 @@ class VN_KERNEL_API SystemServices {
   // The main window, parent of the host's dialogs; the stand-in has none.
   void* GetMainWindow() { return nullptr; }
   // A box another dialog raised (a warning), recorded with the message boxes.
-  void RecordBox(const CVnString& caption, const CVnString& text) { m_messages.push_back(VnMessageRecord{caption, text}); }
+  void RecordBox(const CVnString& caption, const CVnString& text) {
+    m_messages.push_back(VnMessageRecord{caption, text});
+  }
 
   const std::vector<VnMessageRecord>& messages() const { return m_messages; }
   const std::vector<CVnString>& commandLine() const { return m_commandLine; }
