@@ -9,6 +9,7 @@
 #include "VnAnnotationContext.h"
 #include "VnDocument.h"
 #include "views/VnPlotStyleRows.h"
+#include "views/VnViewRows.h"
 
 OD_RX_DEFINE_MEMBERS(CVnViewportPE, CVnEntityPE, "CVnViewportPE")
 
@@ -231,14 +232,7 @@ CVnVariant getAnnotationScale(OdDbObject* o, CVnPropertyDescription*, const CVnV
       s->getName(name);
       current = CVnString(name);
     }
-    CVnVariantCollection list;
-    list.SetCurrentIndex(-1);
-    const OdArray<CVnString> names = CVnObjectAnnotationContext(v->objectId()).GetScales(0);
-    for (unsigned i = 0; i < names.size(); ++i) {
-      if (names[i] == current) list.SetCurrentIndex(static_cast<int>(i));
-      list.Add(CVnVariant(names[i]), CVnVariant(static_cast<int>(i)));
-    }
-    return CVnVariant(list);
+    return vnAnnotationScaleNames(v->objectId(), current);
   });
 }
 

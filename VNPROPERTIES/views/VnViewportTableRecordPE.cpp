@@ -6,6 +6,7 @@
 #include "VnDocument.h"
 #include "module/VnColorRows.h"
 #include "views/VnPlotStyleRows.h"
+#include "views/VnViewRows.h"
 
 OD_RX_DEFINE_MEMBERS(CVnViewportTableRecordPE, CVnPropertyBase, "CVnViewportTableRecordPE")
 
@@ -185,15 +186,7 @@ const VnRow kRows[] = {
 CVnVariant getAnnotationScale(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
   const OdDbDatabase* db = o ? o->database() : nullptr;
   if (!db || !db->findScale(db->getCANNOSCALE())) return CVnVariant();
-  const CVnString current(db->getCANNOSCALE());
-  CVnVariantCollection list;
-  list.SetCurrentIndex(-1);
-  const OdArray<CVnString> names = CVnObjectAnnotationContext(o->objectId()).GetScales(0);
-  for (unsigned i = 0; i < names.size(); ++i) {
-    if (list.GetCurrentIndex() < 0 && names[i] == current) list.SetCurrentIndex(static_cast<int>(i));
-    list.Add(CVnVariant(names[i]), CVnVariant(static_cast<int>(i)));
-  }
-  return CVnVariant(list);
+  return vnAnnotationScaleNames(o->objectId(), CVnString(db->getCANNOSCALE()));
 }
 int setAnnotationScale(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
   return writeCurrent(o, v, CVnVariant::kCollectionElement, [&](OdDbDatabase* db) {
