@@ -46,10 +46,11 @@ CVnVariant inActiveViewport(F read) {
 
 CVnVariant frozenInViewport(const R* r) {
   return inActiveViewport([r](const OdDbObjectId& id) {
-    // Read only: in model space the active viewport is a tile, which freezes nothing.
+    // Opened for read; in model space the active viewport is a tile, which has no frozen layers to show.
     OdDbObjectPtr opened = id.openObject(OdDb::kForRead);
     OdDbViewportPtr vp = OdDbViewport::cast(opened.get());
-    return CVnVariant(vnYesNoText(!vp.isNull() && vp->isLayerFrozenInViewport(r->objectId())));
+    if (vp.isNull()) return CVnVariant();
+    return CVnVariant(vnYesNoText(vp->isLayerFrozenInViewport(r->objectId())));
   });
 }
 CVnVariant colorInViewport(const R* r) {

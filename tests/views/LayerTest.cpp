@@ -73,7 +73,7 @@ TEST_F(LayerTest, TwentyRows) {
       {"Show", "list:Yes", "list:Yes"},
       {"Transparency", "30", "30"},
       {"FrozenInNewViewport", "Yes", "Yes"},
-      {"FrozenInViewport", "Yes", "No"},
+      {"FrozenInViewport", "Yes", "empty"},
       {"ColorInViewport", "color 2", "color 5"},
       {"PrintStyleInViewport", "Normal", "Normal"},
       {"LinetypeInViewport", "id", "id"},
