@@ -2,7 +2,6 @@
 
 #include "DbLayerTableRecord.h"
 #include "DbUCSTableRecord.h"
-#include "VnAnnotationContext.h"
 #include "VnDocument.h"
 #include "module/VnColorRows.h"
 #include "views/VnPlotStyleRows.h"
