@@ -110,18 +110,27 @@ OdDbAbstractViewportData* viewportData(const OdDbObject* o) {
   return o ? static_cast<OdDbAbstractViewportData*>(o->x(OdDbAbstractViewportData::desc())) : nullptr;
 }
 bool iconOn(const T* v) {
-  const OdDbAbstractViewportData* d = viewportData(v);
-  return d && d->iconEnabled(v);
+  return viewportData(v)->iconEnabled(v);
 }
-void setIconOn(T* v, bool on) {
-  if (const OdDbAbstractViewportData* d = viewportData(v)) d->setIconEnabled(v, on);
+OdResult setIconOn(T* v, bool on) {
+  const OdDbAbstractViewportData* d = viewportData(v);
+  if (!d) return eNotApplicable;
+  d->setIconEnabled(v, on);
+  return eOk;
 }
 bool iconAtOrigin(const T* v) {
-  const OdDbAbstractViewportData* d = viewportData(v);
-  return d && d->iconAtOrigin(v);
+  return viewportData(v)->iconAtOrigin(v);
 }
-void setIconAtOrigin(T* v, bool on) {
-  if (const OdDbAbstractViewportData* d = viewportData(v)) d->setIconAtOrigin(v, on);
+OdResult setIconAtOrigin(T* v, bool on) {
+  const OdDbAbstractViewportData* d = viewportData(v);
+  if (!d) return eNotApplicable;
+  d->setIconAtOrigin(v, on);
+  return eOk;
+}
+// A viewport without the extension shows no icon settings.
+template <bool (*Flag)(const T*)>
+CVnVariant getIconFlag(OdDbObject* o, CVnPropertyDescription* d, const CVnVariant& x) {
+  return viewportData(o) ? vnframe::getYesNo<T, Flag, &kIconYesNo, 0>(o, d, x) : CVnVariant();
 }
 
 CVnVariant ucsName(const T* v) {
@@ -280,9 +289,11 @@ const VnDynamicRow kDynamicRows[] = {
     sizeRow<true>(),
     sizeRow<false>(),
     vnShownWhen(tileForm,
-                vnYesNoRow<T, iconOn, setIconOn, &kIconYesNo, 0>("Misc", "CS icon on", L":/Misc/Misc_UcsIconOn.png")),
+                vnYesNoRow<T, iconOn, setIconOn, &kIconYesNo, 0>("Misc", "CS icon on", L":/Misc/Misc_UcsIconOn.png")
+                    .readBy(getIconFlag<iconOn>)),
     vnShownWhen(tileForm, vnYesNoRow<T, iconAtOrigin, setIconAtOrigin, &kIconYesNo, 0>(
-                              "Misc", "CS icon at origin", L":/Misc/Misc_UcsIconAtOrigin.png")),
+                              "Misc", "CS icon at origin", L":/Misc/Misc_UcsIconAtOrigin.png")
+                              .readBy(getIconFlag<iconAtOrigin>)),
     vnShownWhen(entityForm, vnYesNoRow<T, &T::isOn, setOn>("Misc", "On", L":/Misc/Misc_On.png")),
     vnShownWhen(entityForm,
                 vnYesNoRow<T, &T::isNonRectClipOn, keepClipping>("Misc", "Clipped", L":/Misc/Misc_Clipped.png")

@@ -5,6 +5,7 @@
 #include <functional>
 #include <limits>
 
+#include "DbAbstractViewportData.h"
 #include "ViewFixture.h"
 
 namespace {
@@ -209,6 +210,12 @@ TEST_F(ViewTest, ListSettersTakeTheirTags) {
   open<OdDbViewport>(active, OdDb::kForWrite)->setUcsName(addUcs(L"Survey"));
   EXPECT_EQ(read(active, "CCS name").GetString(), CVnString(L"Survey"));
   EXPECT_TRUE(readOnly(active, "CCS name"));
+  // Without the SDK's viewport extensions a viewport shows no icon settings and a current one no view size.
+  odDetachViewportExtensions();
+  EXPECT_EQ(read(active, "CS icon on").GetType(), CVnVariant::kUnspecified);
+  EXPECT_EQ(write(active, "CS icon at origin", element(L"Yes", 0)), kVnSetRefused);
+  EXPECT_EQ(read(active, "Height").GetType(), CVnVariant::kUnspecified);
+  odAttachViewportExtensions();
   doc->SetTileForm(false);
   EXPECT_TRUE(readOnly(active, "Linked to sheet view"));
   EXPECT_EQ(read(active, "Linked to sheet view").GetType(), CVnVariant::kUnspecified);
