@@ -36,6 +36,7 @@
 #include "DbGroup.h"
 #include "DbHatch.h"
 #include "DbHelix.h"
+#include "DbLayerTableRecord.h"
 #include "DbLeader.h"
 #include "DbLight.h"
 #include "DbLine.h"
@@ -66,6 +67,8 @@
 #include "DbTrace.h"
 #include "DbUnderlayReference.h"
 #include "DbViewTableRecord.h"
+#include "DbViewport.h"
+#include "DbViewportTableRecord.h"
 #include "DbXline.h"
 #include "JsonBinding.h"
 #include "SdkInit.h"
@@ -1070,6 +1073,79 @@ void baselineMLeader(OdDbObject* o) {
     benchmark::DoNotOptimize(CVnVariant(v));
 }
 
+// A two-state row's list, straight from its flag.
+void readFlag(bool on) {
+  CVnVariantCollection list;
+  list.Add(CVnVariant(L"Yes"), CVnVariant(1));
+  list.Add(CVnVariant(L"No"), CVnVariant(0));
+  list.SetCurrentIndex(on ? 0 : 1);
+  benchmark::DoNotOptimize(CVnVariant(list));
+}
+// The drawing's scale names as a list, the named one current.
+void readScales(const OdDbDatabase* db, const OdString& current) {
+  CVnVariantCollection list;
+  int i = 0;
+  for (const OdDbScaleEntry& e : db->scales()) {
+    if (e.name == current) list.SetCurrentIndex(i);
+    list.Add(CVnVariant(CVnString(e.name)), CVnVariant(i++));
+  }
+  benchmark::DoNotOptimize(CVnVariant(list));
+}
+
+void baselineViewport(OdDbObject* o) {
+  OdDbViewportPtr v = OdDbViewport::cast(o);
+  WorkingPlaneConverter wp(v->database());
+  readCommon(v.get());
+  readPoint3(v->centerPoint(), wp);
+  benchmark::DoNotOptimize(CVnVariant(v->height(), true));
+  benchmark::DoNotOptimize(CVnVariant(v->width(), true));
+  for (bool b : {v->isOn(), v->isNonRectClipOn(), v->isLocked(), v->isUcsSavedWithViewport()}) readFlag(b);
+  CVnVariantCollection standard;
+  standard.Add(CVnVariant(L"Scaled to fit"), CVnVariant(0));
+  standard.Add(CVnVariant(L"Custom scale"), CVnVariant(1));
+  for (const OdDbScaleEntry& e : v->database()->scales())
+    standard.Add(CVnVariant(CVnString(e.name)), CVnVariant(static_cast<int>(standard.GetCount())));
+  benchmark::DoNotOptimize(CVnVariant(standard));
+  benchmark::DoNotOptimize(CVnVariant(v->customScale(), false));
+  CVnVariantCollection shade;
+  for (int tag : {0, 1, 2, 3}) shade.Add(CVnVariant(L"S"), CVnVariant(tag));
+  shade.SetCurrentIndex(v->shadePlot());
+  benchmark::DoNotOptimize(CVnVariant(shade));
+  readScales(v->database(), v->annotationScaleName());
+}
+
+void baselineViewportTableRecord(OdDbObject* o) {
+  OdDbViewportTableRecordPtr t = OdDbViewportTableRecord::cast(o);
+  const OdDbDatabase* db = t->database();
+  benchmark::DoNotOptimize(CVnVariant(db->getCECOLOR()));
+  benchmark::DoNotOptimize(CVnVariant(db->getCLAYER()));
+  benchmark::DoNotOptimize(CVnVariant(db->getCELTYPE()));
+  benchmark::DoNotOptimize(CVnVariant(db->getCELTSCALE(), false));
+  benchmark::DoNotOptimize(CVnVariant(static_cast<int>(db->getCELWEIGHT())));
+  benchmark::DoNotOptimize(CVnVariant(CVnString()));
+  benchmark::DoNotOptimize(CVnVariant(db->getCETRANSPARENCY()));
+  benchmark::DoNotOptimize(CVnVariant(CVnString(db->getCPLOTSTYLE())));
+  benchmark::DoNotOptimize(CVnVariant(t->centerPoint().x + t->target().x, true));
+  benchmark::DoNotOptimize(CVnVariant(t->centerPoint().y + t->target().y, true));
+  benchmark::DoNotOptimize(CVnVariant(0.0, true));
+  benchmark::DoNotOptimize(CVnVariant(t->height(), true));
+  benchmark::DoNotOptimize(CVnVariant(t->width(), true));
+  for (bool b : {t->iconEnabled(), t->iconAtOrigin(), t->isUcsSavedWithViewport()}) readFlag(b);
+  readScales(db, db->getCANNOSCALE());
+}
+
+void baselineLayer(OdDbObject* o) {
+  OdDbLayerTableRecordPtr r = OdDbLayerTableRecord::cast(o);
+  for (const OdString& t : {r->getName(), r->description(), r->plotStyleName()})
+    benchmark::DoNotOptimize(CVnVariant(CVnString(t)));
+  benchmark::DoNotOptimize(CVnVariant(r->color()));
+  for (bool b : {r->isFrozen(), r->isLocked(), r->isPlottable(), r->isOff()}) readFlag(b);
+  for (bool b : {r->isHidden(), r->VPDFLT()}) benchmark::DoNotOptimize(CVnVariant(CVnString(b ? L"Yes" : L"No")));
+  benchmark::DoNotOptimize(CVnVariant(r->linetypeObjectId()));
+  benchmark::DoNotOptimize(CVnVariant(static_cast<int>(r->lineWeight())));
+  benchmark::DoNotOptimize(CVnVariant(static_cast<int>(r->transparency().alpha())));
+}
+
 const std::map<std::string, void (*)(OdDbObject*)> kBaselines = {
     {"OdDb3dSolid", baseline3dSolid},
     {"OdDb3dSolid:pyramid", baselinePyramid},
@@ -1138,7 +1214,10 @@ const std::map<std::string, void (*)(OdDbObject*)> kBaselines = {
     {"OdDbWipeout", baselineRasterImage},
     {"OdDbDgnReference", baselineUnderlay<OdDbDgnDefinition>},
     {"OdDbPdfReference", baselineUnderlay<OdDbPdfDefinition>},
-    {"OdDbOle2Frame", baselineOle2Frame}};
+    {"OdDbOle2Frame", baselineOle2Frame},
+    {"OdDbViewport", baselineViewport},
+    {"OdDbViewportTableRecord", baselineViewportTableRecord},
+    {"OdDbLayerTableRecord", baselineLayer}};
 
 // Every key the drawing file binds for the object's class chain, read as the saver reads it: one copy of each class's
 // stored values, written once, in the binding.

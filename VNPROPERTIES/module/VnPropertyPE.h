@@ -312,8 +312,8 @@ template <class T, auto Get, auto Set>
 VnRow vnStringRow(const char* category, const char* name, const wchar_t* icon);
 // What a two-state row's setter does with a tag that is neither of its two.
 enum class VnOtherTag { kRefused, kNo, kYes };
-// A two-state list over a bool member: tag YesTag true, the other of 0 and 1 false. Set may be a free function of
-// (T*, bool).
+// A two-state list over a bool member: tag YesTag true, the other of 0 and 1 false (a list whose "Yes" is tag 0 takes
+// YesTag 0). Get and Set may be free functions of (const T*) and (T*, bool).
 template <class T, auto Get, auto Set, const VnChoiceList* L = &kVnYesNo, int YesTag = 1,
           VnOtherTag O = VnOtherTag::kRefused>
 VnRow vnYesNoRow(const char* category, const char* name, const wchar_t* icon);

@@ -130,8 +130,10 @@ TEST(DrawingJson, SavingWritesEveryKey) {
             (std::vector<std::string>{"ucs",         "lunits",     "luprec",     "aunits",         "auprec",
                                       "measurement", "scales",     "cannoscale", "plotStyleMode",  "plotStyleNames",
                                       "tilemode",    "splinesegs", "insunits",   "clayer",         "celtype",
-                                      "celweight",   "cecolor",    "celtscale",  "cetransparency", "cplotstyle"}));
+                                      "celweight",   "cecolor",    "celtscale",  "cetransparency", "cplotstyle",
+                                      "cvport",      "ctab"}));
   EXPECT_EQ(saved["header"]["clayer"], "0");
+  EXPECT_EQ(saved["header"]["ctab"], "Model");
   EXPECT_EQ(saved["header"]["celtype"], "ByLayer");
 }
 
@@ -399,9 +401,11 @@ TEST(DrawingJson, DefaultRecordsExistUnlessTheFileGivesThem) {
   EXPECT_FALSE(d.db->getLinetypeByBlockId().isNull());
   OdSmartPtr<OdDbSymbolTable> apps(d.db->getRegAppTableId().openObject());
   EXPECT_TRUE(apps->has(L"ACAD"));
-  // The file's two, ByBlock, ByLayer, ACAD and the Standard text, dimension, multiline and multileader styles.
+  // The file's two, ByBlock, ByLayer, ACAD, the Standard text, dimension, multiline and multileader styles and the
+  // model layout.
   OdDbObjectIdArray listed = vnhost::drawingObjectIds(d);
-  EXPECT_EQ(listed.size(), 9u) << "the records, the file's and the defaults";
+  EXPECT_EQ(listed.size(), 10u) << "the records, the file's and the defaults";
+  EXPECT_TRUE(listed.contains(d.db->currentLayoutId()));
   EXPECT_TRUE(listed.contains(d.db->getCMLSTYLE()));
   EXPECT_TRUE(listed.contains(d.db->getCMLEADERSTYLE()));
   EXPECT_TRUE(listed.contains(d.db->getTextStyleStandardId()));

@@ -192,7 +192,8 @@ TEST_F(VnhostCliReal, TheDemoRunsWithoutADrawing) {
   EXPECT_NE(r.out.find("X axis turned 30 degrees about Z"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("Annotation scale: 1:2."), std::string::npos) << r.out;
   EXPECT_TRUE(std::regex_search(r.out, std::regex("\n    Start X +13\\.66\n"))) << r.out;
-  EXPECT_TRUE(std::regex_search(r.out, std::regex("\nNo property extension: OdDbLayerTableRecord 20 21 "))) << r.out;
+  EXPECT_TRUE(std::regex_search(r.out, std::regex("\nNo property extension: [^\n]*OdDbRegAppTableRecord 26 ")))
+      << r.out;
   EXPECT_TRUE(std::regex_search(r.out, std::regex("\nNo listing: OdDbLayerTableRecord 20 21 "))) << r.out;
   EXPECT_EQ(r.out.find("(no extension)"), std::string::npos) << r.out;
   EXPECT_EQ(r.out.find("(no listing)"), std::string::npos) << r.out;

@@ -129,7 +129,10 @@ TEST(Exemptions, NameEachRowAndRuleOnce) {
         << e.name << " is exempted twice from " << ruleName(e.rule);
     bool getterRule =
         e.rule == Rule::kGetterMissing || e.rule == Rule::kGetterForeign || e.rule == Rule::kGetterUnopened;
-    EXPECT_EQ(getterRule, e.instead != Instead::kAnswersAndKeeps) << e.name << ": " << ruleName(e.rule);
+    if (e.rule == Rule::kSetterOwnWrites || e.instead == Instead::kWritesTheDrawing)
+      EXPECT_TRUE(e.rule == Rule::kSetterOwnWrites && e.instead == Instead::kWritesTheDrawing) << e.name;
+    else
+      EXPECT_EQ(getterRule, e.instead != Instead::kAnswersAndKeeps) << e.name << ": " << ruleName(e.rule);
   }
 }
 

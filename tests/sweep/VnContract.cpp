@@ -156,6 +156,22 @@ const std::vector<Exemption> kExemptions = {
     {"Geometry", "Surface type", Rule::kGetterMissing, Instead::kAnswersFixedText, "OdDbSweptSurface"},
     {"Geometry", "Surface type", Rule::kGetterForeign, Instead::kAnswersFixedText, "OdDbSweptSurface"},
     {"Geometry", "Surface type", Rule::kGetterUnopened, Instead::kAnswersFixedText, "OdDbSweptSurface"},
+    // Rows of a viewport or a model view tile that show the drawing's current settings, its annotation scale or
+    // the current layout's plot-style settings write those, not the object.
+    {"PrintStyle", "Style", Rule::kSetterOwnWrites, Instead::kWritesTheDrawing, "OdDbViewport"},
+    {"PrintStyle", "Table", Rule::kSetterOwnWrites, Instead::kWritesTheDrawing, "OdDbViewport"},
+    {"PrintStyle", "Display", Rule::kSetterOwnWrites, Instead::kWritesTheDrawing, "OdDbViewport"},
+    {"Misc", "Annotation Scale", Rule::kSetterOwnWrites, Instead::kWritesTheDrawing, "OdDbViewport"},
+    {"PrintStyle", "Style", Rule::kSetterOwnWrites, Instead::kWritesTheDrawing, "OdDbViewportTableRecord"},
+    {"PrintStyle", "Table", Rule::kSetterOwnWrites, Instead::kWritesTheDrawing, "OdDbViewportTableRecord"},
+    {"PrintStyle", "Display", Rule::kSetterOwnWrites, Instead::kWritesTheDrawing, "OdDbViewportTableRecord"},
+    {"Misc", "Annotation Scale", Rule::kSetterOwnWrites, Instead::kWritesTheDrawing, "OdDbViewportTableRecord"},
+    {"General", "LineColor", Rule::kSetterOwnWrites, Instead::kWritesTheDrawing, "OdDbViewportTableRecord"},
+    {"General", "Layer", Rule::kSetterOwnWrites, Instead::kWritesTheDrawing, "OdDbViewportTableRecord"},
+    {"General", "LineStyle", Rule::kSetterOwnWrites, Instead::kWritesTheDrawing, "OdDbViewportTableRecord"},
+    {"General", "LineScale", Rule::kSetterOwnWrites, Instead::kWritesTheDrawing, "OdDbViewportTableRecord"},
+    {"General", "LineWeight", Rule::kSetterOwnWrites, Instead::kWritesTheDrawing, "OdDbViewportTableRecord"},
+    {"General", "Transparency", Rule::kSetterOwnWrites, Instead::kWritesTheDrawing, "OdDbViewportTableRecord"},
 };
 
 const char* stateName(State s) {
@@ -308,6 +324,8 @@ const char* ruleName(Rule rule) {
       return "setter on an object not open refuses";
     case Rule::kSetterWrongType:
       return "setter given another type refuses";
+    case Rule::kSetterOwnWrites:
+      return "setter writes only what it is handed";
   }
   return "?";
 }
@@ -806,8 +824,10 @@ int Checker::set(const Row& row, const OdDbObjectId& id, State state, const Prob
   std::vector<OdDbObjectId> mayTouch = withOwned(handed);
   std::uint64_t accounted = db->settingsWriteCount() - m_settings;
   for (const OdDbObjectId& t : mayTouch) accounted += db->writeCount(t) - m_writes[t.stub()];
-  if (db->settingsWriteCount() != m_settings) violation(at + ": changed the drawing's own settings");
-  if (db->writeCount() - m_total != accounted) {
+  // Rows that show the drawing's current settings or its current layout write them.
+  const Exemption* writesDrawing = findExemption(row.desc, Rule::kSetterOwnWrites, row.served);
+  if (!writesDrawing && db->settingsWriteCount() != m_settings) violation(at + ": changed the drawing's own settings");
+  if (!writesDrawing && db->writeCount() - m_total != accounted) {
     std::set<OdDbStub*> allowed;
     for (const OdDbObjectId& t : mayTouch) allowed.insert(t.stub());
     for (const auto& [stub, writes] : m_writes)

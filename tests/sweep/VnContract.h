@@ -25,6 +25,7 @@ enum class Rule {
   kSetterReadOnly,   // ... given an object open for read only
   kSetterUnopened,   // ... given an object not open at all
   kSetterWrongType,  // ... given a value of another type
+  kSetterOwnWrites,  // a setter writes only the objects it is handed
 };
 const char* ruleName(Rule rule);
 
@@ -34,7 +35,8 @@ enum class Instead {
   kAnswersAndKeeps,     // a setter answers 5100 and writes nothing
   kAnswersWithoutOpen,  // a getter reads what it needs without the object being open
   kAnswersNo,           // a getter answers the translated "No"
-  kAnswersFixedText     // a getter answers its class's one text, whatever it is given
+  kAnswersFixedText,    // a getter answers its class's one text, whatever it is given
+  kWritesTheDrawing     // a setter writes the drawing's current settings or current layout, which the row shows
 };
 
 struct Exemption {

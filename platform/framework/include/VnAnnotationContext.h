@@ -1,5 +1,7 @@
 #pragma once
 // The platform's annotation-scale services. Every call is recorded in the SDK trace so tests can see it.
+#include <vector>
+
 #include "DbDatabase.h"
 #include "DbEntity.h"
 #include "VnPropertyFramework.h"
@@ -17,6 +19,27 @@ class VN_FRAMEWORK_API CVnAnnotationScale : public OdRxObject {
   double m_factor;
 };
 using CVnAnnotationScalePtr = OdSmartPtr<CVnAnnotationScale>;
+
+class CVnDatabase;
+
+// The drawing's list of standard scales.
+class VN_FRAMEWORK_API CVnScaleList {
+ public:
+  struct Scale {
+    CVnString name;
+    // The factor is paperUnits / drawingUnits.
+    double paperUnits = 1.0;
+    double drawingUnits = 1.0;
+    // Where the scale stands in the drawing's list.
+    int index = 0;
+  };
+  CVnScaleList(CVnDatabase* db, bool xrefScales, bool withHidden);
+  // The scales of one type (2: the viewport scales), in the drawing's order.
+  std::vector<Scale> GetScaleList(int type) const;
+
+ private:
+  CVnDatabase* m_db;
+};
 
 class VN_FRAMEWORK_API CVnObjectAnnotationContext {
  public:
@@ -41,6 +64,10 @@ class VN_FRAMEWORK_API CVnObjectAnnotationContext {
 
   // The name of the drawing's current annotation scale.
   CVnString GetCurrentScale() const;
+  // The names of the drawing's annotation scales, in the drawing's order (filter 0: every scale).
+  OdArray<CVnString> GetScales(int filter) const;
+  // Whether scale lists also offer the scales of external references.
+  static bool m_bXRefScales;
   // The dialog that adds and removes annotation scales of the objects; the stand-in records it.
   bool ShowAddRemoveUI();
 

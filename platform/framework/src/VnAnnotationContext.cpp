@@ -10,6 +10,7 @@
 #include "DbMText.h"
 #include "DbText.h"
 #include "DbTextStyleTableRecord.h"
+#include "VnDocument.h"
 
 namespace {
 void trace(const std::string& what, const OdDbObjectId& id, const std::string& args = std::string()) {
@@ -130,4 +131,26 @@ bool CVnObjectAnnotationContext::UpdateTextFromTextStyle(const OdDbEntityPtr& en
   // A style with a fixed height imposes it.
   if (style->textSize() > 0.0) return applyHeight(entity.get(), style->textSize());
   return true;
+}
+
+bool CVnObjectAnnotationContext::m_bXRefScales = false;
+
+OdArray<CVnString> CVnObjectAnnotationContext::GetScales(int) const {
+  OdArray<CVnString> names;
+  OdDbDatabase* db = m_ids.isEmpty() ? nullptr : m_ids[0].database();
+  if (db)
+    for (const OdDbScaleEntry& s : db->scales()) names.append(CVnString(s.name));
+  return names;
+}
+
+CVnScaleList::CVnScaleList(CVnDatabase* db, bool, bool) : m_db(db) {}
+
+std::vector<CVnScaleList::Scale> CVnScaleList::GetScaleList(int) const {
+  std::vector<Scale> out;
+  OdDbDatabase* db = m_db ? m_db->GetOdDbDatabase() : nullptr;
+  if (!db) return out;
+  int i = 0;
+  for (const OdDbScaleEntry& s : db->scales())
+    out.push_back(Scale{CVnString(s.name), s.paperUnits, s.drawingUnits, i++});
+  return out;
 }

@@ -30,6 +30,8 @@ struct VN_HOST_API HostState {
   OdDbObjectId tableEditorTable;
   std::vector<std::pair<int, int>> tableEditorCells;
   bool paletteTileForm = false;
+  // The style-table file names the host's plot-style service lists.
+  std::vector<OdString> plotStyleTables;
 };
 
 // A drawing with the order of its records and top-level objects as the file gives them.

@@ -13,6 +13,10 @@ namespace {
 // The handles of other objects that j names: any string of j that is one (sample texts are never a handle).
 void referencedHandles(const Json& j, const std::set<std::string>& handles, std::set<std::string>& out) {
   if (j.is_string() && handles.count(j.get<std::string>())) out.insert(j.get<std::string>());
+  // A map by handle (a layer's overrides by viewport) names them by its keys.
+  if (j.is_object())
+    for (const auto& item : j.items())
+      if (handles.count(item.key())) out.insert(item.key());
   if (j.is_structured())
     for (const Json& v : j) referencedHandles(v, handles, out);
 }
@@ -27,7 +31,8 @@ Drawing makeDemoDrawing() {
   std::set<std::string> classes;
   for (const Json& o : objects)
     if (classes.insert(o.at("class").get<std::string>()).second) chosen.insert(o.at("handle").get<std::string>());
-  // What the chosen objects refer to comes along, and so on.
+  // What the records refer to comes along, as all of them do; and what the chosen objects refer to, and so on.
+  for (const Json& r : samples["records"]) referencedHandles(r, handles, chosen);
   for (size_t before = 0; before != chosen.size();) {
     before = chosen.size();
     for (const Json& o : objects)

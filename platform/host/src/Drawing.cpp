@@ -415,6 +415,8 @@ void Loader::hostState(Drawing& d, LoadContext& ctx) {
     const Json& v = item.value();
     if (k == "paletteTileForm") {
       d.host.paletteTileForm = json::BoolCodec().load(v, ctx);
+    } else if (k == "plotStyleTables") {
+      for (const OdString& name : json::StringListCodec().load(v, ctx)) d.host.plotStyleTables.push_back(name);
     } else if (k == "tableEditor") {
       if (v.is_null()) continue;
       if (!v.is_object() || !v.contains("table")) ctx.expected("an object with table and cells", v);
@@ -597,7 +599,9 @@ class DrawingWriter {
       editor = Json{{"table", handleText(drawing.host.tableEditorTable)}, {"cells", cells}};
     }
     put("],\n\"host\":");
-    put(Json{{"tableEditor", editor}, {"paletteTileForm", drawing.host.paletteTileForm}});
+    Json tables = Json::array();
+    for (const OdString& name : drawing.host.plotStyleTables) tables.push_back(name.toUtf8());
+    put(Json{{"tableEditor", editor}, {"paletteTileForm", drawing.host.paletteTileForm}, {"plotStyleTables", tables}});
     put("}\n");
     flush();
   }

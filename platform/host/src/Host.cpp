@@ -9,6 +9,7 @@
 #include "HostInternal.h"
 #include "VnDocument.h"
 #include "VnHost.h"
+#include "VnSystemServices.h"
 #include "WorkingPlaneConverter.h"
 
 #ifndef VN_DEFAULT_MODULE_PATH
@@ -253,7 +254,12 @@ class Host::ActiveDocument {
   ActiveDocument(Drawing* drawing, const OdDbObjectIdArray& ids)
       : m_doc(drawing ? drawing->db.get() : (ids.isEmpty() ? nullptr : ids[0].database())),
         m_previous(vnActiveDocument()) {
-    if (drawing) m_doc.SetTileForm(drawing->host.paletteTileForm);
+    if (drawing) {
+      m_doc.SetTileForm(drawing->host.paletteTileForm);
+      OdArray<OdString> tables;
+      for (const OdString& name : drawing->host.plotStyleTables) tables.append(name);
+      GetVnSystemServices()->GetHostApplication()->GetPlotStyleService()->setTables(tables);
+    }
     vnSetActiveDocument(&m_doc);
   }
   ~ActiveDocument() { vnSetActiveDocument(m_previous); }

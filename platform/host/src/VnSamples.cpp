@@ -16,7 +16,7 @@ namespace {
 const char* const kSampleDrawing = R"json({
   "header": {
     "ucs": {"origin": [100, 50, 0], "xAxis": [0.8660254037844387, 0.5, 0], "yAxis": [-0.5, 0.8660254037844387, 0]},
-    "luprec": 3, "cannoscale": "1:2", "splinesegs": 4
+    "luprec": 3, "cannoscale": "1:2", "splinesegs": 4, "tilemode": 0, "cvport": 2, "ctab": "Layout1"
   },
   "records": [
     {"class": "OdDbLayerTableRecord", "handle": "20", "name": "0"},
@@ -63,7 +63,19 @@ const char* const kSampleDrawing = R"json({
     {"class": "OdDbDgnDefinition", "handle": "3A6", "name": "Survey", "sourceFileName": "C:/refs/survey.dgn",
      "itemName": "Levels"},
     {"class": "OdDbPdfDefinition", "handle": "3A7", "name": "Plans - 2", "sourceFileName": "C:/refs/plans.pdf",
-     "itemName": "2", "itemExtents": [[0, 0], [297, 210]]}
+     "itemName": "2", "itemExtents": [[0, 0], [297, 210]]},
+    {"class": "OdDbUCSTableRecord", "handle": "A2", "name": "Survey"},
+    {"class": "OdDbLayerTableRecord", "handle": "A3", "name": "Details", "description": "Fixings and notes",
+     "isPlottable": false, "isHidden": true, "VPDFLT": true, "plotStyleName": "Thin", "transparency": 178,
+     "viewportOverrides": {"A8": {"color": 2, "lineWeight": 50, "transparency": 128, "plotStyleName": "Bold",
+                                   "linetypeObjectId": "Dashed"}}},
+    {"class": "OdDbLayerTableRecord", "handle": "A4", "name": "Frozen", "isFrozen": true, "isLocked": true,
+     "transparency": "ByBlock"},
+    {"class": "OdDbViewportTableRecord", "handle": "A5", "name": "*Active", "centerPoint": [10, 5],
+     "target": [100, 200, 30], "height": 40, "width": 60, "iconEnabled": false, "isUcsSavedWithViewport": false,
+     "ucsName": "Survey"},
+    {"class": "OdDbLayout", "handle": "A6", "name": "Layout1", "overallVportId": "A7", "activeViewportId": "A8",
+     "currentStyleSheet": "monochrome.ctb", "showPlotStyles": true}
   ],
   "objects": [
     {"class": "OdDbLine", "handle": "2A", "layer": "Walls", "color": 3, "linetypeScale": 2, "lineWeight": 35,
@@ -383,8 +395,22 @@ const char* const kSampleDrawing = R"json({
     {"class": "OdDbOle2Frame", "handle": "3AE", "layer": "0", "scaleWidth": 50, "scaleHeight": 100,
      "position": [[260, 15, 0], [264, 15, 0], [260, 13, 0], [264, 13, 0]], "lockAspect": true, "type": 1,
      "userType": "Spreadsheet", "outputQuality": 3, "rotation": 0.25,
-     "xData": {"ACAD": [[1001, "ACAD"], [1000, "OLE"], [1070, 40], [1040, 0.25], [1070, 0]]}}
-  ]
+     "xData": {"ACAD": [[1001, "ACAD"], [1000, "OLE"], [1070, 40], [1040, 0.25], [1070, 0]]}},
+    {"class": "OdDbViewport", "handle": "A7", "layer": "0", "number": 1, "centerPoint": [148.5, 105, 0],
+     "height": 210, "width": 297, "viewCenter": [148.5, 105], "viewHeight": 210},
+    {"class": "OdDbViewport", "handle": "A8", "layer": "0", "number": 2, "centerPoint": [60, 60, 0],
+     "height": 80, "width": 100, "viewCenter": [10, 5], "viewTarget": [100, 200, 30], "viewHeight": 40,
+     "customScale": 0.5, "annotationScale": "1:2", "frozenLayerList": ["Walls"], "shadePlot": 2,
+     "isSnapOn": true, "snapAngle": 0.5, "snapBasePoint": [1, 2], "snapIncrement": [0.25, 0.5], "isGridOn": true,
+     "gridIncrement": [2, 2], "gridMajor": 10, "iconEnabled": false, "ucsName": "Survey"},
+    {"class": "OdDbViewport", "handle": "A9", "layer": "Walls", "number": 3, "centerPoint": [200, 60, 0],
+     "height": 60, "width": 60, "nonRectClipEntityId": "2A", "isNonRectClipOn": false, "standardScale": 0,
+     "isUcsSavedWithViewport": false},
+    {"class": "OdDbViewport", "handle": "AA", "layer": "0", "number": 4, "centerPoint": [200, 150, 0],
+     "height": 50, "width": 70, "isLocked": true, "isOn": false, "customScale": 0.25, "annotationScale": "1:4",
+     "isUcsIconVisible": false, "iconAtOrigin": false}
+  ],
+  "host": {"plotStyleTables": ["monochrome.ctb", "acad.stb", "Grayscale.CTB", "screening.50.ctb", "plain"]}
 })json";
 
 Json pointJson(const OdGePoint3d& p) {

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "DbObjectId.h"
 #include "HatchPattern.h"
 #include "OdString.h"
 #include "VnKernel.h"
@@ -33,13 +34,31 @@ class VN_KERNEL_API HatchPatternService {
   Catalogue m_catalogue = builtInCatalogue();
 };
 
+// The plot-style tables the host offers, and the one a layout plots with. Calls are recorded in the SDK trace.
+class VN_KERNEL_API CVnPlotStyleService {
+ public:
+  virtual ~CVnPlotStyleService() = default;
+  // File names with their extension ("monochrome.ctb"), in the host's order.
+  virtual void GetPlotStyleTables(OdArray<OdString>& names) const;
+  // Makes the name the layout's current plot-style table (empty: none); false when the id is no layout.
+  virtual bool SetCurrentPlotStyleTable(const OdDbObjectId& layoutId, const OdString& name);
+  void setTables(const OdArray<OdString>& names) { m_tables = names; }
+
+ private:
+  OdArray<OdString> m_tables;
+};
+
 class VN_KERNEL_API HostApplication {
  public:
+  CVnPlotStyleService* GetPlotStyleService() { return &m_plotStyles; }
+  // The application's caption, the title of its boxes.
+  OdString GetCaption() const { return L"vnhost"; }
   HatchPatternService* GetHatchPatternService() { return m_service ? m_service : &m_own; }
   // Puts another service in place (a test's recording one); null restores the host's own.
   void setHatchPatternService(HatchPatternService* service) { m_service = service; }
 
  private:
   HatchPatternService m_own;
+  CVnPlotStyleService m_plotStyles;
   HatchPatternService* m_service = nullptr;
 };

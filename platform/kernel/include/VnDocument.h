@@ -1,9 +1,12 @@
 #pragma once
+#include <cstdint>
+
 // The host's documents: the active drawing and its working plane.
 #include "DbDatabase.h"
 #include "Ge.h"
 #include "RxObject.h"
 #include "VnKernel.h"
+#include "VnString.h"
 
 class VN_KERNEL_API WorkingPlaneManager {
  public:
@@ -40,9 +43,28 @@ class VN_KERNEL_API CVnDatabase {
  public:
   explicit CVnDatabase(OdDbDatabase* db) : m_db(db) {}
   OdDbDatabase* GetOdDbDatabase() const { return m_db; }
+  // The number of the viewport the user works through (1: paper space itself).
+  std::uint16_t GetCurrentViewportNumber() const;
+  // The block the user works in: model space while the model tab is current or a layout viewport is active,
+  // otherwise the current layout's sheet.
+  OdDbObjectId GetActiveBlockId() const;
+  bool IsTileMode() const;
+  // The drawing's current annotation scale by name; a name the drawing has no scale of is refused (false).
+  CVnString GetCurrentAnnotationScale() const;
+  bool SetCurrentAnnotationScale(const CVnString& name);
 
  private:
   OdDbDatabase* m_db;
+};
+
+// The document's display; the stand-in counts its redraws and records them in the SDK trace.
+class VN_KERNEL_API CVnDisplayDevice {
+ public:
+  void Redraw();
+  int redraws() const { return m_redraws; }
+
+ private:
+  int m_redraws = 0;
 };
 
 class VN_KERNEL_API CVnDocument {
@@ -56,6 +78,9 @@ class VN_KERNEL_API CVnDocument {
   // Whether the palette shows the document in tile form.
   bool IsTileForm() const { return m_tileForm; }
   void SetTileForm(bool on) { m_tileForm = on; }
+  // Null while the document shows nothing.
+  CVnDisplayDevice* GetVnDisplayDevice() { return m_hasDisplay ? &m_display : nullptr; }
+  void SetHasDisplay(bool on) { m_hasDisplay = on; }
 
  private:
   OdDbDatabase* m_db;
@@ -63,6 +88,14 @@ class VN_KERNEL_API CVnDocument {
   CVnDatabase m_vnDb;
   CVnView m_view;
   bool m_tileForm = false;
+  CVnDisplayDevice m_display;
+  bool m_hasDisplay = true;
+};
+
+// The layer-state service: saves the current layer state for undoing a change of layers; recorded in the trace.
+class VN_KERNEL_API CVnLayErpHandler {
+ public:
+  static void SaveCurrentLayerState(CVnDocument* document);
 };
 
 // The host makes a document active; null when none is.

@@ -16,6 +16,7 @@ struct VN_KERNEL_API CVnPropertyType {
   static const wchar_t* const kTransparencyGUID;
   static const wchar_t* const kTextStyleGUID;
   static const wchar_t* const kWidthGUID;
+  static const wchar_t* const kHeightGUID;
   static const wchar_t* const kLineEditToolButtonGUID;
   static const wchar_t* const kColorGUID;
   static const wchar_t* const kDimStyleGUID;

@@ -19,6 +19,12 @@ class VN_KERNEL_API SystemServices {
   virtual void WriteCommandLine(const CVnString& text);
   // The host's application object.
   HostApplication* GetHostApplication() { return &m_application; }
+  // The main window, parent of the host's dialogs; the stand-in has none.
+  void* GetMainWindow() { return nullptr; }
+  // A box another dialog raised (a warning), recorded with the message boxes.
+  void RecordBox(const CVnString& caption, const CVnString& text) {
+    m_messages.push_back(VnMessageRecord{caption, text});
+  }
 
   const std::vector<VnMessageRecord>& messages() const { return m_messages; }
   const std::vector<CVnString>& commandLine() const { return m_commandLine; }
@@ -34,3 +40,12 @@ class VN_KERNEL_API SystemServices {
 };
 
 VN_KERNEL_API SystemServices* GetVnSystemServices();
+
+// The host's message boxes besides SystemServices::ShowMessageBox. Button codes as the toolkit's.
+class VN_KERNEL_API CVnMessageBox {
+ public:
+  enum Button { NoButton = 0, Ok = 0x400 };
+  // Recorded with the message boxes; answers the button pressed (the stand-in presses Ok).
+  static int warning(void* parent, const CVnString& title, const CVnString& text, int buttons = Ok,
+                     int defaultButton = NoButton);
+};

@@ -104,6 +104,9 @@ class VN_KERNEL_API CVnVariantCollection {
   int GetCurrentIndex() const { return m_current; }
   void SetCurrentIndex(int i) { m_current = i; }
   void Clear() { m_elements.clear(); }
+  // Whether the current element is a choice beyond the first (the list's "None"): a current index within the
+  // list and above 0.
+  bool HasVaries() const { return m_current > 0 && m_current < GetCount(); }
   bool operator==(const CVnVariantCollection& o) const {
     return m_current == o.m_current && m_elements == o.m_elements;
   }

@@ -86,6 +86,7 @@ const wchar_t* const CVnPropertyType::kHyperlinkGUID = L"{VN-EDITOR-HYPERLINK}";
 const wchar_t* const CVnPropertyType::kTransparencyGUID = L"{VN-EDITOR-TRANSPARENCY}";
 const wchar_t* const CVnPropertyType::kTextStyleGUID = L"{VN-EDITOR-TEXTSTYLE}";
 const wchar_t* const CVnPropertyType::kWidthGUID = L"{VN-EDITOR-WIDTH}";
+const wchar_t* const CVnPropertyType::kHeightGUID = L"{VN-EDITOR-HEIGHT}";
 const wchar_t* const CVnPropertyType::kLineEditToolButtonGUID = L"{VN-EDITOR-LINEEDIT-TOOLBUTTON}";
 const wchar_t* const CVnPropertyType::kColorGUID = L"{VN-EDITOR-COLOR}";
 const wchar_t* const CVnPropertyType::kDimStyleGUID = L"{VN-EDITOR-DIMSTYLE}";

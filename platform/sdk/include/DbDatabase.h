@@ -109,6 +109,24 @@ class OD_SDK_API OdDbDatabase : public OdRxObject {
   // The same for multileader styles: "ACAD_MLEADERSTYLE", whose "Standard" new multileaders take.
   OdDbObjectId getMLeaderStyleDictionaryId(bool createIfNotFound = true);
   OdDbObjectId getCMLEADERSTYLE() const;
+  // The "ACAD_LAYOUT" dictionary of layouts by name; "Model" is one of the default records.
+  OdDbObjectId getLayoutDictionaryId(bool createIfNotFound = true);
+  OdDbObjectId findLayoutNamed(const OdString& name) const;
+  // The current layout ("Model" until one is set, and again once the one set is erased). Raises
+  // OdError(eInvalidInput) for an id that is no layout of this drawing.
+  OdDbObjectId currentLayoutId() const;
+  void setCurrentLayout(const OdDbObjectId& id);
+  // The model-space block; the stand-in lets the model layout stand for it.
+  OdDbObjectId getModelSpaceId() const { return findLayoutNamed(L"Model"); }
+  // The viewport the user works through: the current layout's active viewport in paper space, the "*Active"
+  // model view tile in model space.
+  OdDbObjectId activeViewportId() const;
+  // The number of the current viewport; 1 is paper space itself.
+  std::int16_t getCVPORT() const { return m_cvport; }
+  void setCVPORT(std::int16_t n) {
+    noteWrite();
+    m_cvport = n;
+  }
 
   // Header values.
   int getLUNITS() const { return m_lunits; }
@@ -245,6 +263,8 @@ class OD_SDK_API OdDbDatabase : public OdRxObject {
   OdGePoint3d m_ucsOrg;
   OdGeVector3d m_ucsX{1, 0, 0}, m_ucsY{0, 1, 0};
   OdString m_cannoscale{L"1:1"};
+  OdDbObjectId m_currentLayout;
+  std::int16_t m_cvport = 2;
   std::vector<OdDbScaleEntry> m_scales;
 };
 using OdDbDatabasePtr = OdSmartPtr<OdDbDatabase>;

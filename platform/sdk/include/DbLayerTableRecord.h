@@ -1,5 +1,7 @@
 #pragma once
 // Layers.
+#include <vector>
+
 #include "CmColor.h"
 #include "DbSymbolTableRecord.h"
 #include "OdaDefs.h"
@@ -39,11 +41,70 @@ class OD_SDK_API OdDbLayerTableRecord : public OdDbSymbolTableRecord {
     assertWriteEnabled();
     m_ltype = id;
   }
+  OdString description() const { return m_description; }
+  void setDescription(const OdString& s) {
+    assertWriteEnabled();
+    m_description = s;
+  }
+  bool isPlottable() const { return m_plottable; }
+  void setIsPlottable(bool on) {
+    assertWriteEnabled();
+    m_plottable = on;
+  }
+  bool isHidden() const { return m_hidden; }
+  void setIsHidden(bool on) {
+    assertWriteEnabled();
+    m_hidden = on;
+  }
+  OdString plotStyleName() const { return m_plotStyle; }
+  OdResult setPlotStyleName(const OdString& name) {
+    assertWriteEnabled();
+    m_plotStyle = name;
+    return eOk;
+  }
+  OdCmTransparency transparency() const { return m_transparency; }
+  void setTransparency(const OdCmTransparency& t) {
+    assertWriteEnabled();
+    m_transparency = t;
+  }
+  // Frozen in viewports made from now on.
+  bool VPDFLT() const { return m_vpdflt; }
+  void setVPDFLT(bool on) {
+    assertWriteEnabled();
+    m_vpdflt = on;
+  }
+
+  // What the layer shows in one viewport: an override there, else its own value; the flag tells which.
+  struct ViewportOverride {
+    OdDbObjectId viewport;
+    bool hasColor = false, hasLinetype = false, hasLineWeight = false, hasPlotStyle = false, hasTransparency = false;
+    OdCmColor color;
+    OdDbObjectId linetype;
+    OdDb::LineWeight lineWeight = OdDb::kLnWtByLwDefault;
+    OdString plotStyle;
+    OdCmTransparency transparency;
+  };
+  OdCmColor color(const OdDbObjectId& viewport, bool* isOverride) const;
+  OdDbObjectId linetypeObjectId(const OdDbObjectId& viewport, bool* isOverride) const;
+  OdDb::LineWeight lineWeight(const OdDbObjectId& viewport, bool* isOverride) const;
+  OdString plotStyleName(const OdDbObjectId& viewport, bool* isOverride) const;
+  OdCmTransparency transparency(const OdDbObjectId& viewport, bool* isOverride) const;
+  const std::vector<ViewportOverride>& viewportOverrides() const { return m_overrides; }
+  void setViewportOverrides(const std::vector<ViewportOverride>& overrides) {
+    assertWriteEnabled();
+    m_overrides = overrides;
+  }
 
  private:
+  const ViewportOverride* overrideFor(const OdDbObjectId& viewport) const;
   OdCmColor m_color = OdCmColor::fromIndex(7);
   bool m_off = false, m_frozen = false, m_locked = false;
   OdDb::LineWeight m_lw = OdDb::kLnWtByLwDefault;
   OdDbObjectId m_ltype;
+  OdString m_description;
+  bool m_plottable = true, m_hidden = false, m_vpdflt = false;
+  OdString m_plotStyle{L"Normal"};
+  OdCmTransparency m_transparency;
+  std::vector<ViewportOverride> m_overrides;
 };
 using OdDbLayerTableRecordPtr = OdSmartPtr<OdDbLayerTableRecord>;

@@ -8,6 +8,7 @@
 #include "DbDimStyleTable.h"
 #include "DbDimStyleTableRecord.h"
 #include "DbLayerTable.h"
+#include "DbLayout.h"
 #include "DbLinetypeTable.h"
 #include "DbMLeaderStyle.h"
 #include "DbMlineStyle.h"
@@ -50,6 +51,9 @@ OdDbDatabase::OdDbDatabase() {
   m_dimStyleTable = addTable<OdDbDimStyleTable>(this, 0xA);
   auto nod = OdDbDictionary::createObject();
   m_nod = addOdDbObject(nod.get(), OdDbObjectId(), OdDbHandle(0xC));
+  // Layouts are filed in a dictionary of the drawing's own, as the tables are.
+  auto layouts = OdDbDictionary::createObject();
+  nod->setAt(L"ACAD_LAYOUT", addOdDbObject(layouts.get(), m_nod, OdDbHandle(0xD)));
   const wchar_t* names[] = {L"1:1",  L"1:2",  L"1:4",   L"1:5", L"1:8", L"1:10", L"1:16", L"1:20", L"1:30",
                             L"1:40", L"1:50", L"1:100", L"2:1", L"4:1", L"8:1",  L"10:1", L"100:1"};
   for (const wchar_t* n : names) {
@@ -178,6 +182,12 @@ void OdDbDatabase::ensureDefaultRecords() {
     OdDbMLeaderStylePtr s = OdDbMLeaderStyle::createObject();
     s->setName(L"Standard");
     mleaderStyles->setAt(L"Standard", addOdDbObject(s.get(), mleaderStyles->objectId()));
+  }
+  auto* layouts = static_cast<OdDbDictionary*>(getLayoutDictionaryId().objectUnopened());
+  if (!layouts->has(L"Model")) {
+    OdDbLayoutPtr model = OdDbLayout::createObject();
+    model->setLayoutName(L"Model");
+    layouts->setAt(L"Model", addOdDbObject(model.get(), layouts->objectId()));
   }
 }
 
@@ -317,4 +327,33 @@ const OdDbScaleEntry* OdDbDatabase::findScale(const OdString& name) const {
   for (const auto& s : m_scales)
     if (s.name == name) return &s;
   return nullptr;
+}
+
+OdDbObjectId OdDbDatabase::getLayoutDictionaryId(bool createIfNotFound) {
+  auto* nod = static_cast<OdDbDictionary*>(m_nod.objectUnopened());
+  OdDbObjectId id = nod->getAt(L"ACAD_LAYOUT");
+  if (!id.isNull() || !createIfNotFound) return id;
+  OdDbDictionaryPtr dict = OdDbDictionary::createObject();
+  return nod->setAt(L"ACAD_LAYOUT", addOdDbObject(dict.get(), m_nod));
+}
+OdDbObjectId OdDbDatabase::findLayoutNamed(const OdString& name) const {
+  auto* nod = static_cast<OdDbDictionary*>(m_nod.objectUnopened());
+  auto* dict = static_cast<OdDbDictionary*>(nod->getAt(L"ACAD_LAYOUT").objectUnopened());
+  return dict ? dict->getAt(name) : OdDbObjectId();
+}
+OdDbObjectId OdDbDatabase::currentLayoutId() const {
+  return currentOr(m_currentLayout, findLayoutNamed(L"Model"));
+}
+void OdDbDatabase::setCurrentLayout(const OdDbObjectId& id) {
+  noteWrite();
+  checkStyle(this, id, OdDbLayout::desc(), "not a layout of this drawing");
+  m_currentLayout = id;
+}
+OdDbObjectId OdDbDatabase::activeViewportId() const {
+  if (!m_tilemode) {
+    auto* layout = static_cast<OdDbLayout*>(currentLayoutId().objectUnopened());
+    return layout ? layout->activeViewportId() : OdDbObjectId();
+  }
+  auto* tiles = static_cast<OdDbSymbolTable*>(m_viewportTable.objectUnopened());
+  return tiles ? tiles->getAt(L"*Active") : OdDbObjectId();
 }

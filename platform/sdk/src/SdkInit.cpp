@@ -5,6 +5,7 @@
 #include "Db2dPolyline.h"
 #include "Db3PointAngularDimension.h"
 #include "Db3dPolyline.h"
+#include "DbAbstractViewportData.h"
 #include "DbAlignedDimension.h"
 #include "DbArc.h"
 #include "DbArcAlignedText.h"
@@ -30,6 +31,7 @@
 #include "DbHatch.h"
 #include "DbHelix.h"
 #include "DbLayerTable.h"
+#include "DbLayout.h"
 #include "DbLeader.h"
 #include "DbLight.h"
 #include "DbLine.h"
@@ -64,6 +66,7 @@
 #include "DbUCSTable.h"
 #include "DbUnderlayReference.h"
 #include "DbViewTable.h"
+#include "DbViewport.h"
 #include "DbViewportTable.h"
 #include "DbXline.h"
 #include "DbXrecord.h"
@@ -141,6 +144,9 @@ const ClassEntry kClasses[] = {
     {&OdDbRay::rxInit, &OdDbRay::rxUninit},
     {&OdDbXline::rxInit, &OdDbXline::rxUninit},
     {&OdAbstractViewPE::rxInit, &OdAbstractViewPE::rxUninit},
+    {&OdDbAbstractViewportData::rxInit, &OdDbAbstractViewportData::rxUninit},
+    {&OdDbViewport::rxInit, &OdDbViewport::rxUninit},
+    {&OdDbLayout::rxInit, &OdDbLayout::rxUninit},
     {&OdDbAlignedDimension::rxInit, &OdDbAlignedDimension::rxUninit},
     {&OdDbRotatedDimension::rxInit, &OdDbRotatedDimension::rxUninit},
     {&OdDbArcDimension::rxInit, &OdDbArcDimension::rxUninit},
@@ -210,10 +216,12 @@ void odInitialize() {
   for (const auto& c : kClasses) c.init();
   // The host's library records solid primitives for every solid.
   OdDb3dSolid::desc()->addX(CVn3dSolidShapePE::desc(), vnSolidShapeExtension());
+  odAttachViewportExtensions();
 }
 
 void odUninitialize() {
   if (g_initCount == 0 || --g_initCount > 0) return;
+  odDetachViewportExtensions();
   OdDb3dSolid::desc()->delX(CVn3dSolidShapePE::desc());
   for (auto it = std::rbegin(kClasses); it != std::rend(kClasses); ++it) it->uninit();
   odRxUninitModuleClass();

@@ -1,0 +1,3 @@
+#include "DbLayout.h"
+
+OD_DB_DEFINE_MEMBERS(OdDbLayout, OdDbObject)
