@@ -24,12 +24,19 @@ CVnVariant getValue(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
       return CVnVariant(Degrees ? v / OdaPI * 180.0 : v, true);
   });
 }
+// Whether a row has a check, told by specialisation: comparing the pointer itself is no constant expression
+// everywhere (sanitizer builds).
+template <bool (*Check)(double)>
+struct HasCheck : std::true_type {};
+template <>
+struct HasCheck<nullptr> : std::false_type {};
+
 template <class Kind, auto Set, bool (*Check)(double), bool Degrees, VnRecordAnswer A>
 int setValue(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
   return vnSet<OdDb3dSolid>(o, v, CVnVariant::kDouble, [&](OdDb3dSolid* s) -> int {
     if (vnSolidShapeOf(s).isNull()) return kVnSetRefused;
     const double d = v.GetDouble();
-    if constexpr (Check == nullptr) {
+    if constexpr (!HasCheck<Check>::value) {
       if (!std::isfinite(d)) return kVnSetRefused;
     } else {
       if (!std::isfinite(d) || !Check(d)) return vnRefuse(&kVnInvalidInputStop);
