@@ -75,8 +75,8 @@ void vnMoveReference(OdDbBlockReference* reference, const OdGePoint3d& position)
 }
 
 void vnTurnReference(OdDbBlockReference* reference, double angle) {
-  vnTransformAttributes(reference, OdGeMatrix3d::rotation(angle - reference->rotation(), reference->normal(),
-                                                          reference->position()));
+  vnTransformAttributes(
+      reference, OdGeMatrix3d::rotation(angle - reference->rotation(), reference->normal(), reference->position()));
   reference->setRotation(angle);
 }
 

@@ -79,7 +79,8 @@ CVnVariant getName(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
 }
 
 CVnVariant getRotation(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
-  return vnGet<T>(o, [](T* r) { return CVnVariant(blockTurnsWithSheet(r) ? 0.0 : vnPositiveAngle(r->rotation()), true); });
+  return vnGet<T>(o,
+                  [](T* r) { return CVnVariant(blockTurnsWithSheet(r) ? 0.0 : vnPositiveAngle(r->rotation()), true); });
 }
 int setRotation(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
   return vnSet<T>(o, v, CVnVariant::kDouble, [&](T* r) -> int {
@@ -309,8 +310,8 @@ CVnVariant editScales(const OdDbObjectIdArray& ids, CVnPropertyDescription*, con
 
 const VnDynamicRow kRows[] = {
     vnShownWhen(isCloudRow, vnRow("Cloud Settings", "Shape", getShape, nullptr, L":/Misc/Misc_Name.png")),
-    vnShownWhen(isCloudRow, vnRow("Cloud Settings", "Radius", getRadius, setRadius, L":/Geometry/Geometry_Radius.png")
-                                .typed(kVnD)),
+    vnShownWhen(isCloudRow,
+                vnRow("Cloud Settings", "Radius", getRadius, setRadius, L":/Geometry/Geometry_Radius.png").typed(kVnD)),
     positionRow<kVnX>(),
     positionRow<kVnY>(),
     positionRow<kVnZ>(),
@@ -325,10 +326,11 @@ const VnDynamicRow kRows[] = {
     vnShownWhen(isOrdinary, vnRow("Misc", "Rotation", getRotation, setRotation, L":/Misc/Misc_Rotation.png")
                                 .typed(kVnD, CVnPropertyType::kAngleGUID)
                                 .readOnlyWhen(isRotationReadOnly)),
-    vnShownWhen(isOrdinary, vnRow("Misc", "Block Units", getBlockUnit, nullptr, L":/Misc/Misc_BlockUnit.png")
-                                .typed(CVnVariant::kString)),
-    vnShownWhen(isOrdinary, vnRow("Misc", "Block Unit Scale", getUnitFactor, nullptr, L":/Misc/Misc_UnitFactor.png")
-                                .typed(kVnD)),
+    vnShownWhen(
+        isOrdinary,
+        vnRow("Misc", "Block Units", getBlockUnit, nullptr, L":/Misc/Misc_BlockUnit.png").typed(CVnVariant::kString)),
+    vnShownWhen(isOrdinary,
+                vnRow("Misc", "Block Unit Scale", getUnitFactor, nullptr, L":/Misc/Misc_UnitFactor.png").typed(kVnD)),
     vnRowGroup(vnAddDynBlockRows),
     vnRowGroup(vnAddAttributeRows),
     vnShownWhen(showsAnnotative, vnRow("Misc", "Annotative", getAnnotative, setNothing, L":/Misc/Misc_annotative.png")

@@ -32,7 +32,8 @@ CLOUDLINE_COMMAND_DATA::CLOUDLINE_COMMAND_DATA()
   if (!db) return;
   // Read only: the settings write nothing to the drawing.
   OdDbDictionaryPtr nod = OdDbDictionary::cast(db->getNamedObjectsDictionaryId().safeOpenObject(OdDb::kForRead).get());
-  OdDbXrecordPtr saved = nod.isNull() ? OdDbXrecordPtr() : OdDbXrecord::cast(nod->getAt(L"CLOUDSETTINGS", OdDb::kForRead).get());
+  OdDbXrecordPtr saved =
+      nod.isNull() ? OdDbXrecordPtr() : OdDbXrecord::cast(nod->getAt(L"CLOUDSETTINGS", OdDb::kForRead).get());
   OdResBufPtr first = saved.isNull() ? OdResBufPtr() : saved->rbChain();
   if (!first.isNull() && first->restype() == 40)
     arcRadius = first->getDouble();
