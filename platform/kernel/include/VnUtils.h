@@ -1,5 +1,6 @@
 #pragma once
 // Utilities of the host's kernel.
+#include "CmColor.h"
 #include "DbBlockTableRecord.h"
 #include "DbEntity.h"
 #include "DbSymbolTable.h"
@@ -14,6 +15,9 @@ class VN_KERNEL_API CVnUtils {
   // The name under which a dynamic block is known, which the block table's lookup finds; empty for a record
   // that is no dynamic block, or none.
   static CVnString GetDynBlockName(const OdDbBlockTableRecordPtr& record);
+  // A colour as the host shows it, untranslated: "None" for no colour, "ByLayer", "ByBlock", the seven named
+  // indexes ("Red" ...), "Color n" for another index, "r,g,b" for a true colour.
+  static CVnString ColorToDisplayString(const OdCmColor& color);
 };
 
 // A lineweight as the listing shows it: its code, or ByLayer, ByBlock or Default.

@@ -54,6 +54,7 @@
 #include "DbSubDMesh.h"
 #include "DbSurface.h"
 #include "DbSymbolTable.h"
+#include "DbTable.h"
 #include "DbText.h"
 #include "DbTextStyleTable.h"
 #include "DbTextStyleTableRecord.h"
@@ -140,6 +141,8 @@ const ClassEntry kClasses[] = {
     {&OdDbMLeaderStyle::rxInit, &OdDbMLeaderStyle::rxUninit},
     {&OdDbMLeader::rxInit, &OdDbMLeader::rxUninit},
     {&OdDbBlockReference::rxInit, &OdDbBlockReference::rxUninit},
+    {&OdDbTable::rxInit, &OdDbTable::rxUninit},
+    {&OdDbTableStyle::rxInit, &OdDbTableStyle::rxUninit},
     {&OdDbFace::rxInit, &OdDbFace::rxUninit},
     {&OdDbSolid::rxInit, &OdDbSolid::rxUninit},
     {&OdDbTrace::rxInit, &OdDbTrace::rxUninit},
