@@ -71,6 +71,7 @@ struct OD_SDK_API OdDbTableCell {
   OdCmColor contentColor{OdCmEntityColor::kByBlock};
   OdDbObjectId textStyle;
   double textHeight = 0.18;
+  double rotation = 0.0;
   OdCmColor gridColors[6] = {OdCmColor(OdCmEntityColor::kByBlock), OdCmColor(OdCmEntityColor::kByBlock),
                              OdCmColor(OdCmEntityColor::kByBlock), OdCmColor(OdCmEntityColor::kByBlock),
                              OdCmColor(OdCmEntityColor::kByBlock), OdCmColor(OdCmEntityColor::kByBlock)};
@@ -200,7 +201,8 @@ class OD_SDK_API OdDbTable : public OdDbBlockReference {
   void setTextStyle(int row, int column, int content, const OdDbObjectId& id);
   double textHeight(int row, int column, int content) const { return contentAt(row, column, content).textHeight; }
   void setTextHeight(int row, int column, int content, double height);
-  double rotation(int row, int column, int content) const { return contentAt(row, column, content).rotation; }
+  // Content 0 of a cell without contents is the cell's own text.
+  double rotation(int row, int column, int content) const;
   void setRotation(int row, int column, int content, double angle);
   OdDbObjectId blockTableRecordId(int row, int column, int content) const {
     return contentAt(row, column, content).blockTableRecordId;

@@ -298,9 +298,7 @@ void OdDbTable::deleteContent(int row, int column, int content) {
   c.contents.erase(c.contents.begin() + content);
 }
 void OdDbTable::setValue(int row, int column, int content, const OdValue& value) {
-  OdDbTableContent& k = editContent("setValue", row, column, content);
-  k.contentType = OdDb::kCellContentTypeValue;
-  k.value = value;
+  editContent("setValue", row, column, content).value = value;
 }
 void OdDbTable::setDataType(int row, int column, int content, OdValue::DataType type, OdValue::UnitType unit) {
   OdDbTableContent& k = editContent("setDataType", row, column, content);
@@ -330,8 +328,16 @@ void OdDbTable::setTextHeight(int row, int column, int content, double height) {
   checkSize(height, "text height");
   editContent("setTextHeight", row, column, content).textHeight = height;
 }
+double OdDbTable::rotation(int row, int column, int content) const {
+  const OdDbTableCell& c = cell(row, column);
+  return c.contents.empty() && content == 0 ? c.rotation : contentAt(row, column, content).rotation;
+}
 void OdDbTable::setRotation(int row, int column, int content, double angle) {
   if (!std::isfinite(angle)) throw OdError(eInvalidInput, "rotation");
+  if (numContents(row, column) == 0 && content == 0) {
+    edit("setRotation", row, column).rotation = angle;
+    return;
+  }
   editContent("setRotation", row, column, content).rotation = angle;
 }
 void OdDbTable::setBlockTableRecordId(int row, int column, int content, const OdDbObjectId& id, bool autoFit) {

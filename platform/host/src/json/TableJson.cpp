@@ -195,6 +195,7 @@ const ObjectCodec<OdDbTableCell> kCell{{
     member("contentColor", &OdDbTableCell::contentColor, ColorCodec{}),
     member("textStyle", &OdDbTableCell::textStyle, RefCodec{&OdDbTextStyleTableRecord::desc}),
     member("textHeight", &OdDbTableCell::textHeight, PositiveCodec{}),
+    member("rotation", &OdDbTableCell::rotation, DoubleCodec{}),
     byCode("gridColors", &OdDbTableCell::gridColors, ColorCodec{}),
     byCode("gridLineWeights", &OdDbTableCell::gridLineWeights, LineWeightCodec{}),
     byCode("gridLinetypes", &OdDbTableCell::gridLinetypes, RefCodec{&OdDbLinetypeTableRecord::desc}),
