@@ -355,7 +355,9 @@ const VnDynamicTable& referenceRows() {
 }  // namespace
 
 bool vnIsCloud(const OdDbObject* object) {
-  return object && !object->xData(kCloudApp).isNull();
+  // Asked for every row: the name is made once.
+  static const OdString kApp(kCloudApp);
+  return object && !object->xData(kApp).isNull();
 }
 
 CVnString CVnBlockReferencePE::GetClassName(OdDbObject* object) {
