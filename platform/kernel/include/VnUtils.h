@@ -1,7 +1,7 @@
 #pragma once
 // Utilities of the host's kernel.
-#include "DbBlockReference.h"
 #include "CmColor.h"
+#include "DbBlockReference.h"
 #include "DbBlockTableRecord.h"
 #include "DbEntity.h"
 #include "DbSymbolTable.h"
