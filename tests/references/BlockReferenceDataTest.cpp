@@ -183,7 +183,7 @@ OdDbDynBlockReferencePropertyPtr property(const wchar_t* name, OdResBufPtr value
   OdArray<OdResBufPtr> a;
   for (const auto& v : allowed) a.append(v);
   p->setAllowedValues(a);
-  if (flip) p->setBlockParameter(OdDbBlockParameterPtr(new OdDbBlockFlipParameter(), kOdRxObjAttach));
+  if (flip) p->setBlockParameter(OdRxObjectImpl<OdDbBlockFlipParameter>::createObject());
   return p;
 }
 
