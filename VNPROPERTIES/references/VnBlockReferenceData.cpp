@@ -177,9 +177,8 @@ bool isParameterReadOnly(OdDbObject* o, CVnPropertyDescription* d) {
   return found.property.isNull() || found.property->readOnly();
 }
 
-const VnRow kParameter = vnRow("Custom", "Custom", getParameter, setParameter, nullptr)
-                             .typed(kVnU)
-                             .readOnlyWhen(isParameterReadOnly);
+const VnRow kParameter =
+    vnRow("Custom", "Custom", getParameter, setParameter, nullptr).typed(kVnU).readOnlyWhen(isParameterReadOnly);
 const VnRow kAngularParameter = kParameter.typed(kVnU, CVnPropertyType::kAngleGUID);
 
 // Attribute values.
