@@ -32,6 +32,8 @@ struct VN_HOST_API HostState {
   bool paletteTileForm = false;
   // The style-table file names the host's plot-style service lists.
   std::vector<OdString> plotStyleTables;
+  // The answers of the message boxes a command raises, in turn.
+  std::vector<int> messageBoxAnswers;
 };
 
 // A drawing with the order of its records and top-level objects as the file gives them.

@@ -440,6 +440,13 @@ void Loader::hostState(Drawing& d, LoadContext& ctx) {
           ctx.expected("[row, column] of 32-bit integers", c);
         d.host.tableEditorCells.emplace_back(static_cast<int>(row), static_cast<int>(column));
       }
+    } else if (k == "messageBoxAnswers") {
+      if (!v.is_array()) ctx.expected("an array of integers", v);
+      for (const Json& a : v) {
+        long long answer = 0;
+        if (!json::integerFromJson(a, INT32_MIN, INT32_MAX, answer)) ctx.expected("a 32-bit integer", a);
+        d.host.messageBoxAnswers.push_back(static_cast<int>(answer));
+      }
     } else {
       ctx.fail("unknown key");
     }
@@ -601,7 +608,9 @@ class DrawingWriter {
     put("],\n\"host\":");
     Json tables = Json::array();
     for (const OdString& name : drawing.host.plotStyleTables) tables.push_back(name.toUtf8());
-    put(Json{{"tableEditor", editor}, {"paletteTileForm", drawing.host.paletteTileForm}, {"plotStyleTables", tables}});
+    Json host{{"tableEditor", editor}, {"paletteTileForm", drawing.host.paletteTileForm}, {"plotStyleTables", tables}};
+    if (!drawing.host.messageBoxAnswers.empty()) host["messageBoxAnswers"] = drawing.host.messageBoxAnswers;
+    put(host);
     put("}\n");
     flush();
   }

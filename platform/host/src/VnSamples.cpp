@@ -16,7 +16,7 @@ namespace {
 const char* const kSampleDrawing = R"json({
   "header": {
     "ucs": {"origin": [100, 50, 0], "xAxis": [0.8660254037844387, 0.5, 0], "yAxis": [-0.5, 0.8660254037844387, 0]},
-    "luprec": 3, "cannoscale": "1:2", "splinesegs": 4, "tilemode": 0, "cvport": 2, "ctab": "Layout1"
+    "luprec": 3, "cannoscale": "1:2", "splinesegs": 4, "tilemode": 0, "cvport": 2, "ctab": "Layout1", "insunits": 1
   },
   "records": [
     {"class": "OdDbLayerTableRecord", "handle": "20", "name": "0"},
@@ -75,7 +75,28 @@ const char* const kSampleDrawing = R"json({
      "target": [100, 200, 30], "height": 40, "width": 60, "iconEnabled": false, "isUcsSavedWithViewport": false,
      "ucsName": "Survey"},
     {"class": "OdDbLayout", "handle": "A6", "name": "Layout1", "overallVportId": "A7", "activeViewportId": "A8",
-     "currentStyleSheet": "monochrome.ctb", "showPlotStyles": true}
+     "currentStyleSheet": "monochrome.ctb", "showPlotStyles": true},
+    {"class": "OdDbRegAppTableRecord", "handle": "280", "name": "PE_CLOUD"},
+    {"class": "OdDbRegAppTableRecord", "handle": "281", "name": "AcadAnnoPO"},
+    {"class": "OdDbBlockTableRecord", "handle": "282", "name": "Door", "blockInsertUnits": 4},
+    {"class": "OdDbBlockTableRecord", "handle": "283", "name": "DOORFRAME", "dynamicBlockName": "Door Frame",
+     "blockScaling": 1},
+    {"class": "OdDbBlockTableRecord", "handle": "284", "name": "*U5", "isAnonymous": true, "blockScaling": 1},
+    {"class": "OdDbBlockTableRecord", "handle": "285", "name": "Site Plan", "isFromExternalReference": true},
+    {"class": "OdDbBlockTableRecord", "handle": "286", "name": "North Arrow", "annotative": true,
+     "xData": {"AcadAnnoPO": [[1001, "AcadAnnoPO"], [1070, 1]]}},
+    {"class": "OdDbBlockTableRecord", "handle": "287", "name": "*U6", "isAnonymous": true},
+    {"class": "OdDbXrecord", "handle": "288", "name": "CLOUDSETTINGS", "rbChain": [[40, 0.75]]},
+    {"class": "OdDbTableStyle", "handle": "200", "name": "Schedule", "flowDirection": 0,
+     "cellStyles": [
+       {"name": "_TITLE", "alignment": 5, "color": 1, "textHeight": 0.35, "textStyle": "Titles",
+        "margins": {"1": 0.1, "2": 0.12}, "gridColors": {"1": 1, "4": 1}, "gridLineWeights": {"1": 50, "4": 50}},
+       {"name": "_HEADER", "alignment": 5, "backgroundColor": 8, "color": [0, 128, 255], "textHeight": 0.25,
+        "textStyle": "Notes", "gridColors": {"2": 3}},
+       {"name": "_DATA", "alignment": 9, "textHeight": 0.18, "textStyle": "Standard", "format": "%lu2%pr2",
+        "dataType": 2, "unitType": 0}]},
+    {"class": "OdDbTableStyle", "handle": "201", "name": "Minimal", "flowDirection": 1,
+     "cellStyles": [{"name": "_DATA", "alignment": 1, "color": 3, "textHeight": 0.2}]}
   ],
   "objects": [
     {"class": "OdDbLine", "handle": "2A", "layer": "Walls", "color": 3, "linetypeScale": 2, "lineWeight": 35,
@@ -408,9 +429,63 @@ const char* const kSampleDrawing = R"json({
      "isUcsSavedWithViewport": false},
     {"class": "OdDbViewport", "handle": "AA", "layer": "0", "number": 4, "centerPoint": [200, 150, 0],
      "height": 50, "width": 70, "isLocked": true, "isOn": false, "customScale": 0.25, "annotationScale": "1:4",
-     "isUcsIconVisible": false, "iconAtOrigin": false}
+     "isUcsIconVisible": false, "iconAtOrigin": false},
+    {"class": "OdDbBlockReference", "handle": "289", "layer": "Walls", "blockTableRecord": "Door",
+     "position": [60, 20, 0], "scaleFactors": [0.03937007874015748, 0.03937007874015748, 0.03937007874015748],
+     "rotation": 0.5,
+     "attributes": [
+       {"handle": "28A", "layer": "Annotation", "tag": "ROOM", "textString": "101", "height": 1.5,
+        "position": [61, 21, 0]},
+       {"handle": "28B", "layer": "Locked", "tag": "OWNER", "textString": "Facilities", "height": 1.5,
+        "position": [61, 19, 0]},
+       {"handle": "28C", "layer": "Annotation", "tag": "Room", "textString": "102", "height": 1.5,
+        "position": [61, 17, 0]}]},
+    {"class": "OdDbBlockReference", "handle": "28D", "layer": "Walls", "color": 1, "blockTableRecord": "*U6",
+     "position": [5, 2.5, 0],
+     "xData": {"PE_CLOUD": [[1001, "PE_CLOUD"], [1000, "Freehand"], [1011, [0, 0, 0]], [1011, [10, 0, 0]],
+                            [1011, [10, 5, 0]], [1011, [0, 5, 0]], [1041, 0.5]]}},
+    {"class": "OdDbBlockReference", "handle": "28E", "layer": "0", "blockTableRecord": "Site Plan",
+     "position": [0, 100, 0]},
+    {"class": "OdDbBlockReference", "handle": "28F", "layer": "0", "blockTableRecord": "*U5",
+     "dynamicBlockTableRecord": "283", "position": [30, 40, 0],
+     "dynBlockProperties": [
+       {"name": "Origin", "shown": false, "value": [11, [0, 0, 0]]},
+       {"name": "Width", "description": "Door width", "unitsType": 2, "value": [40, 0.9]},
+       {"name": "Swing", "unitsType": 1, "value": [40, 1.5707963267948966]},
+       {"name": "Flip state", "isFlip": true, "value": [70, 1], "allowedValues": [[70, 0], [70, 1]]},
+       {"name": "Leaf", "value": [1, "Single"], "allowedValues": [[1, "Single"], [1, "Double"]]},
+       {"name": "Panels", "readOnly": true, "value": [90, 4]}]},
+    {"class": "OdDbBlockReference", "handle": "290", "layer": "Annotation", "annotative": true,
+     "blockTableRecord": "North Arrow", "position": [80, 80, 0], "rotation": 0.3},
+    {"class": "OdDbMInsertBlock", "handle": "291", "layer": "Walls", "blockTableRecord": "Door",
+     "position": [20, 60, 0], "columns": 3, "rows": 2, "columnSpacing": 5, "rowSpacing": 4},
+    {"class": "OdDbTable", "handle": "210", "layer": "Annotation", "tableStyle": "200", "position": [150, 80, 0],
+     "direction": [1, 0, 0], "rowHeights": [1, 0.8, 0.8, 0.8], "columnWidths": [3, 2.5, 2],
+     "mergedCells": [[0, 0, 0, 2]],
+     "cells": [
+       {"row": 0, "column": 0, "cellStyle": "_TITLE", "alignment": 5, "textString": "Door schedule"},
+       {"row": 1, "column": 0, "cellStyle": "_HEADER", "textString": "Width"},
+       {"row": 1, "column": 1, "cellStyle": "_HEADER", "textString": "Price", "cellState": 1},
+       {"row": 2, "column": 0, "cellStyle": "_DATA", "alignment": 5, "cellStyleOverrides": [130],
+        "margins": {"1": 0.1, "2": 0.2}, "gridColors": {"1": 1},
+        "contents": [{"contentType": 1, "dataType": 2, "dataFormat": "%lu2%pr3", "value": 0.9, "textHeight": 0.2}]},
+       {"row": 2, "column": 1, "cellStyle": "_DATA", "backgroundColor": 2,
+        "contents": [{"contentType": 1, "dataType": 2, "unitType": 16, "dataFormat": "%lu2%pr2%ps[$,]",
+                      "value": 120.5, "contentColor": 5}]},
+       {"row": 2, "column": 2, "cellStyle": "_DATA",
+        "contents": [{"contentType": 2, "dataType": 4, "field": {"code": "%<\\AcVar Date>%", "value": "12/27/2026"},
+                      "rotation": -0.5}]},
+       {"row": 3, "column": 0, "cellType": 2, "cellStyle": "_DATA", "blockScale": 1.5, "blockRotation": 0.5,
+        "contents": [{"contentType": 4, "blockTableRecordId": "6F", "isAutoScale": false, "contentColor": 1}]},
+       {"row": 3, "column": 1, "cellType": 3, "cellStyle": "_DATA", "contentLayout": 2,
+        "contents": [{"contentType": 1, "dataType": 4, "value": "Note", "textStyle": "Notes"},
+                     {"contentType": 4, "blockTableRecordId": "6F"}]},
+       {"row": 3, "column": 2, "cellStyle": "_DATA", "cellState": 21, "textString": "Locked"}]},
+    {"class": "OdDbTable", "handle": "211", "layer": "0", "tableStyle": "201", "position": [150, 60, 0],
+     "flowDirection": 0, "tableStyleOverrides": [3], "rowHeights": [0.5, 0.5], "columnWidths": [2, 2]}
   ],
-  "host": {"plotStyleTables": ["monochrome.ctb", "acad.stb", "Grayscale.CTB", "screening.50.ctb", "plain"]}
+  "host": {"tableEditor": {"table": "210", "cells": [[2, 0], [2, 1], [3, 2]]},
+           "plotStyleTables": ["monochrome.ctb", "acad.stb", "Grayscale.CTB", "screening.50.ctb", "plain"]}
 })json";
 
 Json pointJson(const OdGePoint3d& p) {

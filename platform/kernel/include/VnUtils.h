@@ -1,5 +1,7 @@
 #pragma once
 // Utilities of the host's kernel.
+#include "CmColor.h"
+#include "DbBlockReference.h"
 #include "DbBlockTableRecord.h"
 #include "DbEntity.h"
 #include "DbSymbolTable.h"
@@ -17,6 +19,15 @@ class VN_KERNEL_API CVnUtils {
   // A picture's width (width true) or height in millimetres expressed in a unit other than 0; the value
   // unchanged for a unit without a length.
   static double transformMMToUnit(double widthMM, double heightMM, OdDb::UnitsValue unit, bool width);
+  // The dynamic block definition a reference was made from; null for a reference to no dynamic block.
+  static OdDbObjectId GetDynBlockId(const OdDbBlockReferencePtr& reference);
+  // The length of one unit of an insert-units code (INSUNITS) in metres; 1 for unitless and unknown codes.
+  static double GetUnitScalingFactor(int units);
+  // The display name of an insert-units code.
+  static CVnString GetStringForUnitScalingFactor(int units);
+  // A colour as the host shows it, untranslated: "None" for no colour, "ByLayer", "ByBlock", the seven named
+  // indexes ("Red" ...), "Color n" for another index, "r,g,b" for a true colour.
+  static CVnString ColorToDisplayString(const OdCmColor& color);
 };
 
 // A lineweight as the listing shows it: its code, or ByLayer, ByBlock or Default.

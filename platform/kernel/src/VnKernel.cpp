@@ -88,6 +88,7 @@ const wchar_t* const CVnPropertyType::kTextStyleGUID = L"{VN-EDITOR-TEXTSTYLE}";
 const wchar_t* const CVnPropertyType::kWidthGUID = L"{VN-EDITOR-WIDTH}";
 const wchar_t* const CVnPropertyType::kHeightGUID = L"{VN-EDITOR-HEIGHT}";
 const wchar_t* const CVnPropertyType::kLineEditToolButtonGUID = L"{VN-EDITOR-LINEEDIT-TOOLBUTTON}";
+const wchar_t* const CVnPropertyType::kAttributeGUID = L"{VN-EDITOR-ATTRIBUTE}";
 const wchar_t* const CVnPropertyType::kColorGUID = L"{VN-EDITOR-COLOR}";
 const wchar_t* const CVnPropertyType::kDimStyleGUID = L"{VN-EDITOR-DIMSTYLE}";
 const wchar_t* const CVnPropertyType::kBackgroundColorGUID = L"{VN-EDITOR-BACKGROUNDCOLOR}";
@@ -451,6 +452,13 @@ void CVnView::GetUcs(OdGePoint3d& origin, OdGeVector3d& xAxis, OdGeVector3d& yAx
   yAxis = m_db->getUCSYDIR();
 }
 
+OdGeMatrix3d CVnView::GetCoordinateSystemMatrix() const {
+  OdGePoint3d origin;
+  OdGeVector3d xAxis, yAxis;
+  GetUcs(origin, xAxis, yAxis);
+  return OdGeMatrix3d().setCoordSystem(origin, xAxis, yAxis, xAxis.crossProduct(yAxis).normal());
+}
+
 void CVnView::SetUcs(const OdGePoint3d& origin, const OdGeVector3d& xAxis, const OdGeVector3d& yAxis) {
   m_own = true;
   m_origin = origin;
@@ -481,9 +489,11 @@ bool CVnUtils::SetHyperLink(OdDbObject* object, const CVnString& text) {
 
 // System services.
 
+const char* const CVnVariant::varies = "*VARIES*";
+
 int SystemServices::ShowMessageBox(const CVnString& text, const CVnString& caption, int) {
   m_messages.push_back(VnMessageRecord{caption, text});
-  return 0;
+  return m_nextAnswer < m_answers.size() ? m_answers[m_nextAnswer++] : 0;
 }
 
 void SystemServices::WriteCommandLine(const CVnString& text) {

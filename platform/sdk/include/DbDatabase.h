@@ -127,6 +127,9 @@ class OD_SDK_API OdDbDatabase : public OdRxObject {
     noteWrite();
     m_cvport = n;
   }
+  // The same for table styles: "ACAD_TABLESTYLE", whose "Standard" new tables take.
+  OdDbObjectId getTableStyleDictionaryId(bool createIfNotFound = true);
+  OdDbObjectId tablestyle() const;
 
   // Header values.
   int getLUNITS() const { return m_lunits; }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "DbDatabase.h"
+#include "TransformedPlane.h"
 
 OD_DB_DEFINE_MEMBERS(OdDbText, OdDbEntity)
 
@@ -107,4 +108,23 @@ void OdDbText::getBoundingPoints(OdGePoint3dArray& points) const {
 
 void OdDbText::fieldTextChanged(const OdString& propName, const OdString& text) {
   if (propName == L"TEXT") m_text = text;
+}
+
+OdResult OdDbText::transformBy(const OdGeMatrix3d& xform) {
+  assertWriteEnabled();
+  OdGeVector3d dir, up;
+  axes(dir, up);
+  OdGeVector3d newDir = OdGeVector3d(dir).transformBy(xform), newUp = OdGeVector3d(up).transformBy(xform);
+  OdGeVector3d normal;
+  double angle = 0.0;
+  if (!odTransformedPlane(newDir, newUp, normal, angle)) return eInvalidInput;
+  traceCall("transformBy");
+  const double along = newDir.length(), across = newUp.length();
+  m_normal = normal;
+  m_rotation = angle;
+  m_height *= across;
+  m_widthFactor *= along / across;
+  m_position.transformBy(xform);
+  m_alignment.transformBy(xform);
+  return eOk;
 }

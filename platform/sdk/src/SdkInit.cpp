@@ -59,6 +59,7 @@
 #include "DbSubDMesh.h"
 #include "DbSurface.h"
 #include "DbSymbolTable.h"
+#include "DbTable.h"
 #include "DbText.h"
 #include "DbTextStyleTable.h"
 #include "DbTextStyleTableRecord.h"
@@ -161,6 +162,12 @@ const ClassEntry kClasses[] = {
     {&OdDbMLeaderStyle::rxInit, &OdDbMLeaderStyle::rxUninit},
     {&OdDbMLeader::rxInit, &OdDbMLeader::rxUninit},
     {&OdDbBlockReference::rxInit, &OdDbBlockReference::rxUninit},
+    {&OdDbMInsertBlock::rxInit, &OdDbMInsertBlock::rxUninit},
+    {&OdDbBlockParameter::rxInit, &OdDbBlockParameter::rxUninit},
+    {&OdDbBlockFlipParameter::rxInit, &OdDbBlockFlipParameter::rxUninit},
+    {&OdDbDynBlockReferenceProperty::rxInit, &OdDbDynBlockReferenceProperty::rxUninit},
+    {&OdDbTable::rxInit, &OdDbTable::rxUninit},
+    {&OdDbTableStyle::rxInit, &OdDbTableStyle::rxUninit},
     {&OdDbFace::rxInit, &OdDbFace::rxUninit},
     {&OdDbSolid::rxInit, &OdDbSolid::rxUninit},
     {&OdDbTrace::rxInit, &OdDbTrace::rxUninit},
