@@ -442,6 +442,8 @@ class CellFormat : public vntest::ModuleTest {
     t->setFieldId(3, 2, 1, addField(L"%pr2", {}));
     t->setValue(4, 0, OdValue(3.5));
     t->setFieldId(4, 0, 0, addField(L"%pr9", {L"%au1", L"%au3"}));
+    t->setValue(4, 1, OdValue(4.5));
+    t->setFieldId(4, 1, 0, OdDbObjectId());
   }
 
   OdDbObjectId addField(const wchar_t* format, std::initializer_list<const wchar_t*> childFormats) {
@@ -487,6 +489,7 @@ TEST_F(CellFormat, ReadFromWhereTheContentKeepsIt) {
       {3, 2, 0, "%pr4"},      // a value beside a field
       {3, 2, 1, "%pr2"},      // a field without children
       {4, 0, 0, "%au1"},      // a field's first child
+      {4, 1, 0, ""},          // a field content without its field
       {9, 9, 0, "%au0"},      // outside the table: a new cell's
   };
   for (const Case& c : cases) EXPECT_EQ(read(c.row, c.column, c.content), c.format) << c.row << "," << c.column;
@@ -506,6 +509,7 @@ TEST_F(CellFormat, WrittenWhereItIsRead) {
       {2, 0, 0, 16, {"setValue(2,0)", "setCellType(2,0)", "setDataType(2,0,0)"}},
       // Its content locked, a cell without contents has nowhere to keep a format.
       {2, 0, 0, 1, {}},
+      {2, 0, 1, 0, {}},
       {2, 1, 0, 0, {"setValue(2,1,0)", "setDataFormat(2,1,0)"}},
       {2, 1, 0, 1, {"setDataFormat(2,1,0)"}},
       {2, 1, 0, 17, {}},
@@ -514,6 +518,7 @@ TEST_F(CellFormat, WrittenWhereItIsRead) {
       {3, 1, 0, 0, {"setDataFormat(3,1,0)"}},
       {3, 2, 1, 0, {"setFormat(%lu1)", "oddbEvaluateFields(255,1"}},
       {4, 0, 0, 17, {"setFormat(%lu1)", "oddbEvaluateFields(255,1"}},
+      {4, 1, 0, 0, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.row) + "," + std::to_string(c.column) + " state " + std::to_string(c.state));
