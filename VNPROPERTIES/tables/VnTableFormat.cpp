@@ -1,11 +1,11 @@
 #include "tables/VnTableFormat.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <climits>
 #include <cwchar>
 #include <cwctype>
 #include <iterator>
-#include <map>
 #include <string>
 
 #include "DbField.h"
@@ -302,12 +302,11 @@ void getFormatList(Type type, std::vector<CVnString>& list) {
 int getFormatIndexFromList(Type type, const CVnString& text) {
   std::vector<CVnString> list;
   getFormatList(type, list);
-  std::map<std::wstring, int> positions;
-  for (size_t i = 0; i < list.size(); ++i) positions.emplace(list[i].str(), static_cast<int>(i));
   std::wstring s = trimmed(text.str());
   replaceAll(s, vnFormatKeptPart(CVnString(s)).str(), std::wstring());
-  auto found = positions.find(s);
-  return found == positions.end() ? -1 : found->second;
+  // A text listed twice (a currency symbol that is also a code) answers its first position.
+  auto found = std::find_if(list.begin(), list.end(), [&](const CVnString& t) { return t.str() == s; });
+  return found == list.end() ? -1 : static_cast<int>(found - list.begin());
 }
 
 void getPrecisionList(Type type, int formatPosition, QStringList& list) {
