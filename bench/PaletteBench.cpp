@@ -30,6 +30,7 @@
 #include "DbBlockTableRecord.h"
 #include "DbCircle.h"
 #include "DbDiametricDimension.h"
+#include "DbDictionary.h"
 #include "DbDimStyleTableRecord.h"
 #include "DbDimension.h"
 #include "DbEllipse.h"
@@ -64,6 +65,8 @@
 #include "DbSpline.h"
 #include "DbSubDMesh.h"
 #include "DbSurface.h"
+#include "DbTable.h"
+#include "DbTableStyle.h"
 #include "DbText.h"
 #include "DbTextStyleTableRecord.h"
 #include "DbTrace.h"
@@ -1095,6 +1098,64 @@ void baselineMLeader(OdDbObject* o) {
     benchmark::DoNotOptimize(CVnVariant(v));
 }
 
+// A table's values outside cell editing: the drawing's table styles listed from their dictionary, the two
+// directions, the sizes, the insertion point in the working plane.
+void baselineTable(OdDbObject* o) {
+  OdDbTablePtr t = OdDbTable::cast(o);
+  WorkingPlaneConverter wp(t->database());
+  readCommon(t.get());
+  CVnVariantCollection styles;
+  OdDbObjectPtr dictObject = t->database()->getTableStyleDictionaryId(false).openObject();
+  if (OdDbDictionaryPtr dict = OdDbDictionary::cast(dictObject.get()))
+    for (unsigned i = 0; i < dict->numEntries(); ++i) {
+      OdDbObjectPtr styleObject = dict->idAt(i).openObject();
+      OdDbTableStylePtr style = OdDbTableStyle::cast(styleObject.get());
+      if (!style.isNull()) styles.Add(CVnVariant(CVnString(style->getName())), CVnVariant(dict->idAt(i)));
+    }
+  benchmark::DoNotOptimize(CVnVariant(styles));
+  CVnVariantCollection direction;
+  direction.Add(CVnVariant(CVnString(L"Down")), CVnVariant(1));
+  direction.Add(CVnVariant(CVnString(L"Up")), CVnVariant(0));
+  direction.SetCurrentIndex(t->flowDirection() == OdDb::kTtoB ? 0 : 1);
+  benchmark::DoNotOptimize(CVnVariant(direction));
+  for (int v : {int(t->numRows()), int(t->numColumns())}) benchmark::DoNotOptimize(CVnVariant(v));
+  for (double v : {t->width(), t->height()}) benchmark::DoNotOptimize(CVnVariant(v, true));
+  readPoint3(t->position(), wp);
+  benchmark::DoNotOptimize(CVnVariant(t->objectId()));
+}
+
+// A table style's cell styles, each setting read once into the lists the palette shows, tagged by the cell
+// style; the text style's name through its record.
+void baselineTableStyle(OdDbObject* o) {
+  OdDbTableStylePtr s = OdDbTableStyle::cast(o);
+  OdArray<OdString> names;
+  s->getCellStyles(names);
+  CVnVariantCollection align, background, color, height, textStyle, horizontal, vertical, grid, weight;
+  for (unsigned i = 0; i < names.size(); ++i) {
+    const OdString& n = names[i];
+    const CVnVariant tag(static_cast<int>(i));
+    align.Add(CVnVariant(s->alignment(n)), tag);
+    background.Add(CVnVariant(s->backgroundColor(n)), tag);
+    color.Add(CVnVariant(s->color(n)), tag);
+    height.Add(CVnVariant(s->textHeight(n), true), tag);
+    horizontal.Add(CVnVariant(s->margin(OdDb::kCellMarginLeft, n), true), tag);
+    vertical.Add(CVnVariant(s->margin(OdDb::kCellMarginTop, n), true), tag);
+    OdDbObjectPtr record = s->textStyle(n).openObject();
+    OdDbTextStyleTableRecordPtr style = OdDbTextStyleTableRecord::cast(record.get());
+    if (!style.isNull()) textStyle.Add(CVnVariant(CVnString(style->getName())), tag);
+    for (int line = 1; line <= 32; line *= 2) {
+      grid.Add(CVnVariant(s->gridColor(OdDb::GridLineType(line), n)), tag);
+      weight.Add(CVnVariant(int(s->gridLineWeight(OdDb::GridLineType(line), n))), tag);
+    }
+  }
+  for (const auto* c : {&align, &background, &color, &height, &textStyle, &horizontal, &vertical, &grid, &weight})
+    benchmark::DoNotOptimize(CVnVariant(*c));
+  CVnVariantCollection direction;
+  direction.Add(CVnVariant(int(s->flowDirection())), CVnVariant(0));
+  benchmark::DoNotOptimize(CVnVariant(direction));
+  benchmark::DoNotOptimize(CVnVariant(CVnString(s->getName())));
+}
+
 // A two-state row's list, straight from its flag.
 void readFlag(bool on) {
   CVnVariantCollection list;
@@ -1240,7 +1301,9 @@ const std::map<std::string, void (*)(OdDbObject*)> kBaselines = {
     {"OdDbOle2Frame", baselineOle2Frame},
     {"OdDbViewport", baselineViewport},
     {"OdDbViewportTableRecord", baselineViewportTableRecord},
-    {"OdDbLayerTableRecord", baselineLayer}};
+    {"OdDbLayerTableRecord", baselineLayer},
+    {"OdDbTable", baselineTable},
+    {"OdDbTableStyle", baselineTableStyle}};
 
 // Every key the drawing file binds for the object's class chain, read as the saver reads it: one copy of each class's
 // stored values, written once, in the binding.
