@@ -46,10 +46,14 @@ int toleranceDisplay(const T* d) {
   if (d->dimlim()) return 3;
   return 0;
 }
-// The display of a readable dimension; -1 for any other object.
-int toleranceDisplayOf(OdDbObject* o) {
-  CVnVariant v = vnGet<T>(o, [](T* d) { return CVnVariant(toleranceDisplay(d)); });
-  return v.IsEmpty() ? -1 : v.GetInt32();
+int readableDisplay(const OdDbObject* o) {
+  const bool readable = o && o->isKindOf(T::desc()) && o->isReadEnabled();
+  return readable ? toleranceDisplay(static_cast<const T*>(o)) : -1;
+}
+// The display of a readable dimension; -1 for any other object. The display row and the read-only tests of the
+// tolerance rows ask it in turn.
+int toleranceDisplayOf(const OdDbObject* o) {
+  return vnOncePerRequest<readableDisplay>(o);
 }
 
 int setTextPositionOrdinate(OdDbObject* o, const CVnVariant& v, int axis) {
@@ -145,7 +149,7 @@ int setDecimalSeparator(OdDbObject* o, CVnPropertyDescription*, const CVnVariant
 }
 
 CVnVariant getToleranceDisplay(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
-  return vnGet<T>(o, [](T* d) { return vnChoiceList(kToleranceDisplay, toleranceDisplay(d)); });
+  return vnGet<T>(o, [](T* d) { return vnChoiceList(kToleranceDisplay, toleranceDisplayOf(d)); });
 }
 
 int setToleranceDisplay(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
@@ -342,7 +346,7 @@ void CVnDimensionPE::GetPropertyNamesDynamic(OdDbObject* object, CVnPropertiesCo
   // The class's own row, found by address; a row of that name the class did not add, by its text.
   CVnPropertyDescriptionImpl* style = vnStaticRow(container, s_Names, rows(), "Dim style", "Misc");
   if (!style) style = vnFindRow(container, "Dim style", "Misc");
-  if (style) style->SetType(CVnPropertyTypeImpl(CVnVariant::kObjectId, CVnString(CVnPropertyType::kDimStyleGUID)));
+  if (style) vnRetype(style, CVnVariant::kObjectId, CVnPropertyType::kDimStyleGUID);
   addAnnotativeRows(object, container, s_Names, rows());
 }
 

@@ -67,7 +67,7 @@ bool sameIgnoringCase(const OdString& name, const wchar_t* key) {
 int vnArrowIndex(const OdDbObjectId& block, VnArrowReading reading) {
   OdDbBlockTableRecordPtr record = arrowBlock(block, reading);
   if (record.isNull()) return 0;
-  const OdString name = record->getName();
+  const OdString& name = record->getName();
   // Every table name starts with "_": another block is a custom one.
   if (name.isEmpty() || name.c_str()[0] != L'_') return kVnCustomArrow;
   for (int i = 0; i < kVnArrowCount; ++i)

@@ -29,6 +29,22 @@ bool VnPropertyPE<Self, Base, Sdk>::HasDynamicProperties() {
 template <class Self, class Base, class Sdk>
 void VnPropertyPE<Self, Base, Sdk>::GetPropertyNamesDynamic(OdDbObject*, CVnPropertiesContainerImpl*) {}
 
+template <auto F>
+auto vnOncePerRequest(const OdDbObject* object) {
+  using V = decltype(F(object));
+  struct Kept {
+    unsigned long long request = 0;
+    const OdDbObject* object = nullptr;
+    V value{};
+  };
+  static Kept kept;
+  const bool readOnly = object && object->isReadEnabled() && !object->isWriteEnabled();
+  if (readOnly && kept.request != 0 && kept.request == vnRequest() && kept.object == object) return kept.value;
+  V value = F(object);
+  kept = readOnly ? Kept{vnRequest(), object, value} : Kept();
+  return value;
+}
+
 template <class T, class F>
 CVnVariant vnGet(OdDbObject* object, F read) {
   T* p = object && object->isKindOf(T::desc()) ? static_cast<T*>(object) : nullptr;

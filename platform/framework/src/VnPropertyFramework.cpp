@@ -7,9 +7,11 @@ CVnPropertiesContainerImpl::~CVnPropertiesContainerImpl() {
 }
 
 void CVnPropertiesContainerImpl::Add(const VnDescriptionArray& descriptions) {
-  // Each level of the class chain adds its rows at once: one allocation for them, room left for more.
+  // Each level of the class chain adds its rows at once; the first takes room for the rows of a long class chain,
+  // so that most requests allocate once.
+  constexpr size_t kFirstRoom = 128;
   if (m_items.capacity() < m_items.size() + descriptions.size())
-    m_items.reserve(std::max<size_t>(2 * m_items.capacity(), m_items.size() + descriptions.size() + 16));
+    m_items.reserve(std::max<size_t>({2 * m_items.capacity(), m_items.size() + descriptions.size() + 16, kFirstRoom}));
   for (CVnPropertyDescription* d : descriptions) m_items.push_back(Item{d, false});
 }
 
@@ -24,7 +26,7 @@ CVnPropertyDescription* CVnPropertiesContainerImpl::GetByName(const CVnString& n
 }
 
 CVnPropertyDescription* CVnPropertiesContainerImpl::GetAt(int i) const {
-  if (i < 0 || i >= GetCount()) throw OdError_InvalidIndex();
+  if (i < 0 || static_cast<size_t>(i) >= m_items.size()) throw OdError_InvalidIndex();
   return m_items[static_cast<size_t>(i)].desc;
 }
 
