@@ -392,8 +392,9 @@ size_t rowIndex(const VnRowTable& table, const char* nameKey, const char* catego
   static size_t next = 0;
   auto holds = [&](size_t i) {
     const VnRow& row = table.rows[i];
-    return row.name && row.category && std::strcmp(row.name, nameKey) == 0 &&
-           std::strcmp(row.category, categoryKey) == 0;
+    // The keys are mostly the very literals the table holds.
+    return row.name && row.category && (row.name == nameKey || std::strcmp(row.name, nameKey) == 0) &&
+           (row.category == categoryKey || std::strcmp(row.category, categoryKey) == 0);
   };
   for (const Asked& a : asked)
     if (a.rows == table.rows && a.name == nameKey && a.category == categoryKey && a.index < table.count &&
