@@ -188,9 +188,12 @@ int setAltPrecision(OdDbObject* o, CVnPropertyDescription* desc, const CVnVarian
   return vnframe::setChoice<T, &T::setDimaltd, &kVnDecimalSamples>(o, desc, v, x);
 }
 
+bool altUnitsOff(const OdDbObject* o) {
+  return o && o->isKindOf(OdDbDimension::desc()) && !static_cast<const OdDbDimension*>(o)->dimalt();
+}
+// Asked by every alternate-unit row of a palette.
 bool isAltRowReadOnly(OdDbObject* o, CVnPropertyDescription*) {
-  OdDbDimensionPtr d = OdDbDimension::cast(o);
-  return !d.isNull() && !d->dimalt();
+  return vnOncePerRequest<altUnitsOff>(o);
 }
 
 }  // namespace

@@ -55,11 +55,24 @@ OdDbBlockTableRecordPtr arrowBlock(const OdDbObjectId& block, VnArrowReading rea
   return OdDbBlockTableRecordPtr(o);  // another class raises the SDK's class error
 }
 
-// Case-insensitive equality of a block name and a table name, without copies of either.
+// Whether two ASCII characters differ in every locale's lower case: they differ even folded, and neither is an I,
+// which some locales lower otherwise.
+bool differInEveryCase(wchar_t a, wchar_t b) {
+  auto folded = [](wchar_t c) { return c >= L'A' && c <= L'Z' ? static_cast<wchar_t>(c - L'A' + L'a') : c; };
+  auto isI = [](wchar_t c) { return c == L'I' || c == L'i'; };
+  return a < 0x80 && b < 0x80 && folded(a) != folded(b) && !isI(a) && !isI(b);
+}
+
+// Case-insensitive equality of a block name and a table name, without copies of either; the locale is asked only
+// for characters that may be the same letter.
 bool sameIgnoringCase(const OdString& name, const wchar_t* key) {
   const wchar_t* a = name.c_str();
-  for (; *a && *key; ++a, ++key)
-    if (*a != *key && std::towlower(static_cast<wint_t>(*a)) != std::towlower(static_cast<wint_t>(*key))) return false;
+  for (; *a && *key; ++a, ++key) {
+    if (*a == *key) continue;
+    if (differInEveryCase(*a, *key) ||
+        std::towlower(static_cast<wint_t>(*a)) != std::towlower(static_cast<wint_t>(*key)))
+      return false;
+  }
   return *a == *key;
 }
 }  // namespace

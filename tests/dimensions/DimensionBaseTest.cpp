@@ -421,6 +421,10 @@ TEST_F(DimensionBase, ToleranceRowsFollowWritesWithinOneRequest) {
     EXPECT_EQ(readOnlyRow("Tolerance limit lower"), s.lowerReadOnly) << s.shows;
     EXPECT_EQ(readOnlyRow("Tolerance limit upper"), s.upperReadOnly) << s.shows;
   }
+  for (int alt : {1, 0, 1}) {
+    EXPECT_EQ(set(o.get(), rows.byKey("Alt enabled"), element(L"x", alt)), 5100) << alt;
+    for (const char* row : {"Alt format", "Alt precision"}) EXPECT_EQ(readOnlyRow(row), alt == 0) << row << alt;
+  }
   o.release();
   edit(id, [](OdDbDimension* d) {
     d->setDimgap(0.09);
