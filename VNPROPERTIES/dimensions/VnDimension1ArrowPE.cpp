@@ -102,8 +102,8 @@ int setCenterMarkSize(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& 
 }
 
 bool isCenterMarkSizeReadOnly(OdDbObject* o, CVnPropertyDescription*) {
-  OdDbDimensionPtr d = OdDbDimension::cast(o);
-  return !d.isNull() && d->dimcen() == 0.0;
+  const OdDbDimension* d = vnAs<OdDbDimension>(o);
+  return d && d->dimcen() == 0.0;
 }
 
 CVnVariant getExtLine(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
@@ -144,8 +144,8 @@ int setFractionalType(OdDbObject* o, CVnPropertyDescription* desc, const CVnVari
 }
 
 bool isFractionalTypeReadOnly(OdDbObject* o, CVnPropertyDescription*) {
-  OdDbDimensionPtr d = OdDbDimension::cast(o);
-  return !d.isNull() && d->dimlunit() != 4 && d->dimlunit() != 5;
+  const OdDbDimension* d = vnAs<OdDbDimension>(o);
+  return d && d->dimlunit() != 4 && d->dimlunit() != 5;
 }
 
 CVnVariant getDimunits(OdDbObject* o, CVnPropertyDescription* desc, const CVnVariant& x) {
@@ -189,7 +189,8 @@ int setAltPrecision(OdDbObject* o, CVnPropertyDescription* desc, const CVnVarian
 }
 
 bool altUnitsOff(const OdDbObject* o) {
-  return o && o->isKindOf(OdDbDimension::desc()) && !static_cast<const OdDbDimension*>(o)->dimalt();
+  const OdDbDimension* d = vnAs<OdDbDimension>(o);
+  return d && !d->dimalt();
 }
 // Asked by every alternate-unit row of a palette.
 bool isAltRowReadOnly(OdDbObject* o, CVnPropertyDescription*) {

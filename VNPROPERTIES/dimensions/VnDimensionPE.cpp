@@ -47,8 +47,8 @@ int toleranceDisplay(const T* d) {
   return 0;
 }
 int readableDisplay(const OdDbObject* o) {
-  const bool readable = o && o->isKindOf(T::desc()) && o->isReadEnabled();
-  return readable ? toleranceDisplay(static_cast<const T*>(o)) : -1;
+  const T* d = vnAs<T>(o);
+  return d && d->isReadEnabled() ? toleranceDisplay(d) : -1;
 }
 // The display of a readable dimension; -1 for any other object. The display row and the read-only tests of the
 // tolerance rows ask it in turn.
@@ -133,10 +133,10 @@ int setOverride(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, con
 }
 
 bool isOverrideReadOnly(OdDbObject* o, CVnPropertyDescription*) {
-  OdDbDimensionPtr d = OdDbDimension::cast(o);
+  const OdDbDimension* d = vnAs<OdDbDimension>(o);
   ConstraintUtils* utils = GetConstraintUtils();
   DimConstraintService* service = utils ? utils->GetDimConstraintService() : nullptr;
-  return !d.isNull() && service && service->IsTextOverrideLocked(d->database());
+  return d && service && service->IsTextOverrideLocked(d->database());
 }
 
 int setDecimalSeparator(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {

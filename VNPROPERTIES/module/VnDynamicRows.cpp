@@ -32,7 +32,7 @@ CVnString shownName(const VnRow& row) {
 }
 
 bool serves(const VnDynamicTable& table, const OdDbObject* object) {
-  return !table.served || (object && object->isKindOf(table.served()));
+  return !table.served || vnIsKindOf(object, table.served());
 }
 
 bool shownFor(const OdDbObject* object, VnAvailability available, bool shownOnly) {

@@ -141,6 +141,17 @@ bool vnAddStaticNames(const OdRxClass* selfClass, const OdRxClass* sdkClass, VnD
 // Counts the requests for rows: every request of a palette starts a new one. What the rows read from the drawing
 // beside the object (its linetype list) may be read once per request and kept for the request's other rows.
 unsigned long long vnRequest();
+// Whether the object is of the class or one derived from it, as isKindOf; an object of the class itself is known
+// without the walk up its classes.
+inline bool vnIsKindOf(const OdDbObject* object, const OdRxClass* c) {
+  const OdRxClass* own = object ? object->isA() : nullptr;
+  return own && (own == c || own->isDerivedFrom(c));
+}
+// The object as a T, or null for an object of another class: a read-only test's cast without a reference counted.
+template <class T>
+const T* vnAs(const OdDbObject* object) {
+  return vnIsKindOf(object, T::desc()) ? static_cast<const T*>(object) : nullptr;
+}
 // What F answers for the object, asked once per request: the request's later calls for the same object take the
 // answer while the object is open for read only, which nothing can have changed. Another object, an object open
 // for write, or a new request asks F again.

@@ -47,14 +47,14 @@ auto vnOncePerRequest(const OdDbObject* object) {
 
 template <class T, class F>
 CVnVariant vnGet(OdDbObject* object, F read) {
-  T* p = object && object->isKindOf(T::desc()) ? static_cast<T*>(object) : nullptr;
+  T* p = vnIsKindOf(object, T::desc()) ? static_cast<T*>(object) : nullptr;
   if (!p || !p->isReadEnabled()) return CVnVariant();
   return read(p);
 }
 
 template <class T, class F>
 int vnSet(OdDbObject* object, const CVnVariant& value, CVnVariant::Type type, F write) {
-  T* p = object && object->isKindOf(T::desc()) ? static_cast<T*>(object) : nullptr;
+  T* p = vnIsKindOf(object, T::desc()) ? static_cast<T*>(object) : nullptr;
   if (!p || !p->isWriteEnabled() || value.GetType() != type) return kVnSetRefused;
   return write(p);
 }
