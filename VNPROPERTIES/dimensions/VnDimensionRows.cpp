@@ -1,6 +1,7 @@
 #include "dimensions/VnDimensionRows.h"
 
 #include <cwctype>
+#include <string>
 
 #include "DbBlockTableRecord.h"
 
@@ -233,6 +234,13 @@ OdString vnPostPart(const OdString& text, VnPost kind, bool prefix) {
   int at = text.find(markerOf(kind));
   if (at < 0) return prefix ? OdString() : text;
   return prefix ? text.left(at) : text.mid(at + 2);
+}
+
+CVnString vnPostText(const OdString& text, VnPost kind, bool prefix) {
+  const int at = text.find(markerOf(kind));
+  if (at < 0) return prefix ? CVnString() : CVnString(text);
+  const wchar_t* s = text.c_str();
+  return prefix ? CVnString(std::wstring(s, s + at)) : CVnString(std::wstring(s + at + 2));
 }
 
 OdString vnPostWith(const OdString& text, VnPost kind, bool prefix, const OdString& part) {
