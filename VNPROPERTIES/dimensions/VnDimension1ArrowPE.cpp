@@ -102,8 +102,8 @@ int setCenterMarkSize(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& 
 }
 
 bool isCenterMarkSizeReadOnly(OdDbObject* o, CVnPropertyDescription*) {
-  OdDbDimensionPtr d = OdDbDimension::cast(o);
-  return !d.isNull() && d->dimcen() == 0.0;
+  const OdDbDimension* d = vnAs<OdDbDimension>(o);
+  return d && d->dimcen() == 0.0;
 }
 
 CVnVariant getExtLine(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
@@ -144,8 +144,8 @@ int setFractionalType(OdDbObject* o, CVnPropertyDescription* desc, const CVnVari
 }
 
 bool isFractionalTypeReadOnly(OdDbObject* o, CVnPropertyDescription*) {
-  OdDbDimensionPtr d = OdDbDimension::cast(o);
-  return !d.isNull() && d->dimlunit() != 4 && d->dimlunit() != 5;
+  const OdDbDimension* d = vnAs<OdDbDimension>(o);
+  return d && d->dimlunit() != 4 && d->dimlunit() != 5;
 }
 
 CVnVariant getDimunits(OdDbObject* o, CVnPropertyDescription* desc, const CVnVariant& x) {
@@ -188,9 +188,13 @@ int setAltPrecision(OdDbObject* o, CVnPropertyDescription* desc, const CVnVarian
   return vnframe::setChoice<T, &T::setDimaltd, &kVnDecimalSamples>(o, desc, v, x);
 }
 
+bool altUnitsOff(const OdDbObject* o) {
+  const OdDbDimension* d = vnAs<OdDbDimension>(o);
+  return d && !d->dimalt();
+}
+// Asked by every alternate-unit row of a palette.
 bool isAltRowReadOnly(OdDbObject* o, CVnPropertyDescription*) {
-  OdDbDimensionPtr d = OdDbDimension::cast(o);
-  return !d.isNull() && !d->dimalt();
+  return vnOncePerRequest<altUnitsOff>(o);
 }
 
 }  // namespace

@@ -117,6 +117,6 @@ VnRowTable CVnDimension2ArrowPE::rows() {
 }
 
 bool CVnDimension2ArrowPE::IsExtLineFixedLengthReadOnly(OdDbObject* o, CVnPropertyDescription*) {
-  OdDbDimensionPtr d = OdDbDimension::cast(o);
-  return !d.isNull() && !d->getExtLineFixLenEnable();
+  const OdDbDimension* d = vnAs<OdDbDimension>(o);
+  return d && !d->getExtLineFixLenEnable();
 }

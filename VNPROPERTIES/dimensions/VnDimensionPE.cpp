@@ -46,10 +46,14 @@ int toleranceDisplay(const T* d) {
   if (d->dimlim()) return 3;
   return 0;
 }
-// The display of a readable dimension; -1 for any other object.
-int toleranceDisplayOf(OdDbObject* o) {
-  CVnVariant v = vnGet<T>(o, [](T* d) { return CVnVariant(toleranceDisplay(d)); });
-  return v.IsEmpty() ? -1 : v.GetInt32();
+int readableDisplay(const OdDbObject* o) {
+  const T* d = vnAs<T>(o);
+  return d && d->isReadEnabled() ? toleranceDisplay(d) : -1;
+}
+// The display of a readable dimension; -1 for any other object. The display row and the read-only tests of the
+// tolerance rows ask it in turn.
+int toleranceDisplayOf(const OdDbObject* o) {
+  return vnOncePerRequest<readableDisplay>(o);
 }
 
 int setTextPositionOrdinate(OdDbObject* o, const CVnVariant& v, int axis) {
@@ -129,10 +133,10 @@ int setOverride(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, con
 }
 
 bool isOverrideReadOnly(OdDbObject* o, CVnPropertyDescription*) {
-  OdDbDimensionPtr d = OdDbDimension::cast(o);
+  const OdDbDimension* d = vnAs<OdDbDimension>(o);
   ConstraintUtils* utils = GetConstraintUtils();
   DimConstraintService* service = utils ? utils->GetDimConstraintService() : nullptr;
-  return !d.isNull() && service && service->IsTextOverrideLocked(d->database());
+  return d && service && service->IsTextOverrideLocked(d->database());
 }
 
 int setDecimalSeparator(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
@@ -145,7 +149,7 @@ int setDecimalSeparator(OdDbObject* o, CVnPropertyDescription*, const CVnVariant
 }
 
 CVnVariant getToleranceDisplay(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
-  return vnGet<T>(o, [](T* d) { return vnChoiceList(kToleranceDisplay, toleranceDisplay(d)); });
+  return vnGet<T>(o, [](T* d) { return vnChoiceList(kToleranceDisplay, toleranceDisplayOf(d)); });
 }
 
 int setToleranceDisplay(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
@@ -342,7 +346,7 @@ void CVnDimensionPE::GetPropertyNamesDynamic(OdDbObject* object, CVnPropertiesCo
   // The class's own row, found by address; a row of that name the class did not add, by its text.
   CVnPropertyDescriptionImpl* style = vnStaticRow(container, s_Names, rows(), "Dim style", "Misc");
   if (!style) style = vnFindRow(container, "Dim style", "Misc");
-  if (style) style->SetType(CVnPropertyTypeImpl(CVnVariant::kObjectId, CVnString(CVnPropertyType::kDimStyleGUID)));
+  if (style) vnRetype(style, CVnVariant::kObjectId, CVnPropertyType::kDimStyleGUID);
   addAnnotativeRows(object, container, s_Names, rows());
 }
 

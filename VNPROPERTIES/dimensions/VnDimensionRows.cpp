@@ -1,6 +1,7 @@
 #include "dimensions/VnDimensionRows.h"
 
 #include <cwctype>
+#include <string>
 
 #include "DbBlockTableRecord.h"
 
@@ -55,11 +56,24 @@ OdDbBlockTableRecordPtr arrowBlock(const OdDbObjectId& block, VnArrowReading rea
   return OdDbBlockTableRecordPtr(o);  // another class raises the SDK's class error
 }
 
-// Case-insensitive equality of a block name and a table name, without copies of either.
+// Whether two ASCII characters differ in every locale's lower case: they differ even folded, and neither is an I,
+// which some locales lower otherwise.
+bool differInEveryCase(wchar_t a, wchar_t b) {
+  auto folded = [](wchar_t c) { return c >= L'A' && c <= L'Z' ? static_cast<wchar_t>(c - L'A' + L'a') : c; };
+  auto isI = [](wchar_t c) { return c == L'I' || c == L'i'; };
+  return a < 0x80 && b < 0x80 && folded(a) != folded(b) && !isI(a) && !isI(b);
+}
+
+// Case-insensitive equality of a block name and a table name, without copies of either; the locale is asked only
+// for characters that may be the same letter.
 bool sameIgnoringCase(const OdString& name, const wchar_t* key) {
   const wchar_t* a = name.c_str();
-  for (; *a && *key; ++a, ++key)
-    if (*a != *key && std::towlower(static_cast<wint_t>(*a)) != std::towlower(static_cast<wint_t>(*key))) return false;
+  for (; *a && *key; ++a, ++key) {
+    if (*a == *key) continue;
+    if (differInEveryCase(*a, *key) ||
+        std::towlower(static_cast<wint_t>(*a)) != std::towlower(static_cast<wint_t>(*key)))
+      return false;
+  }
   return *a == *key;
 }
 }  // namespace
@@ -67,7 +81,7 @@ bool sameIgnoringCase(const OdString& name, const wchar_t* key) {
 int vnArrowIndex(const OdDbObjectId& block, VnArrowReading reading) {
   OdDbBlockTableRecordPtr record = arrowBlock(block, reading);
   if (record.isNull()) return 0;
-  const OdString name = record->getName();
+  const OdString& name = record->getName();
   // Every table name starts with "_": another block is a custom one.
   if (name.isEmpty() || name.c_str()[0] != L'_') return kVnCustomArrow;
   for (int i = 0; i < kVnArrowCount; ++i)
@@ -220,6 +234,13 @@ OdString vnPostPart(const OdString& text, VnPost kind, bool prefix) {
   int at = text.find(markerOf(kind));
   if (at < 0) return prefix ? OdString() : text;
   return prefix ? text.left(at) : text.mid(at + 2);
+}
+
+CVnString vnPostText(const OdString& text, VnPost kind, bool prefix) {
+  const int at = text.find(markerOf(kind));
+  if (at < 0) return prefix ? CVnString() : CVnString(text);
+  const wchar_t* s = text.c_str();
+  return prefix ? CVnString(std::wstring(s, s + at)) : CVnString(std::wstring(s + at + 2));
 }
 
 OdString vnPostWith(const OdString& text, VnPost kind, bool prefix, const OdString& part) {

@@ -55,6 +55,8 @@ VnSamples vnAlternateSamplesOfRow(int row);
 // stays the whole text.
 enum class VnPost { kPrimary, kAlternate };
 OdString vnPostPart(const OdString& text, VnPost kind, bool prefix);
+// The same part as the row shows it, made without a copy between.
+CVnString vnPostText(const OdString& text, VnPost kind, bool prefix);
 OdString vnPostWith(const OdString& text, VnPost kind, bool prefix, const OdString& part);
 
 // Two-state lists of dimension variables: the entry with tag 1 (variable on) first.
@@ -101,7 +103,7 @@ CVnVariant getSeparator(OdDbObject* o, CVnPropertyDescription*, const CVnVariant
 }
 template <class T, auto Get, VnPost K, bool Prefix>
 CVnVariant getPost(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
-  return vnGet<T>(o, [](T* p) { return CVnVariant(CVnString(vnPostPart((p->*Get)(), K, Prefix))); });
+  return vnGet<T>(o, [](T* p) { return CVnVariant(vnPostText((p->*Get)(), K, Prefix)); });
 }
 template <class T, auto Get, auto Set, VnPost K, bool Prefix>
 int setPost(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {

@@ -18,9 +18,18 @@ const wchar_t* const kArrowNames[] = {L"",          L"ClosedBlank", L"Closed",  
                                       L"BoxFilled", L"DatumBlank",  L"DatumFilled", L"Integral", L"None"};
 constexpr int kOtherArrow = 21;
 
+// The value an element row showed last, kept with what it was made of: a palette of the same style, or of styles
+// with the same arrows, shows the same element again without making it.
+struct KeptElement {
+  OdString text;
+  int index = -1;
+  CVnVariant value;
+};
+
 template <auto Get>
 CVnVariant getArrow(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
   return vnGet<R>(o, [](R* r) {
+    static KeptElement kept;
     OdString name = OdDmUtil::arrowName((r->*Get)());
     int index = kOtherArrow;
     for (int i = 0; i < static_cast<int>(sizeof kArrowNames / sizeof kArrowNames[0]); ++i)
@@ -28,7 +37,10 @@ CVnVariant getArrow(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
         index = i;
         break;
       }
-    return CVnVariant(CVnVariantCollectionElement(CVnVariant(CVnString(name)), CVnVariant(index)));
+    if (kept.value.IsEmpty() || kept.index != index || kept.text != name)
+      kept = KeptElement{name, index,
+                         CVnVariant(CVnVariantCollectionElement(CVnVariant(CVnString(name)), CVnVariant(index)))};
+    return kept.value;
   });
 }
 
@@ -36,9 +48,13 @@ template <bool (*F)(const R*)>
 CVnVariant getYes(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
   return vnGet<R>(o, [](R* r) { return CVnVariant(vnYesNoText(F(r))); });
 }
-// Alternate units below the primary ones: DIMPOST holds the line break "\\X".
+// Alternate units below the primary ones: DIMPOST holds the line break "\\X". Two rows ask it.
+bool postBreaks(const OdDbObject* o) {
+  const R* r = vnAs<R>(o);
+  return r && r->dimpost().find(L"\\X") >= 0;
+}
 bool belowPrimary(const R* r) {
-  return r->dimpost().find(L"\\X") >= 0;
+  return vnOncePerRequest<postBreaks>(r);
 }
 bool afterPrimary(const R* r) {
   return !belowPrimary(r);
@@ -86,8 +102,17 @@ CVnVariant getRecordId(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&
 
 CVnVariant getFixedLength(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
   return vnGet<R>(o, [](R* r) {
-    return CVnVariant(
-        CVnVariantCollectionElement(CVnVariant(vnYesNoText(r->dimfxlon())), CVnVariant(r->dimfxl(), true)));
+    struct Kept {
+      CVnString text;
+      double length = 0.0;
+      CVnVariant value;
+    };
+    static Kept kept;
+    const CVnString text = vnYesNoText(r->dimfxlon());
+    const double length = r->dimfxl();
+    if (kept.value.IsEmpty() || kept.text != text || !vnSameBits(&kept.length, &length, 1))
+      kept = Kept{text, length, CVnVariant(CVnVariantCollectionElement(CVnVariant(text), CVnVariant(length, true)))};
+    return kept.value;
   });
 }
 

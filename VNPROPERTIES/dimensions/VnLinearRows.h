@@ -6,11 +6,11 @@
 
 template <class K, VnGetMethod Get>
 CVnVariant vnKindGet(OdDbObject* o, CVnPropertyDescription* d, const CVnVariant& x) {
-  return OdSmartPtr<K>(K::cast(o)).isNull() ? CVnVariant() : Get(o, d, x);
+  return vnIsKindOf(o, K::desc()) ? Get(o, d, x) : CVnVariant();
 }
 template <class K, VnSetMethod Set>
 int vnKindSet(OdDbObject* o, CVnPropertyDescription* d, const CVnVariant& v, const CVnVariant& x) {
-  return OdSmartPtr<K>(K::cast(o)).isNull() ? kVnSetRefused : Set(o, d, v, x);
+  return vnIsKindOf(o, K::desc()) ? Set(o, d, v, x) : kVnSetRefused;
 }
 
 // The rows, for the dimension base and for the aligned, rotated, arc-length and ordinate kinds.

@@ -42,7 +42,7 @@ VnRowTable CVnFcfPE::rows() {
 
 void CVnFcfPE::GetPropertyNamesDynamic(OdDbObject* object, CVnPropertiesContainerImpl* container) {
   if (CVnPropertyDescriptionImpl* style = vnStaticRow(container, s_Names, rows(), "Dim style", "Misc"))
-    style->SetType(CVnPropertyTypeImpl(CVnVariant::kObjectId, CVnString(CVnPropertyType::kDimStyleGUID)));
+    vnRetype(style, CVnVariant::kObjectId, CVnPropertyType::kDimStyleGUID);
   addAnnotativeRows(object, container, s_Names, rows());
 }
 

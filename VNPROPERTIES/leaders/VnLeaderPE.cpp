@@ -131,7 +131,7 @@ VnRowTable CVnLeaderPE::rows() {
 
 void CVnLeaderPE::GetPropertyNamesDynamic(OdDbObject* object, CVnPropertiesContainerImpl* container) {
   if (CVnPropertyDescriptionImpl* style = vnStaticRow(container, s_Names, rows(), "DimStyle", "Misc"))
-    style->SetType(CVnPropertyTypeImpl(CVnVariant::kObjectId, CVnString(CVnPropertyType::kDimStyleGUID)));
+    vnRetype(style, CVnVariant::kObjectId, CVnPropertyType::kDimStyleGUID);
   addAnnotativeRows(object, container, s_Names, rows());
 }
 

@@ -300,8 +300,7 @@ CVnVariant getRotation(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&
   return vnGet<T>(o, [](T* m) {
     const M* text = m->mtextContent();
     if (!text) return CVnVariant();
-    bool follows = false;
-    if (CVnObjectAnnotationContext::IsAnnotative(m->objectId(), &follows) && follows) return CVnVariant(0.0, true);
+    if (vnRotationFollowsSheet(m)) return CVnVariant(0.0, true);
     // Not brought back into [0, 2pi): the palette shows the difference as it is.
     return CVnVariant(vnPositiveAngle(text->rotation()) - vnWorkingPlaneAngle(m), true);
   });
@@ -518,7 +517,7 @@ VnRowTable CVnMLeaderPE::rows() {
 
 void CVnMLeaderPE::GetPropertyNamesDynamic(OdDbObject* object, CVnPropertiesContainerImpl* container) {
   if (CVnPropertyDescriptionImpl* style = vnStaticRow(container, s_Names, rows(), "Multi leader Style", "Misc"))
-    style->SetType(CVnPropertyTypeImpl(CVnVariant::kObjectId, CVnString(CVnPropertyType::kMLeaderStyleGUID)));
+    vnRetype(style, CVnVariant::kObjectId, CVnPropertyType::kMLeaderStyleGUID);
   vnAddDynamicRows<mleaderRows>(object, container);
 }
 

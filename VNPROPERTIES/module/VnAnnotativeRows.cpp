@@ -7,6 +7,17 @@ bool vnIsAnnotative(const OdDbObject* object) {
   return object && CVnObjectAnnotationContext::IsAnnotative(object->objectId(), nullptr);
 }
 
+namespace {
+bool followsSheet(const OdDbObject* object) {
+  bool follows = false;
+  return object && CVnObjectAnnotationContext::IsAnnotative(object->objectId(), &follows) && follows;
+}
+}  // namespace
+
+bool vnRotationFollowsSheet(const OdDbObject* object) {
+  return vnOncePerRequest<followsSheet>(object);
+}
+
 double vnSheetSize(const OdDbObject* object, double stored) {
   double factor = 1.0;
   // The drawing's entry of its current scale: no scale object is made for a read.

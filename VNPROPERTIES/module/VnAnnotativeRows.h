@@ -7,6 +7,9 @@
 
 // Whether the annotation services treat the object as annotative.
 bool vnIsAnnotative(const OdDbObject* object);
+// Whether the object is annotative with its orientation following the sheet, which fixes its rotation; asked once
+// per request for the rotation row's value and read-only test.
+bool vnRotationFollowsSheet(const OdDbObject* object);
 // A stored size as shown on the sheet: times the current annotation scale's factor, when the drawing
 // has that scale and its factor is usable.
 double vnSheetSize(const OdDbObject* object, double stored);

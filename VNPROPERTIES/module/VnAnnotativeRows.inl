@@ -29,12 +29,12 @@ struct Accessors {
   }
 
   static CVnVariant getAnnotative(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
-    if (Sdk::cast(o).isNull()) return CVnVariant();
+    if (!vnIsKindOf(o, Sdk::desc())) return CVnVariant();
     return vnYesNoList(vnIsAnnotative(o));
   }
 
   static int setAnnotative(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
-    if (Sdk::cast(o).isNull() || v.GetType() != CVnVariant::kCollectionElement) return kVnSetRefused;
+    if (!vnIsKindOf(o, Sdk::desc()) || v.GetType() != CVnVariant::kCollectionElement) return kVnSetRefused;
     int tag = vnChosenTag(v);
     if constexpr (Traits::kSwitchesDirectly) {
       Traits::switchAnnotative(static_cast<Sdk*>(o), tag == 1);
@@ -66,7 +66,7 @@ struct Accessors {
   }
 
   static CVnVariant getMatchOrientation(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
-    if (Sdk::cast(o).isNull()) return CVnVariant();
+    if (!vnIsKindOf(o, Sdk::desc())) return CVnVariant();
     return vnYesNoList(vnannotative::matchOrientation(o));
   }
 

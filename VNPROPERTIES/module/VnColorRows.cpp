@@ -7,13 +7,23 @@
 
 namespace {
 // The last drawing's list, one variant per current entry. A palette reads it for several rows of each object,
-// and nothing tells the module of a linetype added, erased or renamed: each read walks the table again and
-// compares ids and names, and only the collection is not built again while they are all the same.
+// and nothing tells the module of a linetype added, erased or renamed: the first read of each request walks the
+// table again and compares ids and names, the request's other reads take the records so checked, and only the
+// collection is not built again while they are all the same.
 struct LinetypeLists {
   const OdDbDatabase* db = nullptr;
   std::vector<std::pair<OdDbObjectId, OdString>> records;
   std::vector<CVnVariant> byIndex;
+  // The request in which the records were last checked against the table; 0 for none.
+  unsigned long long checked = 0;
 };
+
+// The position of the record in the checked list; the first one for an id it lacks.
+int positionOf(const LinetypeLists& kept, const OdDbObjectId& current) {
+  for (size_t i = 0; i < kept.records.size(); ++i)
+    if (kept.records[i].first == current) return static_cast<int>(i);
+  return 0;
+}
 
 CVnVariant madeList(const std::vector<std::pair<OdDbObjectId, OdString>>& records, int index) {
   CVnVariantCollection list;
@@ -25,6 +35,13 @@ CVnVariant madeList(const std::vector<std::pair<OdDbObjectId, OdString>>& record
 
 CVnVariant vnLinetypeList(const OdDbDatabase* db, const OdDbObjectId& current) {
   static LinetypeLists kept;
+  if (db && db == kept.db && kept.checked != 0 && kept.checked == vnRequest() && !kept.records.empty()) {
+    const int at = positionOf(kept, current);
+    CVnVariant& list = kept.byIndex[static_cast<size_t>(at)];
+    if (list.IsEmpty()) list = madeList(kept.records, at);
+    return list;
+  }
+  kept.checked = 0;
   int index = 0;
   OdDbSymbolTablePtr table =
       db ? OdDbSymbolTable::cast(db->getLinetypeTableId().openObject(OdDb::kForRead).get()) : OdDbSymbolTablePtr();
@@ -62,6 +79,7 @@ CVnVariant vnLinetypeList(const OdDbDatabase* db, const OdDbObjectId& current) {
     kept.db = db;
   }
   if (count == 0) return madeList(kept.records, index);
+  kept.checked = vnRequest();
   CVnVariant& list = kept.byIndex[static_cast<size_t>(index)];
   if (list.IsEmpty()) list = madeList(kept.records, index);
   return list;

@@ -32,23 +32,36 @@ CVnString shownName(const VnRow& row) {
 }
 
 bool serves(const VnDynamicTable& table, const OdDbObject* object) {
-  return !table.served || (object && object->isKindOf(table.served()));
+  return !table.served || vnIsKindOf(object, table.served());
+}
+
+bool shownFor(const OdDbObject* object, VnAvailability available, bool shownOnly) {
+  return !shownOnly || !available || available(object);
+}
+
+// rowOf for a description that is not the table's own plain one.
+const VnRow* otherRowOf(const VnDynamicTable& table, const OdDbObject* object, const CVnPropertyDescription* desc,
+                        bool shownOnly) {
+  auto* own = dynamic_cast<const VnDynamicDescription*>(desc);
+  if (own && own->table == &table) return shownFor(object, own->available, shownOnly) ? &own->row : nullptr;
+  CVnString name = desc->GetName();
+  for (const VnDynamicRow& e : table)
+    if (!e.build && e.row.name && name == shownName(e.row) && shownFor(object, e.available, shownOnly)) return &e.row;
+  return nullptr;
 }
 
 // The row the description stands for in the table: its own row when the table added it, otherwise the table's
 // row of its name (a description the host made or copied). With `shownOnly`, only a row shown for the object.
-const VnRow* rowOf(const VnDynamicTable& table, const OdDbObject* object, const CVnPropertyDescription* desc,
-                   bool shownOnly) {
+inline const VnRow* rowOf(const VnDynamicTable& table, const OdDbObject* object, const CVnPropertyDescription* desc,
+                          bool shownOnly) {
   if (!desc) return nullptr;
-  auto shown = [&](VnAvailability available) { return !shownOnly || !available || available(object); };
-  // Most descriptions are the frame's own plain ones: their exact type is cheaper to check than a cast.
-  auto* own = typeid(*desc) == typeid(VnDynamicDescription) ? static_cast<const VnDynamicDescription*>(desc)
-                                                            : dynamic_cast<const VnDynamicDescription*>(desc);
-  if (own && own->table == &table) return shown(own->available) ? &own->row : nullptr;
-  CVnString name = desc->GetName();
-  for (const VnDynamicRow& e : table)
-    if (!e.build && e.row.name && name == shownName(e.row) && shown(e.available)) return &e.row;
-  return nullptr;
+  // Most descriptions are the frame's own plain ones: their exact type is cheaper to check than a cast, and the rest
+  // is out of this path.
+  if (typeid(*desc) == typeid(VnDynamicDescription)) {
+    auto* own = static_cast<const VnDynamicDescription*>(desc);
+    if (own->table == &table) return shownFor(object, own->available, shownOnly) ? &own->row : nullptr;
+  }
+  return otherRowOf(table, object, desc, shownOnly);
 }
 
 int unmatchedSet(const VnDynamicTable& table) {

@@ -113,10 +113,9 @@ int setLineweight(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, c
 CVnVariant getHyperlink(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
   // An empty string, never the empty variant: the palette always shows the link field.
   CVnVariant none{CVnString()};
-  OdDbEntityPtr e = OdDbEntity::cast(o);
-  if (e.isNull() || !e->isReadEnabled()) return none;
+  if (!vnIsKindOf(o, OdDbEntity::desc()) || !o->isReadEnabled()) return none;
   CVnString url;
-  return CVnUtils::IsHyperLink(e.get(), url, true) ? CVnVariant(url) : none;
+  return CVnUtils::IsHyperLink(o, url, true) ? CVnVariant(url) : none;
 }
 
 int setHyperlink(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {

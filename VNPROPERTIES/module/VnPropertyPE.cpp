@@ -27,6 +27,29 @@ struct PointerPairHash {
 };
 using TranslationCache = std::unordered_map<std::pair<const char*, const char*>, Translation, PointerPairHash>;
 
+// A slot of a front table of 256 by an address: the address's bits mixed, so that neighbouring lists and keys
+// seldom share one.
+size_t slotOf(std::uintptr_t address) {
+  return static_cast<size_t>((address * 0x9E3779B97F4A7C15ull) >> 56);
+}
+
+// The entries last met, by the keys' addresses, in front of the map: a palette translates some tens of keys, most of
+// them on every request. Map nodes stay where they are until the map is cleared, which clears these too.
+struct RecentTranslations {
+  struct Slot {
+    const char* context = nullptr;
+    const char* key = nullptr;
+    Translation* entry = nullptr;
+  };
+  Slot entries[256];
+  Slot& of(const char* context, const char* key) {
+    return entries[slotOf(reinterpret_cast<std::uintptr_t>(key) ^ (reinterpret_cast<std::uintptr_t>(context) << 7))];
+  }
+  void clear() {
+    for (Slot& slot : entries) slot = Slot();
+  }
+};
+
 // Lists built from translations, kept as long as the translations they were made from: one variant
 // per current entry, which the palette's values then share.
 struct ChoiceCache {
@@ -37,9 +60,16 @@ struct ChoiceCache {
     const VnChoiceList* list = nullptr;
     std::vector<CVnVariant>* byIndex = nullptr;
   };
-  Slot recent[64];
+  Slot recent[256];
+  // The list kept with this entry current, when the list's slot holds it; or null.
+  const CVnVariant* kept(const VnChoiceList& list, size_t index) const {
+    const Slot& slot = recent[slotOf(reinterpret_cast<std::uintptr_t>(&list))];
+    if (slot.list != &list || slot.byIndex->size() != list.count) return nullptr;
+    const CVnVariant& v = (*slot.byIndex)[index];
+    return v.IsEmpty() ? nullptr : &v;
+  }
   std::vector<CVnVariant>& of(const VnChoiceList& list) {
-    Slot& slot = recent[(reinterpret_cast<std::uintptr_t>(&list) / sizeof(VnChoiceList)) % std::size(recent)];
+    Slot& slot = recent[slotOf(reinterpret_cast<std::uintptr_t>(&list))];
     if (slot.list != &list) slot = Slot{&list, &lists[&list]};
     return *slot.byIndex;
   }
@@ -121,6 +151,9 @@ std::vector<std::unique_ptr<VnDynamicDescription>>& sharedDescriptions() {
 class LanguageWatch : public QObject {
  public:
   TranslationCache translations;
+  RecentTranslations recentTranslations;
+  // "Yes" and "No" of the yes/no rows, translated when first asked.
+  CVnString yesNo[2];
   ChoiceCache choices;
   std::unordered_map<const wchar_t*, IconPaths> icons;
   // Dynamic rows described once: each request copies the description.
@@ -128,7 +161,9 @@ class LanguageWatch : public QObject {
   std::unordered_map<const VnDynamicTable*, KeptTable> keptTables;
   void clear() {
     keptTables.clear();
+    recentTranslations.clear();
     translations.clear();
+    yesNo[0] = yesNo[1] = CVnString();
     choices.clear();
     icons.clear();
     dynamicRows.clear();
@@ -158,13 +193,18 @@ void vnStopTranslationCache() {
 const CVnString& vnTr(const char* context, const char* key) {
   // Before the module starts, each call translates again into the entry its keys name.
   static TranslationCache uncached;
+  auto holds = [&](const Translation& t) {
+    return !t.context.empty() && std::strcmp(t.context.c_str(), context) == 0 && std::strcmp(t.key.c_str(), key) == 0;
+  };
+  RecentTranslations::Slot* recent = g_watch ? &g_watch->recentTranslations.of(context, key) : nullptr;
+  if (recent && recent->context == context && recent->key == key && holds(*recent->entry)) return recent->entry->text;
   auto& entry = (g_watch ? g_watch->translations : uncached)[{context, key}];
-  if (!g_watch || entry.context.empty() || std::strcmp(entry.context.c_str(), context) != 0 ||
-      std::strcmp(entry.key.c_str(), key) != 0) {
+  if (!g_watch || !holds(entry)) {
     entry.context = context;
     entry.key = key;
     entry.text = CVnString(QCoreApplication::translate(context, key));
   }
+  if (recent) *recent = RecentTranslations::Slot{context, key, &entry};
   return entry.text;
 }
 
@@ -250,11 +290,19 @@ void describe(const VnRow& row, CVnPropertyDescriptionImpl* d) {
 
 // Kept descriptions of rows met at many addresses, as rows built per request are, are dropped past this.
 constexpr size_t kMaxDescribedRows = 4096;
+
+unsigned long long g_request = 0;
 }  // namespace
+
+unsigned long long vnRequest() {
+  return g_request;
+}
 
 bool vnAddStaticNames(const OdRxClass* selfClass, const OdRxClass* sdkClass, VnDescriptionArray& names,
                       const VnRowTable& table, CVnPropertiesContainer* container, const OdRxClass* objectClass,
                       const OdRxClass* requestedClass, bool flag) {
+  // Each level of a request counts one: the values kept for the last request are not taken by the next.
+  ++g_request;
   // Only levels down to the requested class: it must be this class or derived from it.
   if (requestedClass && !(selfClass && requestedClass->isDerivedFrom(selfClass))) return false;
   if (!container) return false;
@@ -344,8 +392,9 @@ size_t rowIndex(const VnRowTable& table, const char* nameKey, const char* catego
   static size_t next = 0;
   auto holds = [&](size_t i) {
     const VnRow& row = table.rows[i];
-    return row.name && row.category && std::strcmp(row.name, nameKey) == 0 &&
-           std::strcmp(row.category, categoryKey) == 0;
+    // The keys are mostly the very literals the table holds.
+    return row.name && row.category && (row.name == nameKey || std::strcmp(row.name, nameKey) == 0) &&
+           (row.category == categoryKey || std::strcmp(row.category, categoryKey) == 0);
   };
   for (const Asked& a : asked)
     if (a.rows == table.rows && a.name == nameKey && a.category == categoryKey && a.index < table.count &&
@@ -385,6 +434,13 @@ CVnPropertyDescriptionImpl* vnFindRow(CVnPropertiesContainer* container, const c
     if (d->GetName() == name && d->GetCategory() == category) return dynamic_cast<CVnPropertyDescriptionImpl*>(d);
   }
   return nullptr;
+}
+
+void vnRetype(CVnPropertyDescriptionImpl* d, int typeCode, const wchar_t* editor) {
+  if (!d) return;
+  const CVnPropertyTypeImpl type = d->GetType();
+  if (type.GetTypeCode() != typeCode || std::wcscmp(type.GetEditor().c_str(), editor) != 0)
+    d->SetType(CVnPropertyTypeImpl(typeCode, CVnString(editor)));
 }
 
 bool vnChosenTag(const CVnVariant& value, int& tag) {
@@ -502,7 +558,9 @@ CVnVariant vnChoiceList(const VnChoiceList& list, int current) {
   return vnChoiceListAt(list, index);
 }
 
-CVnVariant vnChoiceListAt(const VnChoiceList& list, int index) {
+namespace {
+// The list made, and kept unless the position names no entry.
+CVnVariant madeChoiceList(const VnChoiceList& list, int index) {
   auto made = [&] {
     CVnVariantCollection c = buildChoices(list);
     c.SetCurrentIndex(index);
@@ -516,6 +574,14 @@ CVnVariant vnChoiceListAt(const VnChoiceList& list, int index) {
   if (cached.IsEmpty()) cached = made();
   return cached;
 }
+}  // namespace
+
+CVnVariant vnChoiceListAt(const VnChoiceList& list, int index) {
+  // Most reads find a list kept for the last list met at its slot.
+  if (g_watch && index >= 0 && static_cast<size_t>(index) < list.count)
+    if (const CVnVariant* kept = g_watch->choices.kept(list, static_cast<size_t>(index))) return *kept;
+  return madeChoiceList(list, index);
+}
 
 namespace {
 const VnChoice kYesNoEntries[] = {{"Yes", 1}, {"No", 0}};
@@ -528,7 +594,10 @@ CVnVariant vnYesNoList(bool yes) {
 }
 
 CVnString vnYesNoText(bool yes) {
-  return vnTr("property_values", yes ? "Yes" : "No");
+  if (!g_watch) return vnTr("property_values", yes ? "Yes" : "No");
+  CVnString& text = g_watch->yesNo[yes ? 1 : 0];
+  if (text.isEmpty()) text = vnTr("property_values", yes ? "Yes" : "No");
+  return text;
 }
 
 bool vnInRange(double v, VnRange range) {

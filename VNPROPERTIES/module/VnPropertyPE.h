@@ -138,11 +138,32 @@ void vnSetIcons(CVnPropertyDescriptionImpl* d, const wchar_t* pngPath, const wch
 bool vnAddStaticNames(const OdRxClass* selfClass, const OdRxClass* sdkClass, VnDescriptionArray& names,
                       const VnRowTable& table, CVnPropertiesContainer* container, const OdRxClass* objectClass,
                       const OdRxClass* requestedClass, bool flag);
+// Counts the requests for rows: every request of a palette starts a new one. What the rows read from the drawing
+// beside the object (its linetype list) may be read once per request and kept for the request's other rows.
+unsigned long long vnRequest();
+// Whether the object is of the class or one derived from it, as isKindOf; an object of the class itself is known
+// without the walk up its classes.
+inline bool vnIsKindOf(const OdDbObject* object, const OdRxClass* c) {
+  const OdRxClass* own = object ? object->isA() : nullptr;
+  return own && (own == c || own->isDerivedFrom(c));
+}
+// The object as a T, or null for an object of another class: a read-only test's cast without a reference counted.
+template <class T>
+const T* vnAs(const OdDbObject* object) {
+  return vnIsKindOf(object, T::desc()) ? static_cast<const T*>(object) : nullptr;
+}
+// What F answers for the object, asked once per request: the request's later calls for the same object take the
+// answer while the object is open for read only, which nothing can have changed. Another object, an object open
+// for write, or a new request asks F again.
+template <auto F>
+auto vnOncePerRequest(const OdDbObject* object);
 // The description of the class's static row with these keys, when the container holds it; or null.
 CVnPropertyDescriptionImpl* vnStaticRow(CVnPropertiesContainer* container, const VnDescriptionArray& names,
                                         const VnRowTable& table, const char* nameKey, const char* categoryKey);
 // The row of the container with this translated name and category, or null.
 CVnPropertyDescriptionImpl* vnFindRow(CVnPropertiesContainer* container, const char* nameKey, const char* categoryKey);
+// Gives a description this type code and editor; one that has them already is left as it is, without a new string.
+void vnRetype(CVnPropertyDescriptionImpl* d, int typeCode, const wchar_t* editor);
 
 // An extension class. Self supplies kClassKey and, when it has them, rows() and kHasDynamic with
 // GetPropertyNamesDynamic.

@@ -29,16 +29,32 @@ bool VnPropertyPE<Self, Base, Sdk>::HasDynamicProperties() {
 template <class Self, class Base, class Sdk>
 void VnPropertyPE<Self, Base, Sdk>::GetPropertyNamesDynamic(OdDbObject*, CVnPropertiesContainerImpl*) {}
 
+template <auto F>
+auto vnOncePerRequest(const OdDbObject* object) {
+  using V = decltype(F(object));
+  struct Kept {
+    unsigned long long request = 0;
+    const OdDbObject* object = nullptr;
+    V value{};
+  };
+  static Kept kept;
+  const bool readOnly = object && object->isReadEnabled() && !object->isWriteEnabled();
+  if (readOnly && kept.request != 0 && kept.request == vnRequest() && kept.object == object) return kept.value;
+  V value = F(object);
+  kept = readOnly ? Kept{vnRequest(), object, value} : Kept();
+  return value;
+}
+
 template <class T, class F>
 CVnVariant vnGet(OdDbObject* object, F read) {
-  T* p = object && object->isKindOf(T::desc()) ? static_cast<T*>(object) : nullptr;
+  T* p = vnIsKindOf(object, T::desc()) ? static_cast<T*>(object) : nullptr;
   if (!p || !p->isReadEnabled()) return CVnVariant();
   return read(p);
 }
 
 template <class T, class F>
 int vnSet(OdDbObject* object, const CVnVariant& value, CVnVariant::Type type, F write) {
-  T* p = object && object->isKindOf(T::desc()) ? static_cast<T*>(object) : nullptr;
+  T* p = vnIsKindOf(object, T::desc()) ? static_cast<T*>(object) : nullptr;
   if (!p || !p->isWriteEnabled() || value.GetType() != type) return kVnSetRefused;
   return write(p);
 }

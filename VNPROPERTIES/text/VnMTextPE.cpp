@@ -19,12 +19,6 @@ const VnAnnotativeRename kRenames[] = {
     {"Width", "Model defined width", L":/Text/Text_Width.png", L":/Text/Text_model_defined_width.png"},
 };
 
-// The rotation of an annotative text whose orientation follows the sheet is fixed.
-bool rotationLocked(const OdDbObject* o) {
-  bool follows = false;
-  return o && CVnObjectAnnotationContext::IsAnnotative(o->objectId(), &follows) && follows;
-}
-
 int setStyle(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
   return vnSet<OdDbMText>(o, v, CVnVariant::kObjectId, [&](OdDbMText* t) {
     // Only a text-style record can be the text's style; nothing is written for any other id.
@@ -112,7 +106,7 @@ int setTextHeight(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, c
 
 CVnVariant getRotation(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
   return vnGet<OdDbMText>(o, [&](OdDbMText* t) {
-    if (rotationLocked(t)) return CVnVariant(0.0, true);
+    if (vnRotationFollowsSheet(t)) return CVnVariant(0.0, true);
     // Not brought back into [0, 2pi): the palette shows the difference as it is.
     return CVnVariant(vnPositiveAngle(t->rotation()) - vnWorkingPlaneAngle(t), true);
   });
@@ -127,7 +121,7 @@ int setRotation(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, con
 }
 
 bool isRotationReadOnly(OdDbObject* o, CVnPropertyDescription*) {
-  return rotationLocked(o);
+  return vnRotationFollowsSheet(o);
 }
 
 int setLineSpaceFactor(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {

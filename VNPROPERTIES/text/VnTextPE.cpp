@@ -19,12 +19,6 @@ const VnAnnotativeRename kRenames[] = {
     {"Height", "Model text height", L":/Text/Text_Height.png", L":/Text/Text_model_text_height.png"},
 };
 
-// The rotation of an annotative text whose orientation follows the sheet is fixed.
-bool rotationLocked(const OdDbText* t) {
-  bool follows = false;
-  return CVnObjectAnnotationContext::IsAnnotative(t->objectId(), &follows) && follows;
-}
-
 OdDbTextStyleTableRecordPtr styleOf(const OdDbText* t) {
   OdDbObjectPtr o = t->textStyle().openObject(OdDb::kForRead);
   return OdDbTextStyleTableRecord::cast(o.get());
@@ -97,15 +91,16 @@ int setHeight(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const
 }
 
 CVnVariant getRotation(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
-  return vnGet<OdDbText>(
-      o, [](OdDbText* t) { return CVnVariant(rotationLocked(t) ? 0.0 : vnPositiveAngle(t->rotation()), true); });
+  return vnGet<OdDbText>(o, [](OdDbText* t) {
+    return CVnVariant(vnRotationFollowsSheet(t) ? 0.0 : vnPositiveAngle(t->rotation()), true);
+  });
 }
 
 bool isRotationReadOnly(OdDbObject* o, CVnPropertyDescription*) {
   OdDbTextPtr t = OdDbText::cast(o);
   if (t.isNull()) return false;
   int current = t->isReadEnabled() ? vnJustifyTag(t->horizontalMode(), t->verticalMode()) : kVnJustifyLeft;
-  return current == kVnJustifyAligned || current == kVnJustifyFit || rotationLocked(t.get());
+  return current == kVnJustifyAligned || current == kVnJustifyFit || vnRotationFollowsSheet(t.get());
 }
 
 CVnVariant getUpsideDown(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {

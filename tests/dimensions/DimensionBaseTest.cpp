@@ -397,6 +397,49 @@ TEST_F(DimensionBase, ToleranceDisplayReadsAndWrites) {
   EXPECT_DOUBLE_EQ(dim(id)->dimtp(), 0.4);
 }
 
+// The display and the read-only tests of the limit rows within one request: the rows of a dimension open for write
+// follow each write; the rows of one open for read follow a write made through another opening.
+TEST_F(DimensionBase, ToleranceRowsFollowWritesWithinOneRequest) {
+  struct Step {
+    int tag;
+    const char* shows;
+    bool lowerReadOnly, upperReadOnly;
+  } const steps[] = {{3, "Limits", false, false},
+                     {1, "Symmetrical", true, false},
+                     {0, "None", true, true},
+                     {2, "Deviation", false, false},
+                     {4, "Basic", true, true}};
+  OdDbObjectPtr o = id.openObject(OdDb::kForWrite);
+  Rows rows = requestRows(o.get());
+  auto readOnlyRow = [&](const char* key) {
+    CVnPropertyDescription* d = rows.byKey(key);
+    return d->GetIsReadOnlyMethod()(o.get(), d);
+  };
+  for (const Step& s : steps) {
+    EXPECT_EQ(set(o.get(), rows.byKey("Tolerance display"), element(L"x", s.tag)), 5100) << s.shows;
+    EXPECT_EQ(current(get(o.get(), rows.byKey("Tolerance display"))), s.shows);
+    EXPECT_EQ(readOnlyRow("Tolerance limit lower"), s.lowerReadOnly) << s.shows;
+    EXPECT_EQ(readOnlyRow("Tolerance limit upper"), s.upperReadOnly) << s.shows;
+  }
+  for (int alt : {1, 0, 1}) {
+    EXPECT_EQ(set(o.get(), rows.byKey("Alt enabled"), element(L"x", alt)), 5100) << alt;
+    for (const char* row : {"Alt format", "Alt precision"}) EXPECT_EQ(readOnlyRow(row), alt == 0) << row << alt;
+  }
+  o.release();
+  edit(id, [](OdDbDimension* d) {
+    d->setDimgap(0.09);
+    d->setDimtol(false);
+    d->setDimlim(false);
+  });
+  OdDbObjectPtr reader = id.openObject();
+  Rows shown = requestRows(reader.get());
+  CVnPropertyDescription* lower = shown.byKey("Tolerance limit lower");
+  EXPECT_TRUE(lower->GetIsReadOnlyMethod()(reader.get(), lower));
+  edit(id, [](OdDbDimension* d) { d->setDimlim(true); });
+  EXPECT_FALSE(lower->GetIsReadOnlyMethod()(reader.get(), lower)) << "written through another opening";
+  EXPECT_EQ(current(get(reader.get(), shown.byKey("Tolerance display"))), "Limits");
+}
+
 TEST_F(DimensionBase, PositionAndPrecisionOfTolerances) {
   edit(id, [](OdDbDimension* d) {
     d->setDimtolj(2);

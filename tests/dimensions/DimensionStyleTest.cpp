@@ -74,6 +74,48 @@ TEST_F(DimensionStyle, Arrowheads) {
   EXPECT_EQ(element("Start arrow"), std::make_pair(std::string(), CVnVariant(0))) << "DIMBLK is not read";
   EXPECT_EQ(element("End errow"), std::make_pair(std::string("DOT"), CVnVariant(3)));
   EXPECT_EQ(element("Leader arrow"), std::make_pair(std::string("Marker"), CVnVariant(21)));
+  // Each read follows the record and the blocks, one row's value after another's.
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    std::pair<std::string, CVnVariant> end, leader;
+  } const steps[] = {
+      {"end arrow custom",
+       [&] { styleEdit([&](OdDbDimStyleTableRecord* r) { r->setDimblk2(mine); }); },
+       {"Marker", CVnVariant(21)},
+       {"Marker", CVnVariant(21)}},
+      {"block renamed",
+       [&] {
+         OdDbBlockTableRecordPtr(OdDbBlockTableRecord::cast(mine.openObject(OdDb::kForWrite).get()))->setName(L"Flag");
+       },
+       {"Flag", CVnVariant(21)},
+       {"Flag", CVnVariant(21)}},
+      {"renamed to an arrow",
+       [&] {
+         OdDbBlockTableRecordPtr(OdDbBlockTableRecord::cast(mine.openObject(OdDb::kForWrite).get()))->setName(L"_Open");
+       },
+       {"Open", CVnVariant(6)},
+       {"Open", CVnVariant(6)}},
+      {"end arrow back",
+       [&] { styleEdit([&](OdDbDimStyleTableRecord* r) { r->setDimblk2(dot); }); },
+       {"DOT", CVnVariant(3)},
+       {"Open", CVnVariant(6)}},
+  };
+  for (const Step& st : steps) {
+    st.change();
+    EXPECT_EQ(element("End errow"), st.end) << st.what;
+    EXPECT_EQ(element("Leader arrow"), st.leader) << st.what;
+  }
+  for (bool on : {true, false, true})
+    for (double length : {1.0, 2.5}) {
+      styleEdit([&](OdDbDimStyleTableRecord* r) {
+        r->setDimfxlon(on);
+        r->setDimfxl(length);
+      });
+      EXPECT_EQ(element("ExtLineDimensionsOffsetFixedLength_Length"),
+                std::make_pair(std::string(on ? "Yes" : "No"), CVnVariant(length, true)))
+          << on << " " << length;
+    }
 }
 
 TEST_F(DimensionStyle, StoredAndWorkedOutValues) {

@@ -148,6 +148,34 @@ TEST_P(Annotative, MatchOrientationIsXData) {
   EXPECT_EQ(set(o.get(), rows.byKey("Match orientation to sheet"), choice(id, "Match orientation to sheet", 1)), -5001);
 }
 
+// The rotation's value and read-only test within one request, as the orientation is switched: through the rows of
+// a text open for write, and through another opening of a text whose rows were asked open for read.
+TEST_P(Annotative, TheRotationLockFollowsTheOrientationWithinOneRequest) {
+  OdDbObjectId id = addText();
+  {
+    OdDbTextPtr t = id.openObject(OdDb::kForWrite);
+    t->setAnnotative(true);
+    t->setRotation(0.5);
+  }
+  OdDbObjectPtr o = id.openObject(OdDb::kForWrite);
+  Rows rows = requestRows(o.get());
+  CVnPropertyDescription* rotation = rows.byKey("Rotation");
+  CVnPropertyDescription* match = rows.byKey("Match orientation to sheet");
+  for (int tag : {1, 0, 1}) {
+    EXPECT_EQ(set(o.get(), match, choice(id, "Match orientation to sheet", tag)), 5100) << tag;
+    EXPECT_EQ(rotation->GetIsReadOnlyMethod()(o.get(), rotation), tag == 1) << tag;
+    EXPECT_EQ(get(o.get(), rotation), CVnVariant(tag == 1 ? 0.0 : 0.5, true)) << tag;
+  }
+  o.release();
+  OdDbObjectPtr reader = id.openObject();
+  Rows shown = requestRows(reader.get());
+  rotation = shown.byKey("Rotation");
+  EXPECT_TRUE(rotation->GetIsReadOnlyMethod()(reader.get(), rotation));
+  OdDbTextPtr(id.openObject(OdDb::kForWrite))->setAnnotative(false);
+  EXPECT_FALSE(rotation->GetIsReadOnlyMethod()(reader.get(), rotation)) << "switched through another opening";
+  EXPECT_EQ(get(reader.get(), rotation), CVnVariant(0.5, true));
+}
+
 TEST_P(Annotative, ScaleRowAndGroupAction) {
   OdDbObjectId id = addText(), other = addText();
   OdDbTextPtr(id.openObject(OdDb::kForWrite))->setAnnotative(true);

@@ -130,11 +130,9 @@ class VN_FRAMEWORK_API CVnPropertiesContainerImpl : public CVnPropertiesContaine
   void RemoveByName(const CVnString& category, const CVnString& name) { Remove(category, name); }
 
  private:
-  struct Item {
-    CVnPropertyDescription* desc;
-    bool owned;
-  };
-  std::vector<Item> m_items;
+  // The descriptions in order; the per-call ones among them, which the container deletes, also in m_owned.
+  std::vector<CVnPropertyDescription*> m_items;
+  std::vector<CVnPropertyDescription*> m_owned;
 };
 
 // The base of every property extension.

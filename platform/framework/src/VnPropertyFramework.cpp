@@ -7,38 +7,47 @@ CVnPropertiesContainerImpl::~CVnPropertiesContainerImpl() {
 }
 
 void CVnPropertiesContainerImpl::Add(const VnDescriptionArray& descriptions) {
-  // Each level of the class chain adds its rows at once: one allocation for them, room left for more.
+  // Each level of the class chain adds its rows at once; the first takes room for the rows of a long class chain,
+  // so that most requests allocate once, and a small block.
+  constexpr size_t kFirstRoom = 128;
   if (m_items.capacity() < m_items.size() + descriptions.size())
-    m_items.reserve(std::max<size_t>(2 * m_items.capacity(), m_items.size() + descriptions.size() + 16));
-  for (CVnPropertyDescription* d : descriptions) m_items.push_back(Item{d, false});
+    m_items.reserve(std::max<size_t>({2 * m_items.capacity(), m_items.size() + descriptions.size() + 16, kFirstRoom}));
+  m_items.insert(m_items.end(), descriptions.begin(), descriptions.end());
 }
 
 void CVnPropertiesContainerImpl::AddDynamic(CVnPropertyDescription* d) {
-  if (d) m_items.push_back(Item{d, true});
+  if (!d) return;
+  m_owned.push_back(d);
+  m_items.push_back(d);
 }
 
 CVnPropertyDescription* CVnPropertiesContainerImpl::GetByName(const CVnString& name) const {
-  for (const auto& i : m_items)
-    if (i.desc->GetName() == name) return i.desc;
+  for (CVnPropertyDescription* d : m_items)
+    if (d->GetName() == name) return d;
   return nullptr;
 }
 
 CVnPropertyDescription* CVnPropertiesContainerImpl::GetAt(int i) const {
-  if (i < 0 || i >= GetCount()) throw OdError_InvalidIndex();
-  return m_items[static_cast<size_t>(i)].desc;
+  if (i < 0 || static_cast<size_t>(i) >= m_items.size()) throw OdError_InvalidIndex();
+  return m_items[static_cast<size_t>(i)];
 }
 
 void CVnPropertiesContainerImpl::Clear() {
-  for (auto& i : m_items)
-    if (i.owned) delete i.desc;
+  for (CVnPropertyDescription* d : m_owned) delete d;
+  m_owned.clear();
   m_items.clear();
 }
 
 int CVnPropertiesContainerImpl::Remove(const CVnString& category, const CVnString& name) {
   int n = 0;
   for (auto it = m_items.begin(); it != m_items.end();) {
-    if (it->desc->GetCategory() == category && it->desc->GetName() == name) {
-      if (it->owned) delete it->desc;
+    CVnPropertyDescription* d = *it;
+    if (d->GetCategory() == category && d->GetName() == name) {
+      auto owned = std::find(m_owned.begin(), m_owned.end(), d);
+      if (owned != m_owned.end()) {
+        m_owned.erase(owned);
+        delete d;
+      }
       it = m_items.erase(it);
       ++n;
     } else {

@@ -132,10 +132,11 @@ const char* sectionKey(Section s) {
 }
 
 // "objects[1] (OdDbLine, handle 2A)".
-std::string where(const Entry& e) {
-  std::string w = std::string(sectionKey(e.section)) + "[" + std::to_string(e.index) + "] (" + e.keys->shown;
-  if (e.handleGiven) w += ", handle " + e.handle.ascii().toUtf8();
-  return w + ")";
+// Written into w, whose room the next object takes again.
+void where(const Entry& e, std::string& w) {
+  w.assign(sectionKey(e.section)).append(1, '[').append(std::to_string(e.index)).append("] (").append(e.keys->shown);
+  if (e.handleGiven) w.append(", handle ").append(e.handle.ascii().toUtf8());
+  w.append(1, ')');
 }
 
 // Who gave a handle, kept small as every handle of the file has one, and named only for a message:
@@ -178,6 +179,8 @@ class Loader : public json::DrawingSink {
   bool m_hasHost = false;
   // The header's references to records load once the records are there.
   Json m_header;
+  // The name of the object being loaded, for messages.
+  std::string m_where;
 };
 
 const ClassKeys& Loader::keysOf(OdRxClass* cls) {
@@ -358,12 +361,14 @@ Drawing Loader::finish() {
 
 void Loader::create(Entry& e) {
   LoadContext& ctx = m_ctx;
-  ctx.setObject(where(e));
+  where(e, m_where);
+  ctx.assignObject(m_where);
   OdRxObjectPtr made = e.cls->create();
   e.object = OdDbObject::cast(made.get());
   if (e.object.isNull()) ctx.fail("the SDK cannot create a " + e.cls->name().toUtf8());
   apply(e, Stage::kIdentity);
-  ctx.setObject(where(e));
+  where(e, m_where);
+  ctx.assignObject(m_where);
   json::PlaceFn place = json::placeOf(e.keys->chain);
   try {
     place(e.object.get(), e.handle, ctx);
@@ -376,7 +381,8 @@ void Loader::create(Entry& e) {
 void Loader::apply(Entry& e, Stage stage) {
   if (!(e.stages & stageBit(stage))) return;
   LoadContext& ctx = m_ctx;
-  ctx.setObject(where(e));
+  where(e, m_where);
+  ctx.assignObject(m_where);
   const Json j = m_packed.get(e.packed);
   m_packed.drop(e.packed);
   // Only the keys of the later stages stay packed.

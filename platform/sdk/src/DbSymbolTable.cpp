@@ -8,9 +8,9 @@ OdDbObjectId OdDbSymbolTable::getAt(const OdString& name) const {
   for (const auto& id : m_ids) {
     auto* r = static_cast<OdDbSymbolTableRecord*>(id.objectUnopened());
     if (!r || id.isErased()) continue;
-    // Letters change case one for one, so names of other lengths never match.
-    const OdString recordName = r->getName();
-    if (recordName.getLength() == name.getLength() && recordName.iCompare(name) == 0) return id;
+    // Letters change case one for one, so names of other lengths never match; most names are asked as written.
+    const OdString& recordName = r->getName();
+    if (recordName.getLength() == name.getLength() && (recordName == name || recordName.iCompare(name) == 0)) return id;
   }
   return OdDbObjectId();
 }

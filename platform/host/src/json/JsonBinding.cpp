@@ -128,15 +128,19 @@ void loadKeys(OdRxObject& object, const Json& j, const std::vector<const ClassBi
     for (const auto& k : ownKeys) known = known || k == item.key();
     for (const ClassBinding* b : chain)
       for (const auto& f : b->fields) known = known || f.key == item.key();
-    ctx.setKey(prefix + "." + item.key());
-    if (!known) ctx.fail("unknown key");
+    if (!known) {
+      ctx.setKey(prefix, item.key());
+      ctx.fail("unknown key");
+    }
   }
   for (Stage stage : {Stage::kIdentity, Stage::kFields, Stage::kLate})
     for (const ClassBinding* b : chain)
       for (const auto& f : b->fields) {
-        if (f.stage != stage || !j.contains(f.key)) continue;
-        ctx.setKey(prefix + "." + f.key);
-        f.load(object, j.at(f.key), ctx);
+        if (f.stage != stage) continue;
+        auto value = j.find(f.key);
+        if (value == j.end()) continue;
+        ctx.setKey(prefix, f.key);
+        f.load(object, *value, ctx);
       }
   ctx.setKey(prefix);
 }
@@ -170,7 +174,8 @@ OdDbObjectId LoadContext::reference(const Json& v, const OdRxClass* cls, bool by
   OdDbSymbolTable* table = byName ? tableFor(m_db, cls) : nullptr;
   if (!v.is_string()) expected(table ? "a handle or a record name" : "a handle", v);
   const std::string& text = v.get_ref<const std::string&>();
-  const std::string shown = shownValue(text);
+  // The text as a message shows it, made only for a message.
+  auto shown = [&] { return shownValue(text); };
   // Names first: the layer "0" is not the null id.
   if (table) {
     OdDbObjectId id = table->getAt(OdString::fromUtf8(text));
@@ -179,14 +184,14 @@ OdDbObjectId LoadContext::reference(const Json& v, const OdRxClass* cls, bool by
   if (text == "0") return OdDbObjectId();
   OdDbHandle h;
   if (!OdDbHandle::fromAscii(OdString::fromUtf8(text), h)) {
-    if (table) fail("no " + cls->name().toUtf8() + " is named \"" + shown + "\"");
-    fail("\"" + shown + "\" is not a hexadecimal handle");
+    if (table) fail("no " + cls->name().toUtf8() + " is named \"" + shown() + "\"");
+    fail("\"" + shown() + "\" is not a hexadecimal handle");
   }
   OdDbObjectId id = m_db->getOdDbObjectId(h);
-  if (id.isNull()) fail("refers to handle " + shown + ", which no object has");
+  if (id.isNull()) fail("refers to handle " + shown() + ", which no object has");
   OdDbObject* o = id.objectUnopened();
   if (cls && (!o || !o->isKindOf(cls)))
-    fail("refers to handle " + shown + ", which is of class " + (o && o->isA() ? o->isA()->name().toUtf8() : "?") +
+    fail("refers to handle " + shown() + ", which is of class " + (o && o->isA() ? o->isA()->name().toUtf8() : "?") +
          ", not " + cls->name().toUtf8());
   return id;
 }

@@ -38,7 +38,14 @@ class LoadContext {
     m_object = std::move(object);
     m_key.clear();
   }
+  // The same, copied into the kept text: a loader names each object several times.
+  void assignObject(const std::string& object) {
+    m_object.assign(object);
+    m_key.clear();
+  }
   void setKey(std::string key) { m_key = std::move(key); }
+  // The key "prefix.key" of a nested object, written into the kept text: a load names a key per value it loads.
+  void setKey(const std::string& prefix, const std::string& key) { m_key.assign(prefix).append(1, '.').append(key); }
   const std::string& key() const { return m_key; }
 
   // BadInput naming the file, the object and the key.
