@@ -21,7 +21,7 @@ class OD_SDK_API OdDbOle2Frame : public OdDbEntity {
   // Raises OdError(eInvalidInput) for a non-finite corner.
   void setPosition(const OdRectangle3d& corners);
   // Moves the corners.
-  OdResult transformBy(const OdGeMatrix3d& m);
+  OdResult transformBy(const OdGeMatrix3d& m) override;
 
   // Percentages. A new one resizes the frame in proportion along its width (height) edge about the upper-left
   // corner; from a stored one within 1e-10 of 0 the current size counts as 100. Raises OdError(eInvalidInput) for
