@@ -262,8 +262,9 @@ TEST_F(VnhostCliReal, EverySampleObjectReadsTheSameAfterASaveAndALoad) {
 // row's set is bad input, which writes no file at all.)
 TEST_F(VnhostCliReal, RefusedSetsLeaveTheSavedFileIdentical) {
   vnhost::saveDrawingFile(vnhost::makeSampleDrawing(), file("s1.json").toStdString());
-  ProcessResult objects = vnhost(realModule(), {"-d", file("s1.json"), "--json", "objects"});
-  ASSERT_EQ(objects.code, 0) << objects.err;
+  // One process reads every object's palette: a process per object is slow under the sanitizers.
+  ProcessResult demo = vnhost(realModule(), {"-d", file("s1.json"), "--json", "demo"});
+  ASSERT_EQ(demo.code, 0) << demo.err;
   auto quoted = [](std::string s) {
     for (size_t p = 0; (p = s.find('\'', p)) != std::string::npos; p += 4) s.replace(p, 1, "'\\''");
     return "'" + s + "'";
@@ -272,13 +273,9 @@ TEST_F(VnhostCliReal, RefusedSetsLeaveTheSavedFileIdentical) {
   size_t sets = 0;
   // The vertex pick is the palette's own: a vertex list's setter answers 5100 and writes nothing.
   std::vector<bool> picks;
-  const Json listed = Json::parse(objects.out);
-  for (const Json& o : listed["objects"]) {
-    ProcessResult props =
-        vnhost(realModule(), {"-d", file("s1.json"), "--json", "props", QString::fromStdString(o["handle"])});
-    ASSERT_EQ(props.code, 0) << props.err;
-    const Json palette = Json::parse(props.out);
-    for (const Json& row : palette["objects"][0]["rows"]) {
+  const Json palettes = Json::parse(demo.out)["props"];
+  for (const Json& o : palettes["objects"]) {
+    for (const Json& row : o["rows"]) {
       // A row with a group action is edited through it; its setter writes nothing whatever it is given.
       if (row["readOnly"].get<bool>() || row["hasGroupAction"].get<bool>()) continue;
       lines += "set " + o["handle"].get<std::string>() + " " + quoted(row["name"]) + " empty --category " +

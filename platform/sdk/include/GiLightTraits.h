@@ -5,7 +5,7 @@
 // The kinds of drawable a light is.
 class OdGiDrawable {
  public:
-  enum DrawableType {
+  enum DrawableType : int {
     kGeometry = 0,
     kDistantLight = 1,
     kPointLight = 2,
@@ -17,7 +17,7 @@ class OdGiDrawable {
 
 class OdGiShadowParameters {
  public:
-  enum ShadowType { kShadowsRayTraced = 0, kShadowMaps = 1, kAreaSampled = 2 };
+  enum ShadowType : int { kShadowsRayTraced = 0, kShadowMaps = 1, kAreaSampled = 2 };
   bool shadowsOn() const { return m_on; }
   void setShadowsOn(bool on) { m_on = on; }
   ShadowType shadowType() const { return m_type; }
@@ -39,7 +39,7 @@ class OdGiShadowParameters {
 
 class OdGiLightAttenuation {
  public:
-  enum AttenuationType { kNone = 0, kInverseLinear = 1, kInverseSquare = 2 };
+  enum AttenuationType : int { kNone = 0, kInverseLinear = 1, kInverseSquare = 2 };
   AttenuationType attenuationType() const { return m_type; }
   void setAttenuationType(AttenuationType t) { m_type = t; }
   bool useLimits() const { return m_useLimits; }
