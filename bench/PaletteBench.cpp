@@ -65,6 +65,7 @@
 #include "DbSpline.h"
 #include "DbSubDMesh.h"
 #include "DbSurface.h"
+#include "DbSymbolTable.h"
 #include "DbTable.h"
 #include "DbTableStyle.h"
 #include "DbText.h"
@@ -80,6 +81,7 @@
 #include "Vn3dSolidShape.h"
 #include "VnHost.h"
 #include "VnSamples.h"
+#include "VnTableUtils.h"
 #include "WorkingPlaneConverter.h"
 
 namespace {
@@ -92,9 +94,17 @@ struct Selection {
   OdDbObjectIdArray ids;
 };
 
+// The palette of the table the host's table editor has in edit, with the editor's cells in edit on its copy.
+const std::string kTableCells = "OdDbTable:cells";
+
 // Whether a sample object is of the class, or of a class and the kind of its recorded primitive
-// ("OdDb3dSolid:sphere").
-bool isSampleOf(const vnhost::Json& o, const std::string& name) {
+// ("OdDb3dSolid:sphere"), or is the table the drawing's table editor names.
+bool isSampleOf(const vnhost::Json& o, const std::string& name, const vnhost::Json& doc) {
+  if (name == kTableCells) {
+    const vnhost::Json& editor = doc["host"]["tableEditor"];
+    return o.value("class", "") == "OdDbTable" && editor.is_object() &&
+           o.value("handle", "") == editor.value("table", "");
+  }
   const size_t colon = name.find(':');
   if (colon == std::string::npos) return o.value("class", "") == name;
   return o.value("class", "") == name.substr(0, colon) && o.contains("shape") &&
@@ -107,7 +117,7 @@ std::unique_ptr<Selection> drawingOf(const std::vector<std::string>& classes, in
   std::vector<vnhost::Json> samples;
   for (const std::string& cls : classes)
     for (const auto& o : doc["objects"])
-      if (isSampleOf(o, cls)) {
+      if (isSampleOf(o, cls, doc)) {
         vnhost::Json sample = o;
         sample.erase("handle");
         // Sub-objects of the copies take handles of their own.
@@ -154,6 +164,26 @@ OdDbObjectPtr sampleOf(const std::string& cls) {
   return record.isNull() ? selectionOf({cls}, 1).ids[0].openObject() : record.openObject();
 }
 
+// While alive, for "OdDbTable:cells": the host's table editor has the drawing's editor cells in edit on the copy;
+// the editor's state before comes back after.
+class CellEdit {
+ public:
+  CellEdit(const std::string& cls, const OdDbObject* o)
+      : m_on(cls == kTableCells), m_table(CVnTableUtils::EditedTable()), m_cells(CVnTableUtils::EditedCells()) {
+    if (m_on) CVnTableUtils::SetEditSelection(o->objectId(), selectionOf({cls}, 1).drawing.host.tableEditorCells);
+  }
+  ~CellEdit() {
+    if (m_on) CVnTableUtils::SetEditSelection(m_table, m_cells);
+  }
+  CellEdit(const CellEdit&) = delete;
+  CellEdit& operator=(const CellEdit&) = delete;
+
+ private:
+  bool m_on;
+  OdDbObjectId m_table;
+  std::vector<std::pair<int, int>> m_cells;
+};
+
 std::vector<std::string> g_served;
 // The served classes of entities: a selection of them shares the entity's rows. A group or a record in a
 // selection leaves no row common to all.
@@ -179,6 +209,7 @@ void BM_Palette(benchmark::State& state, std::string cls) {
   OdDbObjectPtr o = sampleOf(cls);
   // The extension is found outside the loop: the SDK's lookup along the class tree is not the module's work.
   CVnPropertyPEImpl* pe = vnhost::Host::extensionOf(o.get());
+  CellEdit edit(cls, o.get());
   for (auto _ : state) palette(pe, o.get());
   state.SetItemsProcessed(state.iterations());
 }
@@ -1156,6 +1187,62 @@ void baselineTableStyle(OdDbObject* o) {
   benchmark::DoNotOptimize(CVnVariant(CVnString(s->getName())));
 }
 
+// The cells in edit of a table, each value read from the cell as stored: no comparison of the cells, no data
+// formats. The lists the rows show (alignments, the three cell styles, locks, the drawing's text styles, data
+// types) built once, the last cell's entry current.
+void baselineTableCells(OdDbObject* o) {
+  OdDbTablePtr t = OdDbTable::cast(o);
+  static const wchar_t* const kAlignments[] = {L"Top Left",    L"Top Center",    L"Top Right",
+                                               L"Middle Left", L"Middle Center", L"Middle Right",
+                                               L"Bottom Left", L"Bottom Center", L"Bottom Right"};
+  static const wchar_t* const kTypes[] = {L"Angle", L"Currency",   L"Date",  L"Decimal number", L"General",
+                                          L"Note",  L"Percentage", L"Point", L"Whole number"};
+  CVnVariantCollection align, style, locking, textStyles, dataType;
+  for (int i = 0; i < 9; ++i) align.Add(CVnVariant(CVnString(kAlignments[i])), CVnVariant(i + 1));
+  for (int i = 0; i < 9; ++i) dataType.Add(CVnVariant(CVnString(kTypes[i])), CVnVariant(i));
+  int tag = 1;
+  for (const wchar_t* name : {L"Data", L"Header", L"Title"}) {
+    style.Add(CVnVariant(CVnString(name)), CVnVariant(tag));
+    tag *= 2;
+  }
+  const std::pair<const wchar_t*, int> kLocks[] = {
+      {L"Unlocked", 0}, {L"Content Locked", 1}, {L"Format Locked", 16}, {L"Content and Format Locked", 17}};
+  for (const auto& [name, state] : kLocks) locking.Add(CVnVariant(CVnString(name)), CVnVariant(state));
+  OdDbObjectPtr tableObject = t->database()->getTextStyleTableId().openObject();
+  if (OdDbSymbolTablePtr table = OdDbSymbolTable::cast(tableObject.get()))
+    for (OdDbSymbolTableIteratorPtr it = table->newIterator(); !it->done(); it->step()) {
+      OdDbObjectPtr record = it->getRecord();
+      if (OdDbTextStyleTableRecordPtr s = OdDbTextStyleTableRecord::cast(record.get()))
+        textStyles.Add(CVnVariant(CVnString(s->getName())), CVnVariant(s->objectId()));
+    }
+  for (const auto& [row, column] : CVnTableUtils::EditedCells()) {
+    align.SetCurrentIndex(int(t->alignment(row, column)) - 1);
+    benchmark::DoNotOptimize(CVnVariant(t->backgroundColor(row, column)));
+    benchmark::DoNotOptimize(CVnVariant(CVnString(t->cellStyle(row, column))));
+    for (double v :
+         {t->rowHeight(row), t->columnWidth(column), t->margin(row, column, OdDb::kCellMarginLeft),
+          t->margin(row, column, OdDb::kCellMarginTop), t->textHeight(row, column), t->rotation(row, column, 0)})
+      benchmark::DoNotOptimize(CVnVariant(v, true));
+    benchmark::DoNotOptimize(CVnVariant(int(t->cellState(row, column))));
+    for (OdDb::GridLineType line : {OdDb::kHorzTop, OdDb::kHorzBottom, OdDb::kVertLeft, OdDb::kVertRight}) {
+      benchmark::DoNotOptimize(CVnVariant(t->gridColor(row, column, line)));
+      benchmark::DoNotOptimize(CVnVariant(int(t->gridLineWeight(row, column, line))));
+      OdDbObjectPtr linetype = t->gridLinetype(row, column, line).openObject();
+      if (OdDbLinetypeTableRecordPtr l = OdDbLinetypeTableRecord::cast(linetype.get()))
+        benchmark::DoNotOptimize(CVnVariant(CVnString(l->getName())));
+    }
+    benchmark::DoNotOptimize(CVnVariant(CVnString(t->textString(row, column))));
+    benchmark::DoNotOptimize(CVnVariant(t->contentColor(row, column)));
+    benchmark::DoNotOptimize(CVnVariant(t->textStyle(row, column)));
+    OdValue::DataType type = OdValue::kUnknown;
+    OdValue::UnitType unit = OdValue::kUnitless;
+    if (t->numContents(row, column) > 0) t->getDataType(row, column, 0, type, unit);
+    benchmark::DoNotOptimize(CVnVariant(int(type)));
+    benchmark::DoNotOptimize(CVnVariant(int(t->cellType(row, column))));
+  }
+  for (const auto* c : {&align, &style, &locking, &textStyles, &dataType}) benchmark::DoNotOptimize(CVnVariant(*c));
+}
+
 // A two-state row's list, straight from its flag.
 void readFlag(bool on) {
   CVnVariantCollection list;
@@ -1303,7 +1390,8 @@ const std::map<std::string, void (*)(OdDbObject*)> kBaselines = {
     {"OdDbViewportTableRecord", baselineViewportTableRecord},
     {"OdDbLayerTableRecord", baselineLayer},
     {"OdDbTable", baselineTable},
-    {"OdDbTableStyle", baselineTableStyle}};
+    {"OdDbTableStyle", baselineTableStyle},
+    {kTableCells, baselineTableCells}};
 
 // Every key the drawing file binds for the object's class chain, read as the saver reads it: one copy of each class's
 // stored values, written once, in the binding.
@@ -1330,6 +1418,7 @@ void BM_Keys(benchmark::State& state, std::string cls) {
 void BM_Baseline(benchmark::State& state, std::string cls) {
   OdDbObjectPtr o = sampleOf(cls);
   auto read = kBaselines.at(cls);
+  CellEdit edit(cls, o.get());
   for (auto _ : state) read(o.get());
   state.SetItemsProcessed(state.iterations());
 }
@@ -1389,6 +1478,7 @@ void countInstructions(const std::vector<std::string>& classes, int count) {
   for (const auto& cls : classes) {
     OdDbObjectPtr o = sampleOf(cls);
     CVnPropertyPEImpl* pe = vnhost::Host::extensionOf(o.get());
+    CellEdit edit(cls, o.get());
     counted("palette/" + cls, [&] { palette(pe, o.get()); });
     if (kBaselines.count(cls)) counted("baseline/" + cls, [&] { kBaselines.at(cls)(o.get()); });
     KeyReader keys(o.get());
@@ -1427,6 +1517,7 @@ int main(int argc, char** argv) {
   // first sample.
   for (const char* kind : {"pyramid", "sphere", "torus", "wedge", "revolve", "sweep", "loft"})
     g_served.push_back(std::string("OdDb3dSolid:") + kind);
+  g_served.push_back(kTableCells);
   // --classes=A,B counts only those classes, for a profile of one of them.
   std::vector<std::string> counted = g_served;
   for (int i = 1; i < argc; ++i)
@@ -1450,8 +1541,8 @@ int main(int argc, char** argv) {
     }
   for (const auto& cls : g_served) {
     benchmark::RegisterBenchmark(("palette/" + cls).c_str(), BM_Palette, cls);
-    if (!recordOf(cls).isNull()) {
-      // A record has no selection of copies.
+    if (!recordOf(cls).isNull() || cls == kTableCells) {
+      // A record has no selection of copies; the host's editor keeps the sample table itself in edit, not copies.
     } else
       benchmark::RegisterBenchmark(("selection/" + cls).c_str(), BM_Selection, cls)
           ->Arg(1)

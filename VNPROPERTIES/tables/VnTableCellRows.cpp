@@ -34,6 +34,8 @@ std::vector<Cell> selectedCells(T* t) {
   CVnCellRange edit;
   Utils::GetEditCells(t->objectId(), edit);
   QVector<CVnCellRange> ranges;
+  // Every getter asks: one allocation, not one per growth.
+  ranges.reserve(static_cast<int>(Utils::EditedCells().size()));
   Utils::GetSelectedCells(OdDbTablePtr(t), edit, ranges);
   std::vector<Cell> cells;
   cells.reserve(static_cast<size_t>(ranges.size()));
