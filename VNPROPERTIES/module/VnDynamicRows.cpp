@@ -56,9 +56,11 @@ int unmatchedSet(const VnDynamicTable& table) {
 }
 }  // namespace
 
-void VnDataRows::place(VnDynamicDescription* d, const VnRow& kind, const CVnString& name) {
+void VnDataRows::place(VnDynamicDescription* d, const VnRow& kind, const CVnString& name,
+                       const CVnString& description) {
   vnframe::describeDynamic(kind, d);
   d->SetName(name);
+  if (!description.isEmpty()) d->SetDescription(description);
   vnframe::bindDynamic(d, kind, nullptr, m_table, m_dispatch);
   m_container->AddDynamic(d);
 }

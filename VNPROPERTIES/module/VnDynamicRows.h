@@ -101,14 +101,15 @@ class VnDataRows {
   VnDataRows(CVnPropertiesContainer* container, const VnDynamicTable& table, const vnframe::DynamicDispatch& dispatch)
       : m_container(container), m_table(table), m_dispatch(dispatch) {}
   // A row of the kind (its category, type, editor, icons and accessors; its name is not used) under a name from
-  // the drawing, shown as written, with its data; the accessors find the data through vnRowData<Data>.
+  // the drawing, shown as written, with its data; the accessors find the data through vnRowData<Data>. A description
+  // text, when given, replaces the kind's.
   template <class Data>
-  void add(const VnRow& kind, const CVnString& name, Data data) {
-    place(new VnDataDescription<Data>(std::move(data)), kind, name);
+  void add(const VnRow& kind, const CVnString& name, Data data, const CVnString& description = CVnString()) {
+    place(new VnDataDescription<Data>(std::move(data)), kind, name, description);
   }
 
  private:
-  void place(VnDynamicDescription* d, const VnRow& kind, const CVnString& name);
+  void place(VnDynamicDescription* d, const VnRow& kind, const CVnString& name, const CVnString& description);
   CVnPropertiesContainer* m_container;
   const VnDynamicTable& m_table;
   const vnframe::DynamicDispatch& m_dispatch;

@@ -86,6 +86,13 @@ const std::vector<Exemption> kExemptions = {
     {"Misc", "Annotative", Rule::kSetterUnopened, Instead::kAnswersAndKeeps, "OdDbFcf"},
     {"Misc", "Annotative", Rule::kSetterReadOnly, Instead::kAnswersAndKeeps, "OdDbMLeader"},
     {"Misc", "Annotative", Rule::kSetterUnopened, Instead::kAnswersAndKeeps, "OdDbMLeader"},
+    // A block reference shows its block's annotative flags read-only; a set answers 5100 and writes nothing.
+    {"Misc", "Annotative", Rule::kSetterReadOnly, Instead::kAnswersAndKeeps, "OdDbBlockReference"},
+    {"Misc", "Annotative", Rule::kSetterUnopened, Instead::kAnswersAndKeeps, "OdDbBlockReference"},
+    {"Misc", "Annotative", Rule::kSetterWrongType, Instead::kAnswersAndKeeps, "OdDbBlockReference"},
+    {"Misc", "Match orientation to sheet", Rule::kSetterReadOnly, Instead::kAnswersAndKeeps, "OdDbBlockReference"},
+    {"Misc", "Match orientation to sheet", Rule::kSetterUnopened, Instead::kAnswersAndKeeps, "OdDbBlockReference"},
+    {"Misc", "Match orientation to sheet", Rule::kSetterWrongType, Instead::kAnswersAndKeeps, "OdDbBlockReference"},
     // The hatch's additive area is computed, never written: its setter answers 5100 and writes nothing.
     {"Geometry", "Additive area", Rule::kSetterMissing, Instead::kAnswersAndKeeps, "OdDbHatch"},
     {"Geometry", "Additive area", Rule::kSetterForeign, Instead::kAnswersAndKeeps, "OdDbHatch"},

@@ -16,7 +16,7 @@ namespace {
 const char* const kSampleDrawing = R"json({
   "header": {
     "ucs": {"origin": [100, 50, 0], "xAxis": [0.8660254037844387, 0.5, 0], "yAxis": [-0.5, 0.8660254037844387, 0]},
-    "luprec": 3, "cannoscale": "1:2", "splinesegs": 4
+    "luprec": 3, "cannoscale": "1:2", "splinesegs": 4, "insunits": 1
   },
   "records": [
     {"class": "OdDbLayerTableRecord", "handle": "20", "name": "0"},
@@ -51,7 +51,18 @@ const char* const kSampleDrawing = R"json({
     {"class": "OdDbBlockTableRecord", "handle": "6E", "name": "_Dot"},
     {"class": "OdDbBlockTableRecord", "handle": "6F", "name": "Marker"},
     {"class": "OdDbXrecord", "handle": "3F0", "name": "VNSAMPLE_SETTINGS",
-     "rbChain": [[1, "sample"], [40, 1.5], [70, 2], [90, 70000], [76, 1], [10, [1, 2, 3]]]}
+     "rbChain": [[1, "sample"], [40, 1.5], [70, 2], [90, 70000], [76, 1], [10, [1, 2, 3]]]},
+    {"class": "OdDbRegAppTableRecord", "handle": "280", "name": "PE_CLOUD"},
+    {"class": "OdDbRegAppTableRecord", "handle": "281", "name": "AcadAnnoPO"},
+    {"class": "OdDbBlockTableRecord", "handle": "282", "name": "Door", "blockInsertUnits": 4},
+    {"class": "OdDbBlockTableRecord", "handle": "283", "name": "DOORFRAME", "dynamicBlockName": "Door Frame",
+     "blockScaling": 1},
+    {"class": "OdDbBlockTableRecord", "handle": "284", "name": "*U5", "isAnonymous": true, "blockScaling": 1},
+    {"class": "OdDbBlockTableRecord", "handle": "285", "name": "Site Plan", "isFromExternalReference": true},
+    {"class": "OdDbBlockTableRecord", "handle": "286", "name": "North Arrow", "annotative": true,
+     "xData": {"AcadAnnoPO": [[1001, "AcadAnnoPO"], [1070, 1]]}},
+    {"class": "OdDbBlockTableRecord", "handle": "287", "name": "*U6", "isAnonymous": true},
+    {"class": "OdDbXrecord", "handle": "288", "name": "CLOUDSETTINGS", "rbChain": [[40, 0.75]]}
   ],
   "objects": [
     {"class": "OdDbLine", "handle": "2A", "layer": "Walls", "color": 3, "linetypeScale": 2, "lineWeight": 35,
@@ -345,7 +356,36 @@ const char* const kSampleDrawing = R"json({
      "geomExtents": [[100, 60, 0], [124, 72, 0]]},
     {"class": "OdDbBody", "handle": "FF", "layer": "0"},
     {"class": "OdDbBlockReference", "handle": "3F1", "layer": "Walls", "blockTableRecord": "Marker",
-     "position": [140, 20, 0], "scaleFactors": [2, 2, 1], "rotation": 0.25}
+     "position": [140, 20, 0], "scaleFactors": [2, 2, 1], "rotation": 0.25},
+    {"class": "OdDbBlockReference", "handle": "289", "layer": "Walls", "blockTableRecord": "Door",
+     "position": [60, 20, 0], "scaleFactors": [0.03937007874015748, 0.03937007874015748, 0.03937007874015748],
+     "rotation": 0.5,
+     "attributes": [
+       {"handle": "28A", "layer": "Annotation", "tag": "ROOM", "textString": "101", "height": 1.5,
+        "position": [61, 21, 0]},
+       {"handle": "28B", "layer": "Locked", "tag": "OWNER", "textString": "Facilities", "height": 1.5,
+        "position": [61, 19, 0]},
+       {"handle": "28C", "layer": "Annotation", "tag": "Room", "textString": "102", "height": 1.5,
+        "position": [61, 17, 0]}]},
+    {"class": "OdDbBlockReference", "handle": "28D", "layer": "Walls", "color": 1, "blockTableRecord": "*U6",
+     "position": [5, 2.5, 0],
+     "xData": {"PE_CLOUD": [[1001, "PE_CLOUD"], [1000, "Freehand"], [1011, [0, 0, 0]], [1011, [10, 0, 0]],
+                            [1011, [10, 5, 0]], [1011, [0, 5, 0]], [1041, 0.5]]}},
+    {"class": "OdDbBlockReference", "handle": "28E", "layer": "0", "blockTableRecord": "Site Plan",
+     "position": [0, 100, 0]},
+    {"class": "OdDbBlockReference", "handle": "28F", "layer": "0", "blockTableRecord": "*U5",
+     "dynamicBlockTableRecord": "283", "position": [30, 40, 0],
+     "dynBlockProperties": [
+       {"name": "Origin", "shown": false, "value": [11, [0, 0, 0]]},
+       {"name": "Width", "description": "Door width", "unitsType": 2, "value": [40, 0.9]},
+       {"name": "Swing", "unitsType": 1, "value": [40, 1.5707963267948966]},
+       {"name": "Flip state", "isFlip": true, "value": [70, 1], "allowedValues": [[70, 0], [70, 1]]},
+       {"name": "Leaf", "value": [1, "Single"], "allowedValues": [[1, "Single"], [1, "Double"]]},
+       {"name": "Panels", "readOnly": true, "value": [90, 4]}]},
+    {"class": "OdDbBlockReference", "handle": "290", "layer": "Annotation", "annotative": true,
+     "blockTableRecord": "North Arrow", "position": [80, 80, 0], "rotation": 0.3},
+    {"class": "OdDbMInsertBlock", "handle": "291", "layer": "Walls", "blockTableRecord": "Door",
+     "position": [20, 60, 0], "columns": 3, "rows": 2, "columnSpacing": 5, "rowSpacing": 4}
   ]
 })json";
 

@@ -28,6 +28,8 @@ class VN_KERNEL_API CVnView : public OdRxObject {
   void SetUcs(const OdGePoint3d& origin, const OdGeVector3d& xAxis, const OdGeVector3d& yAxis);
   // Back to the drawing's working plane.
   void ClearUcs() { m_own = false; }
+  // The view's coordinate system as a matrix from its own coordinates to the world's.
+  OdGeMatrix3d GetCoordinateSystemMatrix() const;
 
  private:
   OdDbDatabase* m_db;
@@ -35,6 +37,8 @@ class VN_KERNEL_API CVnView : public OdRxObject {
   OdGePoint3d m_origin;
   OdGeVector3d m_x{1, 0, 0}, m_y{0, 1, 0};
 };
+
+using DocumentView = CVnView;
 
 class VN_KERNEL_API CVnDatabase {
  public:

@@ -42,6 +42,8 @@ struct VN_KERNEL_API CVnPropertyType {
   static const wchar_t* const kSplineFitPointXGUID;
   static const wchar_t* const kSplineFitPointYGUID;
   static const wchar_t* const kSplineFitPointZGUID;
+  // The value of a block attribute.
+  static const wchar_t* const kAttributeGUID;
   // A gradient colour.
   static const wchar_t* const kHatchColorGUID;
 };

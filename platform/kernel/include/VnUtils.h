@@ -1,5 +1,6 @@
 #pragma once
 // Utilities of the host's kernel.
+#include "DbBlockReference.h"
 #include "DbBlockTableRecord.h"
 #include "DbEntity.h"
 #include "DbSymbolTable.h"
@@ -14,6 +15,12 @@ class VN_KERNEL_API CVnUtils {
   // The name under which a dynamic block is known, which the block table's lookup finds; empty for a record
   // that is no dynamic block, or none.
   static CVnString GetDynBlockName(const OdDbBlockTableRecordPtr& record);
+  // The dynamic block definition a reference was made from; null for a reference to no dynamic block.
+  static OdDbObjectId GetDynBlockId(const OdDbBlockReferencePtr& reference);
+  // The length of one unit of an insert-units code (INSUNITS) in metres; 1 for unitless and unknown codes.
+  static double GetUnitScalingFactor(int units);
+  // The display name of an insert-units code.
+  static CVnString GetStringForUnitScalingFactor(int units);
 };
 
 // A lineweight as the listing shows it: its code, or ByLayer, ByBlock or Default.

@@ -31,6 +31,36 @@ DimConstraintService* ConstraintUtils::GetDimConstraintService() {
 
 namespace {
 ConstraintUtils* g_constraintUtils = nullptr;
+std::string handleOf(const OdDbObjectId& id) {
+  return id.getHandle().ascii().toUtf8();
+}
+std::string handleOf(const OdDbBlockReference* reference) {
+  return reference ? handleOf(reference->objectId()) : std::string();
+}
+}  // namespace
+
+void DynBlockNotifier::BeforeEvaluation(OdDbBlockReference* reference) {
+  odTrace("DynBlockNotifier::BeforeEvaluation(" + handleOf(reference) + ")");
+}
+void DynBlockNotifier::AfterEvaluation(OdDbBlockReference* reference) {
+  odTrace("DynBlockNotifier::AfterEvaluation(" + handleOf(reference) + ")");
+}
+
+DynBlockNotifier* ConstraintUtils::GetDynBlockNotifier() {
+  return m_notifier;
+}
+
+bool ConstraintUtils::EvaluateBlockConstraints(OdDbDatabase*, const OdDbObjectId& block, void*, void*) {
+  odTrace("ConstraintUtils::EvaluateBlockConstraints(" + handleOf(block) + ")");
+  return !m_evaluationFails;
+}
+
+VnConstraints::Helper::Helper(CVnDocument*, OperationType type, OdDbObjectIdArray*, OdDbObjectId* block) {
+  odTrace("VnConstraints::Helper(" + std::to_string(static_cast<int>(type)) + "," +
+          (block ? handleOf(*block) : std::string()) + ")");
+}
+VnConstraints::Helper::~Helper() {
+  odTrace("VnConstraints::~Helper()");
 }
 
 ConstraintUtils* GetConstraintUtils() {

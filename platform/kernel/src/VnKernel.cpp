@@ -87,6 +87,7 @@ const wchar_t* const CVnPropertyType::kTransparencyGUID = L"{VN-EDITOR-TRANSPARE
 const wchar_t* const CVnPropertyType::kTextStyleGUID = L"{VN-EDITOR-TEXTSTYLE}";
 const wchar_t* const CVnPropertyType::kWidthGUID = L"{VN-EDITOR-WIDTH}";
 const wchar_t* const CVnPropertyType::kLineEditToolButtonGUID = L"{VN-EDITOR-LINEEDIT-TOOLBUTTON}";
+const wchar_t* const CVnPropertyType::kAttributeGUID = L"{VN-EDITOR-ATTRIBUTE}";
 const wchar_t* const CVnPropertyType::kColorGUID = L"{VN-EDITOR-COLOR}";
 const wchar_t* const CVnPropertyType::kDimStyleGUID = L"{VN-EDITOR-DIMSTYLE}";
 const wchar_t* const CVnPropertyType::kBackgroundColorGUID = L"{VN-EDITOR-BACKGROUNDCOLOR}";
@@ -448,6 +449,13 @@ void CVnView::GetUcs(OdGePoint3d& origin, OdGeVector3d& xAxis, OdGeVector3d& yAx
   origin = m_db->getUCSORG();
   xAxis = m_db->getUCSXDIR();
   yAxis = m_db->getUCSYDIR();
+}
+
+OdGeMatrix3d CVnView::GetCoordinateSystemMatrix() const {
+  OdGePoint3d origin;
+  OdGeVector3d xAxis, yAxis;
+  GetUcs(origin, xAxis, yAxis);
+  return OdGeMatrix3d().setCoordSystem(origin, xAxis, yAxis, xAxis.crossProduct(yAxis).normal());
 }
 
 void CVnView::SetUcs(const OdGePoint3d& origin, const OdGeVector3d& xAxis, const OdGeVector3d& yAxis) {

@@ -17,3 +17,104 @@ CVnModuleDynBlocks* CVnModuleDynBlocks::instance() {
 CVnString CVnUtils::GetDynBlockName(const OdDbBlockTableRecordPtr& record) {
   return record.isNull() ? CVnString() : CVnString(record->dynamicBlockName());
 }
+
+OdDbObjectId CVnUtils::GetDynBlockId(const OdDbBlockReferencePtr& reference) {
+  return reference.isNull() ? OdDbObjectId() : reference->dynamicBlockTableRecord();
+}
+
+bool CVnDynBlockReference::isDynamicBlock() const {
+  return m_reference &&
+         (!m_reference->dynamicBlockTableRecord().isNull() || !m_reference->dynBlockProperties().isEmpty());
+}
+
+void CVnDynBlockReference::getBlockProperties(OdArray<OdDbDynBlockReferencePropertyPtr>& properties) const {
+  properties.clear();
+  if (isDynamicBlock()) properties = m_reference->dynBlockProperties();
+}
+
+OdString CVnDynBlockReferenceProperty::propertyName() const {
+  return m_p.isNull() ? OdString() : m_p->propertyName();
+}
+bool CVnDynBlockReferenceProperty::readOnly() const {
+  return m_p.isNull() || m_p->readOnly();
+}
+bool CVnDynBlockReferenceProperty::show() const {
+  return !m_p.isNull() && m_p->show();
+}
+OdString CVnDynBlockReferenceProperty::description() const {
+  return m_p.isNull() ? OdString() : m_p->description();
+}
+int CVnDynBlockReferenceProperty::unitsType() const {
+  return m_p.isNull() ? 0 : m_p->unitsType();
+}
+void CVnDynBlockReferenceProperty::getAllowedValues(OdArray<OdResBufPtr>& values) const {
+  values.clear();
+  if (!m_p.isNull()) values = m_p->getAllowedValues();
+}
+OdResBufPtr CVnDynBlockReferenceProperty::value() const {
+  return m_p.isNull() ? OdResBufPtr() : m_p->value();
+}
+bool CVnDynBlockReferenceProperty::setValue(const OdResBuf& item) {
+  return !m_p.isNull() && m_p->setValue(item);
+}
+OdDbBlockParameterPtr CVnDynBlockReferenceProperty::blockParameter() const {
+  return m_p.isNull() ? OdDbBlockParameterPtr() : m_p->blockParameter();
+}
+
+OdSmartPtr<CVnDynBlockReference> CVnModuleDynBlocks::DbDynBlockReference_wrapper(const OdDbBlockReference* reference) {
+  return OdSmartPtr<CVnDynBlockReference>(new CVnDynBlockReference(reference), kOdRxObjAttach);
+}
+OdSmartPtr<CVnDynBlockReferenceProperty> CVnModuleDynBlocks::DbDynBlockReferenceProperty_wrapper(
+    const OdDbDynBlockReferencePropertyPtr& property) {
+  return OdSmartPtr<CVnDynBlockReferenceProperty>(new CVnDynBlockReferenceProperty(property), kOdRxObjAttach);
+}
+OdSmartPtr<CVnBlockParameter> CVnModuleDynBlocks::DbBlockParameter_wrapper(const OdDbBlockParameterPtr& parameter) {
+  return OdSmartPtr<CVnBlockParameter>(new CVnBlockParameter(parameter), kOdRxObjAttach);
+}
+OdRxClass* CVnModuleDynBlocks::DbBlockFlipParameter_wrapper() {
+  return OdDbBlockFlipParameter::desc();
+}
+
+namespace {
+struct UnitKind {
+  double metres;
+  const wchar_t* name;
+};
+// By insert-units code.
+const UnitKind kUnits[] = {
+    {1.0, L"Unitless"},
+    {0.0254, L"Inches"},
+    {0.3048, L"Feet"},
+    {1609.344, L"Miles"},
+    {0.001, L"Millimeters"},
+    {0.01, L"Centimeters"},
+    {1.0, L"Meters"},
+    {1000.0, L"Kilometers"},
+    {2.54e-8, L"Microinches"},
+    {2.54e-5, L"Mils"},
+    {0.9144, L"Yards"},
+    {1e-10, L"Angstroms"},
+    {1e-9, L"Nanometers"},
+    {1e-6, L"Microns"},
+    {0.1, L"Decimeters"},
+    {10.0, L"Dekameters"},
+    {100.0, L"Hectometers"},
+    {1e9, L"Gigameters"},
+    {1.495978707e11, L"Astronomical Units"},
+    {9.4607304725808e15, L"Light Years"},
+    {3.0856775814913673e16, L"Parsecs"},
+    {1200.0 / 3937.0, L"US Survey Feet"},
+    {100.0 / 3937.0, L"US Survey Inch"},
+    {3600.0 / 3937.0, L"US Survey Yard"},
+    {6336000.0 / 3937.0, L"US Survey Mile"},
+};
+constexpr int kUnitCount = static_cast<int>(sizeof(kUnits) / sizeof(kUnits[0]));
+}  // namespace
+
+double CVnUtils::GetUnitScalingFactor(int units) {
+  return units > 0 && units < kUnitCount ? kUnits[units].metres : 1.0;
+}
+
+CVnString CVnUtils::GetStringForUnitScalingFactor(int units) {
+  return CVnString(units >= 0 && units < kUnitCount ? kUnits[units].name : L"Unitless");
+}

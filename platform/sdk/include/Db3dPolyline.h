@@ -2,6 +2,7 @@
 // The 3D polyline, whose vertices are database objects of their own with free positions.
 #include "Db3dPolylineVertex.h"
 #include "DbSpline.h"
+#include "GePoint3dArray.h"
 
 namespace OdDb {
 // Int-based, so that a setter sees any other code and can refuse it.
@@ -14,9 +15,11 @@ class OD_SDK_API OdDb3dPolyline : public OdDbCurve {
  public:
   static OdSmartPtr<OdDb3dPolyline> createObject() { return odCreateObject<OdDb3dPolyline>(); }
 
-  // Adds the vertex to the polyline's database, owned by the polyline, and answers its id. Raises
-  // OdError(eNullObjectId) while the polyline is outside a database.
+  // Adds the vertex to the polyline's database, owned by the polyline, and answers its id. A polyline outside a
+  // database (a temporary outline) keeps the vertex itself and answers the null id.
   OdDbObjectId appendVertex(OdDb3dPolylineVertex* vertex, const OdDbHandle& handle = OdDbHandle());
+  // The vertex positions of a polyline outside a database, in order.
+  OdGePoint3dArray positionsOutsideDatabase() const;
   // From the first vertex, erased ones passed over.
   OdDbObjectIteratorPtr vertexIterator() const;
   // Every vertex id in order, erased ones included.
@@ -45,6 +48,7 @@ class OD_SDK_API OdDb3dPolyline : public OdDbCurve {
 
  private:
   OdDbObjectIdArray m_vertices;
+  OdArray<OdSmartPtr<OdDb3dPolylineVertex>> m_outside;
   OdDb::Poly3dType m_type = OdDb::k3dSimplePoly;
   bool m_closed = false;
 };

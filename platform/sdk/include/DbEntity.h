@@ -46,6 +46,9 @@ class OD_SDK_API OdDbEntity : public OdDbObject {
   void clearGeomExtents() { m_hasExtents = false; }
   bool hasGeomExtents() const { return m_hasExtents; }
 
+  // Moves, turns, scales or mirrors the entity by an affine transform; eNotApplicable for a class that cannot.
+  virtual OdResult transformBy(const OdGeMatrix3d& xform);
+
  protected:
   OdResult checkLayerUnlocked(const char* what, bool doSubents) const;
 

@@ -48,6 +48,9 @@ class OD_SDK_API OdDbObject : public OdRxObject {
   // A chain holding only the 1001 name removes the application's XData.
   OdResult setXData(const OdResBufPtr& chain);
   OdArray<OdString> xDataApps() const;
+  // Transforms the XData of every application: world positions (1011) as points, distances (1041) by the
+  // transform's scale.
+  OdResult xDataTransformBy(const OdGeMatrix3d& xform);
 
   OdDbObjectId extensionDictionary() const { return m_extDict; }
   OdResult createExtensionDictionary();

@@ -62,6 +62,9 @@ class OD_SDK_API OdDbText : public OdDbEntity {
 
   // A field under "TEXT" shows its value as the text.
   void fieldTextChanged(const OdString& propName, const OdString& text) override;
+  // Points, plane, turn, height and width factor follow the transform; a transform that flattens the text is
+  // refused with eInvalidInput.
+  OdResult transformBy(const OdGeMatrix3d& xform) override;
 
  protected:
   // The reading direction and the up direction, unit vectors in world.

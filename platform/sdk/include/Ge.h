@@ -176,6 +176,11 @@ class OD_SDK_API OdGeMatrix3d {
                                const OdGePoint3d& center = OdGePoint3d::kOrigin) {
     return OdGeMatrix3d().setToRotation(angle, axis, center);
   }
+  // Scaling about a point, by one factor or by one factor per world axis.
+  static OdGeMatrix3d scaling(double factor, const OdGePoint3d& center = OdGePoint3d::kOrigin);
+  static OdGeMatrix3d scaling(double sx, double sy, double sz, const OdGePoint3d& center = OdGePoint3d::kOrigin);
+  // The largest factor by which the transform stretches a world axis.
+  double scale() const;
   static OdGeMatrix3d worldToPlane(const OdGeVector3d& normal);
   static OdGeMatrix3d planeToWorld(const OdGeVector3d& normal);
 

@@ -28,12 +28,21 @@ OdDbObjectId OdDb3dPolyline::appendVertex(OdDb3dPolylineVertex* vertex, const Od
   assertWriteEnabled();
   if (!vertex) throw OdError(eNullPtr);
   OdDbDatabase* db = database();
-  if (!db) throw OdError(eNullObjectId, "a 3D polyline takes vertices once it is in a database");
   traceCall("appendVertex");
+  if (!db) {
+    m_outside.append(OdSmartPtr<OdDb3dPolylineVertex>(vertex));
+    return OdDbObjectId();
+  }
   vertex->setDatabaseDefaults(db);
   OdDbObjectId id = db->addOdDbObject(vertex, objectId(), handle);
   m_vertices.append(id);
   return id;
+}
+
+OdGePoint3dArray OdDb3dPolyline::positionsOutsideDatabase() const {
+  OdGePoint3dArray points;
+  for (const auto& v : m_outside) points.append(v->position());
+  return points;
 }
 
 OdDbObjectIteratorPtr OdDb3dPolyline::vertexIterator() const {

@@ -2,7 +2,10 @@
 
 #include <cmath>
 
+#include "DbDatabase.h"
+
 OD_DB_DEFINE_MEMBERS(OdDbBlockReference, OdDbEntity)
+OD_DB_DEFINE_MEMBERS(OdDbMInsertBlock, OdDbBlockReference)
 
 void OdDbBlockReference::setBlockTableRecord(const OdDbObjectId& id) {
   writeValue("setBlockTableRecord", m_block, id);
@@ -32,4 +35,117 @@ OdGeMatrix3d OdDbBlockReference::blockTransform() const {
   scale(2, 2) = m_scale.sz;
   return OdGeMatrix3d::translation(m_position.asVector()) * OdGeMatrix3d::planeToWorld(m_normal) *
          OdGeMatrix3d::rotation(m_rotation, OdGeVector3d::kZAxis) * scale;
+}
+
+OdResult OdDbBlockReference::transformBy(const OdGeMatrix3d& xform) {
+  assertWriteEnabled();
+  const OdGeMatrix3d placed = xform * blockTransform();
+  OdGeVector3d x(placed(0, 0), placed(1, 0), placed(2, 0)), y(placed(0, 1), placed(1, 1), placed(2, 1)),
+      z(placed(0, 2), placed(1, 2), placed(2, 2));
+  const double lx = x.length(), ly = y.length(), lz = z.length();
+  if (!(lx > 0.0 && ly > 0.0 && lz > 0.0 && std::isfinite(lx) && std::isfinite(ly) && std::isfinite(lz)))
+    return eInvalidInput;
+  const OdGeVector3d normal = (x / lx).crossProduct(y / ly);
+  if (normal.isZeroLength()) return eInvalidInput;
+  traceCall("transformBy");
+  m_normal = normal.normal();
+  OdGeVector3d ax, ay;
+  odGeArbitraryAxes(m_normal, ax, ay);
+  m_rotation = std::atan2(x.dotProduct(ay), x.dotProduct(ax));
+  // A mirroring transform keeps its sign on Z.
+  const double zSign = z.dotProduct(m_normal) < 0.0 ? -1.0 : 1.0;
+  m_scale = OdGeScale3d(x.length(), y.length(), z.length() * zSign);
+  m_position = OdGePoint3d(placed(0, 3), placed(1, 3), placed(2, 3));
+  return eOk;
+}
+
+OdDbObjectId OdDbBlockReference::appendAttribute(OdDbAttribute* attribute, const OdDbHandle& handle) {
+  assertWriteEnabled();
+  if (!attribute) throw OdError(eNullPtr);
+  OdDbDatabase* db = database();
+  if (!db) throw OdError(eNullObjectId, "a block reference takes attributes once it is in a database");
+  traceCall("appendAttribute");
+  attribute->setDatabaseDefaults(db);
+  OdDbObjectId id = db->addOdDbObject(attribute, objectId(), handle);
+  m_attributes.append(id);
+  return id;
+}
+
+OdDbObjectIteratorPtr OdDbBlockReference::attributeIterator() const {
+  return OdDbObjectIterator::createObject(m_attributes);
+}
+
+OdDbAttributePtr OdDbBlockReference::openAttribute(const OdDbObjectId& id, OdDb::OpenMode mode, bool openErased) const {
+  bool own = false;
+  for (const OdDbObjectId& a : m_attributes) own = own || a == id;
+  if (!own || id.isNull()) return OdDbAttributePtr();
+  OdDbObjectPtr o = id.openObject(mode, openErased);
+  OdDbAttributePtr attribute = OdDbAttribute::cast(o.get());
+  if (attribute.isNull() || (mode == OdDb::kForWrite && !attribute->isWriteEnabled())) return OdDbAttributePtr();
+  return attribute;
+}
+
+void OdDbBlockReference::setDynBlockProperties(const OdArray<OdDbDynBlockReferencePropertyPtr>& properties) {
+  writeValue("setDynBlockProperties", m_dynProperties, properties);
+}
+void OdDbBlockReference::setDynamicBlockTableRecord(const OdDbObjectId& id) {
+  writeValue("setDynamicBlockTableRecord", m_dynBlock, id);
+}
+
+namespace {
+void checkCount(int n) {
+  if (n < 0 || n > 65535) throw OdError(eInvalidInput, "count");
+}
+}  // namespace
+void OdDbMInsertBlock::setColumns(int n) {
+  checkCount(n);
+  writeValue("setColumns", m_columns, n);
+}
+void OdDbMInsertBlock::setRows(int n) {
+  checkCount(n);
+  writeValue("setRows", m_rows, n);
+}
+void OdDbMInsertBlock::setColumnSpacing(double d) {
+  writeFinite("setColumnSpacing", m_columnSpacing, d);
+}
+void OdDbMInsertBlock::setRowSpacing(double d) {
+  writeFinite("setRowSpacing", m_rowSpacing, d);
+}
+
+// The dynamic-block view.
+
+OD_RX_DEFINE_QUERYX(OdDbBlockParameter, OdRxObject)
+OdRxObjectPtr OdDbBlockParameter::pseudoConstructor() {
+  return OdRxObjectPtr(new OdDbBlockParameter(), kOdRxObjAttach);
+}
+OD_RX_DEFINE_INIT(OdDbBlockParameter, OdRxObject, "OdDbBlockParameter", &OdDbBlockParameter::pseudoConstructor)
+
+OD_RX_DEFINE_QUERYX(OdDbBlockFlipParameter, OdDbBlockParameter)
+OdRxObjectPtr OdDbBlockFlipParameter::pseudoConstructor() {
+  return OdRxObjectPtr(new OdDbBlockFlipParameter(), kOdRxObjAttach);
+}
+OD_RX_DEFINE_INIT(OdDbBlockFlipParameter, OdDbBlockParameter, "OdDbBlockFlipParameter",
+                  &OdDbBlockFlipParameter::pseudoConstructor)
+
+OD_RX_DEFINE_QUERYX(OdDbDynBlockReferenceProperty, OdRxObject)
+OdRxObjectPtr OdDbDynBlockReferenceProperty::pseudoConstructor() {
+  return OdRxObjectPtr(new OdDbDynBlockReferenceProperty(), kOdRxObjAttach);
+}
+OD_RX_DEFINE_INIT(OdDbDynBlockReferenceProperty, OdRxObject, "OdDbDynBlockReferenceProperty",
+                  &OdDbDynBlockReferenceProperty::pseudoConstructor)
+
+OdSmartPtr<OdDbDynBlockReferenceProperty> OdDbDynBlockReferenceProperty::createObject() {
+  return OdSmartPtr<OdDbDynBlockReferenceProperty>(new OdDbDynBlockReferenceProperty(), kOdRxObjAttach);
+}
+
+bool OdDbDynBlockReferenceProperty::setValue(const OdResBuf& item) {
+  if (m_setFails || m_readOnly) return false;
+  odTrace("OdDbDynBlockReferenceProperty::setValue(" + m_name.toUtf8() + ")");
+  OdResBufPtr copy = OdResBuf::newRb(item.restype());
+  copy->setString(item.getString());
+  copy->setDouble(item.getDouble());
+  copy->setInt32(item.getInt32());
+  copy->setPoint3d(item.getPoint3d());
+  m_value = copy;
+  return true;
 }

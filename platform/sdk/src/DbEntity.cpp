@@ -185,3 +185,8 @@ void OdDbEntity::setGeomExtents(const OdGeExtents3d& extents) {
   m_extents = extents;
   m_hasExtents = true;
 }
+
+OdResult OdDbEntity::transformBy(const OdGeMatrix3d&) {
+  assertWriteEnabled();
+  return eNotApplicable;
+}

@@ -81,6 +81,22 @@ OdResBufPtr OdDbObject::xData(const OdString& appName) const {
   return it->second->copyChain();
 }
 
+OdResult OdDbObject::xDataTransformBy(const OdGeMatrix3d& xform) {
+  assertWriteEnabled();
+  traceCall("xDataTransformBy");
+  const double scale = xform.scale();
+  for (auto& app : m_xdata)
+    for (OdResBufPtr rb = app.second; !rb.isNull(); rb = rb->next()) {
+      if (rb->restype() == OdResBuf::kDxfXdWorldXCoord) {
+        OdGePoint3d p = rb->getPoint3d();
+        rb->setPoint3d(p.transformBy(xform));
+      } else if (rb->restype() == OdResBuf::kDxfXdDist) {
+        rb->setDouble(rb->getDouble() * scale);
+      }
+    }
+  return eOk;
+}
+
 OdArray<OdString> OdDbObject::xDataApps() const {
   return m_xdataOrder;
 }

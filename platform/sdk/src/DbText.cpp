@@ -108,3 +108,24 @@ void OdDbText::getBoundingPoints(OdGePoint3dArray& points) const {
 void OdDbText::fieldTextChanged(const OdString& propName, const OdString& text) {
   if (propName == L"TEXT") m_text = text;
 }
+
+OdResult OdDbText::transformBy(const OdGeMatrix3d& xform) {
+  assertWriteEnabled();
+  OdGeVector3d dir, up;
+  axes(dir, up);
+  OdGeVector3d newDir = OdGeVector3d(dir).transformBy(xform), newUp = OdGeVector3d(up).transformBy(xform);
+  const double along = newDir.length(), across = newUp.length();
+  if (!(along > 0.0 && across > 0.0 && std::isfinite(along) && std::isfinite(across))) return eInvalidInput;
+  const OdGeVector3d newNormal = (newDir / along).crossProduct(newUp / across);
+  if (newNormal.isZeroLength()) return eInvalidInput;
+  traceCall("transformBy");
+  m_normal = newNormal.normal();
+  OdGeVector3d ax, ay;
+  odGeArbitraryAxes(m_normal, ax, ay);
+  m_rotation = std::atan2(newDir.dotProduct(ay), newDir.dotProduct(ax));
+  m_height *= across;
+  m_widthFactor *= along / across;
+  m_position.transformBy(xform);
+  m_alignment.transformBy(xform);
+  return eOk;
+}

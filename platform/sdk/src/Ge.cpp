@@ -245,3 +245,26 @@ OdGePlane::OdGePlane(const OdGePoint3d& origin, const OdGeVector3d& normal) {
   m_origin = origin;
   odGeArbitraryAxes(normal, m_u, m_v);
 }
+
+OdGeMatrix3d OdGeMatrix3d::scaling(double factor, const OdGePoint3d& center) {
+  return scaling(factor, factor, factor, center);
+}
+
+OdGeMatrix3d OdGeMatrix3d::scaling(double sx, double sy, double sz, const OdGePoint3d& center) {
+  OdGeMatrix3d r;
+  const double f[3] = {sx, sy, sz};
+  for (int i = 0; i < 3; ++i) {
+    r.m[i][i] = f[i];
+    r.m[i][3] = center[i] * (1.0 - f[i]);
+  }
+  return r;
+}
+
+double OdGeMatrix3d::scale() const {
+  double largest = 0.0;
+  for (int c = 0; c < 3; ++c) {
+    const double len = OdGeVector3d(m[0][c], m[1][c], m[2][c]).length();
+    if (len > largest) largest = len;
+  }
+  return largest;
+}

@@ -36,12 +36,13 @@ inline std::vector<OdDbHandle> handles(const Json& j, LoadContext& ctx) {
 }
 }  // namespace owned
 
-// The key of a P's vertices of class V, appended with P::appendVertex(V*, handle) and listed by P::vertexIds().
-template <class P, class V>
-FieldBinding ownedVertices(const char* key) {
+// The key of a P's sub-objects of class V, appended with Append(V*, handle) and listed by Ids().
+template <class P, class V, const OdDbObjectIdArray& (P::*Ids)() const,
+          OdDbObjectId (P::*Append)(V*, const OdDbHandle&)>
+FieldBinding ownedObjects(const char* key) {
   auto save = [](const OdRxObject& o, SaveContext& ctx) {
     Json out = Json::array();
-    for (const OdDbObjectId& id : static_cast<const P&>(o).vertexIds()) {
+    for (const OdDbObjectId& id : (static_cast<const P&>(o).*Ids)()) {
       OdDbObjectPtr v = id.openObject(OdDb::kForRead, true);
       if (v.isNull()) continue;
       Json j{{"handle", handleText(id)}};
@@ -54,16 +55,22 @@ FieldBinding ownedVertices(const char* key) {
     auto& pl = static_cast<P&>(o);
     const std::string name = ctx.key();
     if (!j.is_array()) ctx.expected("an array of vertices", j);
-    if (!pl.vertexIds().isEmpty()) ctx.fail("the polyline has its vertices already");
+    if (!(pl.*Ids)().isEmpty()) ctx.fail("the object has its " + name + " already");
     for (size_t i = 0; i < j.size(); ++i) {
       OdDbHandle h = nestedHandle(j[i], ctx, owned::at(name, i));
       OdSmartPtr<V> vertex = V::createObject();
-      applySetter(ctx, [&] { pl.appendVertex(vertex.get(), h); });
+      applySetter(ctx, [&] { (pl.*Append)(vertex.get(), h); });
       loadKeys(*vertex, j[i], chainOf(V::desc()), ctx, owned::at(name, i), {"handle"});
     }
     ctx.setKey(name);
   };
   return FieldBinding{key, Stage::kFields, save, load, owned::handles};
+}
+
+// The key of a P's vertices of class V, appended with P::appendVertex(V*, handle) and listed by P::vertexIds().
+template <class P, class V>
+FieldBinding ownedVertices(const char* key) {
+  return ownedObjects<P, V, &P::vertexIds, &P::appendVertex>(key);
 }
 
 }  // namespace vnhost::json

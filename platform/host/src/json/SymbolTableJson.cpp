@@ -72,6 +72,8 @@ const ClassRegistration kBlock{{
         boolean<B>("isLayout", &B::isLayout, &B::setLayout),
         boolean<B>("isAnonymous", &B::isAnonymous, &B::setAnonymous),
         dynamicBlockName(),
+        integer<B>("blockInsertUnits", &B::blockInsertUnits, &B::setBlockInsertUnits, 0, 24),
+        integer<B>("blockScaling", &B::blockScaling, &B::setBlockScaling, 0, 1),
     },
 }};
 
