@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "DbTextStyleTableRecord.h"
+#include "module/VnJustify.h"
 #include "module/VnMatchPropHelper.h"
 #include "text/VnMTextRows.h"
 #include "text/VnTextPE.h"
@@ -12,12 +13,6 @@ OD_RX_DEFINE_MEMBERS(CVnMTextPE, CVnEntityPE, "CVnMTextPE")
 namespace {
 using T = OdDbMText;
 using P = CVnMTextPE;
-
-const VnChoice kJustifyEntries[] = {
-    {"Top Left", 1},     {"Top Center", 2},  {"Top Right", 3},     {"Middle Left", 4},  {"Middle Center", 5},
-    {"Middle Right", 6}, {"Bottom Left", 7}, {"Bottom Center", 8}, {"Bottom Right", 9},
-};
-const VnChoiceList kJustify = vnChoices(kJustifyEntries);
 
 const VnAnnotativeRename kRenames[] = {
     {"Text Height", "Model text height", L":/Text/Text_Height.png", L":/Text/Text_model_text_height.png"},
@@ -45,7 +40,7 @@ int setJustify(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, cons
   return vnSet<OdDbMText>(o, v, CVnVariant::kCollectionElement, [&](OdDbMText* t) {
     int tag = vnChosenTag(v);
     // The list offers 1 to 9; the text cannot hold another attachment.
-    if (!kJustify.holds(tag)) return kVnSetRefused;
+    if (!kVnJustify.holds(tag)) return kVnSetRefused;
     OdGePoint3dArray box;
     t->getBoundingPoints(box);
     if (box.size() < 4) return kVnSetRefused;
@@ -153,7 +148,7 @@ const VnRow kRows[] = {
     vnStringRow<T, &T::contents, &T::setContents>("Text", "Contents", L":/Text/Text_Contents.png"),
     vnRecordRow<T, &T::textStyle, nullptr, OdDbTextStyleTableRecord>("Text", "Style", L":/Text/Text_TextStyle.png")
         .writtenBy(setStyle),
-    vnChoiceRow<T, &T::attachment, nullptr, &kJustify>("Text", "Justify", L":/Text/Text_Justify.png")
+    vnChoiceRow<T, &T::attachment, nullptr, &kVnJustify>("Text", "Justify", L":/Text/Text_Justify.png")
         .writtenBy(setJustify),
     vnChoiceRow<T, &T::flowDirection, &T::setFlowDirection, &kVnMTextDirection>("Text", "Direction",
                                                                                 L":/Text/Text_Direction.png"),

@@ -30,6 +30,8 @@ struct VN_HOST_API HostState {
   OdDbObjectId tableEditorTable;
   std::vector<std::pair<int, int>> tableEditorCells;
   bool paletteTileForm = false;
+  // The answers of the message boxes a command raises, in turn.
+  std::vector<int> messageBoxAnswers;
 };
 
 // A drawing with the order of its records and top-level objects as the file gives them.

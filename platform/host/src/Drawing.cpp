@@ -438,6 +438,13 @@ void Loader::hostState(Drawing& d, LoadContext& ctx) {
           ctx.expected("[row, column] of 32-bit integers", c);
         d.host.tableEditorCells.emplace_back(static_cast<int>(row), static_cast<int>(column));
       }
+    } else if (k == "messageBoxAnswers") {
+      if (!v.is_array()) ctx.expected("an array of integers", v);
+      for (const Json& a : v) {
+        long long answer = 0;
+        if (!json::integerFromJson(a, INT32_MIN, INT32_MAX, answer)) ctx.expected("a 32-bit integer", a);
+        d.host.messageBoxAnswers.push_back(static_cast<int>(answer));
+      }
     } else {
       ctx.fail("unknown key");
     }
@@ -597,7 +604,9 @@ class DrawingWriter {
       editor = Json{{"table", handleText(drawing.host.tableEditorTable)}, {"cells", cells}};
     }
     put("],\n\"host\":");
-    put(Json{{"tableEditor", editor}, {"paletteTileForm", drawing.host.paletteTileForm}});
+    Json host{{"tableEditor", editor}, {"paletteTileForm", drawing.host.paletteTileForm}};
+    if (!drawing.host.messageBoxAnswers.empty()) host["messageBoxAnswers"] = drawing.host.messageBoxAnswers;
+    put(host);
     put("}\n");
     flush();
   }

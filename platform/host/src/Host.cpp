@@ -9,6 +9,7 @@
 #include "HostInternal.h"
 #include "VnDocument.h"
 #include "VnHost.h"
+#include "VnTableUtils.h"
 #include "WorkingPlaneConverter.h"
 
 #ifndef VN_DEFAULT_MODULE_PATH
@@ -252,17 +253,28 @@ class Host::ActiveDocument {
  public:
   ActiveDocument(Drawing* drawing, const OdDbObjectIdArray& ids)
       : m_doc(drawing ? drawing->db.get() : (ids.isEmpty() ? nullptr : ids[0].database())),
-        m_previous(vnActiveDocument()) {
-    if (drawing) m_doc.SetTileForm(drawing->host.paletteTileForm);
+        m_previous(vnActiveDocument()),
+        m_previousTable(CVnTableUtils::EditedTable()),
+        m_previousCells(CVnTableUtils::EditedCells()) {
+    if (drawing) {
+      m_doc.SetTileForm(drawing->host.paletteTileForm);
+      CVnTableUtils::SetEditSelection(drawing->host.tableEditorTable, drawing->host.tableEditorCells);
+      GetVnSystemServices()->queueAnswers(drawing->host.messageBoxAnswers);
+    }
     vnSetActiveDocument(&m_doc);
   }
-  ~ActiveDocument() { vnSetActiveDocument(m_previous); }
+  ~ActiveDocument() {
+    vnSetActiveDocument(m_previous);
+    CVnTableUtils::SetEditSelection(m_previousTable, m_previousCells);
+  }
   ActiveDocument(const ActiveDocument&) = delete;
   ActiveDocument& operator=(const ActiveDocument&) = delete;
 
  private:
   CVnDocument m_doc;
   CVnDocument* m_previous;
+  OdDbObjectId m_previousTable;
+  std::vector<std::pair<int, int>> m_previousCells;
 };
 
 Host::Host() {

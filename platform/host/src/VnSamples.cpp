@@ -62,7 +62,17 @@ const char* const kSampleDrawing = R"json({
     {"class": "OdDbBlockTableRecord", "handle": "286", "name": "North Arrow", "annotative": true,
      "xData": {"AcadAnnoPO": [[1001, "AcadAnnoPO"], [1070, 1]]}},
     {"class": "OdDbBlockTableRecord", "handle": "287", "name": "*U6", "isAnonymous": true},
-    {"class": "OdDbXrecord", "handle": "288", "name": "CLOUDSETTINGS", "rbChain": [[40, 0.75]]}
+    {"class": "OdDbXrecord", "handle": "288", "name": "CLOUDSETTINGS", "rbChain": [[40, 0.75]]},
+    {"class": "OdDbTableStyle", "handle": "200", "name": "Schedule", "flowDirection": 0,
+     "cellStyles": [
+       {"name": "_TITLE", "alignment": 5, "color": 1, "textHeight": 0.35, "textStyle": "Titles",
+        "margins": {"1": 0.1, "2": 0.12}, "gridColors": {"1": 1, "4": 1}, "gridLineWeights": {"1": 50, "4": 50}},
+       {"name": "_HEADER", "alignment": 5, "backgroundColor": 8, "color": [0, 128, 255], "textHeight": 0.25,
+        "textStyle": "Notes", "gridColors": {"2": 3}},
+       {"name": "_DATA", "alignment": 9, "textHeight": 0.18, "textStyle": "Standard", "format": "%lu2%pr2",
+        "dataType": 2, "unitType": 0}]},
+    {"class": "OdDbTableStyle", "handle": "201", "name": "Minimal", "flowDirection": 1,
+     "cellStyles": [{"name": "_DATA", "alignment": 1, "color": 3, "textHeight": 0.2}]}
   ],
   "objects": [
     {"class": "OdDbLine", "handle": "2A", "layer": "Walls", "color": 3, "linetypeScale": 2, "lineWeight": 35,
@@ -385,8 +395,33 @@ const char* const kSampleDrawing = R"json({
     {"class": "OdDbBlockReference", "handle": "290", "layer": "Annotation", "annotative": true,
      "blockTableRecord": "North Arrow", "position": [80, 80, 0], "rotation": 0.3},
     {"class": "OdDbMInsertBlock", "handle": "291", "layer": "Walls", "blockTableRecord": "Door",
-     "position": [20, 60, 0], "columns": 3, "rows": 2, "columnSpacing": 5, "rowSpacing": 4}
-  ]
+     "position": [20, 60, 0], "columns": 3, "rows": 2, "columnSpacing": 5, "rowSpacing": 4},
+    {"class": "OdDbTable", "handle": "210", "layer": "Annotation", "tableStyle": "200", "position": [150, 80, 0],
+     "direction": [1, 0, 0], "rowHeights": [1, 0.8, 0.8, 0.8], "columnWidths": [3, 2.5, 2],
+     "mergedCells": [[0, 0, 0, 2]],
+     "cells": [
+       {"row": 0, "column": 0, "cellStyle": "_TITLE", "alignment": 5, "textString": "Door schedule"},
+       {"row": 1, "column": 0, "cellStyle": "_HEADER", "textString": "Width"},
+       {"row": 1, "column": 1, "cellStyle": "_HEADER", "textString": "Price", "cellState": 1},
+       {"row": 2, "column": 0, "cellStyle": "_DATA", "alignment": 5, "cellStyleOverrides": [130],
+        "margins": {"1": 0.1, "2": 0.2}, "gridColors": {"1": 1},
+        "contents": [{"contentType": 1, "dataType": 2, "dataFormat": "%lu2%pr3", "value": 0.9, "textHeight": 0.2}]},
+       {"row": 2, "column": 1, "cellStyle": "_DATA", "backgroundColor": 2,
+        "contents": [{"contentType": 1, "dataType": 2, "unitType": 16, "dataFormat": "%lu2%pr2%ps[$,]",
+                      "value": 120.5, "contentColor": 5}]},
+       {"row": 2, "column": 2, "cellStyle": "_DATA",
+        "contents": [{"contentType": 2, "dataType": 4, "field": {"code": "%<\\AcVar Date>%", "value": "12/27/2026"},
+                      "rotation": -0.5}]},
+       {"row": 3, "column": 0, "cellType": 2, "cellStyle": "_DATA", "blockScale": 1.5, "blockRotation": 0.5,
+        "contents": [{"contentType": 4, "blockTableRecordId": "6F", "isAutoScale": false, "contentColor": 1}]},
+       {"row": 3, "column": 1, "cellType": 3, "cellStyle": "_DATA", "contentLayout": 2,
+        "contents": [{"contentType": 1, "dataType": 4, "value": "Note", "textStyle": "Notes"},
+                     {"contentType": 4, "blockTableRecordId": "6F"}]},
+       {"row": 3, "column": 2, "cellStyle": "_DATA", "cellState": 21, "textString": "Locked"}]},
+    {"class": "OdDbTable", "handle": "211", "layer": "0", "tableStyle": "201", "position": [150, 60, 0],
+     "flowDirection": 0, "tableStyleOverrides": [3], "rowHeights": [0.5, 0.5], "columnWidths": [2, 2]}
+  ],
+  "host": {"tableEditor": {"table": "210", "cells": [[2, 0], [2, 1], [3, 2]]}}
 })json";
 
 Json pointJson(const OdGePoint3d& p) {

@@ -13,8 +13,14 @@ struct VN_KERNEL_API VnMessageRecord {
 class VN_KERNEL_API SystemServices {
  public:
   virtual ~SystemServices() = default;
-  // A modal message; the stand-in records it and answers 0.
+  // A modal message; the stand-in records it and gives the next queued answer, 0 once none is left. Buttons 0
+  // offer OK, 1 OK and Cancel (2 is Cancel).
   virtual int ShowMessageBox(const CVnString& text, const CVnString& caption, int flags);
+  // The answers the next boxes give, in turn; replaces those still queued.
+  void queueAnswers(const std::vector<int>& answers) {
+    m_answers = answers;
+    m_nextAnswer = 0;
+  }
   // A notice on the host's command line.
   virtual void WriteCommandLine(const CVnString& text);
   // The host's application object.
@@ -30,6 +36,8 @@ class VN_KERNEL_API SystemServices {
  private:
   std::vector<VnMessageRecord> m_messages;
   std::vector<CVnString> m_commandLine;
+  std::vector<int> m_answers;
+  size_t m_nextAnswer = 0;
   HostApplication m_application;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 // Utilities of the host's kernel.
+#include "CmColor.h"
 #include "DbBlockReference.h"
 #include "DbBlockTableRecord.h"
 #include "DbEntity.h"
@@ -21,6 +22,9 @@ class VN_KERNEL_API CVnUtils {
   static double GetUnitScalingFactor(int units);
   // The display name of an insert-units code.
   static CVnString GetStringForUnitScalingFactor(int units);
+  // A colour as the host shows it, untranslated: "None" for no colour, "ByLayer", "ByBlock", the seven named
+  // indexes ("Red" ...), "Color n" for another index, "r,g,b" for a true colour.
+  static CVnString ColorToDisplayString(const OdCmColor& color);
 };
 
 // A lineweight as the listing shows it: its code, or ByLayer, ByBlock or Default.

@@ -29,6 +29,9 @@ class VN_KERNEL_API CVnVariant {
   };
 
   // The empty variant: no value.
+  // The translation key, in context "CVnVariant", of the text shown for a value that differs across a selection.
+  static const char* const varies;
+
   CVnVariant() = default;
   // A double; the flag is clear for scale values.
   CVnVariant(double d, bool flag) : m_type(kDouble), m_double(d), m_flag(flag) {}

@@ -488,9 +488,11 @@ bool CVnUtils::SetHyperLink(OdDbObject* object, const CVnString& text) {
 
 // System services.
 
+const char* const CVnVariant::varies = "*VARIES*";
+
 int SystemServices::ShowMessageBox(const CVnString& text, const CVnString& caption, int) {
   m_messages.push_back(VnMessageRecord{caption, text});
-  return 0;
+  return m_nextAnswer < m_answers.size() ? m_answers[m_nextAnswer++] : 0;
 }
 
 void SystemServices::WriteCommandLine(const CVnString& text) {

@@ -106,6 +106,9 @@ class OD_SDK_API OdDbDatabase : public OdRxObject {
   // The same for multileader styles: "ACAD_MLEADERSTYLE", whose "Standard" new multileaders take.
   OdDbObjectId getMLeaderStyleDictionaryId(bool createIfNotFound = true);
   OdDbObjectId getCMLEADERSTYLE() const;
+  // The same for table styles: "ACAD_TABLESTYLE", whose "Standard" new tables take.
+  OdDbObjectId getTableStyleDictionaryId(bool createIfNotFound = true);
+  OdDbObjectId tablestyle() const;
 
   // Header values.
   int getLUNITS() const { return m_lunits; }

@@ -33,9 +33,22 @@ class OD_SDK_API OdDbField : public OdDbObject {
   OdDbObjectIdArray childIds() const { return m_children; }
   // The value a field without children shows.
   void setEvaluatedText(const OdString& text);
+  // The value as evaluated, as text.
+  OdString getValue() const { return getFieldCode(kEvaluatedText); }
+  // The data format of the value.
+  OdString getFormat() const { return m_format; }
+  void setFormat(const OdString& format);
 
  private:
   OdString m_code;
   OdString m_value;
+  OdString m_format;
   OdDbObjectIdArray m_children;
 };
+
+class OdDbDatabase;
+// Evaluates the fields of the list (all of the drawing's when null); the stand-in records the call and the fields.
+OD_SDK_API OdResult oddbEvaluateFields(OdDbDatabase* db, int context, const OdDbObjectIdArray* objectIds = nullptr,
+                                       const OdDbObjectIdArray* fieldIds = nullptr,
+                                       const OdString& evaluatorId = OdString(), int flags = 1, int* numFound = nullptr,
+                                       int* numEvaluated = nullptr);

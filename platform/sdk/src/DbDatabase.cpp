@@ -13,6 +13,7 @@
 #include "DbMlineStyle.h"
 #include "DbRegAppTable.h"
 #include "DbSymbolTable.h"
+#include "DbTableStyle.h"
 #include "DbTextStyleTable.h"
 #include "DbTextStyleTableRecord.h"
 
@@ -173,6 +174,22 @@ void OdDbDatabase::ensureDefaultRecords() {
     s->setName(L"Standard");
     mleaderStyles->setAt(L"Standard", addOdDbObject(s.get(), mleaderStyles->objectId()));
   }
+  auto* tableStyles = static_cast<OdDbDictionary*>(getTableStyleDictionaryId().objectUnopened());
+  if (!tableStyles->has(L"Standard")) {
+    // A title, a header and data rows, written in the default text style.
+    OdDbTableStylePtr s = OdDbTableStyle::createObject();
+    s->setName(L"Standard");
+    std::vector<OdDbTableCellStyle> cells(3);
+    const wchar_t* names[] = {L"_TITLE", L"_HEADER", L"_DATA"};
+    for (size_t i = 0; i < cells.size(); ++i) {
+      cells[i].name = names[i];
+      cells[i].textStyle = standardText;
+      cells[i].alignment = i == 2 ? 2 : 5;
+      cells[i].textHeight = i == 0 ? 0.25 : 0.18;
+    }
+    s->setCellStyles(cells);
+    tableStyles->setAt(L"Standard", addOdDbObject(s.get(), tableStyles->objectId()));
+  }
 }
 
 OdDbObjectId OdDbDatabase::getLayerZeroId() const {
@@ -277,6 +294,19 @@ OdDbObjectId OdDbDatabase::getMLeaderStyleDictionaryId(bool createIfNotFound) {
 OdDbObjectId OdDbDatabase::getCMLEADERSTYLE() const {
   auto* nod = static_cast<OdDbDictionary*>(m_nod.objectUnopened());
   auto* dict = static_cast<OdDbDictionary*>(nod->getAt(L"ACAD_MLEADERSTYLE").objectUnopened());
+  return dict ? dict->getAt(L"Standard") : OdDbObjectId();
+}
+
+OdDbObjectId OdDbDatabase::getTableStyleDictionaryId(bool createIfNotFound) {
+  auto* nod = static_cast<OdDbDictionary*>(m_nod.objectUnopened());
+  OdDbObjectId id = nod->getAt(L"ACAD_TABLESTYLE");
+  if (!id.isNull() || !createIfNotFound) return id;
+  OdDbDictionaryPtr dict = OdDbDictionary::createObject();
+  return nod->setAt(L"ACAD_TABLESTYLE", addOdDbObject(dict.get(), m_nod));
+}
+OdDbObjectId OdDbDatabase::tablestyle() const {
+  auto* nod = static_cast<OdDbDictionary*>(m_nod.objectUnopened());
+  auto* dict = static_cast<OdDbDictionary*>(nod->getAt(L"ACAD_TABLESTYLE").objectUnopened());
   return dict ? dict->getAt(L"Standard") : OdDbObjectId();
 }
 

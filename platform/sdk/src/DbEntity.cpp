@@ -11,6 +11,7 @@
 #include "DbMLeader.h"
 #include "DbMText.h"
 #include "DbMline.h"
+#include "DbTable.h"
 #include "DbText.h"
 #include "TraceSuspended.h"
 
@@ -131,6 +132,11 @@ CurrentStyle mleaderStyle() {
           [](const OdDbEntity* e) { return static_cast<const OdDbMLeader*>(e)->MLeaderStyle(); },
           [](OdDbEntity* e, const OdDbObjectId& id) { static_cast<OdDbMLeader*>(e)->setMLeaderStyle(id); }};
 }
+CurrentStyle tableStyle() {
+  return {&OdDbTable::desc, &OdDbDatabase::tablestyle,
+          [](const OdDbEntity* e) { return static_cast<const OdDbTable*>(e)->tableStyle(); },
+          [](OdDbEntity* e, const OdDbObjectId& id) { static_cast<OdDbTable*>(e)->setTableStyle(id); }};
+}
 const CurrentStyle kCurrentStyles[] = {
     textStyle<OdDbText>(),
     textStyle<OdDbMText>(),
@@ -139,6 +145,7 @@ const CurrentStyle kCurrentStyles[] = {
     dimensionStyle<OdDbFcf>(),
     mlineStyle(),
     mleaderStyle(),
+    tableStyle(),
 };
 }  // namespace
 

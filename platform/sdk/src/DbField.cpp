@@ -54,3 +54,24 @@ void OdDbField::setEvaluatedText(const OdString& text) {
   assertWriteEnabled();
   m_value = text;
 }
+
+void OdDbField::setFormat(const OdString& format) {
+  assertWriteEnabled();
+  traceCall("setFormat", format.toUtf8());
+  m_format = format;
+}
+
+OdResult oddbEvaluateFields(OdDbDatabase* db, int context, const OdDbObjectIdArray* objectIds,
+                            const OdDbObjectIdArray* fieldIds, const OdString& evaluatorId, int flags, int* numFound,
+                            int* numEvaluated) {
+  (void)objectIds;
+  (void)evaluatorId;
+  if (!db) return eInvalidInput;
+  std::string line = "oddbEvaluateFields(" + std::to_string(context) + "," + std::to_string(flags);
+  unsigned n = fieldIds ? fieldIds->size() : 0;
+  for (unsigned i = 0; i < n; ++i) line += "," + (*fieldIds)[i].getHandle().ascii().toUtf8();
+  odTrace(line + ")");
+  if (numFound) *numFound = static_cast<int>(n);
+  if (numEvaluated) *numEvaluated = static_cast<int>(n);
+  return eOk;
+}

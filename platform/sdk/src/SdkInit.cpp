@@ -54,6 +54,7 @@
 #include "DbSubDMesh.h"
 #include "DbSurface.h"
 #include "DbSymbolTable.h"
+#include "DbTable.h"
 #include "DbText.h"
 #include "DbTextStyleTable.h"
 #include "DbTextStyleTableRecord.h"
@@ -144,6 +145,8 @@ const ClassEntry kClasses[] = {
     {&OdDbBlockParameter::rxInit, &OdDbBlockParameter::rxUninit},
     {&OdDbBlockFlipParameter::rxInit, &OdDbBlockFlipParameter::rxUninit},
     {&OdDbDynBlockReferenceProperty::rxInit, &OdDbDynBlockReferenceProperty::rxUninit},
+    {&OdDbTable::rxInit, &OdDbTable::rxUninit},
+    {&OdDbTableStyle::rxInit, &OdDbTableStyle::rxUninit},
     {&OdDbFace::rxInit, &OdDbFace::rxUninit},
     {&OdDbSolid::rxInit, &OdDbSolid::rxUninit},
     {&OdDbTrace::rxInit, &OdDbTrace::rxUninit},

@@ -1,0 +1,274 @@
+// Tables and table styles. A style is kept in the drawing's "ACAD_TABLESTYLE" dictionary under its name and goes in
+// "records"; its cell styles are value objects. A table is a block reference in the SDK's class tree: its row
+// heights and column widths give its size, and its cells (those the file gives; the others are new cells) are
+// value objects with their contents. Grid lines and margins are keyed by their codes.
+#include <string>
+
+#include "DbDatabase.h"
+#include "DbDictionary.h"
+#include "DbField.h"
+#include "DbLinetypeTableRecord.h"
+#include "DbTable.h"
+#include "DbTextStyleTableRecord.h"
+#include "JsonBinding.h"
+
+namespace vnhost::json {
+namespace {
+
+using S = OdDbTableStyle;
+using T = OdDbTable;
+
+OdDbObjectId placeStyle(OdDbObject* object, const OdDbHandle& handle, LoadContext& ctx) {
+  OdDbDatabase* db = ctx.db();
+  OdDbObjectId dictId = db->getTableStyleDictionaryId();
+  auto* dict = static_cast<OdDbDictionary*>(dictId.objectUnopened());
+  const OdString name = static_cast<S*>(object)->getName();
+  ctx.setKey("name");
+  if (name.isEmpty()) ctx.fail("a table style needs a name");
+  if (dict->has(name)) ctx.fail("another table style is named \"" + name.toUtf8() + "\"");
+  return dict->setAt(name, db->addOdDbObject(object, dictId, handle));
+}
+
+// Six values of grid lines or margins, keyed by their codes "1" to "32"; a code left out keeps its value.
+template <class V, class E, class Codec>
+typename ObjectCodec<V>::Member byCode(const char* key, E (V::*field)[6], Codec codec) {
+  return {key,
+          [field, codec](const V& v, SaveContext& ctx) {
+            Json out = Json::object();
+            for (int i = 0; i < 6; ++i) out[std::to_string(1 << i)] = codec.save((v.*field)[i], ctx);
+            return out;
+          },
+          [field, codec](V& v, const Json& j, LoadContext& ctx) {
+            if (!j.is_object()) ctx.expected("an object keyed by code", j);
+            for (const auto& item : j.items()) {
+              int index = -1;
+              for (int i = 0; i < 6; ++i)
+                if (item.key() == std::to_string(1 << i)) index = i;
+              if (index < 0) ctx.fail("unknown code \"" + item.key() + "\"");
+              (v.*field)[index] = codec.load(item.value(), ctx);
+            }
+          }};
+}
+
+// A list of codes as an array of integers.
+template <class V>
+typename ObjectCodec<V>::Member codes(const char* key, OdArray<unsigned> V::*field) {
+  return {key,
+          [field](const V& v, SaveContext&) {
+            Json out = Json::array();
+            for (unsigned i = 0; i < (v.*field).size(); ++i) out.push_back((v.*field)[i]);
+            return out;
+          },
+          [field](V& v, const Json& j, LoadContext& ctx) {
+            if (!j.is_array()) ctx.expected("an array of codes", j);
+            OdArray<unsigned> list;
+            for (const Json& c : j) {
+              long long code = 0;
+              if (!integerFromJson(c, 0, UINT32_MAX, code)) ctx.expected("a code", c);
+              list.append(static_cast<unsigned>(code));
+            }
+            v.*field = list;
+          }};
+}
+
+const ObjectCodec<OdDbTableCellStyle> kCellStyle{{
+    member("name", &OdDbTableCellStyle::name, StringCodec{}),
+    member("alignment", &OdDbTableCellStyle::alignment, IntCodec{1, 9}),
+    member("backgroundColor", &OdDbTableCellStyle::backgroundColor, ColorCodec{}),
+    member("color", &OdDbTableCellStyle::color, ColorCodec{}),
+    member("textHeight", &OdDbTableCellStyle::textHeight, PositiveCodec{}),
+    member("textStyle", &OdDbTableCellStyle::textStyle, RefCodec{&OdDbTextStyleTableRecord::desc}),
+    byCode("margins", &OdDbTableCellStyle::margins, DoubleCodec{}),
+    byCode("gridColors", &OdDbTableCellStyle::gridColors, ColorCodec{}),
+    byCode("gridLineWeights", &OdDbTableCellStyle::gridLineWeights, LineWeightCodec{}),
+    member("format", &OdDbTableCellStyle::format, StringCodec{}),
+    member("dataType", &OdDbTableCellStyle::dataType, IntCodec{0, 0x7FF}),
+    member("unitType", &OdDbTableCellStyle::unitType, IntCodec{0, 0x3F}),
+}};
+
+const ClassRegistration kTableStyle{{
+    "OdDbTableStyle",
+    {
+        text<S>("name", &S::getName, &S::setName, Stage::kIdentity),
+        enumeration<S, OdDb::FlowDirection>("flowDirection", &S::flowDirection, &S::setFlowDirection, 0, 1),
+        sequence<S>("cellStyles", &S::cellStyles, &S::setCellStyles, kCellStyle),
+    },
+    Section::kRecords,
+    placeStyle,
+}};
+
+// A value as the data type holds it: a number, a text, or null for none.
+struct ValueCodec {
+  Json save(const OdValue& v, SaveContext&) const {
+    if (v.dataType() == OdValue::kString) return v.getString().toUtf8();
+    if (v.dataType() == OdValue::kUnknown) return nullptr;
+    return doubleToJson(v.getDouble());
+  }
+  OdValue load(const Json& j, LoadContext& ctx) const {
+    if (j.is_null()) return OdValue();
+    if (j.is_string()) return OdValue(StringCodec().load(j, ctx));
+    return OdValue(DoubleCodec().load(j, ctx));
+  }
+};
+
+// A content's field: {"code", "value"}, or {"code", "children"} with child fields of the same form. Loading
+// adds it to the drawing, owned by the table, once the table is in it.
+struct FieldSpec {
+  OdString code, value;
+  std::vector<FieldSpec> children;
+};
+Json saveField(const OdDbObjectId& id) {
+  OdSmartPtr<OdDbField> f = OdDbField::cast(id.objectUnopened());
+  if (f.isNull()) return nullptr;
+  Json j{{"code", f->getFieldCode(OdDbField::kFieldCode).toUtf8()}};
+  if (f->childCount() == 0) {
+    j["value"] = f->getFieldCode(OdDbField::kEvaluatedText).toUtf8();
+  } else {
+    Json children = Json::array();
+    for (const OdDbObjectId& c : f->childIds()) children.push_back(saveField(c));
+    j["children"] = children;
+  }
+  if (!f->getFormat().isEmpty()) j["format"] = f->getFormat().toUtf8();
+  return j;
+}
+OdDbObjectId addField(const Json& j, const OdDbObjectId& owner, LoadContext& ctx, int depth) {
+  if (depth > 8) ctx.fail("fields nest too deep");
+  if (!j.is_object()) ctx.expected("an object with code and value or children", j);
+  for (const auto& item : j.items())
+    if (item.key() != "code" && item.key() != "value" && item.key() != "children" && item.key() != "format")
+      ctx.fail("unknown key \"" + item.key() + "\" of a field");
+  OdDbFieldPtr f = OdDbField::createObject();
+  OdDbObjectId id = ctx.db()->addOdDbObject(f.get(), owner);
+  OdString code = j.contains("code") ? StringCodec().load(j.at("code"), ctx) : OdString();
+  OdArray<OdDbFieldPtr> children;
+  if (j.contains("children")) {
+    const Json& list = j.at("children");
+    if (!list.is_array() || list.empty()) ctx.expected("a non-empty array of fields", list);
+    for (const Json& c : list) children.append(OdDbField::cast(addField(c, id, ctx, depth + 1).objectUnopened()));
+  }
+  applySetter(ctx,
+              [&] { return f->setFieldCode(code, OdDbField::kFieldCode, children.isEmpty() ? nullptr : &children); });
+  if (j.contains("value")) f->setEvaluatedText(StringCodec().load(j.at("value"), ctx));
+  if (j.contains("format")) f->setFormat(StringCodec().load(j.at("format"), ctx));
+  return id;
+}
+
+// While a table's cells load, the table they belong to (the owner of their fields).
+OdDbObjectId g_loadingTable;
+
+struct FieldRefCodec {
+  Json save(const OdDbObjectId& id, SaveContext&) const { return id.isNull() ? Json(nullptr) : saveField(id); }
+  OdDbObjectId load(const Json& j, LoadContext& ctx) const {
+    return j.is_null() ? OdDbObjectId() : addField(j, g_loadingTable, ctx, 1);
+  }
+};
+
+const ObjectCodec<OdDbTableContent> kContent{{
+    member("contentType", &OdDbTableContent::contentType, IntCodec{0, 4}),
+    member("dataType", &OdDbTableContent::dataType, IntCodec{0, 0x7FF}),
+    member("unitType", &OdDbTableContent::unitType, IntCodec{0, 0x3F}),
+    member("dataFormat", &OdDbTableContent::dataFormat, StringCodec{}),
+    member("value", &OdDbTableContent::value, ValueCodec{}),
+    member("field", &OdDbTableContent::field, FieldRefCodec{}),
+    member("contentColor", &OdDbTableContent::contentColor, ColorCodec{}),
+    member("textStyle", &OdDbTableContent::textStyle, RefCodec{&OdDbTextStyleTableRecord::desc}),
+    member("textHeight", &OdDbTableContent::textHeight, PositiveCodec{}),
+    member("rotation", &OdDbTableContent::rotation, DoubleCodec{}),
+    member("blockTableRecordId", &OdDbTableContent::blockTableRecordId, RefCodec{&OdDbBlockTableRecord::desc, false}),
+    member("isAutoScale", &OdDbTableContent::isAutoScale, BoolCodec{}),
+}};
+
+const ObjectCodec<OdDbTableCell> kCell{{
+    required<OdDbTableCell>(member("row", &OdDbTableCell::row, IntCodec{0, INT32_MAX})),
+    required<OdDbTableCell>(member("column", &OdDbTableCell::column, IntCodec{0, INT32_MAX})),
+    member("cellType", &OdDbTableCell::cellType, IntCodec{0, 3}),
+    member("alignment", &OdDbTableCell::alignment, IntCodec{1, 9}),
+    member("backgroundColor", &OdDbTableCell::backgroundColor, ColorCodec{}),
+    member("cellStyle", &OdDbTableCell::cellStyle, StringCodec{}),
+    member("cellState", &OdDbTableCell::cellState, IntCodec{0, 0xFFFF}),
+    codes("cellStyleOverrides", &OdDbTableCell::cellStyleOverrides),
+    byCode("margins", &OdDbTableCell::margins, DoubleCodec{}),
+    member("contentLayout", &OdDbTableCell::contentLayout, IntCodec{1, 4}),
+    member("blockScale", &OdDbTableCell::blockScale, PositiveCodec{}),
+    member("blockRotation", &OdDbTableCell::blockRotation, DoubleCodec{}),
+    member("textString", &OdDbTableCell::textString, StringCodec{}),
+    member("contentColor", &OdDbTableCell::contentColor, ColorCodec{}),
+    member("textStyle", &OdDbTableCell::textStyle, RefCodec{&OdDbTextStyleTableRecord::desc}),
+    member("textHeight", &OdDbTableCell::textHeight, PositiveCodec{}),
+    member("rotation", &OdDbTableCell::rotation, DoubleCodec{}),
+    byCode("gridColors", &OdDbTableCell::gridColors, ColorCodec{}),
+    byCode("gridLineWeights", &OdDbTableCell::gridLineWeights, LineWeightCodec{}),
+    byCode("gridLinetypes", &OdDbTableCell::gridLinetypes, RefCodec{&OdDbLinetypeTableRecord::desc}),
+    member("contents", &OdDbTableCell::contents, SequenceCodec<ObjectCodec<OdDbTableContent>>{kContent}),
+}};
+
+void setOverrides(T& t, const std::vector<int>& list) {
+  OdArray<unsigned> codes;
+  for (int c : list) codes.append(static_cast<unsigned>(c));
+  t.setTableStyleOverrides(codes);
+}
+std::vector<int> overrideInts(const T& t) {
+  OdArray<unsigned> list;
+  t.tableStyleOverrides(list);
+  std::vector<int> out;
+  for (unsigned i = 0; i < list.size(); ++i) out.push_back(static_cast<int>(list[i]));
+  return out;
+}
+
+std::vector<std::vector<int>> merged(const T& t) {
+  std::vector<std::vector<int>> out;
+  for (const auto& m : t.mergedCells()) out.push_back({m.minRow, m.maxRow, m.minColumn, m.maxColumn});
+  return out;
+}
+void setMerged(T& t, const std::vector<std::vector<int>>& list) {
+  std::vector<OdDbTableMerge> blocks;
+  for (const auto& m : list) blocks.push_back(OdDbTableMerge{m[0], m[1], m[2], m[3]});
+  t.setMergedCells(blocks);
+}
+
+FieldBinding cellsKey() {
+  FieldBinding f;
+  f.key = "cells";
+  f.stage = Stage::kLate;
+  SequenceCodec<ObjectCodec<OdDbTableCell>> codec{kCell};
+  f.save = [codec](const OdRxObject& o, SaveContext& ctx) {
+    // Only the cells that differ from a new one.
+    const auto& t = static_cast<const T&>(o);
+    std::vector<OdDbTableCell> stored;
+    Json fresh = codec.element.save(OdDbTableCell(), ctx);
+    for (const OdDbTableCell& c : t.storedCells()) {
+      Json j = codec.element.save(c, ctx);
+      Json blank = fresh;
+      blank["row"] = c.row;
+      blank["column"] = c.column;
+      if (j != blank) stored.push_back(c);
+    }
+    return codec.save(stored, ctx);
+  };
+  f.load = [codec](OdRxObject& o, const Json& j, LoadContext& ctx) {
+    auto& t = static_cast<T&>(o);
+    g_loadingTable = t.objectId();
+    std::vector<OdDbTableCell> cells = codec.load(j, ctx);
+    g_loadingTable = OdDbObjectId();
+    applySetter(ctx, [&] { t.setStoredCells(cells); });
+  };
+  return f;
+}
+
+const ClassRegistration kTable{{
+    "OdDbTable",
+    {
+        vector3d<T>("direction", &T::direction, &T::setDirection),
+        reference<T>("tableStyle", &T::tableStyle, &T::setTableStyle, &OdDbTableStyle::desc),
+        enumeration<T, OdDb::FlowDirection>("flowDirection", &T::flowDirection, &T::setFlowDirection, 0, 1),
+        bind<T>("tableStyleOverrides", overrideInts, setOverrides, SequenceCodec<IntCodec>{IntCodec{0, INT32_MAX}}),
+        bind<T>("rowHeights", &T::rowHeights, &T::setRowHeights, SequenceCodec<PositiveCodec>{}),
+        bind<T>("columnWidths", &T::columnWidths, &T::setColumnWidths, SequenceCodec<PositiveCodec>{}),
+        bind<T>("mergedCells", merged, setMerged, SequenceCodec<SequenceCodec<IntCodec>>{{IntCodec{0, INT32_MAX}, 4}},
+                Stage::kLate),
+        cellsKey(),
+    },
+}};
+
+}  // namespace
+}  // namespace vnhost::json
