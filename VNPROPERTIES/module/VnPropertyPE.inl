@@ -60,7 +60,8 @@ constexpr bool kHasSetter = !std::is_same_v<decltype(Set), std::nullptr_t>;
 
 template <class T, auto Get, VnDouble K>
 CVnVariant getDouble(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
-  return vnGet<T>(o, [](T* p) { return CVnVariant(static_cast<double>((p->*Get)()), K == VnDouble::kDistance); });
+  return vnGet<T>(o,
+                  [](T* p) { return CVnVariant(static_cast<double>(std::invoke(Get, p)), K == VnDouble::kDistance); });
 }
 template <class T, auto Set, VnRange R, const VnRefusalText* M>
 int setDouble(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
@@ -129,11 +130,11 @@ template <class T, auto Get>
 CVnVariant getInteger(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
   return vnGet<T>(o, [](T* p) { return CVnVariant(static_cast<int>(std::invoke(Get, p))); });
 }
-template <class T, auto Set, long long Lo, long long Hi>
+template <class T, auto Set, long long Lo, long long Hi, const VnRefusalText* M>
 int setInteger(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
   return vnSet<T>(o, v, CVnVariant::kInt32, [&](T* p) -> int {
     const long long n = v.GetInt32();
-    if (n < Lo || n > Hi) return kVnSetRefused;
+    if (n < Lo || n > Hi) return vnRefuse(M);
     return apply(p, Set, static_cast<typename ArgOf<decltype(Set)>::type>(n));
   });
 }
@@ -239,10 +240,10 @@ VnRow vnDoubleRow(const char* category, const char* name, const wchar_t* icon) {
   return vnRow(category, name, vnframe::getDouble<T, Get, K>, set, icon);
 }
 
-template <class T, auto Get, auto Set, long long Lo, long long Hi>
+template <class T, auto Get, auto Set, long long Lo, long long Hi, const VnRefusalText* M>
 VnRow vnIntegerRow(const char* category, const char* name, const wchar_t* icon) {
   VnSetMethod set = nullptr;
-  if constexpr (vnframe::kHasSetter<Set>) set = vnframe::setInteger<T, Set, Lo, Hi>;
+  if constexpr (vnframe::kHasSetter<Set>) set = vnframe::setInteger<T, Set, Lo, Hi, M>;
   return vnRow(category, name, vnframe::getInteger<T, Get>, set, icon);
 }
 
