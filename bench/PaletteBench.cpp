@@ -26,6 +26,8 @@
 #include "DbArcAlignedText.h"
 #include "DbArcDimension.h"
 #include "DbAttributeDefinition.h"
+#include "DbBlockReference.h"
+#include "DbBlockTableRecord.h"
 #include "DbCircle.h"
 #include "DbDiametricDimension.h"
 #include "DbDimStyleTableRecord.h"
@@ -97,7 +99,7 @@ std::unique_ptr<Selection> drawingOf(const std::vector<std::string>& classes, in
         vnhost::Json sample = o;
         sample.erase("handle");
         // Sub-objects of the copies take handles of their own.
-        for (const char* key : {"vertices", "faces"})
+        for (const char* key : {"vertices", "faces", "attributes"})
           if (sample.contains(key))
             for (auto& v : sample[key])
               if (v.is_object()) v.erase("handle");
@@ -863,6 +865,26 @@ void baselineLeader(OdDbObject* o) {
     benchmark::DoNotOptimize(CVnVariant(v));
 }
 
+// A block reference's values as stored: position, factors, rotation and its block's name and units, and each
+// attribute's text.
+void baselineBlockReference(OdDbObject* o) {
+  OdDbBlockReferencePtr r = OdDbBlockReference::cast(o);
+  WorkingPlaneConverter wp(r->database());
+  readCommon(r.get());
+  readPoint3(r->position(), wp);
+  const OdGeScale3d s = r->scaleFactors();
+  for (double v : {s.sx, s.sy, s.sz}) benchmark::DoNotOptimize(CVnVariant(v, false));
+  OdDbBlockTableRecordPtr block = OdDbBlockTableRecord::cast(r->blockTableRecord().openObject().get());
+  benchmark::DoNotOptimize(CVnVariant(CVnString(block.isNull() ? OdString() : block->getName())));
+  benchmark::DoNotOptimize(CVnVariant(r->rotation(), true));
+  benchmark::DoNotOptimize(CVnVariant(block.isNull() ? 0 : block->blockInsertUnits()));
+  benchmark::DoNotOptimize(CVnVariant(1.0, true));
+  for (OdDbObjectIteratorPtr it = r->attributeIterator(); !it->done(); it->step()) {
+    OdDbAttributePtr a = r->openAttribute(it->objectId(), OdDb::kForRead);
+    if (!a.isNull()) benchmark::DoNotOptimize(CVnVariant(CVnString(a->textString())));
+  }
+}
+
 void baselineFcf(OdDbObject* o) {
   OdDbFcfPtr f = OdDbFcf::cast(o);
   WorkingPlaneConverter wp(f->database());
@@ -988,6 +1010,7 @@ const std::map<std::string, void (*)(OdDbObject*)> kBaselines = {
     {"OdDbText", baselineText},
     {"OdDbAttributeDefinition", baselineAttributeDefinition},
     {"OdDbAttribute", baselineEntity},
+    {"OdDbBlockReference", baselineBlockReference},
     {"OdDbMText", baselineMText},
     {"OdDbArcAlignedText", baselineArcAlignedText},
     {"OdDbPolyline", baselinePolyline},

@@ -355,7 +355,9 @@ const VnDynamicTable& referenceRows() {
 }  // namespace
 
 bool vnIsCloud(const OdDbObject* object) {
-  return object && !object->xData(kCloudApp).isNull();
+  // Asked for every row: the name is made once.
+  static const OdString kApp(kCloudApp);
+  return object && !object->xData(kApp).isNull();
 }
 
 CVnString CVnBlockReferencePE::GetClassName(OdDbObject* object) {
@@ -368,17 +370,15 @@ CVnString CVnBlockReferencePE::GetClassName(OdDbObject* object) {
 void CVnBlockReferencePE::GetPropertyNames(OdDbObject* object, CVnPropertiesContainer*& container,
                                            const OdRxClass* objectClass, const OdRxClass* requestedClass, bool flag) {
   VnPropertyPE::GetPropertyNames(object, container, objectClass, requestedClass, flag);
-  if (m_LinetypeScale_original || (requestedClass && !requestedClass->isDerivedFrom(desc()))) return;
-  CVnPropertyDescriptionImpl* lineScale = vnFindRow(container, "LineScale", "General");
-  if (!lineScale) return;
-  m_LinetypeScale_original = lineScale->GetIsReadOnlyMethod();
-  lineScale->PutIsReadOnlyMethod(IsLinetypeScaleReadOnlyTest);
+  if (requestedClass && !requestedClass->isDerivedFrom(desc())) return;
+  vnInstallLinetypeScaleTest(container, m_LinetypeScale_original, IsLinetypeScaleReadOnlyTest);
 }
 
+// Multiple inserts are left to the test of their own class, wherever it stands on the chain.
 bool CVnBlockReferencePE::IsLinetypeScaleReadOnlyTest(OdDbObject* object, CVnPropertyDescription* description) {
   if (object && object->isKindOf(OdDbBlockReference::desc()) && !object->isKindOf(OdDbMInsertBlock::desc()))
     return true;
-  return m_LinetypeScale_original && m_LinetypeScale_original(object, description);
+  return vnLinetypeScaleBefore(m_LinetypeScale_original, object, description);
 }
 
 void CVnBlockReferencePE::GetPropertyNamesDynamic(OdDbObject* object, CVnPropertiesContainerImpl* container) {

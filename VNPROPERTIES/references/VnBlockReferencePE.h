@@ -5,6 +5,7 @@
 #include "DbBlockReference.h"
 #include "module/VnAnnotativeRows.h"
 #include "module/VnEntityPE.h"
+#include "module/VnLinetypeScaleLock.h"
 
 // What a dynamic-block parameter row stands for: the position of its property in the reference's property list.
 struct VnDynBlockProperty {
@@ -35,7 +36,8 @@ class CVnBlockReferencePE : public VnPropertyPE<CVnBlockReferencePE, CVnEntityPE
   // The read-only test installed on the common linetype-scale row: block references but multiple inserts are
   // read-only; every other object is handed to the test found there.
   static bool IsLinetypeScaleReadOnlyTest(OdDbObject* object, CVnPropertyDescription* description);
-  static inline VnIsReadOnlyMethod m_LinetypeScale_original = nullptr;
+  // This class's link in the chain of tests on that row, with the test it replaced.
+  static inline VnLinetypeScaleChain m_LinetypeScale_original;
 };
 
 class CVnBlockReferenceInfo : public VnAnnotatedPrinter<CVnBlockReferenceInfo, OdDbBlockReference> {
