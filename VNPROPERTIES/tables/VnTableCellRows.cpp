@@ -618,6 +618,8 @@ void forDataContents(T* t, const std::vector<Cell>& cells, F f) {
 // leaves every cell as it was.
 int setCellData(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
   return cellSet(o, [&](T* t) -> int {
+    // Anything but a text would empty the cells.
+    if (v.GetType() != CVnVariant::kString) return kVnSetRefused;
     OdDbTablePtr table(t);
     const std::vector<Cell> cells = selectedCells(t);
     const CVnString text = v.GetString();

@@ -395,9 +395,11 @@ TEST(DrawingJson, DefaultRecordsExistUnlessTheFileGivesThem) {
   EXPECT_FALSE(d.db->getLinetypeByBlockId().isNull());
   OdSmartPtr<OdDbSymbolTable> apps(d.db->getRegAppTableId().openObject());
   EXPECT_TRUE(apps->has(L"ACAD"));
-  // The file's two, ByBlock, ByLayer, ACAD and the Standard text, dimension, multiline and multileader styles.
+  // The file's two, ByBlock, ByLayer, ACAD and the Standard text, dimension, multiline, multileader and table
+  // styles.
   OdDbObjectIdArray listed = vnhost::drawingObjectIds(d);
-  EXPECT_EQ(listed.size(), 9u) << "the records, the file's and the defaults";
+  EXPECT_EQ(listed.size(), 10u) << "the records, the file's and the defaults";
+  EXPECT_TRUE(listed.contains(d.db->tablestyle()));
   EXPECT_TRUE(listed.contains(d.db->getCMLSTYLE()));
   EXPECT_TRUE(listed.contains(d.db->getCMLEADERSTYLE()));
   EXPECT_TRUE(listed.contains(d.db->getTextStyleStandardId()));

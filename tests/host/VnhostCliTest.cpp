@@ -285,9 +285,10 @@ TEST_F(VnhostCliReal, RefusedSetsLeaveTheSavedFileIdentical) {
       // The corner lists of faces, 2D solids and traces take a whole list of points and refuse anything else.
       const std::string cls = o["class"];
       const bool corners = cls == "OdDbFace" || cls == "OdDbSolid" || cls == "OdDbTrace";
-      picks.push_back((row["editor"] == "{VN-EDITOR-VERTEX}" && !corners) ||
-                      row["editor"] == "{VN-EDITOR-SPLINE-CONTROL-POINT}" ||
-                      row["editor"] == "{VN-EDITOR-SPLINE-FIT-POINT}");
+      // A table cell's borders are edited in the host's cell-format command, which their setters start.
+      picks.push_back(
+          (row["editor"] == "{VN-EDITOR-VERTEX}" && !corners) || row["editor"] == "{VN-EDITOR-SPLINE-CONTROL-POINT}" ||
+          row["editor"] == "{VN-EDITOR-SPLINE-FIT-POINT}" || row["editor"] == "{VN-EDITOR-LINEEDIT-TOOLBUTTON}");
       ++sets;
     }
   }

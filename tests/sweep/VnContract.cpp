@@ -14,9 +14,11 @@
 #include "DbGroup.h"
 #include "DbLayerTableRecord.h"
 #include "DbSymbolTable.h"
+#include "DbTable.h"
 #include "VnDocument.h"
 #include "VnPropertyBase.h"
 #include "VnSamples.h"
+#include "VnTableUtils.h"
 #include "WorkingPlaneConverter.h"
 
 namespace vncontract {
@@ -163,6 +165,24 @@ const std::vector<Exemption> kExemptions = {
     {"Geometry", "Surface type", Rule::kGetterMissing, Instead::kAnswersFixedText, "OdDbSweptSurface"},
     {"Geometry", "Surface type", Rule::kGetterForeign, Instead::kAnswersFixedText, "OdDbSweptSurface"},
     {"Geometry", "Surface type", Rule::kGetterUnopened, Instead::kAnswersFixedText, "OdDbSweptSurface"},
+    // A table's cell rows: the mixed entry of a selection that differs, handed back, writes nothing and answers
+    // 5100 (other values reach the cells, whose writes raise the SDK's error on a table not open for write).
+    {"Cell", "Align", Rule::kSetterReadOnly, Instead::kAnswersAndKeeps, "OdDbTable"},
+    {"Cell", "Align", Rule::kSetterUnopened, Instead::kAnswersAndKeeps, "OdDbTable"},
+    {"Cell", "Locking", Rule::kSetterReadOnly, Instead::kAnswersAndKeeps, "OdDbTable"},
+    {"Cell", "Locking", Rule::kSetterUnopened, Instead::kAnswersAndKeeps, "OdDbTable"},
+    {"Text", "Data Type", Rule::kSetterReadOnly, Instead::kAnswersAndKeeps, "OdDbTable"},
+    {"Text", "Data Type", Rule::kSetterUnopened, Instead::kAnswersAndKeeps, "OdDbTable"},
+    // The borders are edited in the host's cell-format command, which their setters start, whatever the value.
+    {"Borders", "LineColor", Rule::kSetterReadOnly, Instead::kAnswersAndKeeps, "OdDbTable"},
+    {"Borders", "LineColor", Rule::kSetterUnopened, Instead::kAnswersAndKeeps, "OdDbTable"},
+    {"Borders", "LineColor", Rule::kSetterWrongType, Instead::kAnswersAndKeeps, "OdDbTable"},
+    {"Borders", "LineWeight", Rule::kSetterReadOnly, Instead::kAnswersAndKeeps, "OdDbTable"},
+    {"Borders", "LineWeight", Rule::kSetterUnopened, Instead::kAnswersAndKeeps, "OdDbTable"},
+    {"Borders", "LineWeight", Rule::kSetterWrongType, Instead::kAnswersAndKeeps, "OdDbTable"},
+    {"Borders", "LineStyle", Rule::kSetterReadOnly, Instead::kAnswersAndKeeps, "OdDbTable"},
+    {"Borders", "LineStyle", Rule::kSetterUnopened, Instead::kAnswersAndKeeps, "OdDbTable"},
+    {"Borders", "LineStyle", Rule::kSetterWrongType, Instead::kAnswersAndKeeps, "OdDbTable"},
 };
 
 const char* stateName(State s) {
@@ -353,6 +373,16 @@ bool sdkErrorAllowed(const CVnPropertyDescription* d, const OdError& raised) {
   return false;
 }
 
+namespace {
+// A table's cell setters do not ask whether the table is open for write: their first write raises the SDK's
+// error, which reaches the host as it does for the table editor's own edits.
+bool tableCellRow(const Row& row, State state) {
+  const OdDbObject* o = row.object.objectUnopened();
+  return row.desc && row.desc->IsDynamic() && o && o->isKindOf(OdDbTable::desc()) &&
+         (state == State::kRead || state == State::kUnopened);
+}
+}  // namespace
+
 vnhost::Drawing sampleDrawing() {
   return vnhost::makeSampleDrawing();
 }
@@ -519,9 +549,13 @@ ObjectRows::ObjectRows(const OdDbObjectId& id) {
 }
 
 int acceptedType(const CVnVariant& answer, const CVnPropertyDescription* d) {
+  int declared = d ? d->GetType().GetTypeCode() : 0;
+  // The varies text of a selection whose values differ stands in for a value of the declared type.
+  if (answer.GetType() == CVnVariant::kString && declared != 0 &&
+      answer.GetString() == tr("CVnVariant", CVnVariant::varies))
+    return declared == CVnVariant::kCollection ? CVnVariant::kCollectionElement : declared;
   if (answer.GetType() == CVnVariant::kCollection) return CVnVariant::kCollectionElement;
   if (!answer.IsEmpty()) return answer.GetType();
-  int declared = d ? d->GetType().GetTypeCode() : 0;
   if (declared == CVnVariant::kCollection) return CVnVariant::kCollectionElement;
   return declared != 0 ? declared : -1;
 }
@@ -792,6 +826,7 @@ int Checker::set(const Row& row, const OdDbObjectId& id, State state, const Prob
   Snapshot before = snapshot(withOwned(involved), involved, countSaved);
   int r = 0;
   std::string raised;
+  OdResult raisedCode = eOk;
   ++sets;
   {
     Held held(id, state, violations);
@@ -799,6 +834,7 @@ int Checker::set(const Row& row, const OdDbObjectId& id, State state, const Prob
       r = setter(held.get(), row.desc, probe.value, extra ? extra->value : CVnVariant());
     } catch (const OdError& e) {
       raised = e.what();
+      raisedCode = e.code();
     }
   }
   // A set may write the objects it is handed and what they own, and add records to the drawing's tables (the
@@ -829,7 +865,7 @@ int Checker::set(const Row& row, const OdDbObjectId& id, State state, const Prob
   Snapshot after = snapshot(mayTouch, involved, countSaved);
   bool changed = !sameSnapshot(before, after);
   if (!raised.empty()) {
-    if (sdkErrorAllowed(row.desc, probe.value))
+    if (sdkErrorAllowed(row.desc, probe.value) || (raisedCode == eNotOpenForWrite && tableCellRow(row, state)))
       ++notes[row.where + " set: the SDK's error reaches the host: " + raised];
     else
       violation(at + ": raised " + raised);
@@ -937,10 +973,13 @@ std::vector<OdDbObjectId> oneOfEachClass(const SweepDrawing& d) {
 ActiveDocument::ActiveDocument(const vnhost::Drawing& d) : m_doc(d.db.get()), m_previous(vnActiveDocument()) {
   m_doc.SetTileForm(d.host.paletteTileForm);
   vnSetActiveDocument(&m_doc);
+  // The host's table editor, as the host sets it for a command.
+  CVnTableUtils::SetEditSelection(d.host.tableEditorTable, d.host.tableEditorCells);
 }
 
 ActiveDocument::~ActiveDocument() {
   vnSetActiveDocument(m_previous);
+  CVnTableUtils::SetEditSelection(OdDbObjectId(), {});
 }
 
 void sweepRows(Checker& c, const SweepDrawing& d, const std::function<bool(const OdDbObject*)>& which) {
