@@ -258,6 +258,22 @@ TEST_F(MInsertBlockTest, ScalesInBlockUnits) {
   }
 }
 
+// A block record that does not open: no name and no units, f is 1 and the scales are not locked.
+TEST_F(MInsertBlockTest, BlockThatDoesNotOpen) {
+  db->setINSUNITS(4);
+  OdDbObjectId block = addBlock(1, 1);
+  OdDbObjectId id = addInsert(block, OdGePoint3d(), OdGeScale3d(2.0));
+  block.safeOpenObject(OdDb::kForWrite)->erase();
+  EXPECT_TRUE(read(id, "Name").IsEmpty());
+  EXPECT_TRUE(read(id, "Block UnitSystem").IsEmpty());
+  EXPECT_EQ(read(id, "Block UnitScale"), CVnVariant(1.0, true));
+  EXPECT_EQ(read(id, "Scale X"), CVnVariant(2.0, false));
+  EXPECT_FALSE(readOnly(id, "Scale Y"));
+  EXPECT_EQ(write(id, "Scale Y", number(3.0)), kVnSetOk);
+  EXPECT_EQ(insert(id)->scaleFactors().sx, 2.0);
+  EXPECT_EQ(insert(id)->scaleFactors().sy, 3.0);
+}
+
 // A uniformly scaled block locks Scale Y and Z, and Scale X sets all three; the attributes follow about the
 // insertion point along the insert's own axes. A freely scaled block changes one axis.
 TEST_F(MInsertBlockTest, UniformAndFreeScaling) {
