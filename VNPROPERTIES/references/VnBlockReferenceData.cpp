@@ -88,7 +88,7 @@ CVnVariant getParameter(OdDbObject* o, CVnPropertyDescription* d, const CVnVaria
   const bool flip = isFlip(found.property);
   OdResBufPtr value = found.property->value();
   if (value.isNull()) return CVnVariant();
-  const CVnVariant current = flip ? toFlipState(value) : fromResBuf(value);
+  CVnVariant current = flip ? toFlipState(value) : fromResBuf(value);
   OdArray<OdResBufPtr> allowed;
   found.property->getAllowedValues(allowed);
   if (allowed.isEmpty()) return current;

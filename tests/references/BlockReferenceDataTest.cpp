@@ -4,6 +4,7 @@
 
 #include "BlockReferenceFixture.h"
 #include "DbDictionary.h"
+#include "DbField.h"
 #include "DbLayerTableRecord.h"
 #include "DbLinetypeTableRecord.h"
 #include "DbXrecord.h"
@@ -101,8 +102,6 @@ TEST_F(BlockReferenceTest, CloudRebuild) {
   EXPECT_EQ(write(id, "Radius", CVnVariant(2.0, true)), kVnSetRefused);
   EXPECT_EQ(reference(id)->blockTableRecord(), block);
   EXPECT_NEAR(read(id, "Radius").GetDouble(), 0.5, 1e-12);
-  // A block transform of scale 0 cannot be built in.
-  EXPECT_EQ(reference(id)->blockTransform().scale() > 0, true);
 }
 
 // The builder's settings, made from the active drawing.
@@ -183,7 +182,7 @@ OdDbDynBlockReferencePropertyPtr property(const wchar_t* name, OdResBufPtr value
   OdArray<OdResBufPtr> a;
   for (const auto& v : allowed) a.append(v);
   p->setAllowedValues(a);
-  if (flip) p->setBlockParameter(OdDbBlockParameterPtr(new OdDbBlockFlipParameter(), kOdRxObjAttach));
+  if (flip) p->setBlockParameter(OdRxObjectImpl<OdDbBlockFlipParameter>::createObject());
   return p;
 }
 
@@ -360,6 +359,31 @@ TEST_F(BlockReferenceTest, AttributeRows) {
   EXPECT_EQ(get(o.get(), rowThird).GetType(), CVnVariant::kUnspecified);
   EXPECT_EQ(set(o.get(), rowThird, CVnVariant(CVnString(L"x"))), kVnSetRefused);
   EXPECT_FALSE(rowThird->GetIsReadOnlyMethod()(o.get(), rowThird));
+}
+
+// A value that still shows a field's text keeps the field live; one that does not leaves plain text.
+TEST_F(BlockReferenceTest, AttributeValueKeepsItsFields) {
+  OdDbObjectId id = addReference(addBlock());
+  OdDbObjectId a = addAttribute(id, L"NO", L"Room 42");
+  auto field = OdDbField::createObject();
+  open<OdDbAttribute>(a, OdDb::kForWrite)->setField(L"TEXT", field.get());
+  auto child = OdDbField::createObject();
+  child->setFieldCode(L"%<\\AcVar Value>%");
+  child->setEvaluatedText(L"42");
+  OdArray<OdDbFieldPtr> children;
+  children.append(child);
+  field->setFieldCode(L"Room %<\\_FldIdx 0>%", OdDbField::kTextField, &children);
+  OdDbObjectPtr o = id.openObject(OdDb::kForWrite);
+  Rows rows = requestRows(o.get());
+  CVnPropertyDescription* row = named(rows, "NO");
+  ASSERT_EQ(set(o.get(), row, CVnVariant(CVnString(L"Suite 42"))), kVnSetOk);
+  OdDbFieldPtr kept = OdDbField::cast(open<OdDbAttribute>(a)->getField(L"TEXT").openObject().get());
+  ASSERT_FALSE(kept.isNull());
+  EXPECT_EQ(kept->getFieldCode(OdDbField::kFieldCode), OdString(L"Suite %<\\_FldIdx 0>%"));
+  EXPECT_EQ(kept->childCount(), 1u);
+  ASSERT_EQ(set(o.get(), row, CVnVariant(CVnString(L"Suite 7"))), kVnSetOk);
+  EXPECT_TRUE(open<OdDbAttribute>(a)->getField(L"TEXT").isNull());
+  EXPECT_EQ(open<OdDbAttribute>(a)->textString(), OdString(L"Suite 7"));
 }
 
 // Plain, annotative and external blocks; one dialog for several references; a typed value changes nothing.

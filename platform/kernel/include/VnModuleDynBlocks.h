@@ -4,21 +4,10 @@
 #include "DbObjectId.h"
 #include "VnString.h"
 
-// What the views share: reference counting, released by the caller's smart pointer.
-class VN_KERNEL_API CVnDynBlockView : public OdRxObject {
- public:
-  void addRef() override { ++m_nRefs; }
-  void release() override {
-    if (--m_nRefs == 0) delete this;
-  }
-  long numRefs() const override { return m_nRefs; }
-
- private:
-  long m_nRefs = 1;
-};
+// The views are reference counted (made through OdRxObjectImpl) and released by the caller's smart pointer.
 
 // The dynamic view of one block reference.
-class VN_KERNEL_API CVnDynBlockReference : public CVnDynBlockView {
+class VN_KERNEL_API CVnDynBlockReference : public OdRxObject {
  public:
   explicit CVnDynBlockReference(const OdDbBlockReference* reference) : m_reference(reference) {}
   // Whether the reference places a dynamic block.
@@ -33,7 +22,7 @@ class VN_KERNEL_API CVnDynBlockReference : public CVnDynBlockView {
 using CVnDynBlockReferencePtr = OdSmartPtr<CVnDynBlockReference>;
 
 // The view of one property; every question of a view of no property answers nothing.
-class VN_KERNEL_API CVnDynBlockReferenceProperty : public CVnDynBlockView {
+class VN_KERNEL_API CVnDynBlockReferenceProperty : public OdRxObject {
  public:
   explicit CVnDynBlockReferenceProperty(const OdDbDynBlockReferencePropertyPtr& p) : m_p(p) {}
   bool isNull() const { return m_p.isNull(); }
@@ -51,7 +40,7 @@ class VN_KERNEL_API CVnDynBlockReferenceProperty : public CVnDynBlockView {
   OdDbDynBlockReferencePropertyPtr m_p;
 };
 
-class VN_KERNEL_API CVnBlockParameter : public CVnDynBlockView {
+class VN_KERNEL_API CVnBlockParameter : public OdRxObject {
  public:
   explicit CVnBlockParameter(const OdDbBlockParameterPtr& p) : m_p(p) {}
   bool hasParameter() const { return !m_p.isNull(); }

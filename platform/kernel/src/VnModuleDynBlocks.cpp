@@ -64,14 +64,14 @@ OdDbBlockParameterPtr CVnDynBlockReferenceProperty::blockParameter() const {
 }
 
 OdSmartPtr<CVnDynBlockReference> CVnModuleDynBlocks::DbDynBlockReference_wrapper(const OdDbBlockReference* reference) {
-  return OdSmartPtr<CVnDynBlockReference>(new CVnDynBlockReference(reference), kOdRxObjAttach);
+  return OdRxObjectImpl<CVnDynBlockReference>::createObject(reference);
 }
 OdSmartPtr<CVnDynBlockReferenceProperty> CVnModuleDynBlocks::DbDynBlockReferenceProperty_wrapper(
     const OdDbDynBlockReferencePropertyPtr& property) {
-  return OdSmartPtr<CVnDynBlockReferenceProperty>(new CVnDynBlockReferenceProperty(property), kOdRxObjAttach);
+  return OdRxObjectImpl<CVnDynBlockReferenceProperty>::createObject(property);
 }
 OdSmartPtr<CVnBlockParameter> CVnModuleDynBlocks::DbBlockParameter_wrapper(const OdDbBlockParameterPtr& parameter) {
-  return OdSmartPtr<CVnBlockParameter>(new CVnBlockParameter(parameter), kOdRxObjAttach);
+  return OdRxObjectImpl<CVnBlockParameter>::createObject(parameter);
 }
 OdRxClass* CVnModuleDynBlocks::DbBlockFlipParameter_wrapper() {
   return OdDbBlockFlipParameter::desc();

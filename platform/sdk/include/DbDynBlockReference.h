@@ -3,19 +3,9 @@
 // view's order.
 #include "ResBuf.h"
 
-// A parameter of a dynamic block; flip parameters are of their own class.
+// A parameter of a dynamic block; flip parameters are of their own class. Made through OdRxObjectImpl.
 class OD_SDK_API OdDbBlockParameter : public OdRxObject {
   OD_RX_DECLARE_MEMBERS(OdDbBlockParameter);
-
- public:
-  void addRef() override { ++m_nRefs; }
-  void release() override {
-    if (--m_nRefs == 0) delete this;
-  }
-  long numRefs() const override { return m_nRefs; }
-
- private:
-  long m_nRefs = 1;
 };
 using OdDbBlockParameterPtr = OdSmartPtr<OdDbBlockParameter>;
 
@@ -28,11 +18,6 @@ class OD_SDK_API OdDbDynBlockReferenceProperty : public OdRxObject {
 
  public:
   static OdSmartPtr<OdDbDynBlockReferenceProperty> createObject();
-  void addRef() override { ++m_nRefs; }
-  void release() override {
-    if (--m_nRefs == 0) delete this;
-  }
-  long numRefs() const override { return m_nRefs; }
 
   OdString propertyName() const { return m_name; }
   OdString description() const { return m_description; }
@@ -63,7 +48,6 @@ class OD_SDK_API OdDbDynBlockReferenceProperty : public OdRxObject {
   bool setFails() const { return m_setFails; }
 
  private:
-  long m_nRefs = 1;
   OdString m_name, m_description;
   bool m_shown = true, m_readOnly = false, m_setFails = false;
   int m_unitsType = 0;

@@ -116,26 +116,26 @@ void OdDbMInsertBlock::setRowSpacing(double d) {
 
 OD_RX_DEFINE_QUERYX(OdDbBlockParameter, OdRxObject)
 OdRxObjectPtr OdDbBlockParameter::pseudoConstructor() {
-  return OdRxObjectPtr(new OdDbBlockParameter(), kOdRxObjAttach);
+  return OdRxObjectImpl<OdDbBlockParameter>::createObject();
 }
 OD_RX_DEFINE_INIT(OdDbBlockParameter, OdRxObject, "OdDbBlockParameter", &OdDbBlockParameter::pseudoConstructor)
 
 OD_RX_DEFINE_QUERYX(OdDbBlockFlipParameter, OdDbBlockParameter)
 OdRxObjectPtr OdDbBlockFlipParameter::pseudoConstructor() {
-  return OdRxObjectPtr(new OdDbBlockFlipParameter(), kOdRxObjAttach);
+  return OdRxObjectImpl<OdDbBlockFlipParameter>::createObject();
 }
 OD_RX_DEFINE_INIT(OdDbBlockFlipParameter, OdDbBlockParameter, "OdDbBlockFlipParameter",
                   &OdDbBlockFlipParameter::pseudoConstructor)
 
 OD_RX_DEFINE_QUERYX(OdDbDynBlockReferenceProperty, OdRxObject)
 OdRxObjectPtr OdDbDynBlockReferenceProperty::pseudoConstructor() {
-  return OdRxObjectPtr(new OdDbDynBlockReferenceProperty(), kOdRxObjAttach);
+  return OdRxObjectImpl<OdDbDynBlockReferenceProperty>::createObject();
 }
 OD_RX_DEFINE_INIT(OdDbDynBlockReferenceProperty, OdRxObject, "OdDbDynBlockReferenceProperty",
                   &OdDbDynBlockReferenceProperty::pseudoConstructor)
 
 OdSmartPtr<OdDbDynBlockReferenceProperty> OdDbDynBlockReferenceProperty::createObject() {
-  return OdSmartPtr<OdDbDynBlockReferenceProperty>(new OdDbDynBlockReferenceProperty(), kOdRxObjAttach);
+  return OdRxObjectImpl<OdDbDynBlockReferenceProperty>::createObject();
 }
 
 bool OdDbDynBlockReferenceProperty::setValue(const OdResBuf& item) {

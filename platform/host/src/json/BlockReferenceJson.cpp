@@ -74,7 +74,7 @@ struct DynPropertiesCodec {
       OdArray<OdResBufPtr> allowed;
       for (const auto& v : d.allowedValues) allowed.append(v);
       p->setAllowedValues(allowed);
-      if (d.isFlip) p->setBlockParameter(OdDbBlockParameterPtr(new OdDbBlockFlipParameter(), kOdRxObjAttach));
+      if (d.isFlip) p->setBlockParameter(OdRxObjectImpl<OdDbBlockFlipParameter>::createObject());
       p->setSetFails(d.setFails);
       out.append(p);
     }
