@@ -59,6 +59,8 @@
 #include "DbSpline.h"
 #include "DbSubDMesh.h"
 #include "DbSurface.h"
+#include "DbTable.h"
+#include "DbTableStyle.h"
 #include "DbText.h"
 #include "DbTextStyleTableRecord.h"
 #include "DbTrace.h"
@@ -1002,6 +1004,45 @@ void baselineMLeader(OdDbObject* o) {
     benchmark::DoNotOptimize(CVnVariant(v));
 }
 
+// A table's values outside cell editing: the style's name read through its record, the sizes, the insertion
+// point in the working plane.
+void baselineTable(OdDbObject* o) {
+  OdDbTablePtr t = OdDbTable::cast(o);
+  WorkingPlaneConverter wp(t->database());
+  readCommon(t.get());
+  OdDbObjectPtr styleObject = t->tableStyle().openObject();
+  OdDbTableStylePtr style = OdDbTableStyle::cast(styleObject.get());
+  benchmark::DoNotOptimize(CVnVariant(CVnString(style.isNull() ? OdString() : style->getName())));
+  benchmark::DoNotOptimize(CVnVariant(t->tableStyle()));
+  for (int v : {int(t->numRows()), int(t->numColumns()), int(t->flowDirection())})
+    benchmark::DoNotOptimize(CVnVariant(v));
+  for (double v : {t->width(), t->height()}) benchmark::DoNotOptimize(CVnVariant(v, true));
+  readPoint3(t->position(), wp);
+  benchmark::DoNotOptimize(CVnVariant(t->objectId()));
+}
+
+// A table style's cell styles, each setting read once, the text style's name through its record.
+void baselineTableStyle(OdDbObject* o) {
+  OdDbTableStylePtr s = OdDbTableStyle::cast(o);
+  OdArray<OdString> names;
+  s->getCellStyles(names);
+  for (const OdString& n : names) {
+    benchmark::DoNotOptimize(CVnVariant(s->alignment(n)));
+    for (const OdCmColor& c : {s->backgroundColor(n), s->color(n)}) benchmark::DoNotOptimize(CVnVariant(c));
+    for (double v : {s->textHeight(n), s->margin(OdDb::kCellMarginLeft, n), s->margin(OdDb::kCellMarginTop, n)})
+      benchmark::DoNotOptimize(CVnVariant(v, true));
+    OdDbObjectPtr record = s->textStyle(n).openObject();
+    OdDbTextStyleTableRecordPtr style = OdDbTextStyleTableRecord::cast(record.get());
+    if (!style.isNull()) benchmark::DoNotOptimize(CVnVariant(CVnString(style->getName())));
+    for (int line = 1; line <= 32; line *= 2) {
+      benchmark::DoNotOptimize(CVnVariant(s->gridColor(OdDb::GridLineType(line), n)));
+      benchmark::DoNotOptimize(CVnVariant(int(s->gridLineWeight(OdDb::GridLineType(line), n))));
+    }
+  }
+  benchmark::DoNotOptimize(CVnVariant(int(s->flowDirection())));
+  benchmark::DoNotOptimize(CVnVariant(CVnString(s->getName())));
+}
+
 const std::map<std::string, void (*)(OdDbObject*)> kBaselines = {
     {"OdDb3dSolid", baseline3dSolid},
     {"OdDb3dSolid:pyramid", baselinePyramid},
@@ -1064,6 +1105,8 @@ const std::map<std::string, void (*)(OdDbObject*)> kBaselines = {
     {"OdDbLeader", baselineLeader},
     {"OdDbFcf", baselineFcf},
     {"OdDbMLeader", baselineMLeader},
+    {"OdDbTable", baselineTable},
+    {"OdDbTableStyle", baselineTableStyle},
     {"OdDbMInsertBlock", baselineMInsertBlock}};
 
 // Every key the drawing file binds for the object's class chain, read as the saver reads it: one copy of each class's

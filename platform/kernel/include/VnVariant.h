@@ -1,6 +1,7 @@
 #pragma once
 // The value of one property, and value lists.
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "CmColor.h"
@@ -44,6 +45,7 @@ class VN_KERNEL_API CVnVariant {
   CVnVariant(const OdGePoint3d& p) : m_type(kPoint3d), m_point(p) {}
   CVnVariant(const OdGePoint2d& p) : m_type(kPoint2d), m_point(p.x, p.y, 0.0) {}
   CVnVariant(const CVnVariantCollection& c);
+  CVnVariant(CVnVariantCollection&& c);
   CVnVariant(const CVnVariantCollectionElement& e);
 
   Type GetType() const { return m_type; }
@@ -84,6 +86,8 @@ class VN_KERNEL_API CVnVariantCollectionElement {
  public:
   CVnVariantCollectionElement() = default;
   CVnVariantCollectionElement(const CVnVariant& value, const CVnVariant& tag) : m_value(value), m_tag(tag) {}
+  CVnVariantCollectionElement(CVnVariant&& value, CVnVariant&& tag)
+      : m_value(std::move(value)), m_tag(std::move(tag)) {}
   const CVnVariant& GetValue() const { return m_value; }
   const CVnVariant& GetTag() const { return m_tag; }
   void SetValue(const CVnVariant& v) { m_value = v; }
@@ -100,6 +104,9 @@ class VN_KERNEL_API CVnVariantCollection {
   CVnVariantCollection() = default;
   void Add(const CVnVariantCollectionElement& e) { m_elements.push_back(e); }
   void Add(const CVnVariant& value, const CVnVariant& tag) { m_elements.emplace_back(value, tag); }
+  void Add(CVnVariant&& value, CVnVariant&& tag) { m_elements.emplace_back(std::move(value), std::move(tag)); }
+  // Room for n elements, so that a list of known length is built without moving its elements.
+  void Reserve(int n) { m_elements.reserve(n > 0 ? static_cast<size_t>(n) : 0); }
   int GetCount() const { return static_cast<int>(m_elements.size()); }
   // Raises OdError_InvalidIndex outside the list.
   const CVnVariantCollectionElement& GetAt(int i) const;

@@ -19,6 +19,8 @@
 
 CVnVariant::CVnVariant(const CVnVariantCollection& c)
     : m_type(kCollection), m_collection(std::make_shared<const CVnVariantCollection>(c)) {}
+CVnVariant::CVnVariant(CVnVariantCollection&& c)
+    : m_type(kCollection), m_collection(std::make_shared<const CVnVariantCollection>(std::move(c))) {}
 CVnVariant::CVnVariant(const CVnVariantCollectionElement& e)
     : m_type(kCollectionElement), m_element(std::make_shared<const CVnVariantCollectionElement>(e)) {}
 

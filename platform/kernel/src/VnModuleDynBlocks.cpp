@@ -122,15 +122,17 @@ CVnString CVnUtils::GetStringForUnitScalingFactor(int units) {
 }
 
 CVnString CVnUtils::ColorToDisplayString(const OdCmColor& color) {
-  if (color.isNone()) return CVnString(L"None");
-  if (color.isByLayer()) return CVnString(L"ByLayer");
-  if (color.isByBlock()) return CVnString(L"ByBlock");
-  if (color.isForeground()) return CVnString(L"Foreground");
+  // The fixed names are made once: palettes ask for them over and over.
+  static const CVnString kNone(L"None"), kByLayer(L"ByLayer"), kByBlock(L"ByBlock"), kForeground(L"Foreground");
+  static const CVnString kNamed[] = {L"Red", L"Yellow", L"Green", L"Cyan", L"Blue", L"Magenta", L"White"};
+  if (color.isNone()) return kNone;
+  if (color.isByLayer()) return kByLayer;
+  if (color.isByBlock()) return kByBlock;
+  if (color.isForeground()) return kForeground;
   if (color.isByColor())
     return CVnString(std::to_wstring(color.red()) + L"," + std::to_wstring(color.green()) + L"," +
                      std::to_wstring(color.blue()));
-  static const wchar_t* const kNamed[] = {L"Red", L"Yellow", L"Green", L"Cyan", L"Blue", L"Magenta", L"White"};
   int i = color.colorIndex();
-  if (i >= 1 && i <= 7) return CVnString(kNamed[i - 1]);
+  if (i >= 1 && i <= 7) return kNamed[i - 1];
   return CVnString(L"Color " + std::to_wstring(i));
 }

@@ -1,5 +1,7 @@
 #include "DbTableStyle.h"
 
+#include <utility>
+
 OD_DB_DEFINE_MEMBERS(OdDbTableStyle, OdDbObject)
 
 int OdDb::bitIndex(int code) {
@@ -15,8 +17,9 @@ void OdDbTableStyle::setFlowDirection(OdDb::FlowDirection d) {
   writeEnum("setFlowDirection", m_flow, d, OdDb::kTtoB, OdDb::kBtoT);
 }
 void OdDbTableStyle::getCellStyles(OdArray<OdString>& names) const {
-  names = OdArray<OdString>();
-  for (const auto& s : m_cellStyles) names.append(s.name);
+  OdArray<OdString> out(static_cast<unsigned>(m_cellStyles.size()));
+  for (const auto& s : m_cellStyles) out.append(s.name);
+  names = std::move(out);
 }
 void OdDbTableStyle::setCellStyles(const std::vector<OdDbTableCellStyle>& styles) {
   writeValue("setCellStyles", m_cellStyles, styles);

@@ -237,11 +237,11 @@ FieldBinding cellsKey() {
     std::vector<OdDbTableCell> stored;
     Json fresh = codec.element.save(OdDbTableCell(), ctx);
     for (const OdDbTableCell& c : t.storedCells()) {
+      // Compared as a new cell's place: only the settings tell.
       Json j = codec.element.save(c, ctx);
-      Json blank = fresh;
-      blank["row"] = c.row;
-      blank["column"] = c.column;
-      if (j != blank) stored.push_back(c);
+      j["row"] = 0;
+      j["column"] = 0;
+      if (j != fresh) stored.push_back(c);
     }
     return codec.save(stored, ctx);
   };
