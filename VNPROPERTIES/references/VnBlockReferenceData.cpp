@@ -177,10 +177,8 @@ bool isParameterReadOnly(OdDbObject* o, CVnPropertyDescription* d) {
   return found.property.isNull() || found.property->readOnly();
 }
 
-const VnRow kParameter = vnRow("Custom", "Custom", getParameter, setParameter, nullptr)
-                             .typed(kVnU)
-                             .readOnlyWhen(isParameterReadOnly)
-                             .flagged(kVnRowUntranslated);
+const VnRow kParameter =
+    vnRow("Custom", "Custom", getParameter, setParameter, nullptr).typed(kVnU).readOnlyWhen(isParameterReadOnly);
 const VnRow kAngularParameter = kParameter.typed(kVnU, CVnPropertyType::kAngleGUID);
 
 // Attribute values.
@@ -225,8 +223,7 @@ bool isAttributeReadOnly(OdDbObject* o, CVnPropertyDescription* d) {
 
 const VnRow kAttribute = vnRow("BlockAttributes", "BlockAttributes", getAttribute, setAttribute, nullptr)
                              .typed(CVnVariant::kString, CVnPropertyType::kAttributeGUID)
-                             .readOnlyWhen(isAttributeReadOnly)
-                             .flagged(kVnRowUntranslated);
+                             .readOnlyWhen(isAttributeReadOnly);
 }  // namespace
 
 void vnAddDynBlockRows(OdDbObject* object, VnDataRows& rows) {

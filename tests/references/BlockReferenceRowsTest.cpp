@@ -1,5 +1,6 @@
 // The rows of block references: the two row lists and their dispatch, the linetype-scale chain, the block unit
 // factor, position, rotation and scale with the attributes and xdata they carry along.
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -80,10 +81,9 @@ TEST_F(BlockReferenceTest, TwoModesAndTheirDispatch) {
 // Whichever of block references and tables is listed first after the module loads, block references but multiple
 // inserts and tables keep their linetype scale; lines and multiple inserts edit theirs.
 TEST_F(BlockReferenceTest, LinetypeScaleChainInEveryOrder) {
-  const std::vector<std::vector<const char*>> orders = {
-      {"reference", "table"}, {"table", "reference"}, {"multiple insert", "table"}, {"table", "multiple insert"}};
-  for (const auto& order : orders) {
-    SCOPED_TRACE(std::string(order[0]) + " first");
+  std::vector<std::string> order = {"multiple insert", "reference", "table"};
+  do {
+    SCOPED_TRACE(order[0] + ", " + order[1] + ", " + order[2]);
     CatalogueScope fresh(false);
     db = newDrawing();
     document = std::make_unique<CVnDocument>(db.get());
@@ -98,14 +98,14 @@ TEST_F(BlockReferenceTest, LinetypeScaleChainInEveryOrder) {
     auto l = OdDbLine::createObject();
     OdDbObjectId line = addEntity(db.get(), l.get());
     std::map<std::string, OdDbObjectId> ids = {{"reference", ref}, {"table", table}, {"multiple insert", minsert}};
-    for (const char* first : order) requestRows(ids[first].openObject().get());
+    for (const std::string& first : order) requestRows(ids[first].openObject().get());
     struct Answer {
       OdDbObjectId id;
       bool readOnly;
     };
     for (const Answer& a : {Answer{ref, true}, Answer{minsert, false}, Answer{table, true}, Answer{line, false}})
       EXPECT_EQ(readOnly(a.id, "LineScale", "General"), a.readOnly) << a.id.getHandle().ascii().toUtf8();
-  }
+  } while (std::next_permutation(order.begin(), order.end()));
   db = newDrawing();
 }
 

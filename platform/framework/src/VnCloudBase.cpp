@@ -113,11 +113,13 @@ void CVnCloudBase::convertToBlock(OdArray<OdDbObjectId> arcs, CLOUDLINE_COMMAND_
   if (!db) return;
   // The block holds the arcs about the base point, where the reference is placed.
   auto block = OdDbBlockTableRecord::createObject();
-  // Anonymous names are numbered, as the drawing's own are.
-  static int s_anonymous = 0;
-  block->setName(OdString(L"*UC") + OdString::fromUtf8(std::to_string(++s_anonymous)));
-  block->setAnonymous(true);
   OdDbSymbolTablePtr blocks = OdDbSymbolTable::cast(db->getBlockTableId().openObject(OdDb::kForWrite).get());
+  // Anonymous names are numbered, as the drawing's own are; a number the drawing holds already is passed over.
+  static int s_anonymous = 0;
+  OdString name;
+  do name = OdString(L"*UC") + OdString::fromUtf8(std::to_string(++s_anonymous));
+  while (blocks->has(name));
+  block->setName(name);
   const OdDbObjectId blockId = blocks->add(block.get());
   for (const OdDbObjectId& id : arcs)
     if (OdDbObject* arc = id.objectUnopened()) arc->setOwnerId(blockId);

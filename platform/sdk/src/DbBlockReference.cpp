@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "DbDatabase.h"
+#include "TransformedPlane.h"
 
 OD_DB_DEFINE_MEMBERS(OdDbBlockReference, OdDbEntity)
 OD_DB_DEFINE_MEMBERS(OdDbMInsertBlock, OdDbBlockReference)
@@ -42,16 +43,13 @@ OdResult OdDbBlockReference::transformBy(const OdGeMatrix3d& xform) {
   const OdGeMatrix3d placed = xform * blockTransform();
   OdGeVector3d x(placed(0, 0), placed(1, 0), placed(2, 0)), y(placed(0, 1), placed(1, 1), placed(2, 1)),
       z(placed(0, 2), placed(1, 2), placed(2, 2));
-  const double lx = x.length(), ly = y.length(), lz = z.length();
-  if (!(lx > 0.0 && ly > 0.0 && lz > 0.0 && std::isfinite(lx) && std::isfinite(ly) && std::isfinite(lz)))
-    return eInvalidInput;
-  const OdGeVector3d normal = (x / lx).crossProduct(y / ly);
-  if (normal.isZeroLength()) return eInvalidInput;
+  OdGeVector3d normal;
+  double angle = 0.0;
+  const double lz = z.length();
+  if (!odTransformedPlane(x, y, normal, angle) || !(lz > 0.0 && std::isfinite(lz))) return eInvalidInput;
   traceCall("transformBy");
-  m_normal = normal.normal();
-  OdGeVector3d ax, ay;
-  odGeArbitraryAxes(m_normal, ax, ay);
-  m_rotation = std::atan2(x.dotProduct(ay), x.dotProduct(ax));
+  m_normal = normal;
+  m_rotation = angle;
   // A mirroring transform keeps its sign on Z.
   const double zSign = z.dotProduct(m_normal) < 0.0 ? -1.0 : 1.0;
   m_scale = OdGeScale3d(x.length(), y.length(), z.length() * zSign);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "DbDatabase.h"
+#include "TransformedPlane.h"
 
 OD_DB_DEFINE_MEMBERS(OdDbText, OdDbEntity)
 
@@ -114,15 +115,13 @@ OdResult OdDbText::transformBy(const OdGeMatrix3d& xform) {
   OdGeVector3d dir, up;
   axes(dir, up);
   OdGeVector3d newDir = OdGeVector3d(dir).transformBy(xform), newUp = OdGeVector3d(up).transformBy(xform);
-  const double along = newDir.length(), across = newUp.length();
-  if (!(along > 0.0 && across > 0.0 && std::isfinite(along) && std::isfinite(across))) return eInvalidInput;
-  const OdGeVector3d newNormal = (newDir / along).crossProduct(newUp / across);
-  if (newNormal.isZeroLength()) return eInvalidInput;
+  OdGeVector3d normal;
+  double angle = 0.0;
+  if (!odTransformedPlane(newDir, newUp, normal, angle)) return eInvalidInput;
   traceCall("transformBy");
-  m_normal = newNormal.normal();
-  OdGeVector3d ax, ay;
-  odGeArbitraryAxes(m_normal, ax, ay);
-  m_rotation = std::atan2(newDir.dotProduct(ay), newDir.dotProduct(ax));
+  const double along = newDir.length(), across = newUp.length();
+  m_normal = normal;
+  m_rotation = angle;
   m_height *= across;
   m_widthFactor *= along / across;
   m_position.transformBy(xform);
