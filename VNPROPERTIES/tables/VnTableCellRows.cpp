@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "DbBlockTableRecord.h"
@@ -91,11 +92,11 @@ CVnVariant angle(double a) {
 }
 
 // A list with the mixed entry appended and current.
-CVnVariant withMixedLast(CVnVariant list, const CVnVariant& tag) {
+CVnVariant withMixedLast(const CVnVariant& list, const CVnVariant& tag) {
   CVnVariantCollection c = list.GetCollection();
   c.Add(CVnVariant(variesText()), tag);
   c.SetCurrentIndex(c.GetCount() - 1);
-  return CVnVariant(c);
+  return CVnVariant(std::move(c));
 }
 // A list of choices whose current entry is that of the value read; the mixed entry last where they differ.
 CVnVariant choiceAnswer(const VnChoiceList& list, const Values<int>& values, int mixedTag = 0) {

@@ -1,13 +1,15 @@
 #include "tables/VnTableFormat.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <climits>
 #include <cwchar>
 #include <cwctype>
 #include <iterator>
-#include <map>
 #include <string>
 
+#include "DbField.h"
+#include "DbTable.h"
 #include "module/VnPropertyPE.h"
 
 namespace {
@@ -163,7 +165,91 @@ void replaceAll(std::wstring& s, const std::wstring& what, const std::wstring& w
     s.replace(p, what.size(), with);
 }
 
+// The row type that a cell's cell style names ("_TITLE", "_HEADER"); every other cell is in a data row.
+OdDb::RowType rowTypeOf(const OdDbTable& table, int row, int column) {
+  const OdString style = table.cellStyle(row, column);
+  for (OdDb::RowType type : {OdDb::kTitleRow, OdDb::kHeaderRow})
+    if (style == OdDbTableStyle::cellStyleOfRowType(type)) return type;
+  return OdDb::kDataRow;
+}
+
+OdDbTableStylePtr styleOf(const OdDbTable& table) {
+  return OdDbTableStyle::cast(table.tableStyle().openObject(OdDb::kForRead).get());
+}
+
+// The field that holds a field content's format: the content's field, or its first child when it has children.
+OdDbFieldPtr formatField(const OdDbObjectId& id, OdDb::OpenMode mode) {
+  OdDbFieldPtr field = OdDbField::cast(id.openObject(mode).get());
+  if (!field.isNull() && field->childCount() != 0) field = field->getChild(0, mode);
+  return field;
+}
+
 }  // namespace
+
+OdString GetCellFormatString(OdSmartPtr<OdDbTable> table, int row, int column, int content) {
+  if (table.isNull()) return OdString();
+  if (table->numContents(row, column) == 0) {
+    OdDbTableStylePtr style = styleOf(*table);
+    return style.isNull() ? OdString() : style->format(rowTypeOf(*table, row, column));
+  }
+  switch (table->contentType(row, column, content)) {
+    case OdDb::kCellContentTypeValue:
+      return table->dataFormat(row, column, content);
+    case OdDb::kCellContentTypeField: {
+      const OdDbObjectId id = table->fieldId(row, column, content);
+      if (id.isNull()) return OdString();
+      OdDbFieldPtr field = formatField(id, OdDb::kForRead);
+      return field.isNull() ? OdString() : field->getFormat();
+    }
+    default:
+      return OdString();
+  }
+}
+
+void SetCellFormatString(OdSmartPtr<OdDbTable> table, int row, int column, int content, const CVnString& format) {
+  if (table.isNull()) return;
+  const OdString f = format.toOdString();
+  const int count = table->numContents(row, column);
+  // A content the cell does not have takes no format; a cell without contents is written as its content 0.
+  if (content < 0 || (count == 0 ? content != 0 : content >= count)) return;
+  const OdDb::CellContentType type =
+      count == 0 ? OdDb::kCellContentTypeUnknown : table->contentType(row, column, content);
+  if (type == OdDb::kCellContentTypeField) {
+    const OdDbObjectId id = table->fieldId(row, column, content);
+    if (id.isNull()) return;
+    OdDbFieldPtr field = formatField(id, OdDb::kForWrite);
+    if (field.isNull()) return;
+    field->setFormat(f);
+    field = nullptr;
+    // The content's own field is evaluated again, also when its child took the format.
+    OdDbObjectIdArray ids;
+    ids.append(id);
+    oddbEvaluateFields(table->database(), 255, nullptr, &ids, OdString(), 1, nullptr, nullptr);
+    return;
+  }
+  if (table->isContentEditable(row, column)) {
+    if (count == 0) {
+      // The new value content takes the text cell type and the style's data type of the row.
+      table->setValue(row, column, OdValue());
+      OdDbTableStylePtr style = styleOf(*table);
+      if (!style.isNull()) {
+        OdValue::DataType dataType = OdValue::kUnknown;
+        OdValue::UnitType unitType = OdValue::kUnitless;
+        style->getDataType(dataType, unitType, rowTypeOf(*table, row, column));
+        table->setCellType(row, column, OdDb::kTextCell);
+        table->setDataType(row, column, content, dataType, unitType);
+      }
+    } else if (type != OdDb::kCellContentTypeBlock) {
+      // Writing a value back makes its content a value content: a block content keeps its block.
+      OdValue value = table->value(row, column, content);
+      value.setFormat(f);
+      table->setValue(row, column, content, value);
+    }
+  }
+  // A cell still without contents has nowhere to keep a format.
+  if (table->isFormatEditable(row, column) && table->numContents(row, column) != 0)
+    table->setDataFormat(row, column, content, f);
+}
 
 int extractFormatValue(const OdString& format, const OdString& token, int defaultValue) {
   if (token.isEmpty()) return defaultValue;
@@ -216,12 +302,11 @@ void getFormatList(Type type, std::vector<CVnString>& list) {
 int getFormatIndexFromList(Type type, const CVnString& text) {
   std::vector<CVnString> list;
   getFormatList(type, list);
-  std::map<std::wstring, int> positions;
-  for (size_t i = 0; i < list.size(); ++i) positions.emplace(list[i].str(), static_cast<int>(i));
   std::wstring s = trimmed(text.str());
   replaceAll(s, vnFormatKeptPart(CVnString(s)).str(), std::wstring());
-  auto found = positions.find(s);
-  return found == positions.end() ? -1 : found->second;
+  // A text listed twice (a currency symbol that is also a code) answers its first position.
+  auto found = std::find_if(list.begin(), list.end(), [&](const CVnString& t) { return t.str() == s; });
+  return found == list.end() ? -1 : static_cast<int>(found - list.begin());
 }
 
 void getPrecisionList(Type type, int formatPosition, QStringList& list) {

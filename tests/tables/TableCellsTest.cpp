@@ -159,10 +159,11 @@ TEST_P(TableCells, SelectionValues) {
     });
     select(t, {{0, 0}, {0, 1}});
     CVnVariant v = read(t, "Text Rotation", "Text");
-    if (c.varies)
+    if (c.varies) {
       EXPECT_EQ(v.GetString().toUtf8(), varies());
-    else
+    } else {
       EXPECT_DOUBLE_EQ(v.GetDouble(), 2.5);
+    }
   }
   OdDbObjectId t = addTable(1, 1, [](OdDbTable* table) { value(table, 0, 0, OdValue(1.0)); });
   select(t, {});
@@ -320,6 +321,89 @@ TEST_P(TableCells, WritesToATableOpenForReadRaiseTheSdkError) {
   OdDbObjectPtr o = t.openObject(OdDb::kForRead);
   Rows rows = requestRows(o.get());
   EXPECT_THROW(set(o.get(), rows.byKey("Align", "Cell"), element("x", CVnVariant(5))), OdError);
+}
+
+}  // namespace
+
+namespace {
+using namespace vntabletest;
+
+class TableFormats : public TableCells {};
+INSTANTIATE_TEST_SUITE_P(Catalogues, TableFormats, ::testing::Values(false, true),
+                         [](const auto& p) { return p.param ? "TestCatalogue" : "NoCatalogue"; });
+
+// What the Format, Precision and Symbol rows write into a content's format string, and what they refuse.
+TEST_P(TableFormats, ChoicesWriteTheirCodesAndRefuseWhatTheListsLack) {
+  struct Case {
+    const char* name;
+    OdValue::UnitType unit;
+    OdValue::DataType type;
+    const char* format;
+    const char* row;
+    int tag;
+    int result;
+    const char* after;
+  };
+  const Case cases[] = {
+      {"scientific", OdValue::kUnitless, OdValue::kDouble, "%lu2%pr3", "Format", 2, kVnSetOk, "%lu1%pr3"},
+      {"(none) drops the precision", OdValue::kUnitless, OdValue::kDouble, "%lu2%pr3%tf[x]", "Format", 0, kVnSetOk,
+       "%tf[x]"},
+      {"past the list", OdValue::kUnitless, OdValue::kDouble, "%lu2%pr3", "Format", 7, kVnSetRefused, "%lu2%pr3"},
+      {"date (none)", OdValue::kUnitless, OdValue::kDate, "M/d/yyyy", "Format", 0, kVnSetRefused, "M/d/yyyy"},
+      {"precision", OdValue::kUnitless, OdValue::kDouble, "%lu2%pr3", "Precision", 5, kVnSetOk, "%lu2%pr5"},
+      {"no such code", OdValue::kUnitless, OdValue::kDouble, "%lu2%pr3", "Precision", 9, kVnSetRefused, "%lu2%pr3"},
+      {"every format empty", OdValue::kCurrency, OdValue::kDouble, "", "Precision", 2, kVnSetRefused, ""},
+      {"symbol (other)", OdValue::kCurrency, OdValue::kDouble, "%lu2%pr2%ps[$,]", "Symbol", 0, kVnSetRefused,
+       "%lu2%pr2%ps[$,]"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    OdDbObjectId t = addTable(1, 1, [&](OdDbTable* table) {
+      value(table, 0, 0, OdValue(1.5), c.type);
+      table->setDataType(0, 0, 0, c.type, c.unit);
+      table->setDataFormat(0, 0, 0, c.format);
+    });
+    select(t, {{0, 0}});
+    OdDbObjectPtr o = t.openObject(OdDb::kForWrite);
+    Rows rows = requestRows(o.get());
+    int r = 0;
+    std::vector<std::string> trace =
+        tracedDuring([&] { r = set(o.get(), rows.byKey(c.row, "Text"), element("x", CVnVariant(c.tag))); });
+    EXPECT_EQ(r, c.result);
+    EXPECT_EQ(OdDbTablePtr(o)->dataFormat(0, 0, 0).toUtf8(), c.after);
+    if (c.result == kVnSetRefused) {
+      EXPECT_TRUE(trace.empty());
+    }
+  }
+}
+
+// A decimal cell shows its units and its precision sample; a currency cell its symbol, which a choice replaces.
+TEST_P(TableFormats, ListsShowTheFormatRead) {
+  OdDbObjectId t = addTable(1, 2, [&](OdDbTable* table) {
+    value(table, 0, 0, OdValue(1.5));
+    table->setDataFormat(0, 0, 0, L"%lu2%pr3");
+    value(table, 0, 1, OdValue(2.5));
+    table->setDataType(0, 1, 0, OdValue::kDouble, OdValue::kCurrency);
+    table->setDataFormat(0, 1, 0, L"%lu2%pr2%ps[$,]");
+  });
+  select(t, {{0, 0}});
+  EXPECT_EQ(shown(read(t, "Format", "Text")), tr("property_values", "Decimal"));
+  EXPECT_EQ(shown(read(t, "Precision", "Text")), "0.000");
+  select(t, {{0, 1}});
+  CVnVariantCollection symbols = read(t, "Symbol", "Text").GetCollection();
+  ASSERT_GT(symbols.GetCount(), 2);
+  EXPECT_EQ(shown(CVnVariant(symbols)), "$");
+  const int other = symbols.GetCurrentIndex() == 1 ? 2 : 1;
+  const std::string chosen = symbols.GetAt(other).GetValue().GetString().toUtf8();
+  EXPECT_EQ(write(t, "Symbol", CVnVariant(symbols.GetAt(other)), "Text"), kVnSetOk);
+  EXPECT_EQ(readable(t)->dataFormat(0, 1, 0).toUtf8(), "%lu2%pr2%ps[" + chosen + ",]");
+  // Mixed data types show the mixed entry last and list no format rows.
+  select(t, {{0, 0}, {0, 1}});
+  CVnVariantCollection types = read(t, "Data Type", "Text").GetCollection();
+  EXPECT_EQ(types.GetCount(), 10);
+  EXPECT_EQ(types.GetCurrentIndex(), 9);
+  EXPECT_EQ(types.GetAt(9).GetTag().GetInt32(), -1);
+  EXPECT_EQ(write(t, "Data Type", CVnVariant(types.GetAt(9)), "Text"), kVnSetOk);
 }
 
 }  // namespace

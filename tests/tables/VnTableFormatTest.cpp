@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "DbBlockTableRecord.h"
+#include "DbField.h"
+#include "DbSymbolTable.h"
+#include "DbTable.h"
 #include "VnTestSupport.h"
 #include "tables/VnTableFormat.h"
 
@@ -396,3 +400,174 @@ TEST(TableFormat, CurrencyListHoldsEverySymbolThenEveryCodeOnce) {
 }
 
 }  // namespace
+
+// A table whose cells hold each kind of place a format string lives in: the style's format for the row type of a
+// cell without contents, a value's data format, a field's format or its first child's, and a block content.
+class CellFormat : public vntest::ModuleTest {
+ protected:
+  void SetUp() override {
+    vntest::ModuleTest::SetUp();
+    OdDbTableStylePtr style = OdDbTableStyle::cast(db->tablestyle().openObject(OdDb::kForWrite).get());
+    std::vector<OdDbTableCellStyle> cells = style->cellStyles();
+    for (OdDbTableCellStyle& c : cells) {
+      if (c.name == L"_TITLE") c.format = L"%tc1";
+      if (c.name == L"_HEADER") c.format = L"%lu2%pr1";
+      if (c.name == L"_DATA") {
+        c.format = L"%au0";
+        c.dataType = OdValue::kDouble;
+        c.unitType = OdValue::kAngle;
+      }
+    }
+    style->setCellStyles(cells);
+    style = nullptr;
+
+    auto block = OdDbBlockTableRecord::createObject();
+    block->setName(L"Mark");
+    OdDbSymbolTablePtr blocks = OdDbSymbolTable::cast(db->getBlockTableId().openObject(OdDb::kForWrite).get());
+    const OdDbObjectId blockId = blocks->add(block.get());
+    blocks = nullptr;
+
+    auto t = OdDbTable::createObject();
+    t->setSize(5, 3);
+    id = vntest::addEntity(db.get(), t.get());
+    t->setCellStyle(0, 0, L"_TITLE");
+    t->setCellStyle(1, 0, L"_HEADER");
+    t->setValue(2, 1, OdValue(1.5));
+    t->setDataFormat(2, 1, 0, L"%lu2%pr3");
+    t->setValue(3, 1, OdValue(2.5));
+    t->setBlockTableRecordId(3, 1, 0, blockId, true);
+    t->setValue(3, 2, OdValue(0.5));
+    t->setDataFormat(3, 2, 0, L"%pr4");
+    t->createContent(3, 2, 1);
+    t->setFieldId(3, 2, 1, addField(L"%pr2", {}));
+    t->setValue(4, 0, OdValue(3.5));
+    t->setFieldId(4, 0, 0, addField(L"%pr9", {L"%au1", L"%au3"}));
+    t->setValue(4, 1, OdValue(4.5));
+    t->setFieldId(4, 1, 0, OdDbObjectId());
+  }
+
+  OdDbObjectId addField(const wchar_t* format, std::initializer_list<const wchar_t*> childFormats) {
+    auto field = OdDbField::createObject();
+    OdArray<OdDbFieldPtr> children;
+    std::string code;
+    for (const wchar_t* f : childFormats) {
+      auto child = OdDbField::createObject();
+      child->setFieldCode(L"%<\\AcVar Value>%");
+      child->setFormat(f);
+      code += "%<\\_FldIdx " + std::to_string(children.size()) + ">%";
+      children.append(child);
+    }
+    const OdDbObjectId fieldId = db->addOdDbObject(field.get(), id);
+    if (!children.isEmpty()) field->setFieldCode(OdString(code.c_str()), OdDbField::kTextField, &children);
+    field->setFormat(format);
+    return fieldId;
+  }
+
+  OdDbTablePtr open(OdDb::OpenMode mode) { return OdDbTable::cast(id.openObject(mode).get()); }
+  std::string read(int row, int column, int content) {
+    return GetCellFormatString(open(OdDb::kForRead), row, column, content).toUtf8();
+  }
+  std::string fieldFormat(int row, int column, int content, int child = -1) {
+    OdDbFieldPtr f = OdDbField::cast(open(OdDb::kForRead)->fieldId(row, column, content).openObject().get());
+    if (child >= 0) f = f->getChild(static_cast<unsigned>(child), OdDb::kForRead);
+    return f->getFormat().toUtf8();
+  }
+
+  OdDbObjectId id;
+};
+
+TEST_F(CellFormat, ReadFromWhereTheContentKeepsIt) {
+  struct Case {
+    int row, column, content;
+    const char* format;
+  } cases[] = {
+      {0, 0, 0, "%tc1"},      // no contents: the style's title format
+      {1, 0, 0, "%lu2%pr1"},  // the header's
+      {2, 0, 0, "%au0"},      // a data row's
+      {2, 1, 0, "%lu2%pr3"},  // a value
+      {3, 1, 0, ""},          // a block
+      {3, 2, 0, "%pr4"},      // a value beside a field
+      {3, 2, 1, "%pr2"},      // a field without children
+      {4, 0, 0, "%au1"},      // a field's first child
+      {4, 1, 0, ""},          // a field content without its field
+      {9, 9, 0, "%au0"},      // outside the table: a new cell's
+  };
+  for (const Case& c : cases) EXPECT_EQ(read(c.row, c.column, c.content), c.format) << c.row << "," << c.column;
+
+  // A style id that names no table style reads nothing.
+  open(OdDb::kForWrite)->setTableStyle(db->getLayerZeroId());
+  EXPECT_EQ(read(0, 0, 0), "");
+}
+
+TEST_F(CellFormat, WrittenWhereItIsRead) {
+  struct Case {
+    int row, column, content, state;
+    std::vector<std::string> writes;
+  } cases[] = {
+      // No contents: an empty value of the style's data type in a text cell, then the format.
+      {2, 0, 0, 0, {"setValue(2,0)", "setCellType(2,0)", "setDataType(2,0,0)", "setDataFormat(2,0,0)"}},
+      {2, 0, 0, 16, {"setValue(2,0)", "setCellType(2,0)", "setDataType(2,0,0)"}},
+      // Its content locked, a cell without contents has nowhere to keep a format.
+      {2, 0, 0, 1, {}},
+      {2, 0, 1, 0, {}},
+      {2, 1, 0, 0, {"setValue(2,1,0)", "setDataFormat(2,1,0)"}},
+      {2, 1, 0, 1, {"setDataFormat(2,1,0)"}},
+      {2, 1, 0, 17, {}},
+      {2, 1, 3, 0, {}},
+      // A block keeps its block.
+      {3, 1, 0, 0, {"setDataFormat(3,1,0)"}},
+      {3, 2, 1, 0, {"setFormat(%lu1)", "oddbEvaluateFields(255,1"}},
+      {4, 0, 0, 17, {"setFormat(%lu1)", "oddbEvaluateFields(255,1"}},
+      {4, 1, 0, 0, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.row) + "," + std::to_string(c.column) + " state " + std::to_string(c.state));
+    SetUp();
+    if (c.state) open(OdDb::kForWrite)->setCellState(c.row, c.column, static_cast<OdDb::CellState>(c.state));
+    OdDbTablePtr t = open(OdDb::kForWrite);
+    std::vector<std::string> writes =
+        vntest::tracedDuring([&] { SetCellFormatString(t, c.row, c.column, c.content, CVnString(L"%lu1")); });
+    t = nullptr;
+    // The evaluation names the field by handle.
+    for (std::string& w : writes)
+      if (w.rfind("oddbEvaluateFields", 0) == 0) w = w.substr(0, w.rfind(','));
+    EXPECT_EQ(writes, c.writes);
+  }
+}
+
+TEST_F(CellFormat, WrittenFormatsReadBack) {
+  auto write = [&](int row, int column, int content) {
+    SetCellFormatString(open(OdDb::kForWrite), row, column, content, CVnString(L"%lu5%pr2"));
+  };
+  write(2, 0, 0);
+  {
+    OdDbTablePtr t = open(OdDb::kForRead);
+    ASSERT_EQ(t->numContents(2, 0), 1);
+    EXPECT_EQ(t->cellType(2, 0), OdDb::kTextCell);
+    OdValue::DataType type;
+    OdValue::UnitType unit;
+    t->getDataType(2, 0, 0, type, unit);
+    EXPECT_EQ(type, OdValue::kDouble);
+    EXPECT_EQ(unit, OdValue::kAngle);
+  }
+  EXPECT_EQ(read(2, 0, 0), "%lu5%pr2");
+
+  write(2, 1, 0);
+  EXPECT_EQ(read(2, 1, 0), "%lu5%pr2");
+  EXPECT_EQ(open(OdDb::kForRead)->value(2, 1, 0).getFormat().toUtf8(), "%lu5%pr2");
+  EXPECT_EQ(open(OdDb::kForRead)->value(2, 1, 0).getDouble(), 1.5);
+
+  write(3, 1, 0);
+  EXPECT_EQ(open(OdDb::kForRead)->contentType(3, 1, 0), OdDb::kCellContentTypeBlock);
+  EXPECT_EQ(open(OdDb::kForRead)->dataFormat(3, 1, 0).toUtf8(), "%lu5%pr2");
+  EXPECT_EQ(read(3, 1, 0), "");
+
+  // A field with children: the first child takes it, the parent and the second child keep theirs.
+  write(4, 0, 0);
+  EXPECT_EQ(read(4, 0, 0), "%lu5%pr2");
+  EXPECT_EQ(fieldFormat(4, 0, 0), "%pr9");
+  EXPECT_EQ(fieldFormat(4, 0, 0, 1), "%au3");
+  write(3, 2, 1);
+  EXPECT_EQ(fieldFormat(3, 2, 1), "%lu5%pr2");
+  EXPECT_EQ(read(3, 2, 0), "%pr4");
+}

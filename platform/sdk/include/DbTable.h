@@ -126,8 +126,8 @@ class OD_SDK_API OdDbTable : public OdDbBlockReference {
   const std::vector<OdDbTableMerge>& mergedCells() const { return m_merged; }
   void setMergedCells(const std::vector<OdDbTableMerge>& blocks);
 
-  // Cells as stored (those that differ from a new cell), for the drawing file.
-  std::vector<OdDbTableCell> storedCells() const;
+  // Every cell as stored, row by row, for the drawing file; a set replaces the cells it names.
+  const std::vector<OdDbTableCell>& storedCells() const { return m_cells; }
   void setStoredCells(const std::vector<OdDbTableCell>& cells);
 
   // Settings of a cell.

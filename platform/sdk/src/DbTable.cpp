@@ -124,9 +124,6 @@ void OdDbTable::setMergedCells(const std::vector<OdDbTableMerge>& blocks) {
   writeValue("setMergedCells", m_merged, blocks);
 }
 
-std::vector<OdDbTableCell> OdDbTable::storedCells() const {
-  return m_cells;
-}
 void OdDbTable::setStoredCells(const std::vector<OdDbTableCell>& cells) {
   for (const auto& c : cells)
     if (c.row < 0 || c.column < 0 || c.row >= static_cast<int>(numRows()) || c.column >= static_cast<int>(numColumns()))

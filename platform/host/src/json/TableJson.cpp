@@ -3,6 +3,7 @@
 // heights and column widths give its size, and its cells (those the file gives; the others are new cells) are
 // value objects with their contents. Grid lines and margins are keyed by their codes.
 #include <string>
+#include <utility>
 
 #include "DbDatabase.h"
 #include "DbDictionary.h"
@@ -232,18 +233,21 @@ FieldBinding cellsKey() {
   f.stage = Stage::kLate;
   SequenceCodec<ObjectCodec<OdDbTableCell>> codec{kCell};
   f.save = [codec](const OdRxObject& o, SaveContext& ctx) {
-    // Only the cells that differ from a new one.
+    // Only the cells that differ from a new one, each written once.
     const auto& t = static_cast<const T&>(o);
-    std::vector<OdDbTableCell> stored;
-    Json fresh = codec.element.save(OdDbTableCell(), ctx);
+    Json out = Json::array();
+    const Json fresh = codec.element.save(OdDbTableCell(), ctx);
     for (const OdDbTableCell& c : t.storedCells()) {
-      // Compared as a new cell's place: only the settings tell.
+      // Compared at a new cell's place: only the settings tell.
       Json j = codec.element.save(c, ctx);
       j["row"] = 0;
       j["column"] = 0;
-      if (j != fresh) stored.push_back(c);
+      if (j == fresh) continue;
+      j["row"] = c.row;
+      j["column"] = c.column;
+      out.push_back(std::move(j));
     }
-    return codec.save(stored, ctx);
+    return out;
   };
   f.load = [codec](OdRxObject& o, const Json& j, LoadContext& ctx) {
     auto& t = static_cast<T&>(o);
