@@ -30,6 +30,7 @@
 #include "DbBlockTableRecord.h"
 #include "DbCircle.h"
 #include "DbDiametricDimension.h"
+#include "DbDictionary.h"
 #include "DbDimStyleTableRecord.h"
 #include "DbDimension.h"
 #include "DbEllipse.h"
@@ -1004,42 +1005,61 @@ void baselineMLeader(OdDbObject* o) {
     benchmark::DoNotOptimize(CVnVariant(v));
 }
 
-// A table's values outside cell editing: the style's name read through its record, the sizes, the insertion
-// point in the working plane.
+// A table's values outside cell editing: the drawing's table styles listed from their dictionary, the two
+// directions, the sizes, the insertion point in the working plane.
 void baselineTable(OdDbObject* o) {
   OdDbTablePtr t = OdDbTable::cast(o);
   WorkingPlaneConverter wp(t->database());
   readCommon(t.get());
-  OdDbObjectPtr styleObject = t->tableStyle().openObject();
-  OdDbTableStylePtr style = OdDbTableStyle::cast(styleObject.get());
-  benchmark::DoNotOptimize(CVnVariant(CVnString(style.isNull() ? OdString() : style->getName())));
-  benchmark::DoNotOptimize(CVnVariant(t->tableStyle()));
-  for (int v : {int(t->numRows()), int(t->numColumns()), int(t->flowDirection())})
-    benchmark::DoNotOptimize(CVnVariant(v));
+  CVnVariantCollection styles;
+  OdDbObjectPtr dictObject = t->database()->getTableStyleDictionaryId(false).openObject();
+  if (OdDbDictionaryPtr dict = OdDbDictionary::cast(dictObject.get()))
+    for (unsigned i = 0; i < dict->numEntries(); ++i) {
+      OdDbObjectPtr styleObject = dict->idAt(i).openObject();
+      OdDbTableStylePtr style = OdDbTableStyle::cast(styleObject.get());
+      if (!style.isNull()) styles.Add(CVnVariant(CVnString(style->getName())), CVnVariant(dict->idAt(i)));
+    }
+  benchmark::DoNotOptimize(CVnVariant(styles));
+  CVnVariantCollection direction;
+  direction.Add(CVnVariant(CVnString(L"Down")), CVnVariant(1));
+  direction.Add(CVnVariant(CVnString(L"Up")), CVnVariant(0));
+  direction.SetCurrentIndex(t->flowDirection() == OdDb::kTtoB ? 0 : 1);
+  benchmark::DoNotOptimize(CVnVariant(direction));
+  for (int v : {int(t->numRows()), int(t->numColumns())}) benchmark::DoNotOptimize(CVnVariant(v));
   for (double v : {t->width(), t->height()}) benchmark::DoNotOptimize(CVnVariant(v, true));
   readPoint3(t->position(), wp);
   benchmark::DoNotOptimize(CVnVariant(t->objectId()));
 }
 
-// A table style's cell styles, each setting read once, the text style's name through its record.
+// A table style's cell styles, each setting read once into the lists the palette shows, tagged by the cell
+// style; the text style's name through its record.
 void baselineTableStyle(OdDbObject* o) {
   OdDbTableStylePtr s = OdDbTableStyle::cast(o);
   OdArray<OdString> names;
   s->getCellStyles(names);
-  for (const OdString& n : names) {
-    benchmark::DoNotOptimize(CVnVariant(s->alignment(n)));
-    for (const OdCmColor& c : {s->backgroundColor(n), s->color(n)}) benchmark::DoNotOptimize(CVnVariant(c));
-    for (double v : {s->textHeight(n), s->margin(OdDb::kCellMarginLeft, n), s->margin(OdDb::kCellMarginTop, n)})
-      benchmark::DoNotOptimize(CVnVariant(v, true));
+  CVnVariantCollection align, background, color, height, textStyle, horizontal, vertical, grid, weight;
+  for (unsigned i = 0; i < names.size(); ++i) {
+    const OdString& n = names[i];
+    const CVnVariant tag(static_cast<int>(i));
+    align.Add(CVnVariant(s->alignment(n)), tag);
+    background.Add(CVnVariant(s->backgroundColor(n)), tag);
+    color.Add(CVnVariant(s->color(n)), tag);
+    height.Add(CVnVariant(s->textHeight(n), true), tag);
+    horizontal.Add(CVnVariant(s->margin(OdDb::kCellMarginLeft, n), true), tag);
+    vertical.Add(CVnVariant(s->margin(OdDb::kCellMarginTop, n), true), tag);
     OdDbObjectPtr record = s->textStyle(n).openObject();
     OdDbTextStyleTableRecordPtr style = OdDbTextStyleTableRecord::cast(record.get());
-    if (!style.isNull()) benchmark::DoNotOptimize(CVnVariant(CVnString(style->getName())));
+    if (!style.isNull()) textStyle.Add(CVnVariant(CVnString(style->getName())), tag);
     for (int line = 1; line <= 32; line *= 2) {
-      benchmark::DoNotOptimize(CVnVariant(s->gridColor(OdDb::GridLineType(line), n)));
-      benchmark::DoNotOptimize(CVnVariant(int(s->gridLineWeight(OdDb::GridLineType(line), n))));
+      grid.Add(CVnVariant(s->gridColor(OdDb::GridLineType(line), n)), tag);
+      weight.Add(CVnVariant(int(s->gridLineWeight(OdDb::GridLineType(line), n))), tag);
     }
   }
-  benchmark::DoNotOptimize(CVnVariant(int(s->flowDirection())));
+  for (const auto* c : {&align, &background, &color, &height, &textStyle, &horizontal, &vertical, &grid, &weight})
+    benchmark::DoNotOptimize(CVnVariant(*c));
+  CVnVariantCollection direction;
+  direction.Add(CVnVariant(int(s->flowDirection())), CVnVariant(0));
+  benchmark::DoNotOptimize(CVnVariant(direction));
   benchmark::DoNotOptimize(CVnVariant(CVnString(s->getName())));
 }
 

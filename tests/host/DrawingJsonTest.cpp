@@ -384,6 +384,20 @@ TEST(DrawingJson, BlockReferencesAndXrecords) {
   }
 }
 
+// The host's answers to message boxes and its table editor survive a save.
+TEST(DrawingJson, HostAnswersAndTableEditorRoundTrip) {
+  Drawing d = vnhost::loadDrawingJson(R"({
+      "objects": [{"class": "OdDbTable", "handle": "40", "rowHeights": [1, 2], "columnWidths": [3],
+                   "cells": [{"row": 1, "column": 0, "cellState": 17,
+                              "contents": [{"contentType": 1, "dataType": 2, "value": 2.5, "dataFormat": "%pr2"}]}]}],
+      "host": {"tableEditor": {"table": "40", "cells": [[1, 0]]}, "messageBoxAnswers": [2, 1]}})");
+  EXPECT_EQ(d.host.messageBoxAnswers, (std::vector<int>{2, 1}));
+  EXPECT_EQ(d.host.tableEditorCells, (std::vector<std::pair<int, int>>{{1, 0}}));
+  const std::string saved = vnhost::saveDrawingJson(d);
+  EXPECT_EQ(vnhost::saveDrawingJson(vnhost::loadDrawingJson(saved)), saved);
+  EXPECT_NE(saved.find("\"messageBoxAnswers\":[2,1]"), std::string::npos);
+}
+
 TEST(DrawingJson, DefaultRecordsExistUnlessTheFileGivesThem) {
   Drawing d = vnhost::loadDrawingJson(R"({"records": [
       {"class": "OdDbLayerTableRecord", "handle": "50", "name": "0", "color": 3},
@@ -691,6 +705,19 @@ const BadCase kBadCases[] = {
      R"({"objects": [{"class": "OdDbAttributeDefinition", "isMTextAttributeDefinition": true,
                       "mTextAttributeDefinition": {"layer": "0"}}]})",
      "objects[0] (OdDbAttributeDefinition)", "mTextAttributeDefinition.layer"},
+    // Tables: cells and merged blocks inside the table, the host's answers as integers.
+    {"cell outside the table",
+     R"({"objects": [{"class": "OdDbTable", "rowHeights": [1], "columnWidths": [1], "cells": [{"row": 1, "column": 0}]}]})",
+     "objects[0] (OdDbTable)", "cells"},
+    {"merged block outside the table",
+     R"({"objects": [{"class": "OdDbTable", "rowHeights": [1], "columnWidths": [1], "mergedCells": [[0, 1, 0, 0]]}]})",
+     "objects[0] (OdDbTable)", "mergedCells"},
+    {"cell type out of range",
+     R"({"objects": [{"class": "OdDbTable", "rowHeights": [1], "columnWidths": [1],
+                      "cells": [{"row": 0, "column": 0, "cellType": 4}]}]})",
+     "objects[0] (OdDbTable)", "cells[0].cellType"},
+    {"message box answer of the wrong type", R"({"host": {"messageBoxAnswers": ["Cancel"]}})", "host",
+     "messageBoxAnswers"},
     {"truncated file", R"({"objects": [{"class": "OdDbLine", "thick)", "not a readable drawing", ""},
     {"not an object", R"([1, 2])", "expected a JSON object", ""},
 };
