@@ -998,6 +998,25 @@ void baselineBlockReference(OdDbObject* o) {
   }
 }
 
+// A multiple insert's values as stored: position, factors, rotation, the grid, and its block's name, units and
+// scaling mode read once.
+void baselineMInsertBlock(OdDbObject* o) {
+  OdDbMInsertBlockPtr m = OdDbMInsertBlock::cast(o);
+  WorkingPlaneConverter wp(m->database());
+  readCommon(m.get());
+  readPoint3(m->position(), wp);
+  OdDbBlockTableRecordPtr block = OdDbBlockTableRecord::cast(m->blockTableRecord().openObject().get());
+  const OdGeScale3d s = m->scaleFactors();
+  for (double v : {s.sx, s.sy, s.sz}) benchmark::DoNotOptimize(CVnVariant(v, false));
+  benchmark::DoNotOptimize(block.isNull() || block->blockScaling() != 0);
+  benchmark::DoNotOptimize(CVnVariant(CVnString(block.isNull() ? OdString() : block->getName())));
+  benchmark::DoNotOptimize(CVnVariant(m->rotation(), true));
+  for (int n : {m->columns(), m->rows()}) benchmark::DoNotOptimize(CVnVariant(n));
+  for (double d : {m->columnSpacing(), m->rowSpacing()}) benchmark::DoNotOptimize(CVnVariant(d, true));
+  benchmark::DoNotOptimize(CVnVariant(block.isNull() ? 0 : block->blockInsertUnits()));
+  benchmark::DoNotOptimize(CVnVariant(double(m->database()->getINSUNITS()), true));
+}
+
 void baselineFcf(OdDbObject* o) {
   OdDbFcfPtr f = OdDbFcf::cast(o);
   WorkingPlaneConverter wp(f->database());
@@ -1391,7 +1410,8 @@ const std::map<std::string, void (*)(OdDbObject*)> kBaselines = {
     {"OdDbLayerTableRecord", baselineLayer},
     {"OdDbTable", baselineTable},
     {"OdDbTableStyle", baselineTableStyle},
-    {kTableCells, baselineTableCells}};
+    {kTableCells, baselineTableCells},
+    {"OdDbMInsertBlock", baselineMInsertBlock}};
 
 // Every key the drawing file binds for the object's class chain, read as the saver reads it: one copy of each class's
 // stored values, written once, in the binding.

@@ -321,9 +321,10 @@ VnRow vnDirectionRow(const char* category, const char* name, const wchar_t* icon
 template <class T, auto Get, auto Set, VnRange R = VnRange::kAny, VnDouble K = VnDouble::kDistance,
           const VnRefusalText* M = nullptr>
 VnRow vnDoubleRow(const char* category, const char* name, const wchar_t* icon);
-// A whole number within Lo..Hi, exchanged as a 32-bit integer; a value outside is refused without a message.
-// Get answers any integer type (an unsigned one is zero-extended); Set takes it converted to its argument type.
-template <class T, auto Get, auto Set, long long Lo, long long Hi>
+// A whole number within Lo..Hi, exchanged as a 32-bit integer; a value outside is refused, with the refusal text
+// when given. Get answers any integer type (an unsigned one is zero-extended); Set takes it converted to its
+// argument type.
+template <class T, auto Get, auto Set, long long Lo, long long Hi, const VnRefusalText* M = nullptr>
 VnRow vnIntegerRow(const char* category, const char* name, const wchar_t* icon);
 // An angle shown in [0, 2pi) when stored negative; the angle editor.
 template <class T, auto Get, auto Set>

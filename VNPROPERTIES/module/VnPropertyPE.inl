@@ -149,11 +149,11 @@ template <class T, auto Get>
 CVnVariant getInteger(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
   return vnGet<T>(o, [](T* p) { return CVnVariant(static_cast<int>(std::invoke(Get, p))); });
 }
-template <class T, auto Set, long long Lo, long long Hi>
+template <class T, auto Set, long long Lo, long long Hi, const VnRefusalText* M>
 int setInteger(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
   return vnSet<T>(o, v, CVnVariant::kInt32, [&](T* p) -> int {
     const long long n = v.GetInt32();
-    if (n < Lo || n > Hi) return kVnSetRefused;
+    if (n < Lo || n > Hi) return vnRefuse(M);
     return apply(p, Set, static_cast<typename ArgOf<decltype(Set)>::type>(n));
   });
 }
@@ -259,10 +259,10 @@ VnRow vnDoubleRow(const char* category, const char* name, const wchar_t* icon) {
   return vnRow(category, name, vnframe::getDouble<T, Get, K>, set, icon);
 }
 
-template <class T, auto Get, auto Set, long long Lo, long long Hi>
+template <class T, auto Get, auto Set, long long Lo, long long Hi, const VnRefusalText* M>
 VnRow vnIntegerRow(const char* category, const char* name, const wchar_t* icon) {
   VnSetMethod set = nullptr;
-  if constexpr (vnframe::kHasSetter<Set>) set = vnframe::setInteger<T, Set, Lo, Hi>;
+  if constexpr (vnframe::kHasSetter<Set>) set = vnframe::setInteger<T, Set, Lo, Hi, M>;
   return vnRow(category, name, vnframe::getInteger<T, Get>, set, icon);
 }
 

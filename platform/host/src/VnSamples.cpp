@@ -96,7 +96,8 @@ const char* const kSampleDrawing = R"json({
        {"name": "_DATA", "alignment": 9, "textHeight": 0.18, "textStyle": "Standard", "format": "%lu2%pr2",
         "dataType": 2, "unitType": 0}]},
     {"class": "OdDbTableStyle", "handle": "201", "name": "Minimal", "flowDirection": 1,
-     "cellStyles": [{"name": "_DATA", "alignment": 1, "color": 3, "textHeight": 0.2}]}
+     "cellStyles": [{"name": "_DATA", "alignment": 1, "color": 3, "textHeight": 0.2}]},
+    {"class": "OdDbBlockTableRecord", "handle": "3C0", "name": "Tile", "blockInsertUnits": 4, "blockScaling": 1}
   ],
   "objects": [
     {"class": "OdDbLine", "handle": "2A", "layer": "Walls", "color": 3, "linetypeScale": 2, "lineWeight": 35,
@@ -482,7 +483,12 @@ const char* const kSampleDrawing = R"json({
                      {"contentType": 4, "blockTableRecordId": "6F"}]},
        {"row": 3, "column": 2, "cellStyle": "_DATA", "cellState": 21, "textString": "Locked"}]},
     {"class": "OdDbTable", "handle": "211", "layer": "0", "tableStyle": "201", "position": [150, 60, 0],
-     "flowDirection": 0, "tableStyleOverrides": [3], "rowHeights": [0.5, 0.5], "columnWidths": [2, 2]}
+     "flowDirection": 0, "tableStyleOverrides": [3], "rowHeights": [0.5, 0.5], "columnWidths": [2, 2]},
+    {"class": "OdDbMInsertBlock", "handle": "3C1", "layer": "Walls", "linetypeScale": 0.5, "blockTableRecord": "Tile",
+     "position": [40, 70, 0], "scaleFactors": [0.07874015748031496, 0.07874015748031496, 0.07874015748031496],
+     "rotation": 0.75, "columns": 4, "rows": 3, "columnSpacing": 2.5, "rowSpacing": -1.5,
+     "attributes": [{"handle": "3C2", "layer": "Annotation", "tag": "MARK", "textString": "T1", "height": 0.5,
+                     "position": [40.5, 70.5, 0]}]}
   ],
   "host": {"tableEditor": {"table": "210", "cells": [[2, 0], [2, 1], [3, 2]]},
            "plotStyleTables": ["monochrome.ctb", "acad.stb", "Grayscale.CTB", "screening.50.ctb", "plain"]}
