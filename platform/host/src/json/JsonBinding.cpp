@@ -3,6 +3,7 @@
 #include <cmath>
 #include <map>
 
+#include "DbDictionary.h"
 #include "DbRegAppTableRecord.h"
 #include "DbSymbolTable.h"
 #include "VnHostText.h"
@@ -83,6 +84,55 @@ Section sectionOf(const std::vector<const ClassBinding*>& chain) {
   for (auto it = chain.rbegin(); it != chain.rend(); ++it)
     if ((*it)->section != Section::kInherit) return (*it)->section;
   return Section::kInherit;
+}
+
+OdDbObjectId placeInDictionary(OdDbObject* object, const OdDbHandle& handle, LoadContext& ctx,
+                               const OdDbObjectId& dictId, const OdString& name, const char* what) {
+  auto* dict = static_cast<OdDbDictionary*>(dictId.objectUnopened());
+  ctx.setKey("name");
+  if (name.isEmpty()) ctx.fail(std::string("every ") + what + " needs a name");
+  if (dict->has(name)) ctx.fail(std::string("another ") + what + " is named \"" + name.toUtf8() + "\"");
+  return dict->setAt(name, ctx.db()->addOdDbObject(object, dictId, handle));
+}
+
+OdDbObjectId namedDictionary(OdDbDatabase* db, const wchar_t* name) {
+  auto* nod = static_cast<OdDbDictionary*>(db->getNamedObjectsDictionaryId().objectUnopened());
+  OdDbObjectId id = nod->getAt(name);
+  if (id.isNull()) {
+    OdDbDictionaryPtr dict = OdDbDictionary::createObject();
+    id = nod->setAt(name, db->addOdDbObject(dict.get(), nod->objectId()));
+  }
+  return id;
+}
+
+OdString nameInOwnerDictionary(const OdDbObject& object) {
+  const auto* owner = OdDbDictionary::cast(object.ownerId().objectUnopened()).get();
+  if (owner)
+    for (unsigned i = 0; i < owner->numEntries(); ++i)
+      if (owner->idAt(i) == object.objectId()) return owner->nameAt(i);
+  return OdString();
+}
+
+namespace {
+// Names read before their objects are placed.
+std::map<const OdRxObject*, OdString>& pendingNames() {
+  static std::map<const OdRxObject*, OdString> names;
+  return names;
+}
+}  // namespace
+
+FieldBinding dictionaryNameKey() {
+  return text<OdDbObject>(
+      "name", [](const OdDbObject& o) { return nameInOwnerDictionary(o); },
+      [](OdDbObject& o, const OdString& name) { pendingNames()[&o] = name; }, Stage::kIdentity);
+}
+
+OdString takeDictionaryName(const OdRxObject* object) {
+  auto found = pendingNames().find(object);
+  if (found == pendingNames().end()) return OdString();
+  OdString name = found->second;
+  pendingNames().erase(found);
+  return name;
 }
 
 PlaceFn placeOf(const std::vector<const ClassBinding*>& chain) {

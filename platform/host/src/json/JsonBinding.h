@@ -126,6 +126,19 @@ const ClassBinding* findClass(const std::string& name);
 std::vector<const ClassBinding*> chainOf(const OdRxClass* cls);
 Section sectionOf(const std::vector<const ClassBinding*>& chain);
 PlaceFn placeOf(const std::vector<const ClassBinding*>& chain);
+
+// Objects kept in a dictionary under their name (styles, layouts, definitions, Xrecords). Files the object in the
+// dictionary; what names its kind in the refusals of an empty or a taken name.
+OdDbObjectId placeInDictionary(OdDbObject* object, const OdDbHandle& handle, LoadContext& ctx,
+                               const OdDbObjectId& dictId, const OdString& name, const char* what);
+// The named-objects dictionary's entry of this name, a dictionary made when the drawing has none.
+OdDbObjectId namedDictionary(OdDbDatabase* db, const wchar_t* name);
+// The name an object is filed under in the dictionary that owns it; empty when none does.
+OdString nameInOwnerDictionary(const OdDbObject& object);
+// The "name" key of an object that keeps no name of its own: read before the object joins the database, taken
+// by its place function, saved from its owner dictionary.
+FieldBinding dictionaryNameKey();
+OdString takeDictionaryName(const OdRxObject* object);
 // The keys of one class's own table, without those of the classes above it: a nested object (a multileader's
 // text) that is no entity.
 std::vector<const ClassBinding*> ownKeysOf(const char* className);

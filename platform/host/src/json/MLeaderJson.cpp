@@ -19,19 +19,8 @@ using L = OdDbMLeader;
 const wchar_t* const kStyleDictionary = L"ACAD_MLEADERSTYLE";
 
 OdDbObjectId placeStyle(OdDbObject* object, const OdDbHandle& handle, LoadContext& ctx) {
-  OdDbDatabase* db = ctx.db();
-  auto* nod = static_cast<OdDbDictionary*>(db->getNamedObjectsDictionaryId().objectUnopened());
-  OdDbObjectId dictId = nod->getAt(kStyleDictionary);
-  if (dictId.isNull()) {
-    OdDbDictionaryPtr dict = OdDbDictionary::createObject();
-    dictId = nod->setAt(kStyleDictionary, db->addOdDbObject(dict.get(), nod->objectId()));
-  }
-  auto* dict = static_cast<OdDbDictionary*>(dictId.objectUnopened());
-  const OdString name = static_cast<S*>(object)->getName();
-  ctx.setKey("name");
-  if (name.isEmpty()) ctx.fail("a multileader style needs a name");
-  if (dict->has(name)) ctx.fail("another multileader style is named \"" + name.toUtf8() + "\"");
-  return dict->setAt(name, db->addOdDbObject(object, dictId, handle));
+  return placeInDictionary(object, handle, ctx, namedDictionary(ctx.db(), kStyleDictionary),
+                           static_cast<S*>(object)->getName(), "multileader style");
 }
 
 const ClassRegistration kMLeaderStyle{{

@@ -14,14 +14,8 @@ using S = OdDbMlineStyle;
 using M = OdDbMline;
 
 OdDbObjectId placeStyle(OdDbObject* object, const OdDbHandle& handle, LoadContext& ctx) {
-  OdDbDatabase* db = ctx.db();
-  OdDbObjectId dictId = db->getMLStyleDictionaryId();
-  auto* dict = static_cast<OdDbDictionary*>(dictId.objectUnopened());
-  const OdString name = static_cast<S*>(object)->name();
-  ctx.setKey("name");
-  if (name.isEmpty()) ctx.fail("a multiline style needs a name");
-  if (dict->has(name)) ctx.fail("another multiline style is named \"" + name.toUtf8() + "\"");
-  return dict->setAt(name, db->addOdDbObject(object, dictId, handle));
+  return placeInDictionary(object, handle, ctx, ctx.db()->getMLStyleDictionaryId(), static_cast<S*>(object)->name(),
+                           "multiline style");
 }
 
 struct Element {

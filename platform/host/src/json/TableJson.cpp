@@ -20,14 +20,8 @@ using S = OdDbTableStyle;
 using T = OdDbTable;
 
 OdDbObjectId placeStyle(OdDbObject* object, const OdDbHandle& handle, LoadContext& ctx) {
-  OdDbDatabase* db = ctx.db();
-  OdDbObjectId dictId = db->getTableStyleDictionaryId();
-  auto* dict = static_cast<OdDbDictionary*>(dictId.objectUnopened());
-  const OdString name = static_cast<S*>(object)->getName();
-  ctx.setKey("name");
-  if (name.isEmpty()) ctx.fail("a table style needs a name");
-  if (dict->has(name)) ctx.fail("another table style is named \"" + name.toUtf8() + "\"");
-  return dict->setAt(name, db->addOdDbObject(object, dictId, handle));
+  return placeInDictionary(object, handle, ctx, ctx.db()->getTableStyleDictionaryId(),
+                           static_cast<S*>(object)->getName(), "table style");
 }
 
 // Six values of grid lines or margins, keyed by their codes "1" to "32"; a code left out keeps its value.

@@ -1,7 +1,6 @@
 // DGN and PDF underlays and their definitions. A definition goes in "records" and is kept in the named-objects
 // dictionary's "ACAD_DGNDEFINITIONS" or "ACAD_PDFDEFINITIONS" dictionary under its name; its item's extents are
 // given only while the file is loaded. An underlay refers to its definition by handle.
-#include <map>
 #include <string>
 #include <vector>
 
@@ -16,48 +15,13 @@ namespace {
 using D = OdDbUnderlayDefinition;
 using U = OdDbUnderlayReference;
 
-// The key a definition is filed under is the name the file gives it; the SDK keeps none of its own.
-struct Named {
-  OdString name;
-};
-std::map<const OdRxObject*, Named>& pendingNames() {
-  static std::map<const OdRxObject*, Named> names;
-  return names;
-}
-
 const wchar_t* dictionaryOf(const OdDbObject* object) {
   return object->isKindOf(OdDbPdfDefinition::desc()) ? L"ACAD_PDFDEFINITIONS" : L"ACAD_DGNDEFINITIONS";
 }
 
 OdDbObjectId placeDefinition(OdDbObject* object, const OdDbHandle& handle, LoadContext& ctx) {
-  OdDbDatabase* db = ctx.db();
-  auto* nod = static_cast<OdDbDictionary*>(db->getNamedObjectsDictionaryId().objectUnopened());
-  const wchar_t* dictName = dictionaryOf(object);
-  OdDbObjectId dictId = nod->getAt(dictName);
-  if (dictId.isNull()) {
-    OdDbDictionaryPtr dict = OdDbDictionary::createObject();
-    dictId = nod->setAt(dictName, db->addOdDbObject(dict.get(), nod->objectId()));
-  }
-  auto* dict = static_cast<OdDbDictionary*>(dictId.objectUnopened());
-  auto it = pendingNames().find(object);
-  const OdString name = it == pendingNames().end() ? OdString() : it->second.name;
-  if (it != pendingNames().end()) pendingNames().erase(it);
-  ctx.setKey("name");
-  if (name.isEmpty()) ctx.fail("an underlay definition needs a name");
-  if (dict->has(name)) ctx.fail("another underlay definition is named \"" + name.toUtf8() + "\"");
-  return dict->setAt(name, db->addOdDbObject(object, dictId, handle));
-}
-
-// The name a definition is filed under in its dictionary.
-OdString definitionName(const D& def) {
-  OdDbDatabase* db = def.database();
-  if (!db) return OdString();
-  auto* nod = static_cast<OdDbDictionary*>(db->getNamedObjectsDictionaryId().objectUnopened());
-  auto* dict = nod ? OdDbDictionary::cast(nod->getAt(dictionaryOf(&def)).objectUnopened()).get() : nullptr;
-  if (!dict) return OdString();
-  for (unsigned i = 0; i < dict->numEntries(); ++i)
-    if (dict->idAt(i) == def.objectId()) return dict->nameAt(i);
-  return OdString();
+  return placeInDictionary(object, handle, ctx, namedDictionary(ctx.db(), dictionaryOf(object)),
+                           takeDictionaryName(object), "underlay definition");
 }
 
 using Extents = std::vector<OdGePoint2d>;
@@ -72,12 +36,6 @@ void setItemExtents(D& def, const Extents& corners) {
   def.setLoadedExtents(corners[0], corners[1]);
 }
 
-FieldBinding nameKey() {
-  FieldBinding f = text<D>(
-      "name", definitionName, [](D& d, const OdString& n) { pendingNames()[&d].name = n; }, Stage::kIdentity);
-  return f;
-}
-
 FieldBinding extentsKey() {
   FieldBinding f = sequence<D>("itemExtents", itemExtents, setItemExtents, Point2dCodec{}, 2);
   f.present = [](const OdRxObject& o) { return static_cast<const D&>(o).getUnderlayItem() != nullptr; };
@@ -87,7 +45,7 @@ FieldBinding extentsKey() {
 const ClassRegistration kDefinition{{
     "OdDbUnderlayDefinition",
     {
-        nameKey(),
+        dictionaryNameKey(),
         text<D>("sourceFileName", &D::getSourceFileName, &D::setSourceFileName),
         text<D>("itemName", &D::getItemName, &D::setItemName),
         extentsKey(),

@@ -80,14 +80,8 @@ const ClassRegistration kViewport{{
 }};
 
 OdDbObjectId placeLayout(OdDbObject* object, const OdDbHandle& handle, LoadContext& ctx) {
-  OdDbDatabase* db = ctx.db();
-  OdDbObjectId dictId = db->getLayoutDictionaryId();
-  auto* dict = static_cast<OdDbDictionary*>(dictId.objectUnopened());
-  const OdString name = static_cast<L*>(object)->getLayoutName();
-  ctx.setKey("name");
-  if (name.isEmpty()) ctx.fail("a layout needs a name");
-  if (dict->has(name)) ctx.fail("another layout is named \"" + name.toUtf8() + "\"");
-  return dict->setAt(name, db->addOdDbObject(object, dictId, handle));
+  return placeInDictionary(object, handle, ctx, ctx.db()->getLayoutDictionaryId(),
+                           static_cast<L*>(object)->getLayoutName(), "layout");
 }
 
 // Viewports are objects, loaded after the records: the layout's references resolve late.

@@ -1,7 +1,5 @@
 // Xrecords: kept in the named-objects dictionary under their name, and in "records". The record itself holds no
 // name: its key in the dictionary is the name.
-#include <map>
-
 #include "DbDatabase.h"
 #include "DbDictionary.h"
 #include "DbXrecord.h"
@@ -12,36 +10,9 @@ namespace {
 
 using X = OdDbXrecord;
 
-// Names read before the record joins the database, until it is placed.
-std::map<const OdRxObject*, OdString>& pendingNames() {
-  static std::map<const OdRxObject*, OdString> names;
-  return names;
-}
-
 OdDbObjectId placeXrecord(OdDbObject* object, const OdDbHandle& handle, LoadContext& ctx) {
-  OdDbDatabase* db = ctx.db();
-  auto* nod = static_cast<OdDbDictionary*>(db->getNamedObjectsDictionaryId().objectUnopened());
-  auto found = pendingNames().find(object);
-  const OdString name = found == pendingNames().end() ? OdString() : found->second;
-  if (found != pendingNames().end()) pendingNames().erase(found);
-  ctx.setKey("name");
-  if (name.isEmpty()) ctx.fail("an Xrecord needs a name");
-  if (nod->has(name)) ctx.fail("the named-objects dictionary already holds \"" + name.toUtf8() + "\"");
-  return nod->setAt(name, db->addOdDbObject(object, nod->objectId(), handle));
-}
-
-Json saveName(const OdRxObject& o, SaveContext&) {
-  const auto& record = static_cast<const X&>(o);
-  const auto* owner = OdDbDictionary::cast(record.ownerId().objectUnopened()).get();
-  if (owner)
-    for (unsigned i = 0; i < owner->numEntries(); ++i)
-      if (owner->idAt(i) == record.objectId()) return owner->nameAt(i).toUtf8();
-  return nullptr;
-}
-
-void loadName(OdRxObject& o, const Json& j, LoadContext& ctx) {
-  if (!j.is_string()) ctx.expected("a string", j);
-  pendingNames()[&o] = OdString::fromUtf8(j.get<std::string>());
+  return placeInDictionary(object, handle, ctx, ctx.db()->getNamedObjectsDictionaryId(), takeDictionaryName(object),
+                           "Xrecord");
 }
 
 Json saveChain(const OdRxObject& o, SaveContext&) {
@@ -64,7 +35,7 @@ void loadChain(OdRxObject& o, const Json& j, LoadContext& ctx) {
 const ClassRegistration kXrecord{{
     "OdDbXrecord",
     {
-        FieldBinding{"name", Stage::kIdentity, saveName, loadName},
+        dictionaryNameKey(),
         FieldBinding{"rbChain", Stage::kFields, saveChain, loadChain},
     },
     Section::kRecords,
