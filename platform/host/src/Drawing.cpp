@@ -90,7 +90,7 @@ class PackedStore {
     ++b.live;
     return s;
   }
-  Json get(const Slot& s) const { return json::unpackJson(m_blocks[s.block].data + s.offset, s.size); }
+  std::string_view view(const Slot& s) const { return {m_blocks[s.block].data + s.offset, s.size}; }
   // The slot's object is done with it; the block's last object frees it.
   void drop(const Slot& s) {
     Block& b = m_blocks[s.block];
@@ -132,11 +132,29 @@ const char* sectionKey(Section s) {
 }
 
 // "objects[1] (OdDbLine, handle 2A)".
-// Written into w, whose room the next object takes again.
-void where(const Entry& e, std::string& w) {
-  w.assign(sectionKey(e.section)).append(1, '[').append(std::to_string(e.index)).append("] (").append(e.keys->shown);
-  if (e.handleGiven) w.append(", handle ").append(e.handle.ascii().toUtf8());
-  w.append(1, ')');
+std::string entryName(const void* entry) {
+  const Entry& e = *static_cast<const Entry*>(entry);
+  std::string w = std::string(sectionKey(e.section)) + "[" + std::to_string(e.index) + "] (" + e.keys->shown;
+  if (e.handleGiven) w += ", handle " + e.handle.ascii().toUtf8();
+  return w + ")";
+}
+
+// An element of "records" or "objects" as far as it is read: "objects[1]", "objects[1] (OdDbLine)",
+// "objects[1] (OdDbLine, handle 2A)".
+struct ElementName {
+  const std::string* section;
+  std::size_t index;
+  std::string_view className;
+  const OdDbHandle* handle;
+};
+
+std::string elementName(const void* element) {
+  const ElementName& n = *static_cast<const ElementName*>(element);
+  std::string w = *n.section + "[" + std::to_string(n.index) + "]";
+  if (n.className.data() == nullptr) return w;
+  w += " (" + shownValue(std::string(n.className));
+  if (n.handle) w += ", handle " + n.handle->ascii().toUtf8();
+  return w + ")";
 }
 
 // Who gave a handle, kept small as every handle of the file has one, and named only for a message:
@@ -172,6 +190,18 @@ class Loader : public json::DrawingSink {
   LoadContext m_ctx;
   PackedStore m_packed;
   std::vector<json::PackedMember> m_members;
+  // What a class name of the file stands for, found once per name.
+  struct ClassOfName {
+    const ClassBinding* binding;
+    OdRxClass* cls;
+    const ClassKeys* keys;
+  };
+  std::unordered_map<std::string, ClassOfName> m_classes;
+  std::string m_name, m_key;
+  ElementName m_element{};
+  OdDbHandle m_elementHandle;
+  std::vector<std::pair<std::uint32_t, const json::PackedMember*>> m_due;
+  std::string m_rest;
   std::vector<Entry> m_entries;
   std::unordered_map<const OdRxClass*, std::unique_ptr<ClassKeys>> m_keys;
   std::map<std::uint64_t, HandleOwner> m_given;
@@ -179,8 +209,6 @@ class Loader : public json::DrawingSink {
   bool m_hasHost = false;
   // The header's references to records load once the records are there.
   Json m_header;
-  // The name of the object being loaded, for messages.
-  std::string m_where;
 };
 
 const ClassKeys& Loader::keysOf(OdRxClass* cls) {
@@ -262,8 +290,10 @@ void reserve(std::map<std::uint64_t, HandleOwner>& given, const OdDbDatabase& db
 void Loader::element(const std::string& key, std::size_t index, std::string&& packed) {
   LoadContext& ctx = m_ctx;
   const Section section = key == "records" ? Section::kRecords : Section::kObjects;
-  std::string at = key + "[" + std::to_string(index) + "]";
-  ctx.setObject(at);
+  // Kept past the call: the context names the element by it until the next one.
+  ElementName& name = m_element;
+  name = {&key, index, {}, nullptr};
+  ctx.setObject(&elementName, &name);
   std::vector<json::PackedMember>& members = m_members;
   if (!json::packedMembers(packed, members)) ctx.expected("an object", json::unpackJson(packed));
   auto find = [&](std::string_view k) {
@@ -273,18 +303,23 @@ void Loader::element(const std::string& key, std::size_t index, std::string&& pa
   auto classIt = find("class");
   std::string_view classText;
   if (classIt == members.end() || !classIt->text(classText)) ctx.fail("every object needs its SDK class name");
-  const std::string className(classText);
-  at += " (" + shownValue(className);
-  ctx.setObject(at + ")");
+  m_name.assign(classText.data(), classText.size());
+  name.className = m_name;
+  ctx.setObject(&elementName, &name);
   ctx.setKey("class");
-  const ClassBinding* binding = json::findClass(className);
-  OdRxClass* cls = odrxClassDictionary().getAt(OdString::fromUtf8(className));
-  if (!binding || binding->abstract || !cls || !cls->constructor())
-    ctx.fail("unknown class \"" + shownValue(className) + "\"");
-  const ClassKeys& keys = keysOf(cls);
+  auto known = m_classes.find(m_name);
+  if (known == m_classes.end()) {
+    const ClassBinding* binding = json::findClass(m_name);
+    OdRxClass* cls = odrxClassDictionary().getAt(OdString::fromUtf8(m_name));
+    if (!binding || binding->abstract || !cls || !cls->constructor())
+      ctx.fail("unknown class \"" + shownValue(m_name) + "\"");
+    known = m_classes.emplace(m_name, ClassOfName{binding, cls, &keysOf(cls)}).first;
+  }
+  OdRxClass* cls = known->second.cls;
+  const ClassKeys& keys = *known->second.keys;
   Section belongs = json::sectionOf(keys.chain);
   if (belongs != section)
-    ctx.fail(shownValue(className) + " goes in \"" + (belongs == Section::kRecords ? "records" : "objects") + "\"");
+    ctx.fail(shownValue(m_name) + " goes in \"" + (belongs == Section::kRecords ? "records" : "objects") + "\"");
 
   Entry e{section, index, cls, &keys, OdDbHandle(), false, 0, {}, nullptr};
   auto handleIt = find("handle");
@@ -297,18 +332,18 @@ void Loader::element(const std::string& key, std::size_t index, std::string&& pa
       ctx.fail("expected a hexadecimal handle other than 0");
     e.handle = h;
     e.handleGiven = true;
-    at += ", handle " + h.ascii().toUtf8();
     reserve(m_given, *m_db, h, {section, static_cast<std::uint32_t>(index), &keys, h, nullptr}, ctx);
+    m_elementHandle = h;
+    name.handle = &m_elementHandle;
   }
-  at += ")";
-  ctx.setObject(at);
-  std::string k;
+  ctx.setObject(&elementName, &name);
+  std::string& k = m_key;
   for (const json::PackedMember& m : members) {
     if (m.key == "class" || m.key == "handle") continue;
     k.assign(m.key.data(), m.key.size());
     ctx.setKey(k);
     auto found = keys.positions.find(k);
-    if (found == keys.positions.end()) ctx.fail("unknown key for " + shownValue(className));
+    if (found == keys.positions.end()) ctx.fail("unknown key for " + shownValue(m_name));
     // The most derived class's binding names the key's handles, as it loads last.
     const json::FieldBinding* field = keys.fields[found->second.back()];
     for (std::uint32_t p : found->second) e.stages |= stageBit(keys.fields[p]->stage);
@@ -361,14 +396,12 @@ Drawing Loader::finish() {
 
 void Loader::create(Entry& e) {
   LoadContext& ctx = m_ctx;
-  where(e, m_where);
-  ctx.assignObject(m_where);
+  ctx.setObject(&entryName, &e);
   OdRxObjectPtr made = e.cls->create();
   e.object = OdDbObject::cast(made.get());
   if (e.object.isNull()) ctx.fail("the SDK cannot create a " + e.cls->name().toUtf8());
   apply(e, Stage::kIdentity);
-  where(e, m_where);
-  ctx.assignObject(m_where);
+  ctx.setObject(&entryName, &e);
   json::PlaceFn place = json::placeOf(e.keys->chain);
   try {
     place(e.object.get(), e.handle, ctx);
@@ -381,34 +414,40 @@ void Loader::create(Entry& e) {
 void Loader::apply(Entry& e, Stage stage) {
   if (!(e.stages & stageBit(stage))) return;
   LoadContext& ctx = m_ctx;
-  where(e, m_where);
-  ctx.assignObject(m_where);
-  const Json j = m_packed.get(e.packed);
-  m_packed.drop(e.packed);
-  // Only the keys of the later stages stay packed.
+  ctx.setObject(&entryName, &e);
+  const PackedStore::Slot slot = e.packed;
+  json::packedMembers(m_packed.view(slot), m_members);
+  // Only the keys of the later stages stay packed, copied as they are.
   const unsigned later = e.stages & ~((stageBit(stage) << 1) - 1);
-  Json rest = Json::object();
-  std::vector<std::pair<std::uint32_t, const Json*>> due;
-  due.reserve(j.size());
-  for (const auto& item : j.items()) {
-    auto found = e.keys->positions.find(item.key());
+  m_due.clear();
+  m_rest.assign(1, 'o').append(sizeof(std::uint32_t), '\0');
+  std::uint32_t kept = 0;
+  for (const json::PackedMember& m : m_members) {
+    m_key.assign(m.key.data(), m.key.size());
+    auto found = e.keys->positions.find(m_key);
     if (found == e.keys->positions.end()) continue;
-    bool kept = false;
+    bool keep = false;
     for (std::uint32_t p : found->second) {
       const Stage s = e.keys->fields[p]->stage;
-      if (s == stage) due.emplace_back(p, &item.value());
-      kept = kept || (later & stageBit(s));
+      if (s == stage) m_due.emplace_back(p, &m);
+      keep = keep || (later & stageBit(s));
     }
-    if (kept) rest[item.key()] = item.value();
+    if (!keep) continue;
+    const auto keySize = static_cast<std::uint32_t>(m.key.size());
+    m_rest.append(reinterpret_cast<const char*>(&keySize), sizeof keySize).append(m.key).append(m.value);
+    ++kept;
   }
-  e.packed = later ? m_packed.put(json::packJson(rest)) : PackedStore::Slot();
+  std::memcpy(&m_rest[1], &kept, sizeof kept);
+  e.packed = later ? m_packed.put(m_rest) : PackedStore::Slot();
   e.stages = later;
-  std::sort(due.begin(), due.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (const auto& [p, value] : due) {
+  std::sort(m_due.begin(), m_due.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [p, m] : m_due) {
     const json::FieldBinding& f = *e.keys->fields[p];
     ctx.setKey(f.key);
-    f.load(*e.object, *value, ctx);
+    f.load(*e.object, json::unpackJson(m->value.data(), m->value.size()), ctx);
   }
+  // The values were read from the slot: only now may its block go.
+  m_packed.drop(slot);
 }
 
 void Loader::hostState(Drawing& d, LoadContext& ctx) {

@@ -209,7 +209,7 @@ OdDbHandle nestedHandle(const Json& j, LoadContext& ctx, const std::string& pref
 }
 
 void LoadContext::fail(const std::string& what) const {
-  std::string msg = m_source + ": " + m_object;
+  std::string msg = m_source + ": " + (m_name ? m_name(m_what) : m_object);
   // Long enough for the path of a field nested as deep as fields go.
   if (!m_key.empty()) msg += ", key \"" + shownValue(m_key, 240) + "\"";
   throw BadInput(msg + ": " + what);

@@ -13,7 +13,10 @@
 // The tables register themselves from static objects when the library loads: this needs the host library to be
 // a shared library (or its objects linked whole), since a linker drops the object files of a static library that
 // nothing names, and their keys with them.
+#include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <type_traits>
@@ -36,16 +39,26 @@ class LoadContext {
   OdDbDatabase* db() const { return m_db; }
   void setObject(std::string object) {
     m_object = std::move(object);
+    m_name = nullptr;
     m_key.clear();
   }
-  // The same, copied into the kept text: a loader names each object several times.
-  void assignObject(const std::string& object) {
-    m_object.assign(object);
+  // The object named by name(what), called only for a message: a loader names each object several times, and
+  // building the text each time cost more than most keys' loads.
+  void setObject(std::string (*name)(const void* what), const void* what) {
+    m_name = name;
+    m_what = what;
     m_key.clear();
   }
   void setKey(std::string key) { m_key = std::move(key); }
   // The key "prefix.key" of a nested object, written into the kept text: a load names a key per value it loads.
   void setKey(const std::string& prefix, const std::string& key) { m_key.assign(prefix).append(1, '.').append(key); }
+  void setKey(const std::string& prefix, const char* key) { m_key.assign(prefix).append(1, '.').append(key); }
+  // The key "prefix[i]" of an element of a sequence, written into the kept text.
+  void setElementKey(const std::string& prefix, std::size_t i) {
+    char digits[24];
+    const int n = std::snprintf(digits, sizeof digits, "[%zu]", i);
+    m_key.assign(prefix).append(digits, static_cast<std::size_t>(n));
+  }
   const std::string& key() const { return m_key; }
 
   // BadInput naming the file, the object and the key.
@@ -62,6 +75,8 @@ class LoadContext {
  private:
   OdDbDatabase* m_db;
   std::string m_source, m_object, m_key;
+  std::string (*m_name)(const void*) = nullptr;
+  const void* m_what = nullptr;
 };
 
 class SaveContext {
@@ -300,7 +315,7 @@ struct SequenceCodec {
     std::vector<Value> out;
     out.reserve(j.size());
     for (size_t i = 0; i < j.size(); ++i) {
-      ctx.setKey(key + "[" + std::to_string(i) + "]");
+      ctx.setElementKey(key, i);
       out.push_back(element.load(j[i], ctx));
     }
     ctx.setKey(key);
@@ -329,19 +344,32 @@ struct ObjectCodec {
   V load(const Json& j, LoadContext& ctx) const {
     const std::string key = ctx.key();
     if (!j.is_object()) ctx.expected("an object", j);
+    // Each given value's member, found in one pass: a table loads this for every cell.
+    constexpr std::size_t kHeld = 48;
+    const Json* held[kHeld];
+    std::vector<const Json*> more;
+    const Json** given = held;
+    if (members.size() > kHeld) {
+      more.resize(members.size());
+      given = more.data();
+    }
+    std::fill_n(given, members.size(), nullptr);
     for (const auto& item : j.items()) {
-      bool known = false;
-      for (const Member& m : members) known = known || item.key() == m.key;
-      ctx.setKey(key + "." + item.key());
-      if (!known) ctx.fail("unknown key");
+      const char* k = item.key().c_str();
+      std::size_t m = 0;
+      while (m < members.size() && std::strcmp(k, members[m].key) != 0) ++m;
+      if (m == members.size()) {
+        ctx.setKey(key, item.key());
+        ctx.fail("unknown key");
+      }
+      given[m] = &item.value();
     }
     V v = initial;
-    for (const Member& m : members) {
-      auto it = j.find(m.key);
-      if (it == j.end() && !m.required) continue;
-      ctx.setKey(key + "." + m.key);
-      if (it == j.end()) ctx.fail("missing: the value has no default");
-      m.load(v, *it, ctx);
+    for (std::size_t m = 0; m < members.size(); ++m) {
+      if (!given[m] && !members[m].required) continue;
+      ctx.setKey(key, members[m].key);
+      if (!given[m]) ctx.fail("missing: the value has no default");
+      members[m].load(v, *given[m], ctx);
     }
     ctx.setKey(key);
     return v;
