@@ -76,7 +76,7 @@ class PackedStore {
     for (Block& b : m_blocks) release(b);
   }
 
-  Slot put(const std::string& bytes) {
+  Slot put(std::string_view bytes) {
     if (m_blocks.empty() || m_blocks.back().capacity - m_blocks.back().used < bytes.size()) {
       const std::size_t capacity = std::max(kBlockBytes, bytes.size());
       void* data = ::mmap(nullptr, capacity, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
@@ -175,7 +175,7 @@ class Loader : public json::DrawingSink {
   explicit Loader(const std::string& source)
       : m_source(source), m_db(OdDbDatabase::createObject(false)), m_ctx(m_db.get(), source) {}
   void member(const std::string& key, Json&& value) override;
-  void element(const std::string& key, std::size_t index, std::string&& packed) override;
+  void element(const std::string& key, std::size_t index, std::string_view packed) override;
   Drawing finish();
 
  private:
@@ -287,7 +287,7 @@ void reserve(std::map<std::uint64_t, HandleOwner>& given, const OdDbDatabase& db
   given.emplace(h, owner);
 }
 
-void Loader::element(const std::string& key, std::size_t index, std::string&& packed) {
+void Loader::element(const std::string& key, std::size_t index, std::string_view packed) {
   LoadContext& ctx = m_ctx;
   const Section section = key == "records" ? Section::kRecords : Section::kObjects;
   // Kept past the call: the context names the element by it until the next one.
@@ -295,7 +295,7 @@ void Loader::element(const std::string& key, std::size_t index, std::string&& pa
   name = {&key, index, {}, nullptr};
   ctx.setObject(&elementName, &name);
   std::vector<json::PackedMember>& members = m_members;
-  if (!json::packedMembers(packed, members)) ctx.expected("an object", json::unpackJson(packed));
+  if (!json::packedMembers(packed, members)) ctx.expected("an object", json::unpackJson(packed.data(), packed.size()));
   auto find = [&](std::string_view k) {
     return std::find_if(members.begin(), members.end(), [&](const json::PackedMember& m) { return m.key == k; });
   };

@@ -1,4 +1,8 @@
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <cwctype>
+#include <initializer_list>
 
 #include "VnHostJson.h"
 #include "VnHostText.h"
@@ -46,19 +50,35 @@ Json colorToJson(const OdCmColor& c) {
   }
 }
 
+namespace {
+// Which of words (ASCII) the text is, in any case; -1 for none. Only a text beyond ASCII needs the wide
+// compare, and the file's colours and transparencies are ASCII words.
+int wordOf(const std::string& text, std::initializer_list<const char*> words) {
+  const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  const OdString wide = ascii ? OdString() : OdString::fromUtf8(text);
+  int at = 0;
+  for (const char* w : words) {
+    const bool same =
+        ascii ? text.size() == std::strlen(w) &&
+                    std::equal(text.begin(), text.end(), w,
+                               [](char a, char b) {
+                                 return std::towlower(static_cast<wint_t>(a)) == std::towlower(static_cast<wint_t>(b));
+                               })
+              : wide.iCompare(OdString(w)) == 0;
+    if (same) return at;
+    ++at;
+  }
+  return -1;
+}
+}  // namespace
+
 bool colorFromJson(const Json& j, OdCmColor& out) {
   if (j.is_string()) {
-    OdString s = OdString::fromUtf8(j.get<std::string>());
-    if (s.iCompare(L"ByLayer") == 0)
-      out = OdCmColor(OdCmEntityColor::kByLayer);
-    else if (s.iCompare(L"ByBlock") == 0)
-      out = OdCmColor(OdCmEntityColor::kByBlock);
-    else if (s.iCompare(L"None") == 0)
-      out = OdCmColor(OdCmEntityColor::kNone);
-    else if (s.iCompare(L"Foreground") == 0)
-      out = OdCmColor(OdCmEntityColor::kForeground);
-    else
-      return false;
+    static const OdCmEntityColor::ColorMethod kWords[] = {OdCmEntityColor::kByLayer, OdCmEntityColor::kByBlock,
+                                                          OdCmEntityColor::kNone, OdCmEntityColor::kForeground};
+    const int w = wordOf(j.get_ref<const std::string&>(), {"ByLayer", "ByBlock", "None", "Foreground"});
+    if (w < 0) return false;
+    out = OdCmColor(kWords[w]);
     return true;
   }
   if (j.is_number_integer()) {
@@ -88,13 +108,9 @@ Json transparencyToJson(const OdCmTransparency& t) {
 
 bool transparencyFromJson(const Json& j, OdCmTransparency& out) {
   if (j.is_string()) {
-    OdString s = OdString::fromUtf8(j.get<std::string>());
-    if (s.iCompare(L"ByLayer") == 0)
-      out = OdCmTransparency(OdCmTransparency::kByLayer);
-    else if (s.iCompare(L"ByBlock") == 0)
-      out = OdCmTransparency(OdCmTransparency::kByBlock);
-    else
-      return false;
+    const int w = wordOf(j.get_ref<const std::string&>(), {"ByLayer", "ByBlock"});
+    if (w < 0) return false;
+    out = OdCmTransparency(w == 0 ? OdCmTransparency::kByLayer : OdCmTransparency::kByBlock);
     return true;
   }
   if (!j.is_number_integer() || j.get<long long>() < 0 || j.get<long long>() > 255) return false;

@@ -15,6 +15,8 @@ namespace {
 // form, a surrogate, a code point above U+10FFFF, the bytes C0, C1 and F5 to FF) becomes one U+FFFD per bad
 // sequence, never a character of its own.
 void decodeUtf8(const unsigned char* p, const unsigned char* end, std::wstring& out) {
+  // No more characters than bytes.
+  out.reserve(out.size() + static_cast<std::size_t>(end - p));
   while (p < end) {
     unsigned int c = *p++;
     if (c < 0x80) {
@@ -59,6 +61,7 @@ OdString OdString::fromUtf8(const std::string& s) {
 
 std::string OdString::toUtf8() const {
   std::string out;
+  out.reserve(m_s.size());
   for (wchar_t wc : m_s) {
     unsigned int c = static_cast<unsigned int>(wc);
     // A surrogate or a value above U+10FFFF is no character: it is written as U+FFFD.

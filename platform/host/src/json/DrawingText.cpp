@@ -138,7 +138,8 @@ class Builder {
       return true;
     }
     if (depth == 2 && !m_frames[1].object && (top.key == "records" || top.key == "objects")) {
-      m_sink->element(top.key, m_frames[1].count++, packJson(v));
+      const std::string packed = packJson(v);
+      m_sink->element(top.key, m_frames[1].count++, packed);
       return true;
     }
     return false;
@@ -424,17 +425,22 @@ class PackWriter {
   }
   std::size_t size() const { return m_used; }
   void patch(std::size_t at, std::uint32_t v) { std::memcpy(&m_data[at], &v, sizeof v); }
-  std::string take() {
-    m_data.resize(m_used);
-    return std::move(m_data);
-  }
+  // What was written since the last clear; valid until the next write.
+  std::string_view view() const { return {m_data.get(), m_used}; }
+  void clear() { m_used = 0; }
 
  private:
   void room(std::size_t n) {
-    if (m_used + n > m_data.size()) m_data.resize(std::max(2 * m_data.size(), m_used + n + 256));
+    if (m_used + n <= m_capacity) return;
+    // Grown without clearing the new room: every byte of it is written before it is read.
+    const std::size_t capacity = std::max(2 * m_capacity, m_used + n + 4096);
+    auto grown = std::make_unique<char[]>(capacity);
+    if (m_used) std::memcpy(grown.get(), m_data.get(), m_used);
+    m_data = std::move(grown);
+    m_capacity = capacity;
   }
-  std::string m_data;
-  std::size_t m_used = 0;
+  std::unique_ptr<char[]> m_data;
+  std::size_t m_used = 0, m_capacity = 0;
 };
 
 class FastReader {
@@ -523,47 +529,49 @@ class FastReader {
     return key;
   }
 
-  // The object or array at the read position, parsed and handed to use.
+  // The object or array at the read position, parsed and handed to use. The document form picks the
+  // machine's fastest parser at run time, where the on-demand one is fixed when this file is compiled.
   template <class Use>
   void piece(Use&& use) {
     const int first = next();
     if (first != '{' && first != '[') throw Unsure();
     const std::size_t end = containerEnd();
     const std::size_t n = end - m_pos;
-    m_padded.resize(n + simdjson::SIMDJSON_PADDING);
-    std::memcpy(m_padded.data(), m_data + m_pos, n);
-    std::memset(m_padded.data() + n, ' ', simdjson::SIMDJSON_PADDING);
+    if (n + simdjson::SIMDJSON_PADDING > m_paddedSize) {
+      m_paddedSize = std::max(2 * m_paddedSize, n + simdjson::SIMDJSON_PADDING);
+      m_padded = std::make_unique<char[]>(m_paddedSize);
+    }
+    std::memcpy(m_padded.get(), m_data + m_pos, n);
+    std::memset(m_padded.get() + n, ' ', simdjson::SIMDJSON_PADDING);
     m_pos = end;
-    simdjson::ondemand::document doc;
-    if (m_parser.iterate(m_padded.data(), n, m_padded.size()).get(doc)) throw Unsure();
-    simdjson::ondemand::value root;
-    if (doc.get_value().get(root)) throw Unsure();
+    simdjson::dom::element root;
+    if (m_parser.parse(m_padded.get(), n, false).get(root)) throw Unsure();
     use(root);
-    // Nothing may follow the value it began with.
-    if (!doc.current_location().error()) throw Unsure();
   }
 
   // A top-level member's value (small: the header, the host state).
-  Json member() { return unpackJson(packed(1)); }
-
-  // An element of "records" or "objects", packed as packJson packs it, with no JSON value made on the way.
-  std::string element() { return packed(2); }
-
-  // The piece at the read position packed; depth is how many levels are open around it.
-  std::string packed(int depth) {
-    PackWriter out;
-    piece([&](simdjson::ondemand::value root) { pack(root, depth, out); });
-    return out.take();
+  Json member() {
+    const std::string_view p = packed(1);
+    return unpackJson(p.data(), p.size());
   }
 
-  void pack(simdjson::ondemand::value v, int depth, PackWriter& out) {
-    simdjson::ondemand::json_type type;
-    if (v.type().get(type)) throw Unsure();
-    switch (type) {
-      case simdjson::ondemand::json_type::object: {
+  // An element of "records" or "objects", packed as packJson packs it, with no JSON value made on the way;
+  // valid until the next piece.
+  std::string_view element() { return packed(2); }
+
+  // The piece at the read position packed; depth is how many levels are open around it.
+  std::string_view packed(int depth) {
+    m_out.clear();
+    piece([&](simdjson::dom::element root) { pack(root, depth, m_out); });
+    return m_out.view();
+  }
+
+  void pack(simdjson::dom::element v, int depth, PackWriter& out) {
+    using Type = simdjson::dom::element_type;
+    switch (v.type()) {
+      case Type::OBJECT: {
         if (depth >= kMaxNesting) throw Unsure();
-        simdjson::ondemand::object o;
-        if (v.get_object().get(o)) throw Unsure();
+        const simdjson::dom::object o = v.get_object().value_unsafe();
         out.tag('o');
         const std::size_t countAt = out.size();
         out.raw(std::uint32_t(0));
@@ -571,13 +579,18 @@ class FastReader {
         auto& keys = m_keys[static_cast<size_t>(depth)];
         keys.clear();
         std::unordered_set<std::string_view> seen;
-        for (auto field : o) {
-          std::string_view key;
-          if (field.error() || field.unescaped_key().get(key)) throw Unsure();
+        // A bit per kind of key (its length and its ends): only a key of a kind seen before is searched for.
+        std::uint64_t kinds = 0;
+        for (const simdjson::dom::key_value_pair field : o) {
+          const std::string_view key = field.key;
           if (key.find('\0') != std::string_view::npos) throw Unsure();
           if (keys.size() < kSearchedFastMembers) {
-            for (std::string_view k : keys)
-              if (k == key) throw Unsure();
+            const unsigned char ends = key.empty() ? 0 : static_cast<unsigned char>(key.front() ^ key.back());
+            const std::uint64_t kind = std::uint64_t(1) << ((key.size() * 7 + ends) & 63);
+            if (kinds & kind)
+              for (std::string_view k : keys)
+                if (k == key) throw Unsure();
+            kinds |= kind;
           } else {
             if (seen.empty()) seen.insert(keys.begin(), keys.end());
             if (!seen.insert(key).second) throw Unsure();
@@ -585,50 +598,33 @@ class FastReader {
           keys.push_back(key);
           out.raw(static_cast<std::uint32_t>(key.size()));
           out.bytes(key.data(), key.size());
-          pack(field.value(), depth + 1, out);
+          pack(field.value, depth + 1, out);
         }
-        const auto count = static_cast<std::uint32_t>(keys.size());
-        out.patch(countAt, count);
+        out.patch(countAt, static_cast<std::uint32_t>(keys.size()));
         keys.clear();
         return;
       }
-      case simdjson::ondemand::json_type::array: {
+      case Type::ARRAY: {
         if (depth >= kMaxNesting) throw Unsure();
-        simdjson::ondemand::array a;
-        if (v.get_array().get(a)) throw Unsure();
+        const simdjson::dom::array a = v.get_array().value_unsafe();
         out.tag('a');
-        const std::size_t countAt = out.size();
-        out.raw(std::uint32_t(0));
-        std::uint32_t count = 0;
-        for (auto element : a) {
-          simdjson::ondemand::value e;
-          if (element.get(e)) throw Unsure();
-          pack(e, depth + 1, out);
-          ++count;
-        }
-        out.patch(countAt, count);
+        out.raw(static_cast<std::uint32_t>(a.size()));
+        for (const simdjson::dom::element e : a) pack(e, depth + 1, out);
         return;
       }
-      case simdjson::ondemand::json_type::number: {
-        simdjson::ondemand::number_type kind;
-        if (v.get_number_type().get(kind)) throw Unsure();
-        if (kind == simdjson::ondemand::number_type::floating_point_number) {
-          double d;
-          if (v.get_double().get(d)) throw Unsure();
-          out.tag('d');
-          out.raw(d);
-          return;
-        }
-        if (kind == simdjson::ondemand::number_type::unsigned_integer) {
-          std::uint64_t u;
-          if (v.get_uint64().get(u)) throw Unsure();
-          out.tag('u');
-          out.raw(u);
-          return;
-        }
-        std::int64_t i;
-        if (v.get_int64().get(i)) throw Unsure();
-        if (unsignedInteger(v, i)) {
+      case Type::DOUBLE:
+        out.tag('d');
+        out.raw(v.get_double().value_unsafe());
+        return;
+      case Type::UINT64:
+        out.tag('u');
+        out.raw(v.get_uint64().value_unsafe());
+        return;
+      case Type::INT64: {
+        // As the checked parse: non-negative integers unsigned. "-0" comes as 0 here, and a signed 0 loads as
+        // every 0 does.
+        const std::int64_t i = v.get_int64().value_unsafe();
+        if (i >= 0) {
           out.tag('u');
           out.raw(static_cast<std::uint64_t>(i));
         } else {
@@ -637,34 +633,22 @@ class FastReader {
         }
         return;
       }
-      case simdjson::ondemand::json_type::string: {
-        std::string_view text;
-        if (v.get_string().get(text)) throw Unsure();
+      case Type::STRING: {
+        const std::string_view text = v.get_string().value_unsafe();
         if (text.find('\0') != std::string_view::npos) throw Unsure();
         out.tag('s');
         out.raw(static_cast<std::uint32_t>(text.size()));
         out.bytes(text.data(), text.size());
         return;
       }
-      case simdjson::ondemand::json_type::boolean: {
-        bool b;
-        if (v.get_bool().get(b)) throw Unsure();
-        out.tag(b ? 't' : 'f');
+      case Type::BOOL:
+        out.tag(v.get_bool().value_unsafe() ? 't' : 'f');
         return;
-      }
-      case simdjson::ondemand::json_type::null: {
-        bool null = false;
-        if (v.is_null().get(null) || !null) throw Unsure();
+      case Type::NULL_VALUE:
         out.tag('n');
         return;
-      }
     }
     throw Unsure();
-  }
-
-  // As the checked parse: non-negative integers unsigned, "-0" signed.
-  static bool unsignedInteger(simdjson::ondemand::value& v, std::int64_t i) {
-    return i > 0 || (i == 0 && v.raw_json_token().substr(0, 1) != "-");
   }
 
   // Where the object or array at the read position ends, reading on as needed; a NUL byte ends the scan.
@@ -743,9 +727,11 @@ class FastReader {
   const char* m_data = nullptr;
   std::size_t m_pos = 0, m_len = 0, m_read = 0;
   bool m_eof = false;
-  std::vector<char> m_padded;
+  std::unique_ptr<char[]> m_padded;
+  std::size_t m_paddedSize = 0;
   std::vector<std::vector<std::string_view>> m_keys;
-  simdjson::ondemand::parser m_parser;
+  simdjson::dom::parser m_parser;
+  PackWriter m_out;
 };
 
 }  // namespace

@@ -31,7 +31,7 @@ class DrawingSink {
  public:
   virtual ~DrawingSink() = default;
   virtual void member(const std::string& key, Json&& value) = 0;
-  virtual void element(const std::string& key, std::size_t index, std::string&& packed) = 0;
+  virtual void element(const std::string& key, std::size_t index, std::string_view packed) = 0;
 };
 
 // Parses as parseDrawingText does, with the same refusals, without building the whole document.

@@ -49,7 +49,7 @@ class LoadContext {
     m_what = what;
     m_key.clear();
   }
-  void setKey(std::string key) { m_key = std::move(key); }
+  void setKey(std::string_view key) { m_key.assign(key.data(), key.size()); }
   // The key "prefix.key" of a nested object, written into the kept text: a load names a key per value it loads.
   void setKey(const std::string& prefix, const std::string& key) { m_key.assign(prefix).append(1, '.').append(key); }
   void setKey(const std::string& prefix, const char* key) { m_key.assign(prefix).append(1, '.').append(key); }
