@@ -54,7 +54,8 @@ struct ClassKeys {
   std::string shown;
   std::vector<const ClassBinding*> chain;
   std::vector<const json::FieldBinding*> fields;
-  std::unordered_map<std::string, std::vector<std::uint32_t>> positions;
+  // Keyed by the bindings' own keys, which live as long as the program.
+  std::unordered_map<std::string_view, std::vector<std::uint32_t>> positions;
 };
 
 unsigned stageBit(Stage s) {
@@ -197,7 +198,7 @@ class Loader : public json::DrawingSink {
     const ClassKeys* keys;
   };
   std::unordered_map<std::string, ClassOfName> m_classes;
-  std::string m_name, m_key;
+  std::string m_name;
   ElementName m_element{};
   OdDbHandle m_elementHandle;
   std::vector<std::pair<std::uint32_t, const json::PackedMember*>> m_due;
@@ -337,15 +338,16 @@ void Loader::element(const std::string& key, std::size_t index, std::string_view
     name.handle = &m_elementHandle;
   }
   ctx.setObject(&elementName, &name);
-  std::string& k = m_key;
   for (const json::PackedMember& m : members) {
     if (m.key == "class" || m.key == "handle") continue;
-    k.assign(m.key.data(), m.key.size());
-    ctx.setKey(k);
-    auto found = keys.positions.find(k);
-    if (found == keys.positions.end()) ctx.fail("unknown key for " + shownValue(m_name));
+    auto found = keys.positions.find(m.key);
+    if (found == keys.positions.end()) {
+      ctx.setKey(m.key);
+      ctx.fail("unknown key for " + shownValue(m_name));
+    }
     // The most derived class's binding names the key's handles, as it loads last.
     const json::FieldBinding* field = keys.fields[found->second.back()];
+    ctx.setBoundKey(field->key);
     for (std::uint32_t p : found->second) e.stages |= stageBit(keys.fields[p]->stage);
     if (field->handles)
       for (OdDbHandle h : field->handles(json::unpackJson(m.value.data(), m.value.size()), ctx))
@@ -423,8 +425,7 @@ void Loader::apply(Entry& e, Stage stage) {
   m_rest.assign(1, 'o').append(sizeof(std::uint32_t), '\0');
   std::uint32_t kept = 0;
   for (const json::PackedMember& m : m_members) {
-    m_key.assign(m.key.data(), m.key.size());
-    auto found = e.keys->positions.find(m_key);
+    auto found = e.keys->positions.find(m.key);
     if (found == e.keys->positions.end()) continue;
     bool keep = false;
     for (std::uint32_t p : found->second) {
@@ -443,7 +444,8 @@ void Loader::apply(Entry& e, Stage stage) {
   std::sort(m_due.begin(), m_due.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   for (const auto& [p, m] : m_due) {
     const json::FieldBinding& f = *e.keys->fields[p];
-    ctx.setKey(f.key);
+    ctx.setBoundKey(f.key);
+    if (f.loadPacked && f.loadPacked(*e.object, m->value, ctx)) continue;
     f.load(*e.object, json::unpackJson(m->value.data(), m->value.size()), ctx);
   }
   // The values were read from the slot: only now may its block go.

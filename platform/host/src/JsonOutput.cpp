@@ -58,13 +58,13 @@ int wordOf(const std::string& text, std::initializer_list<const char*> words) {
   const OdString wide = ascii ? OdString() : OdString::fromUtf8(text);
   int at = 0;
   for (const char* w : words) {
-    const bool same =
-        ascii ? text.size() == std::strlen(w) &&
-                    std::equal(text.begin(), text.end(), w,
-                               [](char a, char b) {
-                                 return std::towlower(static_cast<wint_t>(a)) == std::towlower(static_cast<wint_t>(b));
-                               })
-              : wide.iCompare(OdString(w)) == 0;
+    const bool same = ascii ? text == w || (text.size() == std::strlen(w) &&
+                                            std::equal(text.begin(), text.end(), w,
+                                                       [](char a, char b) {
+                                                         return std::towlower(static_cast<wint_t>(a)) ==
+                                                                std::towlower(static_cast<wint_t>(b));
+                                                       }))
+                            : wide.iCompare(OdString(w)) == 0;
     if (same) return at;
     ++at;
   }

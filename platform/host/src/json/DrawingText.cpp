@@ -813,6 +813,78 @@ bool packedMembers(std::string_view packed, std::vector<PackedMember>& out) {
   return true;
 }
 
+namespace {
+
+// The number at p (a tag and 8 bytes), as a JSON value's get<double>() converts it.
+bool numberAt(const char* p, double& out) {
+  switch (*p) {
+    case 'd':
+      std::memcpy(&out, p + 1, sizeof out);
+      return true;
+    case 'i': {
+      std::int64_t i;
+      std::memcpy(&i, p + 1, sizeof i);
+      out = static_cast<double>(i);
+      return true;
+    }
+    case 'u': {
+      std::uint64_t u;
+      std::memcpy(&u, p + 1, sizeof u);
+      out = static_cast<double>(u);
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+bool packedNumber(std::string_view packed, double& out) {
+  return packed.size() == 9 && numberAt(packed.data(), out);
+}
+
+bool packedInteger(std::string_view packed, long long min, long long max, long long& out) {
+  if (packed.size() != 9) return false;
+  if (packed[0] == 'u') {
+    std::uint64_t u;
+    std::memcpy(&u, packed.data() + 1, sizeof u);
+    if (max < 0 || u > static_cast<unsigned long long>(max)) return false;
+    out = static_cast<long long>(u);
+    return out >= min;
+  }
+  if (packed[0] != 'i') return false;
+  std::int64_t i;
+  std::memcpy(&i, packed.data() + 1, sizeof i);
+  out = i;
+  return out >= min && out <= max;
+}
+
+bool packedBool(std::string_view packed, bool& out) {
+  if (packed.size() != 1 || (packed[0] != 't' && packed[0] != 'f')) return false;
+  out = packed[0] == 't';
+  return true;
+}
+
+bool packedText(std::string_view packed, std::string_view& out) {
+  if (packed.size() < 5 || packed[0] != 's') return false;
+  out = packed.substr(5, packedCount(packed.data() + 1));
+  return true;
+}
+
+bool packedNull(std::string_view packed) {
+  return packed.size() == 1 && packed[0] == 'n';
+}
+
+bool packedNumbers(std::string_view packed, double* out, std::size_t most, std::size_t& count) {
+  if (packed.size() < 5 || packed[0] != 'a') return false;
+  count = packedCount(packed.data() + 1);
+  if (count > most || packed.size() != 5 + 9 * count) return false;
+  for (std::size_t i = 0; i < count; ++i)
+    if (!numberAt(packed.data() + 5 + 9 * i, out[i])) return false;
+  return true;
+}
+
 std::string packJson(const Json& value) {
   std::string out;
   pack(out, value);

@@ -60,4 +60,15 @@ struct PackedMember {
 // The members of a packed object in order; false for a packed value that is no object.
 bool packedMembers(std::string_view packed, std::vector<PackedMember>& out);
 
+// Plain packed values read in place; each is false for a value of another kind, which its JSON value then
+// reports. A number as a JSON value's get<double>() gives it.
+bool packedNumber(std::string_view packed, double& out);
+// An integer in min..max, as integerFromJson takes it.
+bool packedInteger(std::string_view packed, long long min, long long max, long long& out);
+bool packedBool(std::string_view packed, bool& out);
+bool packedText(std::string_view packed, std::string_view& out);
+bool packedNull(std::string_view packed);
+// An array of numbers, at most `most` of them, into out.
+bool packedNumbers(std::string_view packed, double* out, std::size_t most, std::size_t& count);
+
 }  // namespace vnhost::json

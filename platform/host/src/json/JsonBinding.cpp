@@ -211,7 +211,7 @@ OdDbHandle nestedHandle(const Json& j, LoadContext& ctx, const std::string& pref
 void LoadContext::fail(const std::string& what) const {
   std::string msg = m_source + ": " + (m_name ? m_name(m_what) : m_object);
   // Long enough for the path of a field nested as deep as fields go.
-  if (!m_key.empty()) msg += ", key \"" + shownValue(m_key, 240) + "\"";
+  if (!key().empty()) msg += ", key \"" + shownValue(key(), 240) + "\"";
   throw BadInput(msg + ": " + what);
 }
 
@@ -221,9 +221,12 @@ void LoadContext::expected(const char* what, const Json& got) const {
 
 OdDbObjectId LoadContext::reference(const Json& v, const OdRxClass* cls, bool byName) const {
   if (v.is_null()) return OdDbObjectId();
+  if (!v.is_string()) expected(byName && tableFor(m_db, cls) ? "a handle or a record name" : "a handle", v);
+  return referenceText(v.get_ref<const std::string&>(), cls, byName);
+}
+
+OdDbObjectId LoadContext::referenceText(const std::string& text, const OdRxClass* cls, bool byName) const {
   OdDbSymbolTable* table = byName ? tableFor(m_db, cls) : nullptr;
-  if (!v.is_string()) expected(table ? "a handle or a record name" : "a handle", v);
-  const std::string& text = v.get_ref<const std::string&>();
   // The text as a message shows it, made only for a message.
   auto shown = [&] { return shownValue(text); };
   // Names first: the layer "0" is not the null id.
@@ -312,7 +315,14 @@ bool FlagCodec::load(const Json& j, LoadContext& ctx) const {
 
 OdString StringCodec::load(const Json& j, LoadContext& ctx) const {
   if (!j.is_string()) ctx.expected("a string", j);
-  return OdString::fromUtf8(j.get<std::string>());
+  return OdString::fromUtf8(j.get_ref<const std::string&>());
+}
+
+bool StringCodec::fromPacked(std::string_view p, OdString& out, LoadContext&) const {
+  std::string_view text;
+  if (!packedText(p, text)) return false;
+  out = OdString::fromUtf8(std::string(text));
+  return true;
 }
 
 Json StringListCodec::save(const OdArray<OdString>& list, SaveContext&) const {
@@ -352,6 +362,14 @@ OdGePoint3d Point3dCodec::load(const Json& j, LoadContext& ctx) const {
   return OdGePoint3d(v[0], v[1], v[2]);
 }
 
+bool Point3dCodec::fromPacked(std::string_view p, OdGePoint3d& out, LoadContext&) const {
+  double v[3] = {0.0, 0.0, 0.0};
+  std::size_t n = 0;
+  if (!packedNumbers(p, v, 3, n) || n < 2) return false;
+  out = OdGePoint3d(v[0], v[1], v[2]);
+  return true;
+}
+
 Json Point2dCodec::save(const OdGePoint2d& p, SaveContext&) const {
   return Json::array({doubleToJson(p.x), doubleToJson(p.y)});
 }
@@ -365,6 +383,14 @@ OdGePoint2d Point2dCodec::load(const Json& j, LoadContext& ctx) const {
   return OdGePoint2d(v[0], v[1]);
 }
 
+bool Point2dCodec::fromPacked(std::string_view p, OdGePoint2d& out, LoadContext&) const {
+  double v[2];
+  std::size_t n = 0;
+  if (!packedNumbers(p, v, 2, n) || n != 2) return false;
+  out = OdGePoint2d(v[0], v[1]);
+  return true;
+}
+
 Json Scale3dCodec::save(const OdGeScale3d& s, SaveContext&) const {
   return Json::array({doubleToJson(s.sx), doubleToJson(s.sy), doubleToJson(s.sz)});
 }
@@ -376,6 +402,14 @@ OdGeScale3d Scale3dCodec::load(const Json& j, LoadContext& ctx) const {
   for (size_t i = 0; i < 3; ++i)
     if (!doubleFromJson(j[i], v[i])) ctx.expected(what, j[i]);
   return OdGeScale3d(v[0], v[1], v[2]);
+}
+
+bool Scale3dCodec::fromPacked(std::string_view p, OdGeScale3d& out, LoadContext&) const {
+  double v[3];
+  std::size_t n = 0;
+  if (!packedNumbers(p, v, 3, n) || n != 3) return false;
+  out = OdGeScale3d(v[0], v[1], v[2]);
+  return true;
 }
 
 Json Vector3dCodec::save(const OdGeVector3d& v, SaveContext&) const {
@@ -392,11 +426,38 @@ OdGeVector3d Vector3dCodec::load(const Json& j, LoadContext& ctx) const {
   return OdGeVector3d(v[0], v[1], v[2]);
 }
 
+bool Vector3dCodec::fromPacked(std::string_view p, OdGeVector3d& out, LoadContext&) const {
+  double v[3];
+  std::size_t n = 0;
+  if (!packedNumbers(p, v, 3, n) || n != 3 || !std::isfinite(v[0]) || !std::isfinite(v[1]) || !std::isfinite(v[2]) ||
+      (v[0] == 0.0 && v[1] == 0.0 && v[2] == 0.0))
+    return false;
+  out = OdGeVector3d(v[0], v[1], v[2]);
+  return true;
+}
+
 OdCmColor ColorCodec::load(const Json& j, LoadContext& ctx) const {
   OdCmColor c;
   if (!colorFromJson(j, c))
     ctx.expected("a colour (\"ByLayer\", \"ByBlock\", \"None\", \"Foreground\", an index 0..256 or [r,g,b])", j);
   return c;
+}
+
+// A colour or a transparency given as a word or an integer; an array of components goes the JSON way.
+template <class V>
+bool wordOrInteger(std::string_view p, V& out, bool (*fromJson)(const Json&, V&)) {
+  std::string_view text;
+  long long i = 0;
+  if (packedText(p, text)) return fromJson(Json(std::string(text)), out);
+  return packedInteger(p, INT32_MIN, INT32_MAX, i) && fromJson(Json(i), out);
+}
+
+bool ColorCodec::fromPacked(std::string_view p, OdCmColor& out, LoadContext&) const {
+  return wordOrInteger(p, out, &colorFromJson);
+}
+
+bool TransparencyCodec::fromPacked(std::string_view p, OdCmTransparency& out, LoadContext&) const {
+  return wordOrInteger(p, out, &transparencyFromJson);
 }
 
 OdCmTransparency TransparencyCodec::load(const Json& j, LoadContext& ctx) const {
@@ -409,6 +470,13 @@ OdDb::LineWeight LineWeightCodec::load(const Json& j, LoadContext& ctx) const {
   int v = IntCodec{}.load(j, ctx);
   if (!OdDb::isValidLineWeight(v)) ctx.fail(std::to_string(v) + " is not a lineweight code");
   return static_cast<OdDb::LineWeight>(v);
+}
+
+bool LineWeightCodec::fromPacked(std::string_view p, OdDb::LineWeight& out, LoadContext&) const {
+  long long v = 0;
+  if (!packedInteger(p, INT32_MIN, INT32_MAX, v) || !OdDb::isValidLineWeight(static_cast<int>(v))) return false;
+  out = static_cast<OdDb::LineWeight>(v);
+  return true;
 }
 
 }  // namespace vnhost::json

@@ -14,11 +14,13 @@
 // a shared library (or its objects linked whole), since a linker drops the object files of a static library that
 // nothing names, and their keys with them.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -26,6 +28,7 @@
 #include "DbBlockTableRecord.h"
 #include "DbDatabase.h"
 #include "DbEntity.h"
+#include "DrawingText.h"
 #include "GeScale3d.h"
 #include "VnHost.h"
 #include "VnHostJson.h"
@@ -40,26 +43,39 @@ class LoadContext {
   void setObject(std::string object) {
     m_object = std::move(object);
     m_name = nullptr;
-    m_key.clear();
+    clearKey();
   }
   // The object named by name(what), called only for a message: a loader names each object several times, and
   // building the text each time cost more than most keys' loads.
   void setObject(std::string (*name)(const void* what), const void* what) {
     m_name = name;
     m_what = what;
-    m_key.clear();
+    clearKey();
   }
-  void setKey(std::string_view key) { m_key.assign(key.data(), key.size()); }
+  void setKey(std::string_view key) {
+    m_bound = nullptr;
+    m_key.assign(key.data(), key.size());
+  }
+  // A key that outlives the load (a binding's own), kept by reference rather than copied: a load names a key
+  // per value it loads.
+  void setBoundKey(const std::string& key) { m_bound = &key; }
   // The key "prefix.key" of a nested object, written into the kept text: a load names a key per value it loads.
-  void setKey(const std::string& prefix, const std::string& key) { m_key.assign(prefix).append(1, '.').append(key); }
-  void setKey(const std::string& prefix, const char* key) { m_key.assign(prefix).append(1, '.').append(key); }
+  void setKey(const std::string& prefix, const std::string& key) {
+    m_key.assign(prefix).append(1, '.').append(key);
+    m_bound = nullptr;
+  }
+  void setKey(const std::string& prefix, const char* key) {
+    m_key.assign(prefix).append(1, '.').append(key);
+    m_bound = nullptr;
+  }
   // The key "prefix[i]" of an element of a sequence, written into the kept text.
   void setElementKey(const std::string& prefix, std::size_t i) {
     char digits[24];
     const int n = std::snprintf(digits, sizeof digits, "[%zu]", i);
     m_key.assign(prefix).append(digits, static_cast<std::size_t>(n));
+    m_bound = nullptr;
   }
-  const std::string& key() const { return m_key; }
+  const std::string& key() const { return m_bound ? *m_bound : m_key; }
 
   // BadInput naming the file, the object and the key.
   [[noreturn]] void fail(const std::string& what) const;
@@ -69,12 +85,19 @@ class LoadContext {
   // A reference to an object of cls (any class when null): its handle, or, for a symbol-table record, its name
   // unless byName is false. null and "0" are the null id.
   OdDbObjectId reference(const Json& v, const OdRxClass* cls, bool byName = true) const;
+  // The same for a reference the file gives as text.
+  OdDbObjectId referenceText(const std::string& text, const OdRxClass* cls, bool byName = true) const;
   // Registers an application for XData, creating its record when the drawing has none.
   void registerApp(const OdString& name);
 
  private:
   OdDbDatabase* m_db;
+  void clearKey() {
+    m_bound = nullptr;
+    m_key.clear();
+  }
   std::string m_source, m_object, m_key;
+  const std::string* m_bound = nullptr;
   std::string (*m_name)(const void*) = nullptr;
   const void* m_what = nullptr;
 };
@@ -106,6 +129,9 @@ struct FieldBinding {
   std::function<std::vector<OdDbHandle>(const Json& value, LoadContext& ctx)> handles{};
   // When set, the key is saved only where it answers true: a dimension's overrides of its style.
   std::function<bool(const OdRxObject& object)> present{};
+  // When set, loads a plain value straight from its packed form, without a JSON value made of it; false, with
+  // the object untouched, for a value it does not read, which load then takes or refuses.
+  std::function<bool(OdRxObject& object, std::string_view packed, LoadContext& ctx)> loadPacked{};
 };
 
 enum class Section { kInherit, kRecords, kObjects };
@@ -182,18 +208,28 @@ bool integerFromJson(const Json& j, long long min, long long max, long long& out
 struct DoubleCodec {
   Json save(double d, SaveContext&) const { return doubleToJson(d); }
   double load(const Json& j, LoadContext& ctx) const;
+  bool fromPacked(std::string_view p, double& out, LoadContext&) const { return packedNumber(p, out); }
 };
 
 // A finite number above zero.
 struct PositiveCodec {
   Json save(double d, SaveContext&) const { return doubleToJson(d); }
   double load(const Json& j, LoadContext& ctx) const;
+  bool fromPacked(std::string_view p, double& out, LoadContext&) const {
+    return packedNumber(p, out) && std::isfinite(out) && out > 0.0;
+  }
 };
 
 struct IntCodec {
   int min = INT32_MIN, max = INT32_MAX;
   Json save(int v, SaveContext&) const { return v; }
   int load(const Json& j, LoadContext& ctx) const;
+  bool fromPacked(std::string_view p, int& out, LoadContext&) const {
+    long long v = 0;
+    if (!packedInteger(p, min, max, v)) return false;
+    out = static_cast<int>(v);
+    return true;
+  }
 };
 
 // An enumeration stored as its integer code.
@@ -202,22 +238,37 @@ struct EnumCodec {
   int min, max;
   Json save(E v, SaveContext&) const { return static_cast<int>(v); }
   E load(const Json& j, LoadContext& ctx) const { return static_cast<E>(IntCodec{min, max}.load(j, ctx)); }
+  bool fromPacked(std::string_view p, E& out, LoadContext&) const {
+    long long v = 0;
+    if (!packedInteger(p, min, max, v)) return false;
+    out = static_cast<E>(v);
+    return true;
+  }
 };
 
 struct BoolCodec {
   Json save(bool v, SaveContext&) const { return v; }
   bool load(const Json& j, LoadContext& ctx) const;
+  bool fromPacked(std::string_view p, bool& out, LoadContext&) const { return packedBool(p, out); }
 };
 
 // A 0/1 flag that files write as an integer; true and false are taken too.
 struct FlagCodec {
   Json save(bool v, SaveContext&) const { return v ? 1 : 0; }
   bool load(const Json& j, LoadContext& ctx) const;
+  bool fromPacked(std::string_view p, bool& out, LoadContext&) const {
+    long long v = 0;
+    if (packedBool(p, out)) return true;
+    if (!packedInteger(p, 0, 1, v)) return false;
+    out = v == 1;
+    return true;
+  }
 };
 
 struct StringCodec {
   Json save(const OdString& s, SaveContext&) const { return s.toUtf8(); }
   OdString load(const Json& j, LoadContext& ctx) const;
+  bool fromPacked(std::string_view p, OdString& out, LoadContext&) const;
 };
 
 struct StringListCodec {
@@ -247,39 +298,46 @@ struct ChoiceCodec {
 struct Point3dCodec {
   Json save(const OdGePoint3d& p, SaveContext&) const;
   OdGePoint3d load(const Json& j, LoadContext& ctx) const;
+  bool fromPacked(std::string_view p, OdGePoint3d& out, LoadContext&) const;
 };
 
 // Exactly two numbers.
 struct Point2dCodec {
   Json save(const OdGePoint2d& p, SaveContext&) const;
   OdGePoint2d load(const Json& j, LoadContext& ctx) const;
+  bool fromPacked(std::string_view p, OdGePoint2d& out, LoadContext&) const;
 };
 
 // Three numbers, x, y and z.
 struct Scale3dCodec {
   Json save(const OdGeScale3d& s, SaveContext& ctx) const;
   OdGeScale3d load(const Json& j, LoadContext& ctx) const;
+  bool fromPacked(std::string_view p, OdGeScale3d& out, LoadContext&) const;
 };
 
 // Three finite numbers, not all zero.
 struct Vector3dCodec {
   Json save(const OdGeVector3d& v, SaveContext&) const;
   OdGeVector3d load(const Json& j, LoadContext& ctx) const;
+  bool fromPacked(std::string_view p, OdGeVector3d& out, LoadContext&) const;
 };
 
 struct ColorCodec {
   Json save(const OdCmColor& c, SaveContext&) const { return colorToJson(c); }
   OdCmColor load(const Json& j, LoadContext& ctx) const;
+  bool fromPacked(std::string_view p, OdCmColor& out, LoadContext&) const;
 };
 
 struct TransparencyCodec {
   Json save(const OdCmTransparency& t, SaveContext&) const { return transparencyToJson(t); }
   OdCmTransparency load(const Json& j, LoadContext& ctx) const;
+  bool fromPacked(std::string_view p, OdCmTransparency& out, LoadContext&) const;
 };
 
 struct LineWeightCodec {
   Json save(OdDb::LineWeight w, SaveContext&) const { return static_cast<int>(w); }
   OdDb::LineWeight load(const Json& j, LoadContext& ctx) const;
+  bool fromPacked(std::string_view p, OdDb::LineWeight& out, LoadContext&) const;
 };
 
 // A reference to an object of the class that cls answers (any class when cls is null); byName false takes and
@@ -289,6 +347,16 @@ struct RefCodec {
   bool byName = true;
   Json save(const OdDbObjectId& id, SaveContext& ctx) const { return ctx.reference(id, cls ? cls() : nullptr, byName); }
   OdDbObjectId load(const Json& j, LoadContext& ctx) const { return ctx.reference(j, cls ? cls() : nullptr, byName); }
+  bool fromPacked(std::string_view p, OdDbObjectId& out, LoadContext& ctx) const {
+    std::string_view text;
+    if (packedNull(p)) {
+      out = OdDbObjectId();
+      return true;
+    }
+    if (!packedText(p, text)) return false;
+    out = ctx.referenceText(std::string(text), cls ? cls() : nullptr, byName);
+    return true;
+  }
 };
 
 // The value type a codec loads.
@@ -402,6 +470,12 @@ Json resbufToJson(const OdResBuf& rb);
 OdResBufPtr resbufFromJson(int code, const Json& v, LoadContext& ctx, const std::string& where);
 OdResBufPtr resbufFromPair(const Json& pair, LoadContext& ctx, const std::string& where);
 
+// Whether a codec reads packed values itself.
+template <class Codec, class = void>
+struct ReadsPacked : std::false_type {};
+template <class Codec>
+struct ReadsPacked<Codec, std::void_t<decltype(&Codec::fromPacked)>> : std::true_type {};
+
 // Calls a setter; a refusal (an OdResult other than eOk, or an OdError) is bad input at the current key.
 template <class F>
 void applySetter(LoadContext& ctx, F&& f) {
@@ -431,6 +505,13 @@ FieldBinding bind(const char* key, Get get, Set set, Codec codec, Stage stage = 
     auto value = codec.load(j, ctx);
     applySetter(ctx, [&] { return std::invoke(set, static_cast<T&>(o), value); });
   };
+  if constexpr (ReadsPacked<Codec>::value)
+    f.loadPacked = [set, codec](OdRxObject& o, std::string_view packed, LoadContext& ctx) {
+      CodecValue<Codec> value{};
+      if (!codec.fromPacked(packed, value, ctx)) return false;
+      applySetter(ctx, [&] { return std::invoke(set, static_cast<T&>(o), value); });
+      return true;
+    };
   return f;
 }
 
