@@ -885,6 +885,33 @@ bool packedNumbers(std::string_view packed, double* out, std::size_t most, std::
   return true;
 }
 
+bool PackedReader::array(std::string_view packed) {
+  if (packed.size() < 5 || packed[0] != 'a') return false;
+  m_count = packedCount(packed.data() + 1);
+  m_p = packed.data() + 5;
+  return true;
+}
+
+bool PackedReader::object(std::string_view packed) {
+  if (packed.size() < 5 || packed[0] != 'o') return false;
+  m_count = packedCount(packed.data() + 1);
+  m_p = packed.data() + 5;
+  return true;
+}
+
+std::string_view PackedReader::key() {
+  const std::uint32_t n = packedCount(m_p);
+  const std::string_view k(m_p + 4, n);
+  m_p += 4 + n;
+  return k;
+}
+
+std::string_view PackedReader::value() {
+  const char* start = m_p;
+  m_p = skipPacked(m_p);
+  return {start, static_cast<std::size_t>(m_p - start)};
+}
+
 std::string packJson(const Json& value) {
   std::string out;
   pack(out, value);

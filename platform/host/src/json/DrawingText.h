@@ -71,4 +71,20 @@ bool packedNull(std::string_view packed);
 // An array of numbers, at most `most` of them, into out.
 bool packedNumbers(std::string_view packed, double* out, std::size_t most, std::size_t& count);
 
+// The elements of a packed array, or the keys and values of a packed object, read in turn in place.
+class PackedReader {
+ public:
+  // False for a value of another kind.
+  bool array(std::string_view packed);
+  bool object(std::string_view packed);
+  std::size_t size() const { return m_count; }
+  // An object's next key; its value comes next.
+  std::string_view key();
+  std::string_view value();
+
+ private:
+  const char* m_p = nullptr;
+  std::size_t m_count = 0;
+};
+
 }  // namespace vnhost::json

@@ -204,6 +204,14 @@ void loadFields(OdRxObject& object, const Json& j, LoadContext& ctx);
 bool integerFromJson(const Json& j, long long min, long long max, long long& out);
 
 // Value codecs: each saves one C++ value as JSON and loads it back, failing through the context.
+// A codec may also read a plain value straight from its packed form (fromPacked), answering false, with
+// nothing changed, for a value it leaves to load.
+
+// Whether a codec reads packed values itself.
+template <class Codec, class = void>
+struct ReadsPacked : std::false_type {};
+template <class Codec>
+struct ReadsPacked<Codec, std::void_t<decltype(&Codec::fromPacked)>> : std::true_type {};
 
 struct DoubleCodec {
   Json save(double d, SaveContext&) const { return doubleToJson(d); }
@@ -364,6 +372,16 @@ template <class Codec>
 using CodecValue = std::decay_t<decltype(std::declval<const Codec&>().load(std::declval<const Json&>(),
                                                                            std::declval<LoadContext&>()))>;
 
+// A value through codec, read from its packed form where the codec can and through its JSON value otherwise.
+template <class Codec>
+CodecValue<Codec> loadFromPacked(const Codec& codec, std::string_view p, LoadContext& ctx) {
+  if constexpr (ReadsPacked<Codec>::value) {
+    CodecValue<Codec> v{};
+    if (codec.fromPacked(p, v, ctx)) return v;
+  }
+  return codec.load(unpackJson(p.data(), p.size()), ctx);
+}
+
 // An array whose elements each go through one codec; count, when not 0, is the exact number of elements.
 // Messages name an element as "key[3]".
 template <class Codec>
@@ -389,6 +407,22 @@ struct SequenceCodec {
     ctx.setKey(key);
     return out;
   }
+  // As load: the elements the element codec reads packed go straight, the others through their JSON values.
+  bool fromPacked(std::string_view p, std::vector<Value>& out, LoadContext& ctx) const {
+    PackedReader a;
+    if (!a.array(p) || (count && a.size() != count)) return false;
+    const std::string key = ctx.key();
+    std::vector<Value> list;
+    list.reserve(a.size());
+    for (size_t i = 0; i < a.size(); ++i) {
+      const std::string_view e = a.value();
+      ctx.setElementKey(key, i);
+      list.push_back(loadFromPacked(element, e, ctx));
+    }
+    ctx.setKey(key);
+    out = std::move(list);
+    return true;
+  }
 };
 
 // A value object: a JSON object keyed by the members of V, each through a codec of its own. A member the file
@@ -401,9 +435,22 @@ struct ObjectCodec {
     std::function<Json(const V&, SaveContext&)> save;
     std::function<void(V&, const Json&, LoadContext&)> load;
     bool required = false;
+    // The member's value read packed, where its codec can.
+    std::function<bool(V&, std::string_view, LoadContext&)> loadPacked{};
   };
   std::vector<Member> members;
   V initial{};
+  // The member named k, members.size() for none. Files give the members in their order, so the search starts
+  // after the last one found.
+  std::size_t memberOf(std::string_view k, std::size_t after) const {
+    const std::size_t n = members.size();
+    for (std::size_t i = 0; i < n; ++i) {
+      const std::size_t m = (after + i) % n;
+      const char* name = members[m].key;
+      if (std::strncmp(name, k.data(), k.size()) == 0 && name[k.size()] == '\0') return m;
+    }
+    return n;
+  }
   Json save(const V& v, SaveContext& ctx) const {
     Json out = Json::object();
     for (const Member& m : members) out[m.key] = m.save(v, ctx);
@@ -422,15 +469,15 @@ struct ObjectCodec {
       given = more.data();
     }
     std::fill_n(given, members.size(), nullptr);
+    std::size_t after = 0;
     for (const auto& item : j.items()) {
-      const char* k = item.key().c_str();
-      std::size_t m = 0;
-      while (m < members.size() && std::strcmp(k, members[m].key) != 0) ++m;
+      const std::size_t m = memberOf(item.key(), after);
       if (m == members.size()) {
         ctx.setKey(key, item.key());
         ctx.fail("unknown key");
       }
       given[m] = &item.value();
+      after = m + 1;
     }
     V v = initial;
     for (std::size_t m = 0; m < members.size(); ++m) {
@@ -442,20 +489,76 @@ struct ObjectCodec {
     ctx.setKey(key);
     return v;
   }
+  // As load, from the packed form; members whose codecs cannot read it load through their JSON values.
+  bool fromPacked(std::string_view p, V& out, LoadContext& ctx) const {
+    PackedReader o;
+    if (!o.object(p)) return false;
+    const std::string key = ctx.key();
+    constexpr std::size_t kHeld = 48;
+    std::string_view held[kHeld];
+    std::vector<std::string_view> more;
+    std::string_view* given = held;
+    if (members.size() > kHeld) {
+      more.resize(members.size());
+      given = more.data();
+    }
+    std::fill_n(given, members.size(), std::string_view());
+    std::size_t after = 0;
+    for (std::size_t i = 0; i < o.size(); ++i) {
+      const std::string_view k = o.key();
+      const std::size_t m = memberOf(k, after);
+      if (m == members.size()) {
+        ctx.setKey(key, std::string(k));
+        ctx.fail("unknown key");
+      }
+      given[m] = o.value();
+      after = m + 1;
+    }
+    V v = initial;
+    for (std::size_t m = 0; m < members.size(); ++m) {
+      const bool has = given[m].data() != nullptr;
+      if (!has && !members[m].required) continue;
+      ctx.setKey(key, members[m].key);
+      if (!has) ctx.fail("missing: the value has no default");
+      if (members[m].loadPacked && members[m].loadPacked(v, given[m], ctx)) continue;
+      members[m].load(v, unpackJson(given[m].data(), given[m].size()), ctx);
+    }
+    ctx.setKey(key);
+    out = std::move(v);
+    return true;
+  }
 };
 
 // One member of a value object: the field of V under key, in codec's form.
 template <class V, class M, class Codec>
 typename ObjectCodec<V>::Member member(const char* key, M V::*field, Codec codec) {
-  return {key, [field, codec](const V& v, SaveContext& ctx) { return codec.save(v.*field, ctx); },
-          [field, codec](V& v, const Json& j, LoadContext& ctx) { v.*field = codec.load(j, ctx); }};
+  typename ObjectCodec<V>::Member m{
+      key, [field, codec](const V& v, SaveContext& ctx) { return codec.save(v.*field, ctx); },
+      [field, codec](V& v, const Json& j, LoadContext& ctx) { v.*field = codec.load(j, ctx); }};
+  if constexpr (ReadsPacked<Codec>::value)
+    m.loadPacked = [field, codec](V& v, std::string_view p, LoadContext& ctx) {
+      CodecValue<Codec> value{};
+      if (!codec.fromPacked(p, value, ctx)) return false;
+      v.*field = std::move(value);
+      return true;
+    };
+  return m;
 }
 
 // One member of a value object read and written through its accessors (member functions or callables).
 template <class V, class Codec, class G, class S>
 typename ObjectCodec<V>::Member option(const char* key, G get, S set, Codec codec = Codec{}) {
-  return {key, [get, codec](const V& v, SaveContext& ctx) { return codec.save(std::invoke(get, v), ctx); },
-          [set, codec](V& v, const Json& j, LoadContext& ctx) { std::invoke(set, v, codec.load(j, ctx)); }};
+  typename ObjectCodec<V>::Member m{
+      key, [get, codec](const V& v, SaveContext& ctx) { return codec.save(std::invoke(get, v), ctx); },
+      [set, codec](V& v, const Json& j, LoadContext& ctx) { std::invoke(set, v, codec.load(j, ctx)); }};
+  if constexpr (ReadsPacked<Codec>::value)
+    m.loadPacked = [set, codec](V& v, std::string_view p, LoadContext& ctx) {
+      CodecValue<Codec> value{};
+      if (!codec.fromPacked(p, value, ctx)) return false;
+      std::invoke(set, v, value);
+      return true;
+    };
+  return m;
 }
 
 // A member the file must give.
@@ -469,12 +572,6 @@ typename ObjectCodec<V>::Member required(typename ObjectCodec<V>::Member m) {
 Json resbufToJson(const OdResBuf& rb);
 OdResBufPtr resbufFromJson(int code, const Json& v, LoadContext& ctx, const std::string& where);
 OdResBufPtr resbufFromPair(const Json& pair, LoadContext& ctx, const std::string& where);
-
-// Whether a codec reads packed values itself.
-template <class Codec, class = void>
-struct ReadsPacked : std::false_type {};
-template <class Codec>
-struct ReadsPacked<Codec, std::void_t<decltype(&Codec::fromPacked)>> : std::true_type {};
 
 // Calls a setter; a refusal (an OdResult other than eOk, or an OdError) is bad input at the current key.
 template <class F>

@@ -25,24 +25,41 @@ OdDbObjectId placeStyle(OdDbObject* object, const OdDbHandle& handle, LoadContex
 }
 
 // Six values of grid lines or margins, keyed by their codes "1" to "32"; a code left out keeps its value.
+constexpr const char* kCodes[6] = {"1", "2", "4", "8", "16", "32"};
+
 template <class V, class E, class Codec>
 typename ObjectCodec<V>::Member byCode(const char* key, E (V::*field)[6], Codec codec) {
-  return {key,
-          [field, codec](const V& v, SaveContext& ctx) {
-            Json out = Json::object();
-            for (int i = 0; i < 6; ++i) out[std::to_string(1 << i)] = codec.save((v.*field)[i], ctx);
-            return out;
-          },
-          [field, codec](V& v, const Json& j, LoadContext& ctx) {
-            if (!j.is_object()) ctx.expected("an object keyed by code", j);
-            for (const auto& item : j.items()) {
-              int index = -1;
-              for (int i = 0; i < 6; ++i)
-                if (item.key() == std::to_string(1 << i)) index = i;
-              if (index < 0) ctx.fail("unknown code \"" + item.key() + "\"");
-              (v.*field)[index] = codec.load(item.value(), ctx);
-            }
-          }};
+  typename ObjectCodec<V>::Member m{key,
+                                    [field, codec](const V& v, SaveContext& ctx) {
+                                      Json out = Json::object();
+                                      for (int i = 0; i < 6; ++i)
+                                        out[std::to_string(1 << i)] = codec.save((v.*field)[i], ctx);
+                                      return out;
+                                    },
+                                    [field, codec](V& v, const Json& j, LoadContext& ctx) {
+                                      if (!j.is_object()) ctx.expected("an object keyed by code", j);
+                                      for (const auto& item : j.items()) {
+                                        int index = -1;
+                                        for (int i = 0; i < 6; ++i)
+                                          if (item.key() == kCodes[i]) index = i;
+                                        if (index < 0) ctx.fail("unknown code \"" + item.key() + "\"");
+                                        (v.*field)[index] = codec.load(item.value(), ctx);
+                                      }
+                                    }};
+  m.loadPacked = [field, codec](V& v, std::string_view p, LoadContext& ctx) {
+    PackedReader o;
+    if (!o.object(p)) return false;
+    for (std::size_t n = 0; n < o.size(); ++n) {
+      const std::string_view k = o.key();
+      int index = -1;
+      for (int i = 0; i < 6; ++i)
+        if (k == kCodes[i]) index = i;
+      if (index < 0) ctx.fail("unknown code \"" + std::string(k) + "\"");
+      (v.*field)[index] = loadFromPacked(codec, o.value(), ctx);
+    }
+    return true;
+  };
+  return m;
 }
 
 // A list of codes as an array of integers.
@@ -249,6 +266,15 @@ FieldBinding cellsKey() {
     std::vector<OdDbTableCell> cells = codec.load(j, ctx);
     g_loadingTable = OdDbObjectId();
     applySetter(ctx, [&] { t.setStoredCells(cells); });
+  };
+  f.loadPacked = [codec](OdRxObject& o, std::string_view packed, LoadContext& ctx) {
+    auto& t = static_cast<T&>(o);
+    std::vector<OdDbTableCell> cells;
+    g_loadingTable = t.objectId();
+    const bool read = codec.fromPacked(packed, cells, ctx);
+    g_loadingTable = OdDbObjectId();
+    if (read) applySetter(ctx, [&] { t.setStoredCells(cells); });
+    return read;
   };
   return f;
 }
