@@ -56,6 +56,21 @@ struct ClassKeys {
   std::vector<const json::FieldBinding*> fields;
   // Keyed by the bindings' own keys, which live as long as the program.
   std::unordered_map<std::string_view, std::vector<std::uint32_t>> positions;
+  using Found = std::pair<std::string_view, const std::vector<std::uint32_t>*>;
+  // Per pass over an object's keys (the first read, then each stage), the keys of the class's last object in
+  // its order: objects of one class list their keys alike, so most are found by a compare rather than a hash.
+  mutable std::vector<Found> recent[4];
+
+  // Where the key at the ordinal'th place of an object's keys is in load order; null for a key of no binding.
+  const std::vector<std::uint32_t>* find(std::string_view key, std::size_t pass, std::size_t ordinal) const {
+    std::vector<Found>& r = recent[pass];
+    if (ordinal < r.size() && r[ordinal].first == key) return r[ordinal].second;
+    auto found = positions.find(key);
+    if (found == positions.end()) return nullptr;
+    if (ordinal >= r.size()) r.resize(ordinal + 1);
+    r[ordinal] = {found->first, &found->second};
+    return &found->second;
+  }
 };
 
 unsigned stageBit(Stage s) {
@@ -338,17 +353,18 @@ void Loader::element(const std::string& key, std::size_t index, std::string_view
     name.handle = &m_elementHandle;
   }
   ctx.setObject(&elementName, &name);
-  for (const json::PackedMember& m : members) {
+  for (std::size_t i = 0; i < members.size(); ++i) {
+    const json::PackedMember& m = members[i];
     if (m.key == "class" || m.key == "handle") continue;
-    auto found = keys.positions.find(m.key);
-    if (found == keys.positions.end()) {
+    const std::vector<std::uint32_t>* found = keys.find(m.key, 0, i);
+    if (!found) {
       ctx.setKey(m.key);
       ctx.fail("unknown key for " + shownValue(m_name));
     }
     // The most derived class's binding names the key's handles, as it loads last.
-    const json::FieldBinding* field = keys.fields[found->second.back()];
+    const json::FieldBinding* field = keys.fields[found->back()];
     ctx.setBoundKey(field->key);
-    for (std::uint32_t p : found->second) e.stages |= stageBit(keys.fields[p]->stage);
+    for (std::uint32_t p : *found) e.stages |= stageBit(keys.fields[p]->stage);
     if (field->handles)
       for (OdDbHandle h : field->handles(json::unpackJson(m.value.data(), m.value.size()), ctx))
         reserve(m_given, *m_db, h, {section, static_cast<std::uint32_t>(index), &keys, e.handle, &field->key}, ctx);
@@ -424,11 +440,12 @@ void Loader::apply(Entry& e, Stage stage) {
   m_due.clear();
   m_rest.assign(1, 'o').append(sizeof(std::uint32_t), '\0');
   std::uint32_t kept = 0;
-  for (const json::PackedMember& m : m_members) {
-    auto found = e.keys->positions.find(m.key);
-    if (found == e.keys->positions.end()) continue;
+  for (std::size_t i = 0; i < m_members.size(); ++i) {
+    const json::PackedMember& m = m_members[i];
+    const std::vector<std::uint32_t>* found = e.keys->find(m.key, 1 + static_cast<std::size_t>(stage), i);
+    if (!found) continue;
     bool keep = false;
-    for (std::uint32_t p : found->second) {
+    for (std::uint32_t p : *found) {
       const Stage s = e.keys->fields[p]->stage;
       if (s == stage) m_due.emplace_back(p, &m);
       keep = keep || (later & stageBit(s));

@@ -6,6 +6,9 @@
 
 #include <simdjson.h>
 #include <unistd.h>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include <algorithm>
 #include <array>
@@ -405,6 +408,29 @@ enum : std::uint8_t { kPlain, kQuote, kEscape, kOpen, kClose, kNul };
 // Objects of up to this many members find a key given twice by a search, which beats hashing.
 constexpr size_t kSearchedFastMembers = 64;
 
+// Past the bytes the scan for a value's end passes over (all but " \\ { } [ ] and NUL), sixteen at a time where
+// the machine can.
+const char* skipPlain(const char* p, const char* end, const std::array<std::uint8_t, 256>& kinds) {
+#if defined(__SSE2__)
+  const __m128i quote = _mm_set1_epi8('"'), escape = _mm_set1_epi8('\\'), open = _mm_set1_epi8('{'),
+                close = _mm_set1_epi8('}'), nul = _mm_setzero_si128(), caseBit = _mm_set1_epi8(0x20);
+  while (end - p >= 16) {
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    // '[' and ']' are '{' and '}' without the one bit.
+    const __m128i folded = _mm_or_si128(b, caseBit);
+    const __m128i hit =
+        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(b, quote), _mm_cmpeq_epi8(b, escape)),
+                     _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(folded, open), _mm_cmpeq_epi8(folded, close)),
+                                  _mm_cmpeq_epi8(b, nul)));
+    const int mask = _mm_movemask_epi8(hit);
+    if (mask != 0) return p + __builtin_ctz(static_cast<unsigned>(mask));
+    p += 16;
+  }
+#endif
+  while (p != end && kinds[static_cast<unsigned char>(*p)] == 0) ++p;
+  return p;
+}
+
 // Appends to a text kept ahead of what it holds, so that each piece is a copy rather than a call.
 class PackWriter {
  public:
@@ -668,7 +694,7 @@ class FastReader {
     for (;;) {
       const char* p = m_data + m_pos + at;
       const char* end = m_data + m_len;
-      while (p != end && kinds[static_cast<unsigned char>(*p)] == 0) ++p;
+      p = skipPlain(p, end, kinds);
       at = static_cast<std::size_t>(p - (m_data + m_pos));
       if (p == end) {
         if (!fill()) throw Unsure();
