@@ -1,10 +1,13 @@
 // The drawing file: what loads, what saves, and how bad input is named.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <fstream>
 #include <set>
 
 #include "Db2dPolyline.h"
@@ -25,6 +28,7 @@
 #include "DbXrecord.h"
 #include "VnHost.h"
 #include "VnHostJson.h"
+#include "json/DrawingText.h"
 
 namespace {
 
@@ -746,6 +750,56 @@ TEST(DrawingJson, FilesAreWrittenAndReadBack) {
   EXPECT_EQ(vnhost::saveDrawingJson(vnhost::loadDrawingFile(path)), vnhost::saveDrawingJson(demo));
   EXPECT_THROW(vnhost::loadDrawingFile(dir.filePath("missing.json").toStdString()), BadInput);
   EXPECT_THROW(vnhost::saveDrawingFile(demo, dir.filePath("no/such/dir.json").toStdString()), BadInput);
+}
+
+// What a parse of a drawing file hands out, in order.
+struct Recorded : vnhost::json::DrawingSink {
+  std::vector<std::string> seen;
+  void member(const std::string& key, Json&& value) override { seen.push_back(key + " " + value.dump()); }
+  void element(const std::string& key, std::size_t index, std::string_view packed) override {
+    seen.push_back(key + "[" + std::to_string(index) + "] " + std::string(packed));
+  }
+};
+
+// The reader finds where each object ends sixteen bytes at a time and reads a file a megabyte at a time: escaped
+// quotes and backslashes at every place in those steps, and across the reads, keep their texts.
+TEST(DrawingJson, EscapesAtEveryPlaceKeepTheirTexts) {
+  std::string text = R"({"objects": [)";
+  std::vector<std::string> expected;
+  for (int i = 0; text.size() < (std::size_t(3) << 19); ++i) {
+    std::string shown(static_cast<std::size_t>(i % 37), 'x'), escaped = shown;
+    for (int k = 0; k <= i % 5; ++k) {
+      shown += "\"\\q";
+      escaped += R"(\"\\q)";
+    }
+    expected.push_back(shown);
+    text += std::string(i ? "," : "") + R"({"class": "OdDbLine", "hyperlink": ")" + escaped + "\"}";
+  }
+  text += "]}";
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const std::string path = dir.filePath("escapes.json").toStdString();
+  {
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+  }
+  // The fast reader takes the text itself rather than leaving it to the checked parse, and hands out the same.
+  Recorded checked, fast, fastFile;
+  vnhost::json::streamDrawingText(text, "escapes", checked);
+  EXPECT_TRUE(vnhost::json::streamDrawingTextFast(text, fast));
+  EXPECT_EQ(fast.seen, checked.seen);
+  const int fd = ::open(path.c_str(), O_RDONLY);
+  ASSERT_GE(fd, 0);
+  EXPECT_TRUE(vnhost::json::streamDrawingFileFast(fd, fastFile));
+  ::close(fd);
+  EXPECT_EQ(fastFile.seen, checked.seen);
+  for (const Drawing& d : {vnhost::loadDrawingJson(text), vnhost::loadDrawingFile(path)}) {
+    ASSERT_EQ(d.objects.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+      OdDbEntityPtr e = OdDbEntity::cast(d.objects[i].openObject().get());
+      ASSERT_EQ(e->hyperlink().toUtf8(), expected[i]) << i;
+    }
+  }
 }
 
 TEST(DrawingJson, DemoHasATurnedAndMovedWorkingPlane) {

@@ -408,27 +408,39 @@ enum : std::uint8_t { kPlain, kQuote, kEscape, kOpen, kClose, kNul };
 // Objects of up to this many members find a key given twice by a search, which beats hashing.
 constexpr size_t kSearchedFastMembers = 64;
 
-// Past the bytes the scan for a value's end passes over (all but " \\ { } [ ] and NUL), sixteen at a time where
-// the machine can.
-const char* skipPlain(const char* p, const char* end, const std::array<std::uint8_t, 256>& kinds) {
+// A bit for each of the sixteen bytes at p that the scan for a value's end stops at (" \\ { } [ ] and NUL).
+unsigned stopsIn16(const char* p, const std::array<std::uint8_t, 256>& kinds) {
 #if defined(__SSE2__)
-  const __m128i quote = _mm_set1_epi8('"'), escape = _mm_set1_epi8('\\'), open = _mm_set1_epi8('{'),
-                close = _mm_set1_epi8('}'), nul = _mm_setzero_si128(), caseBit = _mm_set1_epi8(0x20);
-  while (end - p >= 16) {
-    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    // '[' and ']' are '{' and '}' without the one bit.
-    const __m128i folded = _mm_or_si128(b, caseBit);
-    const __m128i hit =
-        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(b, quote), _mm_cmpeq_epi8(b, escape)),
-                     _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(folded, open), _mm_cmpeq_epi8(folded, close)),
-                                  _mm_cmpeq_epi8(b, nul)));
-    const int mask = _mm_movemask_epi8(hit);
-    if (mask != 0) return p + __builtin_ctz(static_cast<unsigned>(mask));
-    p += 16;
-  }
+  (void)kinds;
+  const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  // '[' and ']' are '{' and '}' without the one bit.
+  const __m128i folded = _mm_or_si128(b, _mm_set1_epi8(0x20));
+  const __m128i stops = _mm_or_si128(
+      _mm_or_si128(_mm_cmpeq_epi8(b, _mm_set1_epi8('"')), _mm_cmpeq_epi8(b, _mm_set1_epi8('\\'))),
+      _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(folded, _mm_set1_epi8('{')), _mm_cmpeq_epi8(folded, _mm_set1_epi8('}'))),
+                   _mm_cmpeq_epi8(b, _mm_setzero_si128())));
+  return static_cast<unsigned>(_mm_movemask_epi8(stops));
+#else
+  unsigned mask = 0;
+  for (unsigned i = 0; i < 16; ++i) mask |= unsigned(kinds[static_cast<unsigned char>(p[i])] != kPlain) << i;
+  return mask;
 #endif
-  while (p != end && kinds[static_cast<unsigned char>(*p)] == 0) ++p;
-  return p;
+}
+
+// A quote, bracket or NUL byte met by the scan: true when it closes the value the scan began with.
+bool closes(std::uint8_t kind, bool& inText, int& level) {
+  switch (kind) {
+    case kQuote:
+      inText = !inText;
+      return false;
+    case kOpen:
+      level += inText ? 0 : 1;
+      return false;
+    case kClose:
+      return !inText && --level == 0;
+    default:
+      throw Unsure();
+  }
 }
 
 // Appends to a text kept ahead of what it holds, so that each piece is a copy rather than a call.
@@ -692,34 +704,46 @@ class FastReader {
     int level = 0;
     bool inText = false;
     for (;;) {
-      const char* p = m_data + m_pos + at;
-      const char* end = m_data + m_len;
-      p = skipPlain(p, end, kinds);
-      at = static_cast<std::size_t>(p - (m_data + m_pos));
-      if (p == end) {
-        if (!fill()) throw Unsure();
-        continue;
-      }
-      switch (kinds[static_cast<unsigned char>(*p)]) {
-        case kQuote:
-          inText = !inText;
-          break;
-        case kEscape:
+      if (m_len - (m_pos + at) < 16) {
+        // The last bytes read so far, one at a time.
+        if (m_pos + at == m_len) {
+          if (!fill()) throw Unsure();
+          continue;
+        }
+        const std::uint8_t kind = kinds[static_cast<unsigned char>(m_data[m_pos + at])];
+        if (kind == kEscape) {
           if (!inText) throw Unsure();
           // The escaped character, read on when the piece ends here.
           if (m_pos + at + 1 == m_len && !fill()) throw Unsure();
-          ++at;
-          break;
-        case kOpen:
-          level += inText ? 0 : 1;
-          break;
-        case kClose:
-          if (!inText && --level == 0) return m_pos + at + 1;
-          break;
-        default:
-          throw Unsure();
+          at += 2;
+          continue;
+        }
+        if (kind != kPlain && closes(kind, inText, level)) return m_pos + at + 1;
+        ++at;
+        continue;
       }
-      ++at;
+      // Sixteen bytes at a time, stopping only where one matters.
+      const char* p = m_data + m_pos + at;
+      unsigned stops = stopsIn16(p, kinds);
+      std::size_t next = at + 16;
+      while (stops != 0) {
+        const auto i = static_cast<unsigned>(__builtin_ctz(stops));
+        stops &= stops - 1;
+        const std::uint8_t kind = kinds[static_cast<unsigned char>(p[i])];
+        if (kind == kEscape) {
+          if (!inText) throw Unsure();
+          if (i + 1 < 16) {
+            stops &= ~(1u << (i + 1));
+            continue;
+          }
+          // The escaped character begins the next sixteen: passed over, read on first if need be.
+          if (m_pos + next == m_len && !fill()) throw Unsure();
+          ++next;
+          break;
+        }
+        if (closes(kind, inText, level)) return m_pos + at + i + 1;
+      }
+      at = next;
     }
   }
 

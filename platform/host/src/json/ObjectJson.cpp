@@ -148,15 +148,29 @@ void loadExtensionDictionary(OdRxObject& o, const Json& j, LoadContext& ctx) {
   for (const auto& e : entries) dict->setAt(e.first, e.second);
 }
 
+// Every object's file lists these keys, most with nothing in them: a value that sets nothing is passed over
+// without a JSON value made of it.
+bool emptyObject(OdRxObject&, std::string_view packed, LoadContext&) {
+  PackedReader o;
+  return o.object(packed) && o.size() == 0;
+}
+bool nothing(OdRxObject&, std::string_view packed, LoadContext&) {
+  return packedNull(packed);
+}
+FieldBinding readPacked(FieldBinding f, bool (*read)(OdRxObject&, std::string_view, LoadContext&)) {
+  f.loadPacked = read;
+  return f;
+}
+
 const ClassRegistration kObject{{
     "OdDbObject",
     {
         boolean<OdDbObject>(
             "isErased", &OdDbObject::isErased, [](OdDbObject& o, bool on) { return o.erase(on); }, Stage::kLate),
         boolean<OdDbObject>("annotative", &OdDbObject::isAnnotative, &OdDbObject::setAnnotative),
-        FieldBinding{"xData", Stage::kFields, saveXData, loadXData},
-        FieldBinding{"extensionDictionary", Stage::kFields, saveExtensionDictionary, loadExtensionDictionary},
-        FieldBinding{"fields", Stage::kFields, saveFields, loadFields},
+        readPacked({"xData", Stage::kFields, saveXData, loadXData}, emptyObject),
+        readPacked({"extensionDictionary", Stage::kFields, saveExtensionDictionary, loadExtensionDictionary}, nothing),
+        readPacked({"fields", Stage::kFields, saveFields, loadFields}, emptyObject),
     },
     Section::kInherit,
     nullptr,
