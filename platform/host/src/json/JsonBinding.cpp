@@ -443,21 +443,40 @@ OdCmColor ColorCodec::load(const Json& j, LoadContext& ctx) const {
   return c;
 }
 
-// A colour or a transparency given as a word or an integer; an array of components goes the JSON way.
-template <class V>
-bool wordOrInteger(std::string_view p, V& out, bool (*fromJson)(const Json&, V&)) {
+// Colours and transparencies as files write them: the words as the saver spells them and the plain integers.
+// Any other spelling, and an array of components, goes the JSON way.
+bool ColorCodec::fromPacked(std::string_view p, OdCmColor& out, LoadContext&) const {
   std::string_view text;
   long long i = 0;
-  if (packedText(p, text)) return fromJson(Json(std::string(text)), out);
-  return packedInteger(p, INT32_MIN, INT32_MAX, i) && fromJson(Json(i), out);
-}
-
-bool ColorCodec::fromPacked(std::string_view p, OdCmColor& out, LoadContext&) const {
-  return wordOrInteger(p, out, &colorFromJson);
+  if (packedInteger(p, 0, 256, i)) {
+    out = OdCmColor::fromIndex(static_cast<int>(i));
+    return true;
+  }
+  if (!packedText(p, text)) return false;
+  if (text == "ByLayer")
+    out = OdCmColor(OdCmEntityColor::kByLayer);
+  else if (text == "ByBlock")
+    out = OdCmColor(OdCmEntityColor::kByBlock);
+  else
+    return false;
+  return true;
 }
 
 bool TransparencyCodec::fromPacked(std::string_view p, OdCmTransparency& out, LoadContext&) const {
-  return wordOrInteger(p, out, &transparencyFromJson);
+  std::string_view text;
+  long long i = 0;
+  if (packedInteger(p, 0, 255, i)) {
+    out = OdCmTransparency(static_cast<std::uint8_t>(i));
+    return true;
+  }
+  if (!packedText(p, text)) return false;
+  if (text == "ByLayer")
+    out = OdCmTransparency(OdCmTransparency::kByLayer);
+  else if (text == "ByBlock")
+    out = OdCmTransparency(OdCmTransparency::kByBlock);
+  else
+    return false;
+  return true;
 }
 
 OdCmTransparency TransparencyCodec::load(const Json& j, LoadContext& ctx) const {
