@@ -30,19 +30,31 @@ template <class Self, class Base, class Sdk>
 void VnPropertyPE<Self, Base, Sdk>::GetPropertyNamesDynamic(OdDbObject*, CVnPropertiesContainerImpl*) {}
 
 template <auto F>
-auto vnOncePerRequest(const OdDbObject* object) {
-  using V = decltype(F(object));
+const auto& vnOncePerRequest(const OdDbObject* object) {
   struct Kept {
     unsigned long long request = 0;
     const OdDbObject* object = nullptr;
-    V value{};
+    decltype(F(object)) value{};
   };
   static Kept kept;
   const bool readOnly = object && object->isReadEnabled() && !object->isWriteEnabled();
-  if (readOnly && kept.request != 0 && kept.request == vnRequest() && kept.object == object) return kept.value;
-  V value = F(object);
-  kept = readOnly ? Kept{vnRequest(), object, value} : Kept();
-  return value;
+  const unsigned long long request = vnRequest();
+  if (readOnly && kept.request != 0 && kept.request == request && kept.object == object) return kept.value;
+  // Asked again for a writable object: the answer is not kept for a later call.
+  kept.request = 0;
+  kept.value = F(object);
+  if (readOnly) {
+    kept.request = request;
+    kept.object = object;
+  }
+  return kept.value;
+}
+
+template <auto Key>
+const CVnString& vnKeptText(const OdString& text) {
+  static CVnString kept;
+  if (kept.str() != text.str()) kept = CVnString(text);
+  return kept;
 }
 
 template <class T, class F>
@@ -107,7 +119,7 @@ CVnVariant getComponent(OdDbObject* o, CVnPropertyDescription*, const CVnVariant
 }
 template <class T, auto Get>
 CVnVariant getString(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
-  return vnGet<T>(o, [](T* p) { return CVnVariant(CVnString(std::invoke(Get, p))); });
+  return vnGet<T>(o, [](T* p) { return CVnVariant(vnKeptText<Get>(std::invoke(Get, p))); });
 }
 template <class T, auto Set>
 int setString(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
