@@ -37,7 +37,8 @@ const auto& vnOncePerRequest(const OdDbObject* object) {
     decltype(F(object)) value{};
   };
   static Kept kept;
-  const bool readOnly = object && object->isReadEnabled() && !object->isWriteEnabled();
+  // Open for read and not for write; an object outside a database is always writable.
+  const bool readOnly = object && object->openMode() == OdDb::kForRead;
   const unsigned long long request = vnRequest();
   if (readOnly && kept.request != 0 && kept.request == request && kept.object == object) return kept.value;
   // Asked again for a writable object: the answer is not kept for a later call.
@@ -53,14 +54,17 @@ const auto& vnOncePerRequest(const OdDbObject* object) {
 template <auto Key>
 const CVnString& vnKeptText(const OdString& text) {
   static CVnString kept;
-  if (kept.str() != text.str()) kept = CVnString(text);
+  const std::wstring& s = text.str();
+  // Lengths first: an empty text compares without reading either string.
+  if (kept.length() != static_cast<int>(s.size()) || (!s.empty() && kept.str() != s)) kept = CVnString(text);
   return kept;
 }
 
 template <class T, class F>
 CVnVariant vnGet(OdDbObject* object, F read) {
   T* p = vnIsKindOf(object, T::desc()) ? static_cast<T*>(object) : nullptr;
-  if (!p || !p->isReadEnabled()) return CVnVariant();
+  // The open mode tells what isReadEnabled tells, without a call: every row of a palette asks.
+  if (!p || p->openMode() == OdDb::kNotOpen) return CVnVariant();
   return read(p);
 }
 
