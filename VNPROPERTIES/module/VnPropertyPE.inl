@@ -41,7 +41,7 @@ const auto& vnOncePerRequest(const OdDbObject* object) {
   const bool readOnly = object && object->openMode() == OdDb::kForRead;
   const unsigned long long request = vnRequest();
   if (readOnly && kept.request != 0 && kept.request == request && kept.object == object) return kept.value;
-  // Asked again for a writable object: the answer is not kept for a later call.
+  // Nothing is kept while F runs, and an object open for write keeps nothing at all.
   kept.request = 0;
   kept.value = F(object);
   if (readOnly) {
