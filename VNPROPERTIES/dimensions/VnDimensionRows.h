@@ -99,7 +99,17 @@ int setLeaderArrow(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, 
 // The one character whose code DIMDSEP holds.
 template <class T, auto Get>
 CVnVariant getSeparator(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
-  return vnGet<T>(o, [](T* p) { return CVnVariant(CVnString(std::wstring(1, static_cast<wchar_t>((p->*Get)())))); });
+  return vnGet<T>(o, [](T* p) {
+    // The text of the last code shown, made again only for another code.
+    static wchar_t code = 0;
+    static CVnString text;
+    const auto c = static_cast<wchar_t>((p->*Get)());
+    if (text.isEmpty() || c != code) {
+      code = c;
+      text = CVnString(std::wstring(1, c));
+    }
+    return CVnVariant(text);
+  });
 }
 template <class T, auto Get, VnPost K, bool Prefix>
 CVnVariant getPost(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {

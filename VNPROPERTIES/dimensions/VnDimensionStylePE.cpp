@@ -22,24 +22,27 @@ constexpr int kOtherArrow = 21;
 // with the same arrows, shows the same element again without making it.
 struct KeptElement {
   OdString text;
-  int index = -1;
   CVnVariant value;
 };
 
 template <auto Get>
 CVnVariant getArrow(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
   return vnGet<R>(o, [](R* r) {
+    // No block: the closed filled arrowhead.
+    static const CVnVariant closedFilled(CVnVariantCollectionElement(CVnVariant(CVnString()), CVnVariant(0)));
+    const OdDbObjectId id = (r->*Get)();
+    if (id.isNull()) return closedFilled;
     static KeptElement kept;
-    OdString name = OdDmUtil::arrowName((r->*Get)());
+    const OdString name = OdDmUtil::arrowName(id);
+    // The index follows from the name alone.
+    if (!kept.value.IsEmpty() && kept.text == name) return kept.value;
     int index = kOtherArrow;
     for (int i = 0; i < static_cast<int>(sizeof kArrowNames / sizeof kArrowNames[0]); ++i)
       if (name.iCompare(kArrowNames[i]) == 0) {
         index = i;
         break;
       }
-    if (kept.value.IsEmpty() || kept.index != index || kept.text != name)
-      kept = KeptElement{name, index,
-                         CVnVariant(CVnVariantCollectionElement(CVnVariant(CVnString(name)), CVnVariant(index)))};
+    kept = KeptElement{name, CVnVariant(CVnVariantCollectionElement(CVnVariant(CVnString(name)), CVnVariant(index)))};
     return kept.value;
   });
 }
@@ -48,13 +51,25 @@ template <bool (*F)(const R*)>
 CVnVariant getYes(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
   return vnGet<R>(o, [](R* r) { return CVnVariant(vnYesNoText(F(r))); });
 }
-// Alternate units below the primary ones: DIMPOST holds the line break "\\X". Two rows ask it.
-bool postBreaks(const OdDbObject* o) {
+// DIMPOST, read once per request for the three rows that show it or look into it. Alternate units go below the
+// primary ones when it holds the line break "\\X".
+struct Post {
+  CVnString text;
+  bool breaks = false;
+};
+Post readPost(const OdDbObject* o) {
   const R* r = vnAs<R>(o);
-  return r && r->dimpost().find(L"\\X") >= 0;
+  if (!r) return Post();
+  Post post{vnKeptText<&R::dimpost>(r->dimpost())};
+  const std::wstring& t = post.text.str();
+  for (size_t i = 1; i < t.size() && !post.breaks; ++i) post.breaks = t[i - 1] == L'\\' && t[i] == L'X';
+  return post;
+}
+CVnVariant getPost(const R* r) {
+  return CVnVariant(vnOncePerRequest<readPost>(r).text);
 }
 bool belowPrimary(const R* r) {
-  return vnOncePerRequest<postBreaks>(r);
+  return vnOncePerRequest<readPost>(r).breaks;
 }
 bool afterPrimary(const R* r) {
   return !belowPrimary(r);
@@ -191,7 +206,7 @@ const VnRow kRows[] = {
     row("LinearDimensionsFractionalDisplay", vnframe::getInt<R, &R::dimfrac>, kI),
     row("LinearDimensionsDecimalSeparator", vndim::getSeparator<R, &R::dimdsep>, kS),
     row("LinearDimensionsRoundToTheNearest", vnframe::getDouble<R, &R::dimrnd, VnDouble::kDistance>, kD),
-    row("Linear Dimensions Prefix", vnframe::getString<R, &R::dimpost>, kS),
+    row("Linear Dimensions Prefix", vnframe::getComputed<R, getPost>, kS),
     row("LinearDimensionsScaleFactor", vnframe::getDouble<R, &R::dimlfac, VnDouble::kDistance>, kD),
     row("LinearDimensionsFollowSheet", getYes<lfacNegative>, kS),
     row("Linear Dimensions Hide leading zeros", vnframe::getInt<R, &R::dimzin>, kI),

@@ -152,8 +152,6 @@ class LanguageWatch : public QObject {
  public:
   TranslationCache translations;
   RecentTranslations recentTranslations;
-  // "Yes" and "No" of the yes/no rows, translated when first asked.
-  CVnString yesNo[2];
   ChoiceCache choices;
   std::unordered_map<const wchar_t*, IconPaths> icons;
   // Dynamic rows described once: each request copies the description.
@@ -163,7 +161,7 @@ class LanguageWatch : public QObject {
     keptTables.clear();
     recentTranslations.clear();
     translations.clear();
-    yesNo[0] = yesNo[1] = CVnString();
+    vnframe::g_yesNo[0] = vnframe::g_yesNo[1] = CVnString();
     choices.clear();
     icons.clear();
     dynamicRows.clear();
@@ -188,6 +186,7 @@ void vnStopTranslationCache() {
   if (QCoreApplication* app = QCoreApplication::instance()) app->removeEventFilter(g_watch);
   delete g_watch;
   g_watch = nullptr;
+  vnframe::g_yesNo[0] = vnframe::g_yesNo[1] = CVnString();
 }
 
 const CVnString& vnTr(const char* context, const char* key) {
@@ -593,10 +592,12 @@ CVnVariant vnYesNoList(bool yes) {
   return vnChoiceList(kVnYesNo, yes ? 1 : 0);
 }
 
-CVnString vnYesNoText(bool yes) {
-  if (!g_watch) return vnTr("property_values", yes ? "Yes" : "No");
-  CVnString& text = g_watch->yesNo[yes ? 1 : 0];
-  if (text.isEmpty()) text = vnTr("property_values", yes ? "Yes" : "No");
+CVnString vnframe::g_yesNo[2];
+
+const CVnString& vnframe::translatedYesNo(bool yes) {
+  const CVnString& text = vnTr("property_values", yes ? "Yes" : "No");
+  // Before the module starts nothing clears them at a change of language.
+  if (g_watch) g_yesNo[yes ? 1 : 0] = text;
   return text;
 }
 

@@ -154,9 +154,13 @@ const T* vnAs(const OdDbObject* object) {
 }
 // What F answers for the object, asked once per request: the request's later calls for the same object take the
 // answer while the object is open for read only, which nothing can have changed. Another object, an object open
-// for write, or a new request asks F again.
+// for write, or a new request asks F again. The answer stays valid until the next call.
 template <auto F>
-auto vnOncePerRequest(const OdDbObject* object);
+const auto& vnOncePerRequest(const OdDbObject* object);
+// The text as a display string, shared with the last one made for the same key while the text is the same: a row
+// shows an unchanged text again without copying it.
+template <auto Key>
+const CVnString& vnKeptText(const OdString& text);
 // The description of the class's static row with these keys, when the container holds it; or null.
 CVnPropertyDescriptionImpl* vnStaticRow(CVnPropertiesContainer* container, const VnDescriptionArray& names,
                                         const VnRowTable& table, const char* nameKey, const char* categoryKey);
@@ -265,8 +269,17 @@ extern const VnChoiceList kVnYesNo;
 // The record extensions' Yes/No list: the same entries, not translated.
 extern const VnChoiceList kVnPlainYesNo;
 CVnVariant vnYesNoList(bool yes);
-// "Yes" or "No" as a read-only row or a listing shows a flag, in context "property_values".
-CVnString vnYesNoText(bool yes);
+namespace vnframe {
+// "Yes" and "No" once translated; empty before the module starts and after a change of language.
+extern CVnString g_yesNo[2];
+const CVnString& translatedYesNo(bool yes);
+}  // namespace vnframe
+// "Yes" or "No" as a read-only row or a listing shows a flag, in context "property_values"; valid until the
+// language changes. Inline: many rows of a palette ask it.
+inline const CVnString& vnYesNoText(bool yes) {
+  const CVnString& kept = vnframe::g_yesNo[yes ? 1 : 0];
+  return kept.isEmpty() ? vnframe::translatedYesNo(yes) : kept;
+}
 // A two-state row's setter: tag 1 writes true, tag 0 false, any other tag is refused.
 template <class T, class Set>
 int vnSetYesNo(OdDbObject* object, const CVnVariant& value, Set write);

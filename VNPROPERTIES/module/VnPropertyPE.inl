@@ -30,25 +30,41 @@ template <class Self, class Base, class Sdk>
 void VnPropertyPE<Self, Base, Sdk>::GetPropertyNamesDynamic(OdDbObject*, CVnPropertiesContainerImpl*) {}
 
 template <auto F>
-auto vnOncePerRequest(const OdDbObject* object) {
-  using V = decltype(F(object));
+const auto& vnOncePerRequest(const OdDbObject* object) {
   struct Kept {
     unsigned long long request = 0;
     const OdDbObject* object = nullptr;
-    V value{};
+    decltype(F(object)) value{};
   };
   static Kept kept;
-  const bool readOnly = object && object->isReadEnabled() && !object->isWriteEnabled();
-  if (readOnly && kept.request != 0 && kept.request == vnRequest() && kept.object == object) return kept.value;
-  V value = F(object);
-  kept = readOnly ? Kept{vnRequest(), object, value} : Kept();
-  return value;
+  // Open for read and not for write; an object outside a database is always writable.
+  const bool readOnly = object && object->openMode() == OdDb::kForRead;
+  const unsigned long long request = vnRequest();
+  if (readOnly && kept.request != 0 && kept.request == request && kept.object == object) return kept.value;
+  // Nothing is kept while F runs, and an object open for write keeps nothing at all.
+  kept.request = 0;
+  kept.value = F(object);
+  if (readOnly) {
+    kept.request = request;
+    kept.object = object;
+  }
+  return kept.value;
+}
+
+template <auto Key>
+const CVnString& vnKeptText(const OdString& text) {
+  static CVnString kept;
+  const std::wstring& s = text.str();
+  // Lengths first: an empty text compares without reading either string.
+  if (kept.length() != static_cast<int>(s.size()) || (!s.empty() && kept.str() != s)) kept = CVnString(text);
+  return kept;
 }
 
 template <class T, class F>
 CVnVariant vnGet(OdDbObject* object, F read) {
   T* p = vnIsKindOf(object, T::desc()) ? static_cast<T*>(object) : nullptr;
-  if (!p || !p->isReadEnabled()) return CVnVariant();
+  // The open mode tells what isReadEnabled tells, without a call: every row of a palette asks.
+  if (!p || p->openMode() == OdDb::kNotOpen) return CVnVariant();
   return read(p);
 }
 
@@ -107,7 +123,7 @@ CVnVariant getComponent(OdDbObject* o, CVnPropertyDescription*, const CVnVariant
 }
 template <class T, auto Get>
 CVnVariant getString(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
-  return vnGet<T>(o, [](T* p) { return CVnVariant(CVnString(std::invoke(Get, p))); });
+  return vnGet<T>(o, [](T* p) { return CVnVariant(vnKeptText<Get>(std::invoke(Get, p))); });
 }
 template <class T, auto Set>
 int setString(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {

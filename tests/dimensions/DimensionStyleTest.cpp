@@ -4,6 +4,7 @@
 
 #include "DbLinetypeTable.h"
 #include "DimensionFixture.h"
+#include "VnTestCatalogue.h"
 
 namespace {
 using namespace vndimtest;
@@ -217,6 +218,110 @@ TEST_F(DimensionStyle, ToleranceMethodAlignmentAndFill) {
   styleEdit([](OdDbDimStyleTableRecord* r) { r->setDimpost(L"\\x"); });
   EXPECT_EQ(value("Dual Dimensions Below primary units"), CVnVariant(L"No"));
   EXPECT_EQ(value("Dual Dimensions After primary units"), CVnVariant(L"Yes"));
+}
+
+// Rows keep the last text and element they showed: each palette still shows what the record holds now, for one
+// record changed between palettes and for two records read in turn.
+TEST_F(DimensionStyle, KeptValuesFollowTheRecords) {
+  const OdDbObjectId other = addStyle(L"Other");
+  OdDbObjectId dot = addBlock(L"_DOT");
+  const char* const shown[] = {"Linear Dimensions Prefix",
+                               "Dual Dimensions Below primary units",
+                               "Dual Dimensions After primary units",
+                               "Dual Dimensions Prefix",
+                               "DimensionStyleName",
+                               "LinearDimensionsDecimalSeparator",
+                               "Start arrow"};
+  auto palette = [&](const OdDbObjectId& style) {
+    OdDbObjectPtr o = style.openObject();
+    Rows rows = requestRows(o.get());
+    std::vector<CVnVariant> values;
+    for (const char* row : shown) values.push_back(get(o.get(), rows.find(CVnString(QString::fromUtf8(row)))));
+    return values;
+  };
+  auto arrow = [](const wchar_t* name, int index) {
+    return CVnVariant(CVnVariantCollectionElement(CVnVariant(name), CVnVariant(index)));
+  };
+  struct Step {
+    const char* what;
+    OdDbObjectId style;
+    std::function<void()> change;
+    std::vector<CVnVariant> expected;
+  } const steps[] = {
+      {"first",
+       id,
+       [&] {
+         styleEdit([&](OdDbDimStyleTableRecord* r) {
+           r->setDimpost(L"<>\\X[]");
+           r->setDimapost(L"[] in");
+           r->setDimdsep(L',');
+         });
+       },
+       {CVnVariant(L"<>\\X[]"), CVnVariant(L"Yes"), CVnVariant(L"No"), CVnVariant(L"[] in"), CVnVariant(L"Shop"),
+        CVnVariant(L","), arrow(L"", 0)}},
+      {"the other record, all defaults",
+       other,
+       [] {},
+       {CVnVariant(L""), CVnVariant(L"No"), CVnVariant(L"Yes"), CVnVariant(L""), CVnVariant(L"Other"), CVnVariant(L"."),
+        arrow(L"", 0)}},
+      {"texts changed between palettes",
+       id,
+       [&] {
+         styleEdit([&](OdDbDimStyleTableRecord* r) {
+           r->setDimpost(L"<> mm");
+           r->setDimapost(L"");
+           r->setDimdsep(L'.');
+           r->setName(L"Shop 2");
+           r->setDimblk1(dot);
+         });
+       },
+       {CVnVariant(L"<> mm"), CVnVariant(L"No"), CVnVariant(L"Yes"), CVnVariant(L""), CVnVariant(L"Shop 2"),
+        CVnVariant(L"."), arrow(L"DOT", 3)}},
+      {"arrow back to none",
+       id,
+       [&] { styleEdit([](OdDbDimStyleTableRecord* r) { r->setDimblk1(OdDbObjectId()); }); },
+       {CVnVariant(L"<> mm"), CVnVariant(L"No"), CVnVariant(L"Yes"), CVnVariant(L""), CVnVariant(L"Shop 2"),
+        CVnVariant(L"."), arrow(L"", 0)}},
+  };
+  for (const Step& st : steps) {
+    st.change();
+    const std::vector<CVnVariant> values = palette(st.style);
+    for (size_t i = 0; i < values.size(); ++i) EXPECT_EQ(values[i], st.expected[i]) << st.what << ": " << shown[i];
+  }
+}
+
+// DIMPOST is read once per request only while the record is open for read only: open for write, each read sees the
+// last change.
+TEST_F(DimensionStyle, PostReadAgainWhileOpenForWrite) {
+  OdDbDimStyleTableRecordPtr r = OdDbDimStyleTableRecord::cast(id.openObject(OdDb::kForWrite).get());
+  Rows rows = requestRows(r.get());
+  const std::pair<const wchar_t*, const wchar_t*> posts[] = {{L"<>\\Xmm", L"Yes"}, {L"<> mm", L"No"}, {L"\\X", L"Yes"}};
+  for (const auto& [post, below] : posts) {
+    r->setDimpost(post);
+    EXPECT_EQ(get(r.get(), rows.find(CVnString(L"Dual Dimensions Below primary units"))), CVnVariant(below)) << post;
+    EXPECT_EQ(get(r.get(), rows.find(CVnString(L"Linear Dimensions Prefix"))), CVnVariant(post));
+  }
+}
+
+// The yes/no texts are kept until the language changes: the test catalogue and the plain one in one process.
+TEST_F(DimensionStyle, YesNoTextsFollowTheLanguage) {
+  styleEdit([](OdDbDimStyleTableRecord* r) {
+    r->setDimalt(true);
+    r->setDimtix(false);
+  });
+  auto texts = [&] {
+    return std::make_pair(value("Show dual dimensions").GetString(),
+                          value("FitDimensionsGeometryKeepTextBetweenExtensionLines").GetString());
+  };
+  EXPECT_EQ(texts(), std::make_pair(CVnString(L"Yes"), CVnString(L"No")));
+  {
+    VnTestCatalogue catalogue;
+    QCoreApplication::installTranslator(&catalogue);
+    const auto translated = texts();
+    QCoreApplication::removeTranslator(&catalogue);
+    EXPECT_EQ(translated, std::make_pair(CVnString(L"<property_values|Yes>"), CVnString(L"<property_values|No>")));
+  }
+  EXPECT_EQ(texts(), std::make_pair(CVnString(L"Yes"), CVnString(L"No")));
 }
 
 }  // namespace
