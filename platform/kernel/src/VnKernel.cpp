@@ -39,7 +39,7 @@ const T& sharedOrEmpty(const std::shared_ptr<const T>& p) {
 }
 }  // namespace
 
-bool CVnVariant::operator==(const CVnVariant& o) const {
+bool CVnVariant::equals(const CVnVariant& o) const {
   if (m_type != o.m_type) return false;
   switch (m_type) {
     case kUnspecified:
