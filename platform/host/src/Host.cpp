@@ -67,6 +67,10 @@ class Extension {
   Extension& operator=(const Extension&) = delete;
   Extension& operator=(Extension&&) = delete;
   CVnPropertyPEImpl* get() const { return m_override ? m_override : m_attached; }
+  void releaseOverride() {
+    if (m_override) m_override->release();
+    m_override = nullptr;
+  }
 
  private:
   CVnPropertyPEImpl* m_attached = nullptr;
@@ -76,14 +80,20 @@ class Extension {
 using ContainerPtr = std::unique_ptr<CVnPropertiesContainer>;
 
 // The rows of the object: GetPropertyNames only, since the extensions add their dynamic rows themselves.
-ContainerPtr propertyNames(CVnPropertyPEImpl* pe, OdDbObject* object, const OdRxClass* requested, SdkErrorInfo& err) {
+// objectClass: the object's class, found already.
+ContainerPtr propertyNames(CVnPropertyPEImpl* pe, OdDbObject* object, const OdRxClass* objectClass,
+                           const OdRxClass* requested, SdkErrorInfo& err) {
   CVnPropertiesContainer* c = nullptr;
   try {
-    pe->GetPropertyNames(object, c, object->isA(), requested, false);
+    pe->GetPropertyNames(object, c, objectClass, requested, false);
   } catch (const OdError& e) {
     recordError(err, e);
   }
   return ContainerPtr(c);
+}
+
+ContainerPtr propertyNames(CVnPropertyPEImpl* pe, OdDbObject* object, const OdRxClass* requested, SdkErrorInfo& err) {
+  return propertyNames(pe, object, object->isA(), requested, err);
 }
 
 // What the row shows whatever the object: everything but the value and the read-only state.
@@ -188,17 +198,20 @@ struct Selection {
   using Attached = std::vector<std::pair<const OdRxClass*, CVnPropertyPEImpl*>>;
   struct Item {
     Item(const OdDbObjectId& i, OdDb::OpenMode mode, Attached& attached)
-        : id(i), object(openOrFail(i, mode)), ext(object.get(), attachedTo(object.get(), attached), err) {}
+        : id(i),
+          object(openOrFail(i, mode)),
+          cls(object->isA()),
+          ext(object.get(), attachedTo(cls, object.get(), attached), err) {}
     OdDbObjectId id;
     OdDbObjectPtr object;
+    const OdRxClass* cls;
     SdkErrorInfo err;
     Extension ext;
   };
   std::vector<Item> items;
   const OdRxClass* requested = nullptr;
 
-  static CVnPropertyPEImpl* attachedTo(const OdDbObject* object, Attached& attached) {
-    const OdRxClass* cls = object->isA();
+  static CVnPropertyPEImpl* attachedTo(const OdRxClass* cls, const OdDbObject* object, Attached& attached) {
     for (const auto& [c, pe] : attached)
       if (c == cls) return pe;
     attached.emplace_back(cls, Host::extensionOf(object));
@@ -212,10 +225,14 @@ struct Selection {
     // One object is asked for every level.
     if (items.size() < 2) return;
     std::vector<const OdRxClass*> classes;
+    // Objects of one class in a row mostly share their extension.
+    const CVnPropertyPEImpl* last = nullptr;
     for (const Item& it : items) {
       CVnPropertyPEImpl* pe = it.ext.get();
-      const OdRxClass* c = pe ? pe->isA() : nullptr;
-      if (pe && std::find(classes.begin(), classes.end(), c) == classes.end()) classes.push_back(c);
+      if (!pe || pe == last) continue;
+      last = pe;
+      const OdRxClass* c = pe->isA();
+      if (std::find(classes.begin(), classes.end(), c) == classes.end()) classes.push_back(c);
     }
     requested = commonExtensionClass(classes);
   }
@@ -403,7 +420,7 @@ SelectionPalette Host::selectionPalette(const OdDbObjectIdArray& ids, const CVnV
     OdDbObject* object = it.object.get();
     if (!out.sdkError.raised && it.err.raised) out.sdkError = it.err;
     CVnPropertyPEImpl* pe = it.ext.get();
-    ContainerPtr c = pe ? propertyNames(pe, object, sel.requested, out.sdkError) : nullptr;
+    ContainerPtr c = pe ? propertyNames(pe, object, it.cls, sel.requested, out.sdkError) : nullptr;
     const int count = c ? c->GetCount() : 0;
     if (!started) {
       started = true;
@@ -417,7 +434,9 @@ SelectionPalette Host::selectionPalette(const OdDbObjectIdArray& ids, const CVnV
         rows.push_back(makeRow(object, d, extra, out.sdkError));
         descs.push_back(d);
         getters.push_back(d->GetGetMethod());
-        tests.push_back(d->GetIsReadOnlyMethod());
+        // The framework's test that answers false for every object need not be asked again.
+        VnIsReadOnlyMethod test = d->GetIsReadOnlyMethod();
+        tests.push_back(test == &CVnPropertyPEImpl::IsReadOnlyFalse ? nullptr : test);
       }
       shown.assign(rows.size(), 1);
       left = rows.size();
@@ -428,6 +447,17 @@ SelectionPalette Host::selectionPalette(const OdDbObjectIdArray& ids, const CVnV
     }
     // Nothing is shown any more, whatever the other objects have.
     if (left == 0) break;
+    // A later object is let go of as soon as it is read, while its memory is at hand; the first one's rows are
+    // kept to the end.
+    struct Done {
+      Selection::Item& item;
+      ContainerPtr& rows;
+      ~Done() {
+        rows.reset();
+        item.ext.releaseOverride();
+        item.object = nullptr;
+      }
+    } done{it, c};
     auto readInto = [&](size_t r, CVnPropertyDescription* d) {
       PaletteRow& row = rows[r];
       const bool known = descs[r] == d;
