@@ -451,9 +451,9 @@ SelectionPalette Host::selectionPalette(const OdDbObjectIdArray& ids, const CVnV
     // kept to the end.
     struct Done {
       Selection::Item& item;
-      ContainerPtr& rows;
+      ContainerPtr& container;
       ~Done() {
-        rows.reset();
+        container.reset();
         item.ext.releaseOverride();
         item.object = nullptr;
       }

@@ -87,7 +87,7 @@ class VN_KERNEL_API CVnVariant {
   bool operator!=(const CVnVariant& o) const { return !(*this == o); }
 
  private:
-  // The comparison of every type, operator=='s for the types it does not compare itself.
+  // operator=='s comparison of two values of one of the other kinds.
   bool equals(const CVnVariant& o) const;
 
   Type m_type = kUnspecified;
