@@ -1499,16 +1499,17 @@ void countInstructions(const std::vector<std::string>& classes, int count) {
     CALLGRIND_DUMP_STATS_AT(name.c_str());
   };
   for (const auto& cls : classes) {
-    OdDbObjectPtr o = sampleOf(cls);
-    CVnPropertyPEImpl* pe = vnhost::Host::extensionOf(o.get());
-    CellEdit edit(cls, o.get());
-    counted("palette/" + cls, [&] { palette(pe, o.get()); });
-    if (kBaselines.count(cls)) counted("baseline/" + cls, [&] { kBaselines.at(cls)(o.get()); });
-    KeyReader keys(o.get());
-    counted("keys/" + cls, [&] { keys.read(o.get()); });
-  }
-  // The host's palette of a selection of copies of an entity, after the others: its drawing replaces the sample's.
-  for (const auto& cls : classes) {
+    {
+      OdDbObjectPtr o = sampleOf(cls);
+      CVnPropertyPEImpl* pe = vnhost::Host::extensionOf(o.get());
+      CellEdit edit(cls, o.get());
+      counted("palette/" + cls, [&] { palette(pe, o.get()); });
+      if (kBaselines.count(cls)) counted("baseline/" + cls, [&] { kBaselines.at(cls)(o.get()); });
+      KeyReader keys(o.get());
+      counted("keys/" + cls, [&] { keys.read(o.get()); });
+    }
+    // The host's palette of a selection of copies of an entity, right after the class's palette, so that both are
+    // counted in much the same state of the heap; its drawing replaces the sample's.
     if (!std::count(g_servedEntities.begin(), g_servedEntities.end(), cls)) continue;
     Selection& s = selectionOf({cls}, kCountedSelection);
     g_host->setDrawing(&s.drawing);
