@@ -116,8 +116,8 @@ class OdDbDimStyledEntity : public Base {
 
 #define OD_DB_DIMVAR_STYLED_ACCESSORS(s, K, T, D)                                                       \
   T dim##s() const {                                                                                    \
-    const OdDbDimVarValue& o = m_dimStyle.overrideOf(OdDb::kDimVar_##s);                                \
-    return o.isEmpty() ? m_dimStyle.styleValues().dim##s : static_cast<T>(o.get##K());                  \
+    if (!m_dimStyle.has(OdDb::kDimVar_##s)) return m_dimStyle.styleValues().dim##s;                     \
+    return static_cast<T>(m_dimStyle.overrideOf(OdDb::kDimVar_##s).get##K());                           \
   }                                                                                                     \
   void setDim##s(T v) {                                                                                 \
     this->assertWriteEnabled();                                                                         \
