@@ -1486,6 +1486,9 @@ class Summary : public benchmark::ConsoleReporter {
   std::map<std::string, double> m_nsPerObject;
 };
 
+// The copies in a counted selection: the dump counts them all, scripts/bench-instructions.sh gives it per object.
+constexpr int kCountedSelection = 100;
+
 // Runs of a fixed count per class, each counted by callgrind from its zeroing to its dump, named
 // "<run>/<class>". The first call of each run is outside the count: it fills the caches a palette keeps.
 void countInstructions(const std::vector<std::string>& classes, int count) {
@@ -1496,13 +1499,22 @@ void countInstructions(const std::vector<std::string>& classes, int count) {
     CALLGRIND_DUMP_STATS_AT(name.c_str());
   };
   for (const auto& cls : classes) {
-    OdDbObjectPtr o = sampleOf(cls);
-    CVnPropertyPEImpl* pe = vnhost::Host::extensionOf(o.get());
-    CellEdit edit(cls, o.get());
-    counted("palette/" + cls, [&] { palette(pe, o.get()); });
-    if (kBaselines.count(cls)) counted("baseline/" + cls, [&] { kBaselines.at(cls)(o.get()); });
-    KeyReader keys(o.get());
-    counted("keys/" + cls, [&] { keys.read(o.get()); });
+    {
+      OdDbObjectPtr o = sampleOf(cls);
+      CVnPropertyPEImpl* pe = vnhost::Host::extensionOf(o.get());
+      CellEdit edit(cls, o.get());
+      counted("palette/" + cls, [&] { palette(pe, o.get()); });
+      if (kBaselines.count(cls)) counted("baseline/" + cls, [&] { kBaselines.at(cls)(o.get()); });
+      KeyReader keys(o.get());
+      counted("keys/" + cls, [&] { keys.read(o.get()); });
+    }
+    // The host's palette of a selection of copies of an entity, right after the class's palette, so that both are
+    // counted in much the same state of the heap; its drawing replaces the sample's.
+    if (!std::count(g_servedEntities.begin(), g_servedEntities.end(), cls)) continue;
+    Selection& s = selectionOf({cls}, kCountedSelection);
+    g_host->setDrawing(&s.drawing);
+    counted("selection/" + cls, [&] { benchmark::DoNotOptimize(g_host->selectionPalette(s.ids).rows.size()); });
+    g_host->setDrawing(nullptr);
   }
 }
 

@@ -150,6 +150,11 @@ TEST_F(HostTest, ASelectionsPaletteShowsTheCommonRowsOnce) {
        lineRows,
        {"General/Layer", "General/Hyperlink", "Geometry/Thickness", "Geometry/Length", "Misc/Thickness", "Misc/Weight",
         "MATCHPROP/MATCHPROP_Line"}},
+      // The later object's static rows come after its dynamic one, not at the first object's places.
+      {{"2A", "2D", "2A"},
+       lineRows,
+       {"General/Layer", "General/Hyperlink", "Geometry/Thickness", "Geometry/Length", "Misc/Thickness", "Misc/Weight",
+        "MATCHPROP/MATCHPROP_Line"}},
       {{"2A", "2B", "2C"}, kEntityRows, {"General/Color", "General/Layer", "General/Hyperlink"}},
   };
   for (const Case& c : cases) {
@@ -179,7 +184,9 @@ TEST_F(HostTest, ASelectionsPaletteShowsTheCommonRowsOnce) {
       EXPECT_EQ(r.icon, mine->icon) << r.name.toUtf8();
     }
   }
-  EXPECT_EQ(id("2A").objectUnopened()->openMode(), OdDb::kNotOpen);
+  // Every object of a selection is closed again once its palette is made.
+  for (const char* h : {"2A", "2B", "2C", "2D", "2F"})
+    EXPECT_EQ(id(h).objectUnopened()->openMode(), OdDb::kNotOpen) << h;
 }
 
 // Each object's list is compared whole: one element more, or one renamed, in the first object's list or a later

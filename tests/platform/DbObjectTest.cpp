@@ -201,6 +201,31 @@ TEST_F(DbObjectTest, WriteCountsTellWhichObjectWasWritten) {
   EXPECT_EQ(db->writeCount(OdDbObjectId()), 0u);
 }
 
+// Thousands of objects: every id stays valid and names its own object, in the order added.
+TEST_F(DbObjectTest, ManyObjectsKeepTheirIdsInTheOrderAdded) {
+  const size_t before = db->numObjects();
+  std::vector<std::pair<OdDbObjectId, OdDbObject*>> added;
+  for (int i = 0; i < 2000; ++i) {
+    OdDbLinePtr line = OdDbLine::createObject();
+    added.emplace_back(vntest::addEntity(db.get(), line.get()), line.get());
+  }
+  ASSERT_EQ(db->numObjects(), before + added.size());
+  const OdDbObjectIdArray all = db->allObjectIds();
+  ASSERT_EQ(all.size(), db->numObjects());
+  for (size_t i = 0; i < added.size(); ++i) {
+    const OdDbObjectId& id = added[i].first;
+    EXPECT_EQ(id.objectUnopened(), added[i].second);
+    EXPECT_EQ(db->objectIdAt(before + i), id);
+    EXPECT_EQ(all[static_cast<unsigned>(before + i)], id);
+    EXPECT_EQ(db->getOdDbObjectId(id.getHandle()), id);
+    EXPECT_FALSE(id.isErased());
+  }
+  added[1500].first.openObject(OdDb::kForWrite)->erase();
+  EXPECT_TRUE(added[1500].first.isErased());
+  EXPECT_FALSE(added[1499].first.isErased());
+  EXPECT_FALSE(added[1501].first.isErased());
+}
+
 TEST_F(DbObjectTest, HandlesPrintAsUpperCaseHexWithoutLeadingZeros) {
   struct Case {
     std::uint64_t value;

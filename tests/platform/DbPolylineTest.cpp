@@ -4,6 +4,7 @@
 
 #include "Db2dPolyline.h"
 #include "DbDatabase.h"
+#include "DbPolyFaceMesh.h"
 #include "DbPolyline.h"
 #include "PlatformTestUtil.h"
 #include "VnTestSupport.h"
@@ -197,6 +198,20 @@ TEST_F(Db2dPolylineTest, TheIteratorPassesOverErasedVerticesWhenStartingAndStepp
   EXPECT_TRUE(pline->vertexIterator()->done());
 }
 
+// The iterator walks the polyline's own list: it sees a vertex appended while it walks, keeps working once the
+// polyline's opener has let go, and closes the polyline when it goes itself.
+TEST_F(Db2dPolylineTest, TheIteratorWalksThePolylinesOwnList) {
+  OdDbObjectIteratorPtr it = pline->vertexIterator();
+  it->step();
+  auto added = OdDb2dVertex::createObject();
+  vertices.push_back(pline->appendVertex(added.get()));
+  added.release();
+  pline.release();
+  EXPECT_EQ(walk(it.get()), (std::vector<OdDbObjectId>(vertices.begin() + 1, vertices.end())));
+  it.release();
+  EXPECT_EQ(plineId.objectUnopened()->openMode(), OdDb::kNotOpen);
+}
+
 TEST_F(Db2dPolylineTest, TheIteratorOpensEachVertexInTheModeAskedFor) {
   OdDbObjectIteratorPtr it = pline->vertexIterator();
   {
@@ -219,6 +234,52 @@ TEST_F(Db2dPolylineTest, TypesOutsideTheirRangesAreRefused) {
   EXPECT_EQ(pline->polyType(), OdDb::k2dCubicSplinePoly);
   OdDb2dVertexPtr v = OdDb2dVertex::cast(vertices[0].openObject(OdDb::kForWrite).get());
   EXPECT_EQ(errorCodeOf([&] { v->setVertexType(static_cast<OdDb::Vertex2dType>(4)); }), eInvalidInput);
+}
+
+}  // namespace
+
+namespace {
+
+// A polyface mesh counts its vertex and face records, erased ones passed over, whatever order they were appended in.
+TEST(DbPolyFaceMesh, CountsItsVertexAndFaceRecordsThatAreNotErased) {
+  OdDbDatabasePtr db = vntest::newDrawing();
+  auto mesh = OdDbPolyFaceMesh::createObject();
+  vntest::addEntity(db.get(), mesh.get());
+  std::vector<OdDbObjectId> vertices, faces;
+  auto vertex = [&] {
+    auto v = OdDbPolyFaceMeshVertex::createObject();
+    vertices.push_back(mesh->appendVertex(v.get()));
+  };
+  auto face = [&] {
+    auto f = OdDbFaceRecord::createObject();
+    faces.push_back(mesh->appendFaceRecord(f.get()));
+  };
+  vertex();
+  vertex();
+  face();
+  vertex();
+  face();
+  EXPECT_EQ(mesh->numVertices(), 3);
+  EXPECT_EQ(mesh->numFaces(), 2);
+  // Vertex records come first, each kind in the order appended.
+  OdDbObjectIdArray order;
+  for (const OdDbObjectId& id : vertices) order.append(id);
+  for (const OdDbObjectId& id : faces) order.append(id);
+  EXPECT_EQ(mesh->vertexIds(), order);
+
+  const struct {
+    OdDbObjectId id;
+    bool erased;
+    short vertices, faces;
+  } steps[] = {
+      {vertices[1], true, 2, 2},  {faces[0], true, 2, 1},  {vertices[0], true, 1, 1},
+      {vertices[1], false, 2, 1}, {faces[0], false, 2, 2},
+  };
+  for (const auto& s : steps) {
+    s.id.openObject(OdDb::kForWrite, true)->erase(s.erased);
+    EXPECT_EQ(mesh->numVertices(), s.vertices);
+    EXPECT_EQ(mesh->numFaces(), s.faces);
+  }
 }
 
 }  // namespace

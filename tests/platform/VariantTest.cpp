@@ -1,4 +1,5 @@
 // Property values: the variant's type codes and readers, value lists.
+#include <cmath>
 #include <functional>
 
 #include "DbLine.h"
@@ -116,6 +117,44 @@ TEST_F(VariantTest, ValuesOfDifferentTypesNeverCompareEqual) {
       SCOPED_TRACE(::testing::Message() << i << " vs " << j);
       EXPECT_EQ(values[i] == values[j], i == j);
     }
+}
+
+// Values of one type compare by value: a NaN equals a NaN, so that a row reading NaN on every object of a selection
+// does not vary; a double's flag is part of its value.
+TEST_F(VariantTest, ValuesOfOneTypeCompareByValue) {
+  const double nan = std::nan("");
+  const CVnString text(L"abc");
+  const struct {
+    const char* what;
+    CVnVariant a, b;
+    bool equal;
+  } cases[] = {
+      {"same double", CVnVariant(2.5, true), CVnVariant(2.5, true), true},
+      {"other double", CVnVariant(2.5, true), CVnVariant(2.75, true), false},
+      {"double, other flag", CVnVariant(2.5, true), CVnVariant(2.5, false), false},
+      {"NaN and NaN", CVnVariant(nan, true), CVnVariant(nan, true), true},
+      {"NaN and zero", CVnVariant(nan, true), CVnVariant(0.0, true), false},
+      {"zero and NaN", CVnVariant(0.0, true), CVnVariant(nan, true), false},
+      {"shared text", CVnVariant(text), CVnVariant(text), true},
+      {"equal text made twice", CVnVariant(L"abc"), CVnVariant(L"abc"), true},
+      {"other text", CVnVariant(L"abc"), CVnVariant(L"abd"), false},
+      {"same int", CVnVariant(7), CVnVariant(7), true},
+      {"other int", CVnVariant(7), CVnVariant(8), false},
+      {"same id", CVnVariant(lineId), CVnVariant(lineId), true},
+      {"other id", CVnVariant(lineId), CVnVariant(OdDbObjectId()), false},
+      {"same colour", CVnVariant(red), CVnVariant(OdCmColor::fromIndex(1)), true},
+      {"other colour", CVnVariant(red), CVnVariant(OdCmColor::fromIndex(2)), false},
+      {"same point", CVnVariant(OdGePoint3d(1, 2, 3)), CVnVariant(OdGePoint3d(1, 2, 3)), true},
+      {"other point", CVnVariant(OdGePoint3d(1, 2, 3)), CVnVariant(OdGePoint3d(1, 2, 4)), false},
+      {"same transparency", CVnVariant(seeThrough), CVnVariant(OdCmTransparency{std::uint8_t(90)}), true},
+      {"other transparency", CVnVariant(seeThrough), CVnVariant(OdCmTransparency{std::uint8_t(10)}), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(c.a == c.b, c.equal);
+    EXPECT_EQ(c.b == c.a, c.equal);
+    EXPECT_EQ(c.a != c.b, !c.equal);
+  }
 }
 
 TEST_F(VariantTest, TheEmptyVariantIsNotAnEmptyString) {

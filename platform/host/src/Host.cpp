@@ -67,6 +67,10 @@ class Extension {
   Extension& operator=(const Extension&) = delete;
   Extension& operator=(Extension&&) = delete;
   CVnPropertyPEImpl* get() const { return m_override ? m_override : m_attached; }
+  void releaseOverride() {
+    if (m_override) m_override->release();
+    m_override = nullptr;
+  }
 
  private:
   CVnPropertyPEImpl* m_attached = nullptr;
@@ -76,14 +80,20 @@ class Extension {
 using ContainerPtr = std::unique_ptr<CVnPropertiesContainer>;
 
 // The rows of the object: GetPropertyNames only, since the extensions add their dynamic rows themselves.
-ContainerPtr propertyNames(CVnPropertyPEImpl* pe, OdDbObject* object, const OdRxClass* requested, SdkErrorInfo& err) {
+// objectClass: the object's class, found already.
+ContainerPtr propertyNames(CVnPropertyPEImpl* pe, OdDbObject* object, const OdRxClass* objectClass,
+                           const OdRxClass* requested, SdkErrorInfo& err) {
   CVnPropertiesContainer* c = nullptr;
   try {
-    pe->GetPropertyNames(object, c, object->isA(), requested, false);
+    pe->GetPropertyNames(object, c, objectClass, requested, false);
   } catch (const OdError& e) {
     recordError(err, e);
   }
   return ContainerPtr(c);
+}
+
+ContainerPtr propertyNames(CVnPropertyPEImpl* pe, OdDbObject* object, const OdRxClass* requested, SdkErrorInfo& err) {
+  return propertyNames(pe, object, object->isA(), requested, err);
 }
 
 // What the row shows whatever the object: everything but the value and the read-only state.
@@ -103,23 +113,34 @@ PaletteRow describeRow(CVnPropertyDescription* d) {
   return row;
 }
 
-CVnVariant readValue(OdDbObject* object, CVnPropertyDescription* d, const CVnVariant& extra, SdkErrorInfo& err) {
+// get: the description's getter, found already.
+CVnVariant readValue(VnGetMethod get, OdDbObject* object, CVnPropertyDescription* d, const CVnVariant& extra,
+                     SdkErrorInfo& err) {
   try {
-    if (VnGetMethod get = d->GetGetMethod()) return get(object, d, extra);
+    if (get) return get(object, d, extra);
   } catch (const OdError& e) {
     recordError(err, e);
   }
   return CVnVariant();
 }
 
-bool readOnly(OdDbObject* object, CVnPropertyDescription* d, SdkErrorInfo& err) {
+CVnVariant readValue(OdDbObject* object, CVnPropertyDescription* d, const CVnVariant& extra, SdkErrorInfo& err) {
+  return readValue(d->GetGetMethod(), object, d, extra, err);
+}
+
+// test: the description's read-only test, found already.
+bool readOnly(VnIsReadOnlyMethod test, OdDbObject* object, CVnPropertyDescription* d, SdkErrorInfo& err) {
   try {
     // No test means the row can be edited.
-    if (VnIsReadOnlyMethod test = d->GetIsReadOnlyMethod()) return test(object, d);
+    if (test) return test(object, d);
   } catch (const OdError& e) {
     recordError(err, e);
   }
   return false;
+}
+
+bool readOnly(OdDbObject* object, CVnPropertyDescription* d, SdkErrorInfo& err) {
+  return readOnly(d->GetIsReadOnlyMethod(), object, d, err);
 }
 
 void readRow(PaletteRow& row, OdDbObject* object, CVnPropertyDescription* d, const CVnVariant& extra,
@@ -177,17 +198,20 @@ struct Selection {
   using Attached = std::vector<std::pair<const OdRxClass*, CVnPropertyPEImpl*>>;
   struct Item {
     Item(const OdDbObjectId& i, OdDb::OpenMode mode, Attached& attached)
-        : id(i), object(openOrFail(i, mode)), ext(object.get(), attachedTo(object.get(), attached), err) {}
+        : id(i),
+          object(openOrFail(i, mode)),
+          cls(object->isA()),
+          ext(object.get(), attachedTo(cls, object.get(), attached), err) {}
     OdDbObjectId id;
     OdDbObjectPtr object;
+    const OdRxClass* cls;
     SdkErrorInfo err;
     Extension ext;
   };
   std::vector<Item> items;
   const OdRxClass* requested = nullptr;
 
-  static CVnPropertyPEImpl* attachedTo(const OdDbObject* object, Attached& attached) {
-    const OdRxClass* cls = object->isA();
+  static CVnPropertyPEImpl* attachedTo(const OdRxClass* cls, const OdDbObject* object, Attached& attached) {
     for (const auto& [c, pe] : attached)
       if (c == cls) return pe;
     attached.emplace_back(cls, Host::extensionOf(object));
@@ -201,10 +225,14 @@ struct Selection {
     // One object is asked for every level.
     if (items.size() < 2) return;
     std::vector<const OdRxClass*> classes;
+    // Objects of one class in a row mostly share their extension.
+    const CVnPropertyPEImpl* last = nullptr;
     for (const Item& it : items) {
       CVnPropertyPEImpl* pe = it.ext.get();
-      const OdRxClass* c = pe ? pe->isA() : nullptr;
-      if (pe && std::find(classes.begin(), classes.end(), c) == classes.end()) classes.push_back(c);
+      if (!pe || pe == last) continue;
+      last = pe;
+      const OdRxClass* c = pe->isA();
+      if (std::find(classes.begin(), classes.end(), c) == classes.end()) classes.push_back(c);
     }
     requested = commonExtensionClass(classes);
   }
@@ -372,9 +400,12 @@ SelectionPalette Host::selectionPalette(const OdDbObjectIdArray& ids, const CVnV
   ActiveDocument doc(m_drawing, ids);
   Selection sel(ids, OdDb::kForRead);
   SelectionPalette out;
-  // The rows as the first object has them, its container kept so that its descriptions are known by address.
+  // The rows as the first object has them, its container kept so that its descriptions are known by address, with
+  // their getters and read-only tests, which are the description's whatever the object.
   std::vector<PaletteRow> rows;
   std::vector<CVnPropertyDescription*> descs;
+  std::vector<VnGetMethod> getters;
+  std::vector<VnIsReadOnlyMethod> tests;
   std::vector<unsigned char> shown;
   std::unordered_map<const CVnPropertyDescription*, size_t> byDesc;
   std::unordered_map<RowKey, std::vector<size_t>, RowKeyHash> byKey;
@@ -387,16 +418,25 @@ SelectionPalette Host::selectionPalette(const OdDbObjectIdArray& ids, const CVnV
   bool started = false;
   for (auto& it : sel.items) {
     OdDbObject* object = it.object.get();
-    if (!out.sdkError.raised) out.sdkError = it.err;
+    if (!out.sdkError.raised && it.err.raised) out.sdkError = it.err;
     CVnPropertyPEImpl* pe = it.ext.get();
-    ContainerPtr c = pe ? propertyNames(pe, object, sel.requested, out.sdkError) : nullptr;
+    ContainerPtr c = pe ? propertyNames(pe, object, it.cls, sel.requested, out.sdkError) : nullptr;
     const int count = c ? c->GetCount() : 0;
     if (!started) {
       started = true;
-      rows.reserve(static_cast<size_t>(count));
+      const size_t n = static_cast<size_t>(count);
+      rows.reserve(n);
+      descs.reserve(n);
+      getters.reserve(n);
+      tests.reserve(n);
       for (int i = 0; i < count; ++i) {
-        rows.push_back(makeRow(object, c->GetAt(i), extra, out.sdkError));
-        descs.push_back(c->GetAt(i));
+        CVnPropertyDescription* d = c->GetAt(i);
+        rows.push_back(makeRow(object, d, extra, out.sdkError));
+        descs.push_back(d);
+        getters.push_back(d->GetGetMethod());
+        // The framework's test that answers false for every object need not be asked again.
+        VnIsReadOnlyMethod test = d->GetIsReadOnlyMethod();
+        tests.push_back(test == &CVnPropertyPEImpl::IsReadOnlyFalse ? nullptr : test);
       }
       shown.assign(rows.size(), 1);
       left = rows.size();
@@ -407,16 +447,57 @@ SelectionPalette Host::selectionPalette(const OdDbObjectIdArray& ids, const CVnV
     }
     // Nothing is shown any more, whatever the other objects have.
     if (left == 0) break;
-    // Static rows are the same descriptions for every object, mostly at the same place, and are read as they are
-    // met; dynamic ones match by category and name. The maps are made when a description is not at its place.
+    // A later object is let go of as soon as it is read, while its memory is at hand; the first one's rows are
+    // kept to the end.
+    struct Done {
+      Selection::Item& item;
+      ContainerPtr& container;
+      ~Done() {
+        container.reset();
+        item.ext.releaseOverride();
+        item.object = nullptr;
+      }
+    } done{it, c};
     auto readInto = [&](size_t r, CVnPropertyDescription* d) {
       PaletteRow& row = rows[r];
+      const bool known = descs[r] == d;
       // A row that varies already is not read again.
-      if (!row.varies && readValue(object, d, extra, out.sdkError) != row.value) row.varies = true;
-      if (!row.readOnly) row.readOnly = readOnly(object, d, out.sdkError);
+      if (!row.varies && readValue(known ? getters[r] : d->GetGetMethod(), object, d, extra, out.sdkError) != row.value)
+        row.varies = true;
+      if (!row.readOnly) row.readOnly = readOnly(known ? tests[r] : d->GetIsReadOnlyMethod(), object, d, out.sdkError);
     };
-    std::fill(met.begin(), met.end(), kNotMet);
-    for (int i = 0; i < count; ++i) {
+    // Static rows are the same descriptions for every object, mostly all at the same places: read as they are met,
+    // with the getters and tests found for the first object. The loop is readInto's with the calls in place.
+    const int common = std::min(count, static_cast<int>(descs.size()));
+    int i = 0;
+    for (CVnPropertyDescription* d; i < common && (d = c->GetAt(i)) == descs[static_cast<size_t>(i)]; ++i) {
+      const size_t r = static_cast<size_t>(i);
+      if (!shown[r]) continue;
+      PaletteRow& row = rows[r];
+      if (!row.varies) {
+        // No getter, or one that raised, answers the empty value.
+        bool same = row.value.IsEmpty();
+        try {
+          if (VnGetMethod get = getters[r]) same = get(object, d, extra) == row.value;
+        } catch (const OdError& e) {
+          recordError(out.sdkError, e);
+        }
+        if (!same) row.varies = true;
+      }
+      if (VnIsReadOnlyMethod test = tests[r]; test && !row.readOnly) {
+        try {
+          row.readOnly = test(object, d);
+        } catch (const OdError& e) {
+          recordError(out.sdkError, e);
+        }
+      }
+    }
+    if (i == count && count == static_cast<int>(descs.size())) continue;
+    // Otherwise dynamic ones match by category and name. The maps are made when a description is not at its
+    // place.
+    std::fill(met.begin(), met.begin() + i, kRead);
+    std::fill(met.begin() + i, met.end(), kNotMet);
+    for (; i < count; ++i) {
       CVnPropertyDescription* d = c->GetAt(i);
       const size_t at = static_cast<size_t>(i);
       if (at < descs.size() && descs[at] == d) {

@@ -1,5 +1,6 @@
 #pragma once
 // The value of one property, and value lists.
+#include <cmath>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -64,10 +65,31 @@ class VN_KERNEL_API CVnVariant {
   CVnVariantCollection GetCollection() const;
   CVnVariantCollectionElement GetCollectionElement() const;
 
-  bool operator==(const CVnVariant& o) const;
+  // The kinds a palette compares most often are compared in place; the others by equals.
+  bool operator==(const CVnVariant& o) const {
+    if (m_type != o.m_type) return false;
+    switch (m_type) {
+      case kUnspecified:
+        return true;
+      case kDouble:
+        // NaN equals NaN: a value that reads NaN on every object does not vary.
+        return (m_double == o.m_double || (std::isnan(m_double) && std::isnan(o.m_double))) && m_flag == o.m_flag;
+      case kString:
+        return m_string == o.m_string;
+      case kInt32:
+        return m_int == o.m_int;
+      case kObjectId:
+        return m_id == o.m_id;
+      default:
+        return equals(o);
+    }
+  }
   bool operator!=(const CVnVariant& o) const { return !(*this == o); }
 
  private:
+  // operator=='s comparison of two values of one of the other kinds.
+  bool equals(const CVnVariant& o) const;
+
   Type m_type = kUnspecified;
   double m_double = 0.0;
   bool m_flag = false;

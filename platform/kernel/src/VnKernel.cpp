@@ -39,17 +39,9 @@ const T& sharedOrEmpty(const std::shared_ptr<const T>& p) {
 }
 }  // namespace
 
-bool CVnVariant::operator==(const CVnVariant& o) const {
-  if (m_type != o.m_type) return false;
+// operator== has compared the types, and the values of the kinds it compares in place.
+bool CVnVariant::equals(const CVnVariant& o) const {
   switch (m_type) {
-    case kUnspecified:
-      return true;
-    case kDouble:
-      return (m_double == o.m_double || (std::isnan(m_double) && std::isnan(o.m_double))) && m_flag == o.m_flag;
-    case kString:
-      return m_string == o.m_string;
-    case kInt32:
-      return m_int == o.m_int;
     case kColor:
       return m_color == o.m_color;
     // Shared lists are one list; others are compared in place, element by element.
@@ -57,15 +49,14 @@ bool CVnVariant::operator==(const CVnVariant& o) const {
       return m_collection == o.m_collection || sharedOrEmpty(m_collection) == sharedOrEmpty(o.m_collection);
     case kCollectionElement:
       return m_element == o.m_element || sharedOrEmpty(m_element) == sharedOrEmpty(o.m_element);
-    case kObjectId:
-      return m_id == o.m_id;
     case kTransparency:
       return m_transparency == o.m_transparency;
     case kPoint3d:
     case kPoint2d:
       return m_point == o.m_point;
+    default:
+      return false;
   }
-  return false;
 }
 
 const CVnVariantCollectionElement& CVnVariantCollection::GetAt(int i) const {

@@ -66,8 +66,8 @@ class OD_SDK_API OdDbDatabase : public OdRxObject {
   // Every object in the order it was added.
   OdDbObjectIdArray allObjectIds() const;
   // The same one at a time: how many, and the i-th.
-  size_t numObjects() const { return m_stubs.size(); }
-  OdDbObjectId objectIdAt(size_t i) const { return OdDbObjectId(m_stubs[i].get()); }
+  size_t numObjects() const { return m_stubCount; }
+  OdDbObjectId objectIdAt(size_t i) const { return OdDbObjectId(stubAt(i)); }
 
   // Model space: the drawing's top-level entities and groups, in order.
   const OdDbObjectIdArray& modelSpaceIds() const { return m_modelSpace; }
@@ -241,7 +241,12 @@ class OD_SDK_API OdDbDatabase : public OdRxObject {
  private:
   mutable std::uint64_t m_writes = 0, m_settingsWrites = 0;
   long m_nRefs = 1;
-  std::vector<std::unique_ptr<OdDbStub>> m_stubs;
+  // The stubs in blocks that never move, so that ids stay valid and the stubs of objects added together (an owner
+  // and its records) lie together in memory.
+  static constexpr size_t kStubsPerBlock = 512;
+  OdDbStub* stubAt(size_t i) const { return &m_stubBlocks[i / kStubsPerBlock][i % kStubsPerBlock]; }
+  std::vector<std::unique_ptr<OdDbStub[]>> m_stubBlocks;
+  size_t m_stubCount = 0;
   std::map<std::uint64_t, OdDbStub*> m_byHandle;
   OdDbHandle m_handseed{0x20};
   OdDbObjectIdArray m_modelSpace;

@@ -1,5 +1,8 @@
 #pragma once
 // The dimension-style members of the classes drawn in a dimension style.
+#include <bitset>
+#include <vector>
+
 #include "DbDimStyleTableRecord.h"
 
 // What a dimension, leader or tolerance frame keeps of its style: the style id and its own overrides.
@@ -10,11 +13,12 @@ class OD_SDK_API OdDbDimStyleOverrides {
   // The style record's values; the defaults while the style is null or not a dimension style.
   const OdDbDimVarValues& styleValues() const;
 
-  bool has(OdDb::DimVar var) const { return !m_overrides[var].isEmpty(); }
-  const OdDbDimVarValue& overrideOf(OdDb::DimVar var) const { return m_overrides[var]; }
+  bool has(OdDb::DimVar var) const { return m_set[var]; }
+  // The empty value where there is no override.
+  const OdDbDimVarValue& overrideOf(OdDb::DimVar var) const { return m_set[var] ? m_overrides[var] : none(); }
   // Raises OdError(eInvalidInput) for a value of another kind than the variable's.
   void setOverride(OdDb::DimVar var, const OdDbDimVarValue& value);
-  void clear(OdDb::DimVar var) { m_overrides[var] = OdDbDimVarValue(); }
+  void clear(OdDb::DimVar var);
   // The override where there is one, else the style's value.
   OdDbDimVarValue effective(OdDb::DimVar var) const;
   OdDbDimVarValues effectiveValues() const;
@@ -22,8 +26,15 @@ class OD_SDK_API OdDbDimStyleOverrides {
   void adopt(const OdDbDimVarValues& values);
 
  private:
+  static const OdDbDimVarValue& none();
+  // A value, put in place (the list made with the first one) or taken out.
+  void put(OdDb::DimVar var, const OdDbDimVarValue& value);
+
   OdDbObjectId m_style;
-  OdDbDimVarValue m_overrides[OdDb::kDimVarCount];
+  // Which variables have an override: a getter of one without reads the style's value and none of the object's
+  // list, which is made with the first override, so that a dimension keeps its values in a few cache lines.
+  std::bitset<OdDb::kDimVarCount> m_set;
+  std::vector<OdDbDimVarValue> m_overrides;
 };
 
 // The type each kind is stored as in a value.
@@ -105,8 +116,8 @@ class OdDbDimStyledEntity : public Base {
 
 #define OD_DB_DIMVAR_STYLED_ACCESSORS(s, K, T, D)                                                       \
   T dim##s() const {                                                                                    \
-    const OdDbDimVarValue& o = m_dimStyle.overrideOf(OdDb::kDimVar_##s);                                \
-    return o.isEmpty() ? m_dimStyle.styleValues().dim##s : static_cast<T>(o.get##K());                  \
+    if (!m_dimStyle.has(OdDb::kDimVar_##s)) return m_dimStyle.styleValues().dim##s;                     \
+    return static_cast<T>(m_dimStyle.overrideOf(OdDb::kDimVar_##s).get##K());                           \
   }                                                                                                     \
   void setDim##s(T v) {                                                                                 \
     this->assertWriteEnabled();                                                                         \

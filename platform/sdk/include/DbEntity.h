@@ -20,7 +20,7 @@ class OD_SDK_API OdDbEntity : public OdDbObject {
   OdResult setLinetype(const OdDbObjectId& id, bool doSubents = true);
   double linetypeScale() const { return m_ltScale; }
   OdResult setLinetypeScale(double scale, bool doSubents = true);
-  OdString plotStyleName() const { return m_plotStyle; }
+  OdString plotStyleName() const { return *m_plotStyle; }
   OdResult setPlotStyleName(const OdString& name, bool doSubents = true);
   OdDb::LineWeight lineWeight() const { return m_lineWeight; }
   OdResult setLineWeight(OdDb::LineWeight lw, bool doSubents = true);
@@ -59,7 +59,11 @@ class OD_SDK_API OdDbEntity : public OdDbObject {
   OdCmColor m_color;
   OdDbObjectId m_layer, m_linetype;
   double m_ltScale = 1.0;
-  OdString m_plotStyle{L"ByLayer"};
+  // Plot style names are few and most entities share one: each entity points at the one kept copy of its name,
+  // so that reading it touches no memory of the entity's own.
+  static const OdString* keptPlotStyleName(const OdString& name);
+  static const OdString* byLayerPlotStyleName();
+  const OdString* m_plotStyle = byLayerPlotStyleName();
   OdDb::LineWeight m_lineWeight = OdDb::kLnWtByLayer;
   OdCmTransparency m_transparency;
   OdString m_hyperlink;

@@ -2,11 +2,13 @@
 // Iterators over an owner's sub-objects.
 #include "DbEntity.h"
 
-// Walks the ids of an owner's sub-objects in order.
+// Walks the ids of an owner's sub-objects in order: the owner's own list, which the iterator keeps alive with its
+// owner, so that making one copies nothing.
 class OD_SDK_API OdDbObjectIterator : public OdRxObject {
  public:
-  explicit OdDbObjectIterator(const OdDbObjectIdArray& ids) : m_ids(ids) {}
-  static OdSmartPtr<OdDbObjectIterator> createObject(const OdDbObjectIdArray& ids);
+  OdDbObjectIterator(const OdDbObject* owner, const OdDbObjectIdArray& ids);
+  // ids: a member of owner.
+  static OdSmartPtr<OdDbObjectIterator> createObject(const OdDbObject* owner, const OdDbObjectIdArray& ids);
 
   // To the first (or last) entry; erased entries are passed over when skipErased.
   void start(bool atBeginning = true, bool skipErased = true);
@@ -26,7 +28,8 @@ class OD_SDK_API OdDbObjectIterator : public OdRxObject {
 
  private:
   void skip(int delta, bool skipErased);
-  OdDbObjectIdArray m_ids;
+  OdSmartPtr<OdDbObject> m_owner;
+  const OdDbObjectIdArray& m_ids;
   int m_pos = 0;
   long m_nRefs = 1;
 };

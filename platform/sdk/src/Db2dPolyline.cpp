@@ -41,7 +41,7 @@ OdDbObjectId OdDb2dPolyline::appendVertex(OdDb2dVertex* vertex, const OdDbHandle
 }
 
 OdDbObjectIteratorPtr OdDb2dPolyline::vertexIterator() const {
-  return OdDbObjectIterator::createObject(m_vertices);
+  return OdDbObjectIterator::createObject(this, m_vertices);
 }
 
 void OdDb2dPolyline::setPolyType(OdDb::Poly2dType t) {

@@ -46,7 +46,7 @@ OdGePoint3dArray OdDb3dPolyline::positionsOutsideDatabase() const {
 }
 
 OdDbObjectIteratorPtr OdDb3dPolyline::vertexIterator() const {
-  return OdDbObjectIterator::createObject(m_vertices);
+  return OdDbObjectIterator::createObject(this, m_vertices);
 }
 
 void OdDb3dPolyline::setPolyType(OdDb::Poly3dType t) {

@@ -70,7 +70,7 @@ OdDbObjectId OdDbBlockReference::appendAttribute(OdDbAttribute* attribute, const
 }
 
 OdDbObjectIteratorPtr OdDbBlockReference::attributeIterator() const {
-  return OdDbObjectIterator::createObject(m_attributes);
+  return OdDbObjectIterator::createObject(this, m_attributes);
 }
 
 OdDbAttributePtr OdDbBlockReference::openAttribute(const OdDbObjectId& id, OdDb::OpenMode mode, bool openErased) const {

@@ -70,7 +70,8 @@ OdDbDatabase::OdDbDatabase() {
 
 OdDbDatabase::~OdDbDatabase() {
   // Objects may refer to each other only through ids, so the order does not matter.
-  for (auto& s : m_stubs) {
+  for (size_t i = 0; i < m_stubCount; ++i) {
+    OdDbStub* s = stubAt(i);
     OdDbObject* o = s->object;
     s->object = nullptr;
     if (o) {
@@ -96,20 +97,23 @@ OdDbObjectId OdDbDatabase::addOdDbObject(OdDbObject* obj, const OdDbObjectId& ow
   } else if (m_byHandle.count(h)) {
     throw OdError(eDuplicateKey, OdDbHandle(h).ascii().toUtf8());
   }
-  auto stub = std::make_unique<OdDbStub>();
+  if (m_stubCount == m_stubBlocks.size() * kStubsPerBlock)
+    m_stubBlocks.push_back(std::make_unique<OdDbStub[]>(kStubsPerBlock));
+  OdDbStub* stub = stubAt(m_stubCount);
+  *stub = OdDbStub();
   stub->db = this;
   stub->handle = OdDbHandle(h);
   stub->object = obj;
   obj->addRef();
-  obj->attachStub(stub.get());
+  obj->attachStub(stub);
   obj->setOwnerId(ownerId);
   // A new object stays open for write until its creator lets go of it.
   obj->setOpenMode(OdDb::kForWrite);
-  m_byHandle[h] = stub.get();
-  noteWrite(stub.get());
-  m_stubs.push_back(std::move(stub));
+  m_byHandle[h] = stub;
+  noteWrite(stub);
+  ++m_stubCount;
   if (h >= m_handseed) m_handseed = OdDbHandle(h + 1);
-  return OdDbObjectId(m_stubs.back().get());
+  return OdDbObjectId(stub);
 }
 
 OdDbObjectId OdDbDatabase::getOdDbObjectId(const OdDbHandle& h) const {
@@ -119,7 +123,7 @@ OdDbObjectId OdDbDatabase::getOdDbObjectId(const OdDbHandle& h) const {
 
 OdDbObjectIdArray OdDbDatabase::allObjectIds() const {
   OdDbObjectIdArray out;
-  for (const auto& s : m_stubs) out.append(OdDbObjectId(s.get()));
+  for (size_t i = 0; i < m_stubCount; ++i) out.append(OdDbObjectId(stubAt(i)));
   return out;
 }
 

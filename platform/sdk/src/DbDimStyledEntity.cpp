@@ -15,7 +15,28 @@ void OdDbDimStyleOverrides::setOverride(OdDb::DimVar var, const OdDbDimVarValue&
   if (static_cast<int>(var) < 0 || var >= OdDb::kDimVarCount || value.isEmpty() ||
       value.kind() != odDbDimVarTable()[var].kind)
     throw OdError(eInvalidInput, "dimension variable of another kind");
+  put(var, value);
+}
+
+const OdDbDimVarValue& OdDbDimStyleOverrides::none() {
+  static const OdDbDimVarValue kNone;
+  return kNone;
+}
+
+void OdDbDimStyleOverrides::put(OdDb::DimVar var, const OdDbDimVarValue& value) {
+  if (value.isEmpty()) {
+    clear(var);
+    return;
+  }
+  if (m_overrides.empty()) m_overrides.resize(OdDb::kDimVarCount);
   m_overrides[var] = value;
+  m_set[var] = true;
+}
+
+void OdDbDimStyleOverrides::clear(OdDb::DimVar var) {
+  if (!m_set[var]) return;
+  m_overrides[var] = OdDbDimVarValue();
+  m_set[var] = false;
 }
 
 OdDbDimVarValue OdDbDimStyleOverrides::effective(OdDb::DimVar var) const {
@@ -25,7 +46,7 @@ OdDbDimVarValue OdDbDimStyleOverrides::effective(OdDb::DimVar var) const {
 OdDbDimVarValues OdDbDimStyleOverrides::effectiveValues() const {
   OdDbDimVarValues out = styleValues();
   for (int i = 0; i < OdDb::kDimVarCount; ++i)
-    if (!m_overrides[i].isEmpty()) out.set(static_cast<OdDb::DimVar>(i), m_overrides[i]);
+    if (m_set[i]) out.set(static_cast<OdDb::DimVar>(i), m_overrides[i]);
   return out;
 }
 
@@ -34,6 +55,6 @@ void OdDbDimStyleOverrides::adopt(const OdDbDimVarValues& values) {
   for (int i = 0; i < OdDb::kDimVarCount; ++i) {
     const auto v = static_cast<OdDb::DimVar>(i);
     OdDbDimVarValue value = values.get(v);
-    m_overrides[i] = value == style.get(v) ? OdDbDimVarValue() : value;
+    put(v, value == style.get(v) ? OdDbDimVarValue() : value);
   }
 }

@@ -1,6 +1,7 @@
 #include "DbEntity.h"
 
 #include <cmath>
+#include <set>
 
 #include "DbDatabase.h"
 #include "DbDimension.h"
@@ -72,11 +73,22 @@ OdResult OdDbEntity::setLinetypeScale(double scale, bool doSubents) {
   return eOk;
 }
 
+const OdString* OdDbEntity::keptPlotStyleName(const OdString& name) {
+  // Kept to the end of the process: a name once used stays at its address.
+  static std::set<OdString>* const names = new std::set<OdString>();
+  return &*names->insert(name).first;
+}
+
+const OdString* OdDbEntity::byLayerPlotStyleName() {
+  static const OdString* const byLayer = keptPlotStyleName(L"ByLayer");
+  return byLayer;
+}
+
 OdResult OdDbEntity::setPlotStyleName(const OdString& name, bool doSubents) {
   if (OdResult r = checkLayerUnlocked("setPlotStyleName", doSubents)) return r;
   OdDbDatabase* db = database();
   if (db && !db->isKnownPlotStyleName(name)) return eKeyNotFound;
-  m_plotStyle = name;
+  m_plotStyle = keptPlotStyleName(name);
   return eOk;
 }
 
@@ -160,7 +172,7 @@ void OdDbEntity::setDatabaseDefaults(OdDbDatabase* db) {
   m_lineWeight = db->getCELWEIGHT();
   m_ltScale = db->getCELTSCALE();
   m_transparency = db->getCETRANSPARENCY();
-  m_plotStyle = db->getCPLOTSTYLE();
+  m_plotStyle = keptPlotStyleName(db->getCPLOTSTYLE());
   // A style the object already names stays.
   for (const CurrentStyle& s : kCurrentStyles) {
     OdRxClass* cls = s.cls();

@@ -1,7 +1,10 @@
 #include "DbObjectIterator.h"
 
-OdDbObjectIteratorPtr OdDbObjectIterator::createObject(const OdDbObjectIdArray& ids) {
-  OdDbObjectIteratorPtr it(new OdDbObjectIterator(ids), kOdRxObjAttach);
+OdDbObjectIterator::OdDbObjectIterator(const OdDbObject* owner, const OdDbObjectIdArray& ids)
+    : m_owner(const_cast<OdDbObject*>(owner)), m_ids(ids) {}
+
+OdDbObjectIteratorPtr OdDbObjectIterator::createObject(const OdDbObject* owner, const OdDbObjectIdArray& ids) {
+  OdDbObjectIteratorPtr it(new OdDbObjectIterator(owner, ids), kOdRxObjAttach);
   it->start();
   return it;
 }

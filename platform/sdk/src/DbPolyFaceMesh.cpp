@@ -21,13 +21,11 @@ void OdDbFaceRecord::setVertexAt(int index, short vertex) {
 }
 
 namespace {
-template <class R>
-short countOf(const OdDbObjectIdArray& ids) {
+// The records of [from, to) that are not erased, told by their ids alone.
+short countOf(const OdDbObjectIdArray& ids, unsigned from, unsigned to) {
   short n = 0;
-  for (const OdDbObjectId& id : ids) {
-    const OdDbObject* o = id.objectUnopened();
-    if (o && !id.isErased() && o->isKindOf(R::desc())) ++n;
-  }
+  for (unsigned i = from; i < to; ++i)
+    if (ids[i].objectUnopened() && !ids[i].isErased()) ++n;
   return n;
 }
 }  // namespace
@@ -40,16 +38,8 @@ OdDbObjectId OdDbPolyFaceMesh::append(OdDbVertex* record, const OdDbHandle& hand
   traceCall(beforeFaces ? "appendVertex" : "appendFaceRecord");
   record->setDatabaseDefaults(db);
   OdDbObjectId id = db->addOdDbObject(record, objectId(), handle);
-  unsigned at = m_records.size();
-  if (beforeFaces)
-    for (unsigned i = 0; i < m_records.size(); ++i) {
-      const OdDbObject* o = m_records[i].objectUnopened();
-      if (o && o->isKindOf(OdDbFaceRecord::desc())) {
-        at = i;
-        break;
-      }
-    }
-  m_records.insertAt(at, id);
+  m_records.insertAt(beforeFaces ? m_vertexRecords : m_records.size(), id);
+  if (beforeFaces) ++m_vertexRecords;
   return id;
 }
 
@@ -62,13 +52,13 @@ OdDbObjectId OdDbPolyFaceMesh::appendFaceRecord(OdDbFaceRecord* face, const OdDb
 }
 
 OdDbObjectIteratorPtr OdDbPolyFaceMesh::vertexIterator() const {
-  return OdDbObjectIterator::createObject(m_records);
+  return OdDbObjectIterator::createObject(this, m_records);
 }
 
 short OdDbPolyFaceMesh::numVertices() const {
-  return countOf<OdDbPolyFaceMeshVertex>(m_records);
+  return countOf(m_records, 0, m_vertexRecords);
 }
 
 short OdDbPolyFaceMesh::numFaces() const {
-  return countOf<OdDbFaceRecord>(m_records);
+  return countOf(m_records, m_vertexRecords, m_records.size());
 }

@@ -22,7 +22,7 @@ OdDbObjectId OdDbPolygonMesh::appendVertex(OdDbPolygonMeshVertex* vertex, const 
 }
 
 OdDbObjectIteratorPtr OdDbPolygonMesh::vertexIterator() const {
-  return OdDbObjectIterator::createObject(m_vertices);
+  return OdDbObjectIterator::createObject(this, m_vertices);
 }
 
 void OdDbPolygonMesh::setMSize(short n) {
