@@ -30,17 +30,49 @@ struct VnMeshVertexRows {
       return n;
     }
   }
+  // The chosen vertex's position, found once per request while the mesh is open for read only: the three
+  // ordinate rows ask for the same vertex, and a large selection finds each vertex record out of the cache.
+  struct Kept {
+    unsigned long long request = 0;
+    const T* mesh = nullptr;
+    int index = 0;
+    bool found = false;
+    OdGePoint3d position;
+  };
+  static Kept& kept() {
+    static Kept k;
+    return k;
+  }
+  static const OdGePoint3d* positionAt(T* mesh, const CVnVariant& extra) {
+    Kept& k = kept();
+    const int index = vnVertexIndex(extra);
+    const unsigned long long request = vnRequest();
+    const bool readOnly = mesh->openMode() == OdDb::kForRead;
+    if (!readOnly || k.request == 0 || k.request != request || k.mesh != mesh || k.index != index) {
+      k.request = 0;
+      OdSmartPtr<V> v = vertexAt(mesh, extra, OdDb::kForRead);
+      k.found = !v.isNull() && v->isReadEnabled();
+      if (k.found) k.position = v->position();
+      if (readOnly) {
+        k.request = request;
+        k.mesh = mesh;
+        k.index = index;
+      }
+    }
+    return k.found ? &k.position : nullptr;
+  }
   template <int A>
   static CVnVariant get(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& extra) {
     return vnGet<T>(o, [&](T* p) {
-      OdSmartPtr<V> v = vertexAt(p, extra, OdDb::kForRead);
-      if (v.isNull() || !v->isReadEnabled()) return CVnVariant();
-      return vnWorkingPlaneOrdinate(v.get(), v->position(), A);
+      const OdGePoint3d* at = positionAt(p, extra);
+      return at ? vnWorkingPlaneOrdinate(p, *at, A) : CVnVariant();
     });
   }
   // The mesh is the object the palette writes, so it must be open for write as well as the vertex.
   template <int A>
   static int set(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& value, const CVnVariant& extra) {
+    // A write moves the vertex the kept position was read from.
+    kept().request = 0;
     return vnSet<T>(o, value, CVnVariant::kDouble, [&](T* p) {
       OdSmartPtr<V> v = vertexAt(p, extra, OdDb::kForWrite);
       return vnSetWorkingPlaneOrdinate<V>(v.get(), value, A, &V::position, &V::setPosition);

@@ -58,6 +58,25 @@ TEST_F(PolygonMesh, TheVertexListCountsEveryVertex) {
   EXPECT_EQ(write(empty, "Vertex X", CVnVariant(1.0, true)), -5001);
 }
 
+// The ordinate rows read a vertex once per request: another vertex, another mesh, a write and the next request
+// each read it again.
+TEST_F(PolygonMesh, OrdinatesFollowTheChosenVertexTheMeshAndItsMoves) {
+  OdDbObjectId a = addMesh(2, 2), b = addMesh(2, 2);
+  OdDbObjectPtr first = a.openObject(), second = b.openObject();
+  OdDbPolygonMeshVertex::cast(mesh(b)->vertexIds()[1].openObject(OdDb::kForWrite).get())
+      ->setPosition(OdGePoint3d(50, 20, 5));
+  Rows rows = requestRows(first.get());
+  // The working plane turns the world's x into its -y.
+  CVnPropertyDescription* y = rows.byKey("Vertex Y");
+  EXPECT_DOUBLE_EQ(get(first.get(), y, CVnVariant(1)).GetDouble(), -1.0);
+  EXPECT_DOUBLE_EQ(get(first.get(), y, CVnVariant(2)).GetDouble(), -2.0);
+  EXPECT_DOUBLE_EQ(get(second.get(), y, CVnVariant(1)).GetDouble(), -40.0);
+  EXPECT_DOUBLE_EQ(get(first.get(), y, CVnVariant(1)).GetDouble(), -1.0);
+  first.release();
+  EXPECT_EQ(writeAt(a, "Vertex Y", CVnVariant(-30.0, true), CVnVariant(1)), 5100);
+  EXPECT_DOUBLE_EQ(readAt(a, "Vertex Y", CVnVariant(1)).GetDouble(), -30.0);
+}
+
 TEST_F(PolygonMesh, TheShownOrdinateWritesNothing) {
   OdDbObjectId id = addMesh(2, 2);
   auto calls =
