@@ -195,6 +195,65 @@ void loadKeys(OdRxObject& object, const Json& j, const std::vector<const ClassBi
   ctx.setKey(prefix);
 }
 
+void loadPackedKeys(OdRxObject& object, std::string_view packed, const std::vector<const ClassBinding*>& chain,
+                    LoadContext& ctx, const std::string& prefix, const std::vector<std::string>& ownKeys) {
+  ctx.setKey(prefix);
+  PackedReader o;
+  if (!o.object(packed)) ctx.expected("an object", unpackJson(packed.data(), packed.size()));
+  constexpr std::size_t kHeld = 64;
+  std::pair<std::string_view, std::string_view> held[kHeld];
+  std::vector<std::pair<std::string_view, std::string_view>> more;
+  auto* items = held;
+  if (o.size() > kHeld) {
+    more.resize(o.size());
+    items = more.data();
+  }
+  const std::size_t n = o.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::string_view k = o.key();
+    items[i] = {k, o.value()};
+    bool known = false;
+    for (const auto& own : ownKeys) known = known || own == k;
+    for (const ClassBinding* b : chain)
+      for (const auto& f : b->fields) known = known || f.key == k;
+    if (!known) {
+      ctx.setKey(prefix, std::string(k));
+      ctx.fail("unknown key");
+    }
+  }
+  for (Stage stage : {Stage::kIdentity, Stage::kFields, Stage::kLate})
+    for (const ClassBinding* b : chain)
+      for (const auto& f : b->fields) {
+        if (f.stage != stage) continue;
+        std::size_t i = 0;
+        while (i < n && items[i].first != f.key) ++i;
+        if (i == n) continue;
+        ctx.setKey(prefix, f.key);
+        const std::string_view value = items[i].second;
+        if (f.loadPacked && f.loadPacked(object, value, ctx)) continue;
+        f.load(object, unpackJson(value.data(), value.size()), ctx);
+      }
+  ctx.setKey(prefix);
+}
+
+OdDbHandle nestedPackedHandle(std::string_view packed, LoadContext& ctx, const std::string& prefix) {
+  ctx.setKey(prefix);
+  PackedReader o;
+  if (!o.object(packed)) ctx.expected("an object", unpackJson(packed.data(), packed.size()));
+  for (std::size_t i = 0; i < o.size(); ++i) {
+    const std::string_view k = o.key(), v = o.value();
+    if (k != "handle") continue;
+    ctx.setKey(prefix + ".handle");
+    std::string_view text;
+    OdDbHandle h;
+    if (!packedText(v, text) || !OdDbHandle::fromAscii(OdString::fromUtf8(std::string(text)), h) || h.isNull())
+      ctx.expected("a hexadecimal handle other than 0", unpackJson(v.data(), v.size()));
+    ctx.setKey(prefix);
+    return h;
+  }
+  return OdDbHandle();
+}
+
 OdDbHandle nestedHandle(const Json& j, LoadContext& ctx, const std::string& prefix) {
   ctx.setKey(prefix);
   if (!j.is_object()) ctx.expected("an object", j);

@@ -194,8 +194,12 @@ Json saveKeys(const OdRxObject& object, const std::vector<const ClassBinding*>& 
 // key as "prefix.key"; a key outside the chain and the caller's own keys is bad input.
 void loadKeys(OdRxObject& object, const Json& j, const std::vector<const ClassBinding*>& chain, LoadContext& ctx,
               const std::string& prefix, const std::vector<std::string>& ownKeys = {});
+// The same from the packed form of the nested object, each key read packed where its binding can.
+void loadPackedKeys(OdRxObject& object, std::string_view packed, const std::vector<const ClassBinding*>& chain,
+                    LoadContext& ctx, const std::string& prefix, const std::vector<std::string>& ownKeys = {});
 // The "handle" of a nested database object; the null handle when the object gives none.
 OdDbHandle nestedHandle(const Json& j, LoadContext& ctx, const std::string& prefix);
+OdDbHandle nestedPackedHandle(std::string_view packed, LoadContext& ctx, const std::string& prefix);
 // The "fields" key of every object (FieldJson.cpp).
 Json saveFields(const OdRxObject& object, SaveContext& ctx);
 void loadFields(OdRxObject& object, const Json& j, LoadContext& ctx);
@@ -587,6 +591,23 @@ void applySetter(LoadContext& ctx, F&& f) {
   } catch (const OdError& e) {
     ctx.fail(std::string("the drawing refuses the value (") + e.what() + ")");
   }
+}
+
+// Owned records of class R (vertices, faces) from the packed array a holds, as their JSON load takes them: each
+// appended by append(record, handle), then given its keys. Messages name a record as "key[3]".
+template <class R, class Append>
+void loadPackedRecords(PackedReader& a, LoadContext& ctx, const std::string& key, Append append) {
+  static const std::vector<const ClassBinding*> chain = chainOf(R::desc());
+  static const std::vector<std::string> own{"handle"};
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    const std::string_view r = a.value();
+    const std::string where = key + "[" + std::to_string(i) + "]";
+    OdDbHandle h = nestedPackedHandle(r, ctx, where);
+    OdSmartPtr<R> record = R::createObject();
+    applySetter(ctx, [&] { append(record.get(), h); });
+    loadPackedKeys(*record, r, chain, ctx, where, own);
+  }
+  ctx.setKey(key);
 }
 
 // A key of class T read by get and written by set (member functions or callables taking T&), in codec's form.

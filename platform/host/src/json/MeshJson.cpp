@@ -75,7 +75,17 @@ FieldBinding records(const char* key, OdDbObjectId (Owner::*append)(R*, const Od
     }
     ctx.setKey(k);
   };
-  return FieldBinding{key, Stage::kFields, save, load, handles};
+  FieldBinding f{key, Stage::kFields, save, load, handles};
+  // As load, without a JSON value made of the records.
+  f.loadPacked = [append](OdRxObject& o, std::string_view p, LoadContext& ctx) {
+    PackedReader a;
+    if (!a.array(p)) return false;
+    auto& owner = static_cast<Owner&>(o);
+    const std::string k = ctx.key();
+    loadPackedRecords<R>(a, ctx, k, [&](R* r, const OdDbHandle& h) { return (owner.*append)(r, h); });
+    return true;
+  };
+  return f;
 }
 
 using PF = OdDbPolyFaceMesh;

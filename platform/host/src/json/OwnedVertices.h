@@ -64,7 +64,18 @@ FieldBinding ownedObjects(const char* key) {
     }
     ctx.setKey(name);
   };
-  return FieldBinding{key, Stage::kFields, save, load, owned::handles};
+  FieldBinding f{key, Stage::kFields, save, load, owned::handles};
+  // As load, without a JSON value made of the vertices: each vertex takes its keys straight from the packed form.
+  f.loadPacked = [](OdRxObject& o, std::string_view p, LoadContext& ctx) {
+    PackedReader a;
+    if (!a.array(p)) return false;
+    auto& pl = static_cast<P&>(o);
+    const std::string name = ctx.key();
+    if (!(pl.*Ids)().isEmpty()) ctx.fail("the object has its " + name + " already");
+    loadPackedRecords<V>(a, ctx, name, [&](V* v, const OdDbHandle& h) { (pl.*Append)(v, h); });
+    return true;
+  };
+  return f;
 }
 
 // The key of a P's vertices of class V, appended with P::appendVertex(V*, handle) and listed by P::vertexIds().
