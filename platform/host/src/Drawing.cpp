@@ -208,7 +208,6 @@ class Loader : public json::DrawingSink {
   std::vector<json::PackedMember> m_members;
   // What a class name of the file stands for, found once per name.
   struct ClassOfName {
-    const ClassBinding* binding;
     OdRxClass* cls;
     const ClassKeys* keys;
   };
@@ -329,7 +328,7 @@ void Loader::element(const std::string& key, std::size_t index, std::string_view
     OdRxClass* cls = odrxClassDictionary().getAt(OdString::fromUtf8(m_name));
     if (!binding || binding->abstract || !cls || !cls->constructor())
       ctx.fail("unknown class \"" + shownValue(m_name) + "\"");
-    known = m_classes.emplace(m_name, ClassOfName{binding, cls, &keysOf(cls)}).first;
+    known = m_classes.emplace(m_name, ClassOfName{cls, &keysOf(cls)}).first;
   }
   OdRxClass* cls = known->second.cls;
   const ClassKeys& keys = *known->second.keys;

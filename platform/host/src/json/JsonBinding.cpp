@@ -217,7 +217,7 @@ void loadPackedKeys(OdRxObject& object, std::string_view packed, const std::vect
     for (const ClassBinding* b : chain)
       for (const auto& f : b->fields) known = known || f.key == k;
     if (!known) {
-      ctx.setKey(prefix, std::string(k));
+      ctx.setKey(prefix, k);
       ctx.fail("unknown key");
     }
   }

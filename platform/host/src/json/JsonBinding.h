@@ -60,12 +60,8 @@ class LoadContext {
   // per value it loads.
   void setBoundKey(const std::string& key) { m_bound = &key; }
   // The key "prefix.key" of a nested object, written into the kept text: a load names a key per value it loads.
-  void setKey(const std::string& prefix, const std::string& key) {
-    m_key.assign(prefix).append(1, '.').append(key);
-    m_bound = nullptr;
-  }
-  void setKey(const std::string& prefix, const char* key) {
-    m_key.assign(prefix).append(1, '.').append(key);
+  void setKey(const std::string& prefix, std::string_view key) {
+    m_key.assign(prefix).append(1, '.').append(key.data(), key.size());
     m_bound = nullptr;
   }
   // The key "prefix[i]" of an element of a sequence, written into the kept text.
@@ -512,7 +508,7 @@ struct ObjectCodec {
       const std::string_view k = o.key();
       const std::size_t m = memberOf(k, after);
       if (m == members.size()) {
-        ctx.setKey(key, std::string(k));
+        ctx.setKey(key, k);
         ctx.fail("unknown key");
       }
       given[m] = o.value();
