@@ -841,24 +841,17 @@ const char* skipPacked(const char* p) {
 }  // namespace
 
 bool PackedMember::text(std::string_view& out) const {
-  if (value.empty() || value[0] != 's') return false;
-  out = std::string_view(value.data() + 5, packedCount(value.data() + 1));
-  return true;
+  return packedText(value, out);
 }
 
 bool packedMembers(std::string_view packed, std::vector<PackedMember>& out) {
   out.clear();
-  if (packed.empty() || packed[0] != 'o') return false;
-  const char* p = packed.data() + 1;
-  const std::uint32_t n = packedCount(p);
-  p += 4;
-  out.reserve(n);
-  for (std::uint32_t i = 0; i < n; ++i) {
-    const std::uint32_t keySize = packedCount(p);
-    const std::string_view key(p + 4, keySize);
-    const char* value = p + 4 + keySize;
-    p = skipPacked(value);
-    out.push_back({key, std::string_view(value, static_cast<std::size_t>(p - value))});
+  PackedReader o;
+  if (!o.object(packed)) return false;
+  out.reserve(o.size());
+  for (std::size_t i = 0; i < o.size(); ++i) {
+    const std::string_view key = o.key();
+    out.push_back({key, o.value()});
   }
   return true;
 }

@@ -62,7 +62,7 @@ void loadScales(OdRxObject& o, const Json& j, LoadContext& ctx) {
   std::vector<OdDbScaleEntry> scales = db.scales();
   for (size_t i = 0; i < given.size(); ++i) {
     const OdDbScaleEntry& s = given[i];
-    ctx.setKey(key + "[" + std::to_string(i) + "].name");
+    ctx.setKey(elementKey(key, i) + ".name");
     if (s.name.isEmpty()) ctx.fail("a scale needs a name");
     for (size_t k = 0; k < i; ++k)
       if (given[k].name == s.name) ctx.fail("another scale is named \"" + shownValue(s.name.toUtf8()) + "\"");

@@ -589,6 +589,11 @@ void applySetter(LoadContext& ctx, F&& f) {
   }
 }
 
+// "key[3]", as messages name an element of an array.
+inline std::string elementKey(const std::string& key, std::size_t i) {
+  return key + "[" + std::to_string(i) + "]";
+}
+
 // Owned records of class R (vertices, faces) from the packed array a holds, as their JSON load takes them: each
 // appended by append(record, handle), then given its keys. Messages name a record as "key[3]".
 template <class R, class Append>
@@ -597,7 +602,7 @@ void loadPackedRecords(PackedReader& a, LoadContext& ctx, const std::string& key
   static const std::vector<std::string> own{"handle"};
   for (std::size_t i = 0; i < a.size(); ++i) {
     const std::string_view r = a.value();
-    const std::string where = key + "[" + std::to_string(i) + "]";
+    const std::string where = elementKey(key, i);
     OdDbHandle h = nestedPackedHandle(r, ctx, where);
     OdSmartPtr<R> record = R::createObject();
     applySetter(ctx, [&] { append(record.get(), h); });

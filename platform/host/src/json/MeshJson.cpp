@@ -34,10 +34,6 @@ const ClassRegistration kFaceRecord{{
     /*abstract=*/true,
 }};
 
-std::string at(const std::string& key, size_t i) {
-  return key + "[" + std::to_string(i) + "]";
-}
-
 // The records of class R among the owner's, each saved with its handle; loaded through append, in file order.
 template <class Owner, class R>
 FieldBinding records(const char* key, OdDbObjectId (Owner::*append)(R*, const OdDbHandle&)) {
@@ -57,7 +53,7 @@ FieldBinding records(const char* key, OdDbObjectId (Owner::*append)(R*, const Od
     const std::string k = ctx.key();
     std::vector<OdDbHandle> out;
     for (size_t i = 0; i < j.size(); ++i) {
-      OdDbHandle h = nestedHandle(j[i], ctx, at(k, i));
+      OdDbHandle h = nestedHandle(j[i], ctx, elementKey(k, i));
       if (!h.isNull()) out.push_back(h);
     }
     ctx.setKey(k);
@@ -68,10 +64,10 @@ FieldBinding records(const char* key, OdDbObjectId (Owner::*append)(R*, const Od
     const std::string k = ctx.key();
     if (!j.is_array()) ctx.expected("an array of records", j);
     for (size_t i = 0; i < j.size(); ++i) {
-      OdDbHandle h = nestedHandle(j[i], ctx, at(k, i));
+      OdDbHandle h = nestedHandle(j[i], ctx, elementKey(k, i));
       OdSmartPtr<R> record = R::createObject();
       applySetter(ctx, [&] { (owner.*append)(record.get(), h); });
-      loadKeys(*record, j[i], chainOf(R::desc()), ctx, at(k, i), {"handle"});
+      loadKeys(*record, j[i], chainOf(R::desc()), ctx, elementKey(k, i), {"handle"});
     }
     ctx.setKey(k);
   };

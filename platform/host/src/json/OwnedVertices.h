@@ -11,10 +11,6 @@
 namespace vnhost::json {
 
 namespace owned {
-inline std::string at(const std::string& key, size_t i) {
-  return key + "[" + std::to_string(i) + "]";
-}
-
 // The handles the file gives the vertices, each once.
 inline std::vector<OdDbHandle> handles(const Json& j, LoadContext& ctx) {
   if (!j.is_array()) ctx.expected("an array of vertices", j);
@@ -22,12 +18,12 @@ inline std::vector<OdDbHandle> handles(const Json& j, LoadContext& ctx) {
   std::vector<OdDbHandle> out;
   std::map<std::uint64_t, size_t> seen;
   for (size_t i = 0; i < j.size(); ++i) {
-    OdDbHandle h = nestedHandle(j[i], ctx, at(key, i));
+    OdDbHandle h = nestedHandle(j[i], ctx, elementKey(key, i));
     if (h.isNull()) continue;
     auto [it, fresh] = seen.emplace(h, i);
     if (!fresh) {
-      ctx.setKey(at(key, i) + ".handle");
-      ctx.fail("handle " + h.ascii().toUtf8() + " is also given to " + at(key, it->second));
+      ctx.setKey(elementKey(key, i) + ".handle");
+      ctx.fail("handle " + h.ascii().toUtf8() + " is also given to " + elementKey(key, it->second));
     }
     out.push_back(h);
   }
@@ -57,10 +53,10 @@ FieldBinding ownedObjects(const char* key) {
     if (!j.is_array()) ctx.expected("an array of vertices", j);
     if (!(pl.*Ids)().isEmpty()) ctx.fail("the object has its " + name + " already");
     for (size_t i = 0; i < j.size(); ++i) {
-      OdDbHandle h = nestedHandle(j[i], ctx, owned::at(name, i));
+      OdDbHandle h = nestedHandle(j[i], ctx, elementKey(name, i));
       OdSmartPtr<V> vertex = V::createObject();
       applySetter(ctx, [&] { (pl.*Append)(vertex.get(), h); });
-      loadKeys(*vertex, j[i], chainOf(V::desc()), ctx, owned::at(name, i), {"handle"});
+      loadKeys(*vertex, j[i], chainOf(V::desc()), ctx, elementKey(name, i), {"handle"});
     }
     ctx.setKey(name);
   };

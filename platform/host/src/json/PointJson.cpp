@@ -36,7 +36,7 @@ void loadMembers(OdRxObject& o, const Json& j, LoadContext& ctx) {
   OdDbObjectIdArray ids;
   const std::string key = ctx.key();
   for (size_t i = 0; i < j.size(); ++i) {
-    ctx.setKey(key + "[" + std::to_string(i) + "]");
+    ctx.setElementKey(key, i);
     OdDbObjectId id = ctx.reference(j[i], OdDbEntity::desc());
     if (id.isNull()) ctx.fail("a member needs the handle of an entity");
     ids.append(id);
