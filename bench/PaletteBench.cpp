@@ -1508,9 +1508,9 @@ void countInstructions(const std::vector<std::string>& classes, int count) {
       KeyReader keys(o.get());
       counted("keys/" + cls, [&] { keys.read(o.get()); });
     }
-    // The host's palette of a selection of copies of an entity, right after the class's palette, so that both are
-    // counted in much the same state of the heap; its drawing replaces the sample's.
-    if (!std::count(g_servedEntities.begin(), g_servedEntities.end(), cls)) continue;
+    // The host's palette of a selection of copies, right after the class's palette, so that both are counted in
+    // much the same state of the heap; its drawing replaces the sample's. Records and the table's cells have none.
+    if (!recordOf(cls).isNull() || cls == kTableCells) continue;
     Selection& s = selectionOf({cls}, kCountedSelection);
     g_host->setDrawing(&s.drawing);
     counted("selection/" + cls, [&] { benchmark::DoNotOptimize(g_host->selectionPalette(s.ids).rows.size()); });

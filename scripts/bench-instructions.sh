@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Instructions per object of each served class's palette, its hand-written straight read ("read", where the bench
 # has one) and the read of every key the drawing file binds for it ("keys"), counted by callgrind: a busy machine
-# changes the times, not these counts; "sel 100" is per object of the host's palette of 100 copies of an entity.
+# changes the times, not these counts; "sel 100" is per object of the host's palette of 100 copies of an object.
 # Usage: scripts/bench-instructions.sh [vn_bench] [runs per count] [--classes=A,B]
 # With KEEP=dir the profiles stay in dir, one per count, for callgrind_annotate.
 set -euo pipefail
@@ -27,13 +27,15 @@ done | awk -v runs="$runs" '
   {split($1, p, "/"); run = p[1]; cls = p[2]; n[run "/" cls] = $2 / runs / (run == "selection" ? 100 : 1)
    if (!(cls in seen)) {seen[cls] = 1; order[++count] = cls}}
   function cell(v) { return v == "" ? sprintf("%10s", "-") : sprintf("%10.0f", v) }
-  function ratio(a, b) { return (a == "" || b == "" || b == 0) ? sprintf("%8s", "-") : sprintf("%8.1f", a / b) }
+  function ratio(a, b, digits) {
+    return (a == "" || b == "" || b == 0) ? sprintf("%8s", "-") : sprintf("%8." (digits ? digits : 1) "f", a / b)
+  }
   END {
     printf "%-28s%10s%10s%10s%8s%8s%10s%8s\n", "instructions per object", "palette", "read", "keys", "/read", "/keys",
       "sel 100", "/pal"
     for (i = 1; i <= count; ++i) {
       c = order[i]; pal = n["palette/" c]; rd = n["baseline/" c]; k = n["keys/" c]; sel = n["selection/" c]
       printf "%-28s%s%s%s%s%s%s%s\n", c, cell(pal), cell(rd), cell(k), ratio(pal, rd), ratio(pal, k), cell(sel),
-        ratio(sel, pal)
+        ratio(sel, pal, 2)
     }
   }'

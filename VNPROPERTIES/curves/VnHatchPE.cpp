@@ -209,7 +209,7 @@ CVnVariant GetType(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
     if (list.holds(h->patternType())) return vnChoiceList(list, h->patternType());
     CVnVariantCollection c = vnChoiceList(list, 0).GetCollection();
     c.SetCurrentIndex(CVnVariantCollection().GetCurrentIndex());
-    return CVnVariant(c);
+    return CVnVariant(std::move(c));
   });
 }
 
@@ -263,7 +263,7 @@ CVnVariant GetPatternName(OdDbObject* o, CVnPropertyDescription*, const CVnVaria
       c.Add(CVnVariant(current), CVnVariant(at));
     }
     c.SetCurrentIndex(at);
-    return CVnVariant(c);
+    return CVnVariant(std::move(c));
   });
 }
 

@@ -183,7 +183,7 @@ CVnVariant getBlockName(OdDbObject* o, CVnPropertyDescription*, const CVnVariant
       list.Add(CVnVariant(name), CVnVariant(list.GetCount()));
     }
     list.SetCurrentIndex(at);
-    return CVnVariant(list);
+    return CVnVariant(std::move(list));
   });
 }
 // The block is chosen by the entry's text; a name the drawing no longer has is refused.

@@ -29,7 +29,7 @@ CVnVariant madeList(const std::vector<std::pair<OdDbObjectId, OdString>>& record
   CVnVariantCollection list;
   for (const auto& r : records) list.Add(CVnVariant(CVnString(r.second)), CVnVariant(r.first));
   list.SetCurrentIndex(index);
-  return CVnVariant(list);
+  return CVnVariant(std::move(list));
 }
 }  // namespace
 

@@ -11,15 +11,17 @@ CVnVariant selectable(const T* g) {
 
 CVnVariant members(const T* g) {
   CVnVariantCollection list;
-  CVnString name(g->name());
-  for (const OdDbObjectId& id : g->allEntityIds()) {
+  const CVnVariant name{CVnString(g->name())};
+  const OdDbObjectIdArray ids = g->allEntityIds();
+  list.Reserve(static_cast<int>(ids.size()));
+  for (const OdDbObjectId& id : ids) {
     // A member that cannot be opened still has the handle of its id.
     OdDbObjectPtr member = id.openObject(OdDb::kForRead);
     OdString handle = member.isNull() ? id.getHandle().ascii() : member->getDbHandle().ascii();
     list.Add(CVnVariant(name), CVnVariant(CVnString(handle)));
   }
   list.SetCurrentIndex(0);
-  return CVnVariant(list);
+  return CVnVariant(std::move(list));
 }
 
 VnRow plain(const VnRow& r, int type) {

@@ -563,7 +563,7 @@ CVnVariant madeChoiceList(const VnChoiceList& list, int index) {
   auto made = [&] {
     CVnVariantCollection c = buildChoices(list);
     c.SetCurrentIndex(index);
-    return CVnVariant(c);
+    return CVnVariant(std::move(c));
   };
   // A position outside the list is not cached: it names no entry.
   if (!g_watch || index < 0 || static_cast<size_t>(index) >= list.count) return made();

@@ -2,9 +2,10 @@
 
 CVnVariant vnVertexList(int count, int first) {
   CVnVariantCollection list;
+  list.Reserve(count);
   for (int k = first; k < first + count; ++k) list.Add(CVnVariant(k), CVnVariant(k));
   list.SetCurrentIndex(count > 0 ? 0 : -1);
-  return CVnVariant(list);
+  return CVnVariant(std::move(list));
 }
 
 int vnVertexIndex(const CVnVariant& extra) {

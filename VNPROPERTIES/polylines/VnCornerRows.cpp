@@ -4,7 +4,7 @@ CVnVariant vnCornerList() {
   CVnVariantCollection list;
   for (int i = 0; i < 4; ++i) list.Add(CVnVariant(i), CVnVariant(i));
   list.SetCurrentIndex(0);
-  return CVnVariant(list);
+  return CVnVariant(std::move(list));
 }
 
 int vnCornerIndex(const CVnVariant& extra) {

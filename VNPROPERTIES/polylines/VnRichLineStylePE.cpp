@@ -36,7 +36,7 @@ CVnVariant elementList(const R* style, Entry entry) {
     CVnVariant value = entry(e);
     if (!value.IsEmpty()) list.Add(value, CVnVariant(i));
   }
-  return CVnVariant(list);
+  return CVnVariant(std::move(list));
 }
 
 CVnVariant offsets(const R* style) {

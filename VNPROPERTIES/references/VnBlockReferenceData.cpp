@@ -101,7 +101,7 @@ CVnVariant getParameter(OdDbObject* o, CVnPropertyDescription* d, const CVnVaria
     list.Add(shown, CVnVariant(static_cast<int>(j)));
   }
   list.SetCurrentIndex(at);
-  return CVnVariant(list);
+  return CVnVariant(std::move(list));
 }
 
 OdResBufPtr copyOf(const OdResBuf& item) {

@@ -681,7 +681,7 @@ CVnVariant getBlockName(OdDbObject* o, CVnPropertyDescription*, const CVnVariant
       if (names[i] == current) list.SetCurrentIndex(static_cast<int>(i));
       list.Add(CVnVariant(names[i]), CVnVariant(static_cast<int>(i)));
     }
-    return v.mixed() ? withMixedLast(CVnVariant(list), CVnVariant(-1)) : CVnVariant(list);
+    return v.mixed() ? withMixedLast(CVnVariant(std::move(list)), CVnVariant(-1)) : CVnVariant(std::move(list));
   });
 }
 // Writes to each block content of every selected cell whose format can change.
@@ -879,7 +879,7 @@ CVnVariant positionList(const std::vector<CVnString>& texts, const Values<int>& 
     list.Add(CVnVariant(texts[i]), CVnVariant(tag));
   }
   list.SetCurrentIndex(current);
-  return CVnVariant(list);
+  return CVnVariant(std::move(list));
 }
 
 CVnVariant getFormat(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {

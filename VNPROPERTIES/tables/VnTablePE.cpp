@@ -22,7 +22,7 @@ CVnVariant getTableStyle(OdDbObject* o, CVnPropertyDescription*, const CVnVarian
     OdDbObjectId dictId = db ? db->getTableStyleDictionaryId(false) : OdDbObjectId();
     OdDbObjectPtr dictObject = dictId.openObject(OdDb::kForRead);
     OdDbDictionaryPtr dict = OdDbDictionary::cast(dictObject.get());
-    if (dict.isNull()) return CVnVariant(list);
+    if (dict.isNull()) return CVnVariant(std::move(list));
     std::vector<std::pair<OdString, OdDbObjectId>> entries;
     for (unsigned i = 0; i < dict->numEntries(); ++i) entries.emplace_back(dict->nameAt(i), dict->idAt(i));
     std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -33,7 +33,7 @@ CVnVariant getTableStyle(OdDbObject* o, CVnPropertyDescription*, const CVnVarian
       if (e.second == t->tableStyle()) list.SetCurrentIndex(list.GetCount());
       list.Add(CVnVariant(CVnString(style->getName())), CVnVariant(e.second));
     }
-    return CVnVariant(list);
+    return CVnVariant(std::move(list));
   });
 }
 

@@ -92,7 +92,7 @@ CVnVariant getDirection(OdDbObject* o, CVnPropertyDescription*, const CVnVariant
     list.SetCurrentIndex(0);
     const bool down = s->flowDirection() == OdDb::kTtoB;
     list.Add(CVnVariant(vnTr("property_values", down ? "Down" : "Up")), CVnVariant(down ? 1 : 0));
-    return CVnVariant(list);
+    return CVnVariant(std::move(list));
   });
 }
 CVnVariant getName(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {

@@ -59,7 +59,7 @@ CVnVariant multilineJustifyList(const Att* a) {
     if (single > kFirstAttachmentRow) current = single - kFirstAttachmentRow - 1;
   }
   list.SetCurrentIndex(current);
-  return CVnVariant(list);
+  return CVnVariant(std::move(list));
 }
 
 // The attachment (1 to 9) a chosen entry stands for, or 0. Entries of either list carry the display key, so the

@@ -32,7 +32,7 @@ CVnVariant styleFlagList(OdDbObject* o, bool (OdDbTextStyleTableRecord::*styleFl
     if (style.isNull()) {
       CVnVariantCollection list = vnYesNoList(false).GetCollection();
       list.SetCurrentIndex(CVnVariantCollection().GetCurrentIndex());
-      return CVnVariant(list);
+      return CVnVariant(std::move(list));
     }
     return vnYesNoList((style.get()->*styleFlag)() || (t->*textFlag)());
   });

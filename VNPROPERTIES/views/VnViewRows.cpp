@@ -10,5 +10,5 @@ CVnVariant vnAnnotationScaleNames(const OdDbObjectId& object, const CVnString& c
     if (names[i] == current) list.SetCurrentIndex(static_cast<int>(i));
     list.Add(CVnVariant(names[i]), CVnVariant(static_cast<int>(i)));
   }
-  return CVnVariant(list);
+  return CVnVariant(std::move(list));
 }

@@ -13,7 +13,7 @@ CVnVariant windowOf(const R* view) {
   corners.Add(CVnVariant(OdGePoint2d(c.x - hw, c.y - hh)), CVnVariant(0));
   corners.Add(CVnVariant(OdGePoint2d(c.x + hw, c.y + hh)), CVnVariant(1));
   corners.SetCurrentIndex(0);
-  return CVnVariant(corners);
+  return CVnVariant(std::move(corners));
 }
 
 CVnVariant paperSpaceOf(const R* view) {

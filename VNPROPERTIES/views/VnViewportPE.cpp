@@ -206,7 +206,7 @@ CVnVariant getStandardScale(OdDbObject* o, CVnPropertyDescription*, const CVnVar
       }
       list.Add(CVnVariant(s.name), CVnVariant(kFirstListedScale + s.index));
     }
-    return CVnVariant(list);
+    return CVnVariant(std::move(list));
   });
 }
 

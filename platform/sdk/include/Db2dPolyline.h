@@ -63,7 +63,7 @@ class OD_SDK_API OdDb2dPolyline : public OdDbCurve {
   void unfit();
   OdDbObjectId insertVertex(unsigned int at, const OdGePoint3d& position, OdDb::Vertex2dType type, double startWidth,
                             double endWidth, const OdDbEntity* like);
-  OdDbObjectIdArray m_vertices;
+  OdDbObjectIdArray m_vertices = odSubObjectList();
   OdDb::Poly2dType m_type = OdDb::k2dSimplePoly;
   bool m_ltgen = false, m_closed = false;
   double m_defaultStart = 0.0, m_defaultEnd = 0.0, m_elevation = 0.0, m_thickness = 0.0;

@@ -47,7 +47,7 @@ class OD_SDK_API OdDb3dPolyline : public OdDbCurve {
   OdResult getDistAtParam(double param, double& dist) const override;
 
  private:
-  OdDbObjectIdArray m_vertices;
+  OdDbObjectIdArray m_vertices = odSubObjectList();
   OdArray<OdSmartPtr<OdDb3dPolylineVertex>> m_outside;
   OdDb::Poly3dType m_type = OdDb::k3dSimplePoly;
   bool m_closed = false;

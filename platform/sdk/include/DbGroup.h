@@ -24,6 +24,6 @@ class OD_SDK_API OdDbGroup : public OdDbObject {
  private:
   OdString m_name, m_description;
   bool m_selectable = true;
-  OdDbObjectIdArray m_ids;
+  OdDbObjectIdArray m_ids = odSubObjectList();
 };
 using OdDbGroupPtr = OdSmartPtr<OdDbGroup>;

@@ -38,3 +38,9 @@ class OD_SDK_API OdDbObjectId {
   OdDbStub* m_stub = nullptr;
 };
 using OdDbObjectIdArray = OdArray<OdDbObjectId>;
+
+// An owner's list of its sub-objects, made with room for a few with the owner: it then lies beside the owner in
+// memory, and a large selection reads it with the owner's own cache lines.
+inline OdDbObjectIdArray odSubObjectList() {
+  return OdDbObjectIdArray(8);
+}

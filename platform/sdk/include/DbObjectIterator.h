@@ -28,9 +28,11 @@ class OD_SDK_API OdDbObjectIterator : public OdRxObject {
 
  private:
   void skip(int delta, bool skipErased);
+  void prefetch() const;
   OdSmartPtr<OdDbObject> m_owner;
   const OdDbObjectIdArray& m_ids;
   int m_pos = 0;
+  mutable int m_prefetched = 0;  // entries below it are asked for already
   long m_nRefs = 1;
 };
 using OdDbObjectIteratorPtr = OdSmartPtr<OdDbObjectIterator>;

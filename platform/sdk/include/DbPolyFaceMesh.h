@@ -25,7 +25,7 @@ class OD_SDK_API OdDbPolyFaceMesh : public OdDbEntity {
 
  private:
   OdDbObjectId append(OdDbVertex* record, const OdDbHandle& handle, bool beforeFaces);
-  OdDbObjectIdArray m_records;
+  OdDbObjectIdArray m_records = odSubObjectList();
   // The vertex records come first in m_records: the count of them, erased ones included, tells vertices from faces
   // without opening a record.
   unsigned m_vertexRecords = 0;

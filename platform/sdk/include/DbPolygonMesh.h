@@ -47,7 +47,7 @@ class OD_SDK_API OdDbPolygonMesh : public OdDbEntity {
   void setPolyMeshType(OdDb::PolyMeshType type);
 
  private:
-  OdDbObjectIdArray m_vertices;
+  OdDbObjectIdArray m_vertices = odSubObjectList();
   short m_mSize = 0, m_nSize = 0, m_mDensity = 6, m_nDensity = 6;
   bool m_mClosed = false, m_nClosed = false;
   OdDb::PolyMeshType m_type = OdDb::kSimpleMesh;

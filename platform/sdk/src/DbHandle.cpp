@@ -1,11 +1,20 @@
 #include "DbHandle.h"
 
-#include <cstdio>
+#include <cstdint>
+#include <string>
 
 OdString OdDbHandle::ascii() const {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%llX", static_cast<unsigned long long>(m_v));
-  return OdString(buf);
+  // Upper-case hexadecimal without leading zeros, written straight into the wide string: lists of members and
+  // the palette's handle rows ask for it per object.
+  wchar_t buf[17];
+  wchar_t* end = buf + 16;
+  wchar_t* at = end;
+  std::uint64_t v = m_v;
+  do {
+    *--at = L"0123456789ABCDEF"[v & 0xF];
+    v >>= 4;
+  } while (v);
+  return OdString(std::wstring(at, end));
 }
 
 bool OdDbHandle::fromAscii(const OdString& s, OdDbHandle& out) {
