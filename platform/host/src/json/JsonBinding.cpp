@@ -504,38 +504,37 @@ OdCmColor ColorCodec::load(const Json& j, LoadContext& ctx) const {
 
 // Colours and transparencies as files write them: the words as the saver spells them and the plain integers.
 // Any other spelling, and an array of components, goes the JSON way.
-bool ColorCodec::fromPacked(std::string_view p, OdCmColor& out, LoadContext&) const {
-  std::string_view text;
+namespace {
+template <class V, class FromCode>
+bool packedCodeOrWord(std::string_view p, long long most, FromCode fromCode, const V& byLayer, const V& byBlock,
+                      V& out) {
   long long i = 0;
-  if (packedInteger(p, 0, 256, i)) {
-    out = OdCmColor::fromIndex(static_cast<int>(i));
+  if (packedInteger(p, 0, most, i)) {
+    out = fromCode(i);
     return true;
   }
+  std::string_view text;
   if (!packedText(p, text)) return false;
   if (text == "ByLayer")
-    out = OdCmColor(OdCmEntityColor::kByLayer);
+    out = byLayer;
   else if (text == "ByBlock")
-    out = OdCmColor(OdCmEntityColor::kByBlock);
+    out = byBlock;
   else
     return false;
   return true;
 }
+}  // namespace
+
+bool ColorCodec::fromPacked(std::string_view p, OdCmColor& out, LoadContext&) const {
+  return packedCodeOrWord(
+      p, 256, [](long long i) { return OdCmColor::fromIndex(static_cast<int>(i)); },
+      OdCmColor(OdCmEntityColor::kByLayer), OdCmColor(OdCmEntityColor::kByBlock), out);
+}
 
 bool TransparencyCodec::fromPacked(std::string_view p, OdCmTransparency& out, LoadContext&) const {
-  std::string_view text;
-  long long i = 0;
-  if (packedInteger(p, 0, 255, i)) {
-    out = OdCmTransparency(static_cast<std::uint8_t>(i));
-    return true;
-  }
-  if (!packedText(p, text)) return false;
-  if (text == "ByLayer")
-    out = OdCmTransparency(OdCmTransparency::kByLayer);
-  else if (text == "ByBlock")
-    out = OdCmTransparency(OdCmTransparency::kByBlock);
-  else
-    return false;
-  return true;
+  return packedCodeOrWord(
+      p, 255, [](long long i) { return OdCmTransparency(static_cast<std::uint8_t>(i)); },
+      OdCmTransparency(OdCmTransparency::kByLayer), OdCmTransparency(OdCmTransparency::kByBlock), out);
 }
 
 OdCmTransparency TransparencyCodec::load(const Json& j, LoadContext& ctx) const {
