@@ -199,6 +199,10 @@ inline int vnChosenTag(const CVnVariant& value) {
 bool vnChosenTag(const CVnVariant& value, int& tag);
 // A double that geometry, sizes and scales can hold.
 bool vnIsFinite(const CVnVariant& value);
+// A point that geometry can hold: every coordinate finite.
+inline bool vnIsFinite(const OdGePoint3d& p) {
+  return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
+}
 // 5100 when the SDK accepted a write, -5001 when it refused.
 inline int vnResult(OdResult r) {
   return r == eOk ? kVnSetOk : kVnSetRefused;
@@ -221,7 +225,7 @@ CVnVariant vnWorkingPlaneComponent(const OdDbObject* object, const OdGeVector3d&
 // point changed (a NaN on either side counts as a change), and leaves an unchanged point as it was.
 bool vnMoveOrdinate(const OdDbDatabase* db, OdGePoint3d& world, int axis, double value);
 // Writes one ordinate in the working plane; writes nothing when the value is the current one.
-// Non-finite values are refused.
+// Non-finite values are refused, and so is a finite one whose world point is not (a working plane far out).
 template <class T, class Get, class Set>
 int vnSetWorkingPlaneOrdinate(OdDbObject* object, const CVnVariant& value, int axis, Get getPoint, Set setPoint);
 

@@ -227,6 +227,7 @@ int vnSetWorkingPlaneOrdinate(OdDbObject* object, const CVnVariant& value, int a
     if (!vnIsFinite(value)) return kVnSetRefused;
     OdGePoint3d pt = std::invoke(getPoint, p);
     if (!vnMoveOrdinate(p->database(), pt, axis, value.GetDouble())) return kVnSetOk;
+    if (!vnIsFinite(pt)) return kVnSetRefused;
     return vnframe::apply(p, setPoint, pt);
   });
 }

@@ -26,7 +26,7 @@ struct VnCornerRows {
       std::vector<OdGePoint3d> corners;
       if (!vnCornersOfList(value, corners)) return kVnSetRefused;
       for (const OdGePoint3d& c : corners)
-        if (!(std::isfinite(c.x) && std::isfinite(c.y) && std::isfinite(c.z))) return kVnSetRefused;
+        if (!vnIsFinite(c)) return kVnSetRefused;
       for (size_t i = 0; i < corners.size(); ++i) (p->*Set)(static_cast<int>(i), corners[i]);
       return kVnSetOk;
     });

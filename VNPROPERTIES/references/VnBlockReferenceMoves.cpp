@@ -6,6 +6,7 @@
 #include "DbDatabase.h"
 #include "VnAnnotationContext.h"
 #include "VnUtils.h"
+#include "module/VnPropertyPE.h"
 
 double vnBlockUnitFactor(const OdDbBlockReference* reference) {
   if (!reference) return 1.0;
@@ -30,35 +31,33 @@ double vnAnnotationFactor(const OdDbBlockReference* reference) {
 }
 
 namespace {
-bool finite(const OdGePoint3d& p) {
-  return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
-}
-}  // namespace
-
-bool vnAttributesStayFinite(const OdDbBlockReference* reference, const OdGeMatrix3d& xform) {
+bool attributesStayFinite(const OdDbBlockReference* reference, const OdGeMatrix3d& xform) {
   const double stretch = xform.scale();
   for (OdDbObjectIteratorPtr it = reference->attributeIterator(); !it->done(); it->step()) {
     OdDbAttributePtr a = reference->openAttribute(it->objectId(), OdDb::kForRead);
     if (a.isNull()) continue;
     OdGePoint3d p = a->position(), q = a->alignmentPoint();
-    if (!finite(p.transformBy(xform)) || !finite(q.transformBy(xform)) || !std::isfinite(a->height() * stretch))
+    if (!vnIsFinite(p.transformBy(xform)) || !vnIsFinite(q.transformBy(xform)) || !std::isfinite(a->height() * stretch))
       return false;
   }
   return true;
 }
 
-namespace {
-// Whether the world positions and distances of every application's xdata stay finite under the transform.
+// Every application's xdata, as the SDK transforms it.
 bool xDataStaysFinite(const OdDbObject* object, const OdGeMatrix3d& xform) {
   const double stretch = xform.scale();
   for (OdResBufPtr rb = object->xData(); !rb.isNull(); rb = rb->next()) {
     OdGePoint3d p = rb->getPoint3d();
-    if (rb->restype() == OdResBuf::kDxfXdWorldXCoord && !finite(p.transformBy(xform))) return false;
+    if (rb->restype() == OdResBuf::kDxfXdWorldXCoord && !vnIsFinite(p.transformBy(xform))) return false;
     if (rb->restype() == OdResBuf::kDxfXdDist && !std::isfinite(rb->getDouble() * stretch)) return false;
   }
   return true;
 }
 }  // namespace
+
+bool vnCarriedStayFinite(const OdDbBlockReference* reference, const OdGeMatrix3d& xform, bool withXData) {
+  return attributesStayFinite(reference, xform) && (!withXData || xDataStaysFinite(reference, xform));
+}
 
 void vnTransformAttributes(OdDbBlockReference* reference, const OdGeMatrix3d& xform) {
   for (OdDbObjectIteratorPtr it = reference->attributeIterator(); !it->done(); it->step()) {
@@ -67,17 +66,23 @@ void vnTransformAttributes(OdDbBlockReference* reference, const OdGeMatrix3d& xf
   }
 }
 
-void vnMoveReference(OdDbBlockReference* reference, const OdGePoint3d& position) {
+OdResult vnMoveReference(OdDbBlockReference* reference, const OdGePoint3d& position) {
   const OdGeMatrix3d move = OdGeMatrix3d::translation(position - reference->position());
+  if (!vnIsFinite(position) || !vnCarriedStayFinite(reference, move, true)) return eInvalidInput;
   vnTransformAttributes(reference, move);
   reference->xDataTransformBy(move);
   reference->setPosition(position);
+  return eOk;
 }
 
-void vnTurnReference(OdDbBlockReference* reference, double angle) {
-  vnTransformAttributes(
-      reference, OdGeMatrix3d::rotation(angle - reference->rotation(), reference->normal(), reference->position()));
+OdResult vnTurnReference(OdDbBlockReference* reference, double angle) {
+  if (!std::isfinite(angle)) return eInvalidInput;
+  const OdGeMatrix3d turn =
+      OdGeMatrix3d::rotation(angle - reference->rotation(), reference->normal(), reference->position());
+  if (!vnCarriedStayFinite(reference, turn, false)) return eInvalidInput;
+  vnTransformAttributes(reference, turn);
   reference->setRotation(angle);
+  return eOk;
 }
 
 OdGeMatrix3d vnReferenceScaling(const OdDbBlockReference* reference, const OdGeScale3d& from, const OdGeScale3d& to) {
@@ -90,8 +95,7 @@ OdGeMatrix3d vnReferenceScaling(const OdDbBlockReference* reference, const OdGeS
 OdResult vnScaleReference(OdDbBlockReference* reference, const OdGeScale3d& factors, bool withXData) {
   const OdGeScale3d old = reference->scaleFactors();
   const OdGeMatrix3d scaling = vnReferenceScaling(reference, old, factors);
-  if (!vnAttributesStayFinite(reference, scaling) || (withXData && !xDataStaysFinite(reference, scaling)))
-    return eInvalidInput;
+  if (!vnCarriedStayFinite(reference, scaling, withXData)) return eInvalidInput;
   const OdResult r = reference->setScaleFactors(factors);
   if (r != eOk) return r;
   vnTransformAttributes(reference, scaling);

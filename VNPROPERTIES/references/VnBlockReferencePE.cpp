@@ -49,16 +49,12 @@ bool isCloudRow(const OdDbObject* o) {
 
 // Position.
 
-int movePosition(T* r, const OdGePoint3d& world) {
-  vnMoveReference(r, world);
-  return kVnSetOk;
-}
 template <VnAxis A>
 VnRow positionRow() {
   static const char* const kNames[] = {"Position X", "Position Y", "Position Z"};
   static const wchar_t* const kIcons[] = {L":/Geometry/Geometry_PositionX.png", L":/Geometry/Geometry_PositionY.png",
                                           L":/Geometry/Geometry_PositionZ.png"};
-  return vnOrdinateRow<T, &T::position, movePosition, A>("Geometry", kNames[A], kIcons[A]);
+  return vnOrdinateRow<T, &T::position, vnMoveReference, A>("Geometry", kNames[A], kIcons[A]);
 }
 
 // Name, rotation and block units.
@@ -85,8 +81,7 @@ CVnVariant getRotation(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&
 int setRotation(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
   return vnSet<T>(o, v, CVnVariant::kDouble, [&](T* r) -> int {
     if (!vnIsFinite(v)) return kVnSetRefused;
-    vnTurnReference(r, v.GetDouble());
-    return kVnSetOk;
+    return vnResult(vnTurnReference(r, v.GetDouble()));
   });
 }
 bool isRotationReadOnly(OdDbObject* o, CVnPropertyDescription*) {

@@ -13,12 +13,24 @@ OdRectangle3d cornersOf(const T* frame) {
   return r;
 }
 
+bool finite(const OdRectangle3d& r) {
+  return vnIsFinite(r.upLeft) && vnIsFinite(r.upRight) && vnIsFinite(r.lowLeft) && vnIsFinite(r.lowRight);
+}
+OdRectangle3d moved(const OdRectangle3d& r, const OdGeVector3d& by) {
+  return {r.upLeft + by, r.upRight + by, r.lowLeft + by, r.lowRight + by};
+}
+
 // The frame's position.
 OdGePoint3d lowerLeft(const T* frame) {
   return cornersOf(frame).lowLeft;
 }
-void moveTo(T* frame, const OdGePoint3d& p) {
-  frame->transformBy(OdGeMatrix3d::translation(p - lowerLeft(frame)));
+// Every corner follows: a move that would take one out of range writes nothing.
+int moveTo(T* frame, const OdGePoint3d& p) {
+  const OdRectangle3d r = cornersOf(frame);
+  const OdGeVector3d by = p - r.lowLeft;
+  if (!finite(moved(r, by))) return kVnSetRefused;
+  frame->transformBy(OdGeMatrix3d::translation(by));
+  return kVnSetOk;
 }
 // Puts the lower-left corner back where a resize moved it from.
 void keepLowerLeft(T* frame, const OdGePoint3d& kept) {
@@ -40,12 +52,30 @@ struct Axis {
   double (*size)(const T*);
   double (T::*scale)() const;
   void (T::*setScale)(double);
+  bool alongWidth;
 };
-constexpr Axis kWidth{width, &T::scaleWidth, &T::setScaleWidth};
-constexpr Axis kHeight{height, &T::scaleHeight, &T::setScaleHeight};
+constexpr Axis kWidth{width, &T::scaleWidth, &T::setScaleWidth, true};
+constexpr Axis kHeight{height, &T::scaleHeight, &T::setScaleHeight, false};
 
 bool nearZero(double s) {
   return !(s < -1e-10 || s > 1e-10);
+}
+
+// Whether the frame can take the percentage: the SDK resizes the frame in proportion along the axis's edge about
+// its upper-left corner (from a stored percentage near 0 the current size counts as 100), and the frame is then
+// moved back to its lower-left corner. Every corner of both must be finite, and the edge must not shrink to
+// nothing.
+template <const Axis& A>
+bool takesPercent(const T* frame, double percent) {
+  const double s = (frame->*A.scale)();
+  const double factor = nearZero(s) ? percent / 100.0 : percent / s;
+  if (!std::isfinite(factor) || factor == 0.0) return false;
+  const OdRectangle3d r = cornersOf(frame);
+  OdGeVector3d across = r.upRight - r.upLeft, down = r.lowLeft - r.upLeft;
+  OdGeVector3d& sized = A.alongWidth ? across : down;
+  sized = sized * factor;
+  const OdRectangle3d resized{r.upLeft, r.upLeft + across, r.upLeft + down, r.upLeft + across + down};
+  return finite(resized) && finite(moved(resized, r.lowLeft - resized.lowLeft));
 }
 
 // A stored scale within 1e-10 of 0 shows the size itself.
@@ -62,7 +92,8 @@ int setSize(T* frame, double v) {
   const double now = A.size(frame), s = (frame->*A.scale)();
   const double natural = nearZero(s) ? now : now / s * 100.0;
   const double percent = v / natural * 100.0;
-  if (natural == 0.0 || !std::isfinite(percent) || percent == 0.0) return kVnSetRefused;
+  if (natural == 0.0 || !std::isfinite(percent) || percent == 0.0 || !takesPercent<A>(frame, percent))
+    return kVnSetRefused;
   (frame->*A.setScale)(percent);
   keepLowerLeft(frame, kept);
   return kVnSetOk;
@@ -71,6 +102,7 @@ int setSize(T* frame, double v) {
 // A frame without "ACAD" data gets its rotation written back, once the value is taken.
 template <const Axis& A>
 int setPercent(T* frame, double percent) {
+  if (!takesPercent<A>(frame, percent)) return kVnSetRefused;
   if (frame->xData(L"ACAD").isNull()) frame->setRotation(frame->rotation());
   const OdGePoint3d kept = lowerLeft(frame);
   (frame->*A.setScale)(percent);

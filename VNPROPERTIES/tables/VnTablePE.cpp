@@ -75,17 +75,49 @@ int setDirection(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, co
     const OdGeVector3d up = t->normal().crossProduct(t->direction()).normal(OdGeContext::gTol);
     const OdGePoint3d p = t->position();
     const double h = t->height();
+    OdDb::FlowDirection flow = OdDb::kBtoT;
     OdGeVector3d move;
     if (tag == 0 && t->flowDirection() != OdDb::kBtoT) {
-      t->setFlowDirection(OdDb::kBtoT);
       move = up * -h;
     } else if (tag == 1 && t->flowDirection() != OdDb::kTtoB) {
-      t->setFlowDirection(OdDb::kTtoB);
+      flow = OdDb::kTtoB;
       move = up * h;
+    } else {
+      return kVnSetOk;
     }
+    // A point out of range is known before the direction changes.
+    if (!vnIsFinite(p + move)) return kVnSetRefused;
+    t->setFlowDirection(flow);
     if (!move.isZeroLength(OdGeContext::gTol)) t->setPosition(p + move);
     return kVnSetOk;
   });
+}
+
+// The overall width and height, shared out by the SDK in proportion to the columns' widths or the rows' heights
+// (evenly when they sum to 0). A total whose shares, or their sum, the table cannot hold (a share not finite or not
+// above 0) is refused as any other invalid size is.
+struct Sizes {
+  unsigned (T::*count)() const;
+  double (T::*size)(int) const;
+  double (T::*total)() const;
+  void (T::*setTotal)(double);
+};
+constexpr Sizes kColumnWidths{&T::numColumns, &T::columnWidth, &T::width, &T::setWidth};
+constexpr Sizes kRowHeights{&T::numRows, &T::rowHeight, &T::height, &T::setHeight};
+
+template <const Sizes& S>
+int shareOut(T* t, double total) {
+  const unsigned n = (t->*S.count)();
+  const double old = (t->*S.total)();
+  double sum = 0.0;
+  for (unsigned i = 0; i < n; ++i) {
+    const double share = old > 0.0 ? (t->*S.size)(static_cast<int>(i)) * total / old : total / static_cast<double>(n);
+    if (!std::isfinite(share) || !(share > 0.0)) return vnRefuse(&kVnInvalidInput);
+    sum += share;
+  }
+  if (!std::isfinite(sum)) return vnRefuse(&kVnInvalidInput);
+  (t->*S.setTotal)(total);
+  return kVnSetOk;
 }
 
 void matchTable(OdSmartPtr<OdDbEntity> from, OdSmartPtr<OdDbEntity> to) {
@@ -98,10 +130,10 @@ const VnRow kRows[] = {
     vnComputedRow<T, rowCount>("Table", "Rows", L":/Table/Table_Row.png"),
     vnComputedRow<T, columnCount>("Table", "Columns", L":/Table/Table_Columns.png"),
     vnRow("Table", "Direction", getDirection, setDirection, L":/Table/Table_Direction.png"),
-    vnDoubleRow<T, &T::width, &T::setWidth, VnRange::kPositive, VnDouble::kDistance, &kVnInvalidInput>(
+    vnDoubleRow<T, &T::width, shareOut<kColumnWidths>, VnRange::kPositive, VnDouble::kDistance, &kVnInvalidInput>(
         "Table", "Table width", L":/Table/Table_Width.png")
         .typed(kVnD),
-    vnDoubleRow<T, &T::height, &T::setHeight, VnRange::kPositive, VnDouble::kDistance, &kVnInvalidInput>(
+    vnDoubleRow<T, &T::height, shareOut<kRowHeights>, VnRange::kPositive, VnDouble::kDistance, &kVnInvalidInput>(
         "Table", "Table height", L":/Table/Table_Height.png")
         .typed(kVnD),
     vnOrdinateRow<T, &T::position, &T::setPosition, kVnX>("Geometry", "Position X",

@@ -16,6 +16,7 @@
 #include <memory>
 #include <regex>
 #include <set>
+#include <string>
 
 #include "DbLine.h"
 #include "VnHost.h"
@@ -302,6 +303,77 @@ TEST_F(VnhostCliReal, RefusedSetsLeaveTheSavedFileIdentical) {
   }
   EXPECT_EQ(refused, sets);
   EXPECT_EQ(contents(file("s2.json")), contents(file("s1.json")));
+}
+
+// An edit whose result the drawing cannot hold (an attribute or a cloud vertex carried along, a corner, a size
+// shared out among columns or rows, a point of a working plane far out) is refused before anything is written: the
+// input and an older output stay as they were, byte for byte, and no SDK error is raised. A large edit that stays
+// in range is made, and its saved drawing loads.
+TEST_F(VnhostCliReal, AnEditTheDrawingCannotHoldWritesNothing) {
+  struct Case {
+    const char* drawing;  // a reproduction among the fuzz regressions
+    const char* handle;
+    const char* row;
+    const char* value;
+    int result;
+  };
+  const char* const attribute = "block-reference-attribute-far-out.json";
+  const char* const cloud = "revision-cloud-vertex-far-out.json";
+  const char* const insert = "multiple-insert-attribute-far-out.json";
+  const char* const plane = "block-reference-working-plane-far-out.json";
+  const char* const frame = "ole-frame-corners-far-out.json";
+  const char* const table = "table-sizes-shared-out.json";
+  const char* const quarter = "double:1.5707963267948966";
+  const Case cases[] = {
+      {attribute, "30", "Position X", "double:1e308", kVnSetRefused},
+      {attribute, "32", "Rotation", quarter, kVnSetRefused},
+      {attribute, "30", "Position X", "double:-1e308", kVnSetOk},
+      {attribute, "30", "Rotation", quarter, kVnSetOk},
+      {cloud, "30", "Position X", "double:1e308", kVnSetRefused},
+      {cloud, "30", "Position X", "double:-1e308", kVnSetOk},
+      {insert, "30", "Position X", "double:1e308", kVnSetRefused},
+      {insert, "32", "Rotation", quarter, kVnSetRefused},
+      {insert, "30", "Position Y", "double:1e308", kVnSetOk},
+      {plane, "30", "Position X", "double:1e308", kVnSetRefused},
+      {plane, "32", "Position X", "double:1e308", kVnSetRefused},
+      {plane, "30", "Position X", "double:0", kVnSetOk},
+      {frame, "30", "Position X", "double:1e308", kVnSetRefused},
+      {frame, "31", "Scale width %", "double:1e308", kVnSetRefused},
+      {frame, "31", "Scale height %", "double:5e-324", kVnSetRefused},
+      {frame, "31", "Position X", "double:1e300", kVnSetOk},
+      {frame, "31", "Scale width %", "double:1e300", kVnSetOk},
+      {frame, "31", "Width", "double:1e308", kVnSetOk},
+      {table, "B1", "Table width", "double:1e308", kVnSetRefused},
+      {table, "B1", "Table width", "double:5e-324", kVnSetRefused},
+      {table, "B1", "Table height", "double:5e-324", kVnSetRefused},
+      {table, "B2", "Direction", "tag:0", kVnSetRefused},
+      {table, "B1", "Table width", "double:1e300", kVnSetOk},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.drawing) + " " + c.handle + " " + c.row + " " + c.value);
+    const QString in = file("in.json"), out = file("out.json");
+    QFile::remove(in);
+    QFile::remove(out);
+    ASSERT_TRUE(QFile::copy(QString(VN_REGRESSIONS_DIR "/") + c.drawing, in));
+    ASSERT_EQ(vnhost(realModule(), {"-d", in, "-o", out, "objects"}).code, 0);
+    const QByteArray input = contents(in), older = contents(out);
+    ProcessResult r = vnhost(realModule(), {"-d", in, "-o", out, "--json", "set", c.handle, c.row, c.value});
+    ASSERT_EQ(r.code, 0) << r.err;
+    Json doc = Json::parse(r.out);
+    EXPECT_EQ(doc["result"], c.result);
+    EXPECT_FALSE(doc.contains("sdkError")) << doc["sdkError"].dump();
+    EXPECT_EQ(contents(in), input);
+    if (c.result == kVnSetRefused) {
+      EXPECT_EQ(contents(out), older);
+    } else {
+      EXPECT_NE(contents(out), older);
+      EXPECT_EQ(vnhost(realModule(), {"-d", out, "objects"}).code, 0);
+      const std::string typed = c.value;
+      if (typed.rfind("double:", 0) == 0) {
+        EXPECT_DOUBLE_EQ(doc["row"]["value"]["value"].get<double>(), std::stod(typed.substr(7)));
+      }
+    }
+  }
 }
 
 TEST_F(VnhostCli, ABadDrawingExitsWith2NamingObjectAndKey) {

@@ -218,6 +218,59 @@ TEST_F(BlockReferenceTest, AttributesFollowScaleMoveAndTurn) {
     EXPECT_EQ(write(id, "Position X", bad), kVnSetRefused);
 }
 
+// A move or turn whose result the drawing cannot hold (an attribute or a cloud vertex carried out of range, a
+// position of a working plane far out) writes nothing at all; a large one that stays in range is made.
+TEST_F(BlockReferenceTest, AMoveOrTurnOutOfRangeWritesNothing) {
+  const double q = OdaPI / 2;
+  struct Case {
+    const char* what;
+    bool insert;  // a multiple insert rather than a block reference
+    OdGePoint3d at, attribute;
+    double cloudVertexX;  // the cloud record's far vertex; 0 for none
+    double planeX;        // the working plane's origin, its axes the world's
+    const char* row;
+    double value;
+    int result;
+  };
+  const Case cases[] = {
+      {"attribute moved out", false, {0, 0, 0}, {1e308, 0, 0}, 0, 0, "Position X", 1e308, kVnSetRefused},
+      {"attribute moved in", false, {0, 0, 0}, {1e308, 0, 0}, 0, 0, "Position X", -1e308, kVnSetOk},
+      {"attribute turned out", false, {1e308, 0, 0}, {-1e308, 0, 0}, 0, 0, "Rotation", q, kVnSetRefused},
+      {"attribute turned", false, {0, 0, 0}, {1e308, 0, 0}, 0, 0, "Rotation", q, kVnSetOk},
+      {"cloud vertex moved out", false, {0, 0, 0}, {0, 0, 0}, 1e308, 0, "Position X", 1e308, kVnSetRefused},
+      {"insert's attribute moved out", true, {0, 0, 0}, {1e308, 0, 0}, 0, 0, "Position X", 1e308, kVnSetRefused},
+      {"insert's attribute turned out", true, {1e308, 0, 0}, {-1e308, 0, 0}, 0, 0, "Rotation", q, kVnSetRefused},
+      {"plane far out", false, {0, 0, 0}, {1, 0, 0}, 10, 1e308, "Position X", 1e308, kVnSetRefused},
+      {"insert in a plane far out", true, {0, 0, 0}, {1, 0, 0}, 0, 1e308, "Position X", 1e308, kVnSetRefused},
+      {"plane far out, moved in range", false, {0, 0, 0}, {1, 0, 0}, 10, 1e308, "Position X", 0, kVnSetOk},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    db->setUCS(OdGePoint3d(c.planeX, 0, 0), OdGeVector3d::kXAxis, OdGeVector3d::kYAxis);
+    OdDbObjectId id;
+    if (c.insert) {
+      auto m = OdDbMInsertBlock::createObject();
+      m->setBlockTableRecord(addBlock({L"Grid"}));
+      m->setPosition(c.at);
+      id = addEntity(db.get(), m.get());
+    } else {
+      id = addReference(addBlock({L"Tag"}), c.at);
+    }
+    OdDbObjectId a = addAttribute(id, L"A", L"1", c.attribute);
+    if (c.cloudVertexX != 0) setCloud(id, {style(L"Freehand"), vertex(0, 0), vertex(c.cloudVertexX, 0), radius(0.5)});
+    int result = 0;
+    const auto writes = tracedDuring([&] { result = write(id, c.row, CVnVariant(c.value, true)); });
+    EXPECT_EQ(result, c.result);
+    if (c.result == kVnSetRefused) {
+      EXPECT_EQ(writes, std::vector<std::string>{});
+    } else {
+      EXPECT_DOUBLE_EQ(read(id, c.row).GetDouble(), c.value);
+      const OdGePoint3d p = open<OdDbAttribute>(a)->position();
+      EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));
+    }
+  }
+}
+
 // An annotative reference stores the factor its attributes take, so the row shows what was typed; its block's
 // rotation shows 0 and is read-only while the block follows the sheet.
 TEST_F(BlockReferenceTest, AnnotativeScaleAndRotation) {

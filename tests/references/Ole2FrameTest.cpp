@@ -98,34 +98,41 @@ TEST_F(Frames, SizeAsScalePercentages) {
   EXPECT_EQ(open<OdDbOle2Frame>(locked)->scaleHeight(), 100);
 }
 
-// A refused value writes nothing, the rotation included; a frame without "ACAD" data gets its rotation written
-// back before a taken percentage, a frame with it does not, and the size rows never.
+// A refused value writes nothing, the rotation included: a percentage or a move that would take a corner out of
+// range, or shrink an edge to nothing, among them. A frame without "ACAD" data gets its rotation written back
+// before a taken percentage, a frame with it does not, and the size rows never.
 TEST_F(Frames, RefusalsAndTheRotationWriteBack) {
-  const OdDbObjectId flat = References::addFrame(kUL, kUR, kUL, kUR);
+  const OdDbObjectId id = addFrame(50, 100), flat = References::addFrame(kUL, kUR, kUL, kUR);
+  const OdDbObjectId far = References::addFrame(OdGePoint3d(1e308, 1, 0), OdGePoint3d(1.1e308, 1, 0),
+                                                OdGePoint3d(1e308, 0, 0), OdGePoint3d(1.1e308, 0, 0));
   struct Case {
     const char* row;
     CVnVariant value;
-    bool onFlat;
+    OdDbObjectId frame;
   } const cases[] = {
-      {"Position X", CVnVariant(CVnString(L"1")), false},
-      {"Position Y", CVnVariant(kNaN, true), false},
-      {"Width", CVnVariant(0.0, true), false},
-      {"Height", CVnVariant(kNaN, true), false},
-      {"Width", CVnVariant(4), false},
-      {"Scale width %", CVnVariant(0.0, true), false},
-      {"Scale height %", CVnVariant(kNaN, true), false},
-      {"Scale width %", CVnVariant(CVnString(L"5")), false},
-      {"Lock aspect ratio", element(2), false},
-      {"Print quality", element(3), false},
-      {"Print quality", element(-1), false},
-      {"Lock aspect ratio", CVnVariant(1), false},
+      {"Position X", CVnVariant(CVnString(L"1")), id},
+      {"Position Y", CVnVariant(kNaN, true), id},
+      {"Width", CVnVariant(0.0, true), id},
+      {"Height", CVnVariant(kNaN, true), id},
+      {"Width", CVnVariant(4), id},
+      {"Scale width %", CVnVariant(0.0, true), id},
+      {"Scale height %", CVnVariant(kNaN, true), id},
+      {"Scale width %", CVnVariant(CVnString(L"5")), id},
+      {"Lock aspect ratio", element(2), id},
+      {"Print quality", element(3), id},
+      {"Print quality", element(-1), id},
+      {"Lock aspect ratio", CVnVariant(1), id},
       // A frame of no height has no natural height.
-      {"Height", CVnVariant(2.0, true), true},
+      {"Height", CVnVariant(2.0, true), flat},
+      // Corners out of range, and an edge that would shrink to nothing.
+      {"Position X", CVnVariant(1.7e308, true), far},
+      {"Scale width %", CVnVariant(1e308, true), far},
+      {"Width", CVnVariant(1e308, true), far},
+      {"Scale height %", CVnVariant(5e-324, true), id},
   };
-  const OdDbObjectId id = addFrame(50, 100);
   for (const Case& c : cases) {
     int result = 0;
-    const auto writes = tracedDuring([&] { result = write(c.onFlat ? flat : id, c.row, c.value); });
+    const auto writes = tracedDuring([&] { result = write(c.frame, c.row, c.value); });
     EXPECT_EQ(result, -5001) << c.row;
     EXPECT_EQ(writes, std::vector<std::string>{}) << c.row;
   }

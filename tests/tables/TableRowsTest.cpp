@@ -140,18 +140,33 @@ TEST_P(TableRows, DirectionFlipKeepsTheTableOnTheSheet) {
     EXPECT_TRUE(readable(t)->position().isEqualTo(s.position));
   }
   EXPECT_EQ(read(t, "Direction").GetCollection().GetCurrentIndex(), 0);
+  // A table too tall for its insertion point to move keeps its direction.
+  OdDbObjectId tall = addTable(2, 1, [](OdDbTable* table) { table->setRowHeights({1e308, 1e308}); });
+  EXPECT_EQ(tracedDuring([&] { EXPECT_EQ(write(tall, "Direction", element("x", CVnVariant(0))), kVnSetRefused); }),
+            std::vector<std::string>{});
 }
 
+// A size is refused when it, or a column's or row's share of it, is not a finite size above 0.
 TEST_P(TableRows, SizesTakeOnlyPositiveFiniteValues) {
   OdDbObjectId t = addTable(4, 3);
-  for (const char* row : {"Table width", "Table height"})
-    for (double v : {0.0, -5.0, kNaN, kInf}) {
-      SCOPED_TRACE(std::string(row) + " " + std::to_string(v));
-      EXPECT_EQ(write(t, row, CVnVariant(v, true)), kVnSetRefused);
-      EXPECT_EQ(messageBoxes(),
-                std::vector<std::string>{tr("errors", "Invalid input") + " / " + tr("errors", "Error")});
-    }
+  const struct {
+    const char* row;
+    double value;
+  } refused[] = {
+      {"Table width", 0.0},   {"Table width", -5.0},   {"Table width", kNaN},    {"Table width", kInf},
+      {"Table height", 0.0},  {"Table height", -5.0},  {"Table height", kNaN},   {"Table height", kInf},
+      {"Table width", 1e308}, {"Table width", 5e-324}, {"Table height", 5e-324},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(std::string(c.row) + " " + std::to_string(c.value));
+    int result = 0;
+    EXPECT_EQ(tracedDuring([&] { result = write(t, c.row, CVnVariant(c.value, true)); }), std::vector<std::string>{});
+    EXPECT_EQ(result, kVnSetRefused);
+    EXPECT_EQ(messageBoxes(), std::vector<std::string>{tr("errors", "Invalid input") + " / " + tr("errors", "Error")});
+  }
   EXPECT_DOUBLE_EQ(readable(t)->width(), 6.0);
+  EXPECT_EQ(write(t, "Table width", CVnVariant(1e300, true)), kVnSetOk);
+  EXPECT_DOUBLE_EQ(readable(t)->columnWidth(0), 1e300 / 3);
   EXPECT_EQ(write(t, "Table width", CVnVariant(25.0, true)), kVnSetOk);
   EXPECT_DOUBLE_EQ(readable(t)->width(), 25.0);
   EXPECT_DOUBLE_EQ(readable(t)->columnWidth(1), 25.0 / 3);
