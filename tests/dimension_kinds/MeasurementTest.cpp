@@ -38,10 +38,18 @@ OdDbEntityPtr arcLength(P center, P a, P b, P arc) {
   d->setArcPoint(arc);
   return d;
 }
-OdDbEntityPtr ordinate(P defining, P leaderEnd) {
+enum Axis { kX, kY };
+// Its leader runs upright: the axis is the dimension's own, whatever the leader.
+OdDbEntityPtr ordinate(P defining, P origin, Axis axis, const OdGeVector3d& normal = OdGeVector3d::kZAxis) {
   auto d = OdDbOrdinateDimension::createObject();
+  d->setNormal(normal);
   d->setDefiningPoint(defining);
-  d->setLeaderEndPoint(leaderEnd);
+  d->setLeaderEndPoint(defining + OdGeVector3d(0, 7, 0));
+  d->setOrigin(origin);
+  if (axis == kX)
+    d->useXAxis();
+  else
+    d->useYAxis();
   return d;
 }
 OdDbEntityPtr twoLines(P s1, P e1, P s2, P e2, P arc) {
@@ -88,8 +96,15 @@ TEST_F(Measurement, EachKindMeasuresItsDefiningPoints) {
       {"rotated along Y", rotated(P(1, 1, 0), P(4, 5, 0), M_PI / 2), 4},
       {"arc length, the short way", arcLength(P(1, 1, 0), P(3, 1, 0), P(1, 3, 0), P(2.4, 2.4, 0)), M_PI},
       {"arc length, the long way", arcLength(P(1, 1, 0), P(3, 1, 0), P(1, 3, 0), P(0, 0, 0)), 3 * M_PI},
-      {"ordinate, upright leader: X", ordinate(P(7, -3, 0), P(7, 9, 0)), 7},
-      {"ordinate, level leader: Y", ordinate(P(7, -3, 0), P(12, -3, 0)), 3},
+      {"ordinate along X from the world origin", ordinate(P(7, -3, 0), P(0, 0, 0), kX), 7},
+      {"ordinate along Y from the world origin", ordinate(P(7, -3, 0), P(0, 0, 0), kY), 3},
+      {"ordinate along X from its origin", ordinate(P(10, 5, 0), P(6, 0, 0), kX), 4},
+      {"ordinate along Y from its origin", ordinate(P(10, 5, 0), P(6, 9, 0), kY), 4},
+      {"ordinate left of its origin", ordinate(P(2, 5, 0), P(6, 0, 0), kX), 4},
+      {"ordinate off its plane", ordinate(P(10, 5, 8), P(6, 1, -3), kX), 4},
+      // The plane of the normal (1, 0, 0) has its X axis along Y and its Y axis along Z.
+      {"ordinate in a plane of its own, along X", ordinate(P(0, 2, 5), P(0, 0, 1), kX, OdGeVector3d::kXAxis), 2},
+      {"ordinate in a plane of its own, along Y", ordinate(P(0, 2, 5), P(0, 0, 1), kY, OdGeVector3d::kXAxis), 4},
       {"two lines, the narrow sector", twoLines(P(0, 0, 0), P(1, 0, 0), P(5, 5, 0), P(6, 6, 0), P(2, 1, 0)), M_PI / 4},
       {"two lines, the wide sector", twoLines(P(0, 0, 0), P(1, 0, 0), P(5, 5, 0), P(6, 6, 0), P(-1, 0.5, 0)),
        3 * M_PI / 4},
@@ -108,12 +123,22 @@ TEST_F(Measurement, EachKindMeasuresItsDefiningPoints) {
   }
 }
 
-// Moving a defining point changes the measurement; nothing stores it.
+// Moving a defining point or an ordinate's origin, or turning its axis, changes the measurement; nothing stores
+// it.
 TEST_F(Measurement, FollowsTheDefiningPoints) {
   OdDbObjectId id = addEntity(db.get(), diametric(P(0, 0, 0), P(6, 8, 0)).get());
   edit(id, [](OdDbDimension* d) { OdDbDiametricDimension::cast(d)->setChordPoint(P(0, 2.5, 0)); });
   EXPECT_DOUBLE_EQ(read(id, "Measurement").GetDouble(), 2.5);
   EXPECT_EQ(dim(add<OdDbDimension>())->getMeasurement(), 0.0) << "a dimension of no kind measures nothing";
+
+  OdDbObjectId ordinateId = addEntity(db.get(), ordinate(P(10, 5, 0), P(0, 0, 0), kX).get());
+  EXPECT_DOUBLE_EQ(read(ordinateId, "Measurement").GetDouble(), 10);
+  edit(ordinateId, [](OdDbDimension* d) { OdDbOrdinateDimension::cast(d)->setOrigin(P(6, 0, 0)); });
+  EXPECT_DOUBLE_EQ(read(ordinateId, "Measurement").GetDouble(), 4);
+  edit(ordinateId, [](OdDbDimension* d) { OdDbOrdinateDimension::cast(d)->useYAxis(); });
+  EXPECT_DOUBLE_EQ(read(ordinateId, "Measurement").GetDouble(), 5);
+  edit(ordinateId, [](OdDbDimension* d) { OdDbOrdinateDimension::cast(d)->setLeaderEndPoint(P(30, 5, 0)); });
+  EXPECT_DOUBLE_EQ(read(ordinateId, "Measurement").GetDouble(), 5) << "the leader chooses no axis";
 }
 
 }  // namespace

@@ -68,6 +68,40 @@ const Refusal kRefusals[] = {
          "objects": [{"class": "OdDbMLeader", "handle": "31", "blockContentId": "30"}]})",
      R"(key "blockContentId": refers to handle 30, which is of class OdDbTextStyleTableRecord, not )"
      R"(OdDbBlockTableRecord)"},
+    // An ordinate's origin and axis.
+    {"ordinate origin not finite",
+     R"({"objects": [{"class": "OdDbOrdinateDimension", "handle": "30", "origin": ["inf", 0, 0]}]})",
+     R"(objects[0] (OdDbOrdinateDimension, handle 30), key "origin": the drawing refuses the value)"},
+    {"ordinate axis a number",
+     R"({"objects": [{"class": "OdDbOrdinateDimension", "handle": "30", "isUsingXAxis": 1}]})",
+     R"(objects[0] (OdDbOrdinateDimension, handle 30), key "isUsingXAxis": expected true or false, got an integer)"},
+    // A cylinder is elliptical exactly when its radii differ.
+    {"cylinder elliptical with equal radii",
+     R"({"objects": [{"class": "OdDb3dSolid", "handle": "30", "shape": {"kind": "cylinder",
+         "isElliptical": true, "firstRadius": 2, "secondRadius": 2}}]})",
+     R"(objects[0] (OdDb3dSolid, handle 30), key "shape.isElliptical": true disagrees with the radii: )"
+     R"(firstRadius 2.0 and secondRadius 2.0 are equal, and a cylinder is elliptical when its two radii differ)"},
+    {"cylinder circular with radii that differ",
+     R"({"objects": [{"class": "OdDb3dSolid", "handle": "30", "shape": {"kind": "cylinder",
+         "firstRadius": 3, "secondRadius": 5, "isElliptical": false}}]})",
+     R"(key "shape.isElliptical": false disagrees with the radii: firstRadius 3.0 and secondRadius 5.0 differ)"},
+    {"cylinder circular by its default radii",
+     R"({"objects": [{"class": "OdDb3dSolid", "handle": "30", "shape": {"kind": "cylinder",
+         "isElliptical": true}}]})",
+     R"(key "shape.isElliptical": true disagrees with the radii: firstRadius 1.0 and secondRadius 1.0 are equal)"},
+    {"cylinder elliptical a word",
+     R"({"objects": [{"class": "OdDb3dSolid", "handle": "30", "shape": {"kind": "cylinder",
+         "isElliptical": "yes"}}]})",
+     R"(key "shape.isElliptical": expected true or false, got the string "yes")"},
+    // A revolve's axis is kept as stored, zero too, but never a vector of no numbers.
+    {"revolve axis not finite",
+     R"({"objects": [{"class": "OdDb3dSolid", "handle": "30", "shape": {"kind": "revolve",
+         "axisDirection": ["nan", 0, 0]}}]})",
+     R"(key "shape.axisDirection": expected a vector of 3 finite numbers)"},
+    {"revolve axis of two numbers",
+     R"({"objects": [{"class": "OdDb3dSolid", "handle": "30", "shape": {"kind": "revolve",
+         "axisDirection": [0, 0]}}]})",
+     R"(key "shape.axisDirection": expected an array of 3 numbers)"},
 };
 
 QByteArray contents(const QString& path) {

@@ -215,6 +215,25 @@ TEST(DrawingJson, ForegroundColourAndComputedMeasurement) {
   EXPECT_EQ(saved["objects"][2]["measurement"], 2.0);
 }
 
+// Defining points far apart may measure more than a double holds: the save leaves that measurement out, and
+// loads again.
+TEST(DrawingJson, AMeasurementPastADoubleIsLeftOut) {
+  const char* const dimensions[] = {
+      R"({"class": "OdDbAlignedDimension", "handle": "41", "xLine1Point": [-1e308, 0, 0],
+          "xLine2Point": [1e308, 0, 0]})",
+      R"({"class": "OdDbOrdinateDimension", "handle": "41", "definingPoint": [1e308, 0, 0],
+          "origin": [-1e308, 0, 0], "isUsingXAxis": true})",
+  };
+  for (const char* dimension : dimensions) {
+    SCOPED_TRACE(dimension);
+    Drawing d = vnhost::loadDrawingJson(std::string(R"({"objects": [)") + dimension + "]}");
+    EXPECT_TRUE(std::isinf(open<OdDbDimension>(d, "41")->getMeasurement()));
+    const std::string saved = vnhost::saveDrawingJson(d);
+    EXPECT_FALSE(Json::parse(saved)["objects"][0].contains("measurement"));
+    EXPECT_EQ(vnhost::saveDrawingJson(vnhost::loadDrawingJson(saved, "saved")), saved);
+  }
+}
+
 // A later class gets this test for free: one object of it, with its keys at the SDK's defaults.
 TEST(DrawingJson, EveryClassOfTheFileRoundTrips) {
   std::vector<vnhost::DrawingClass> classes = vnhost::drawingClasses();

@@ -376,6 +376,207 @@ TEST_F(VnhostCliReal, AnEditTheDrawingCannotHoldWritesNothing) {
   }
 }
 
+// A drawing of one object, a command run on it with the real module that saves to out.json, and that file loaded
+// again: the command's --json document, the saved object and its palette after the reload. The drawing stays as
+// it was, and a save of the reload is out.json's bytes again.
+class VnhostCliSaves : public VnhostCliReal {
+ protected:
+  struct Run {
+    Json command, saved, palette;
+  };
+  Run runAndReload(const std::string& object, const QStringList& command) {
+    const std::string drawing = R"({"objects": [)" + object + "]}";
+    write("one.json", drawing);
+    Run run;
+    ProcessResult r =
+        vnhost(realModule(), QStringList{"-d", file("one.json"), "--json", "-o", file("out.json")} + command);
+    EXPECT_EQ(r.code, 0) << r.err;
+    if (r.code != 0) return run;
+    run.command = Json::parse(r.out);
+    EXPECT_EQ(contents(file("one.json")), QByteArray::fromStdString(drawing));
+    const QByteArray saved = contents(file("out.json"));
+    run.saved = Json::parse(saved.toStdString())["objects"][0];
+    const QString handle = QString::fromStdString(run.saved["handle"].get<std::string>());
+    ProcessResult again =
+        vnhost(realModule(), {"-d", file("out.json"), "--json", "-o", file("again.json"), "props", handle});
+    EXPECT_EQ(again.code, 0) << again.err;
+    if (again.code != 0) return run;
+    run.palette = Json::parse(again.out)["objects"][0]["rows"];
+    EXPECT_EQ(contents(file("again.json")), saved);
+    return run;
+  }
+  // The saved bytes of the drawing of one object as a run that changes nothing saves it.
+  QByteArray plainSave(const std::string& object) {
+    write("plain.json", R"({"objects": [)" + object + "]}");
+    ProcessResult r = vnhost(realModule(), {"-d", file("plain.json"), "-o", file("plainOut.json"), "objects"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    return contents(file("plainOut.json"));
+  }
+  static std::vector<std::string> names(const Json& rows, const std::string& from) {
+    std::vector<std::string> out;
+    bool on = false;
+    for (const Json& row : rows) {
+      on = on || row["name"] == from;
+      if (on) out.push_back(row["name"]);
+    }
+    return out;
+  }
+};
+
+// An ordinate measures the defining point's distance from its origin along its own axis; a file that leaves the
+// axis out takes it from the leader as files written before the key did, and one that leaves the origin out
+// measures from the world origin. The save writes both, and the saved file reads the same.
+TEST_F(VnhostCliSaves, AnOrdinateMeasuresFromItsOriginAlongItsAxis) {
+  struct Case {
+    const char* what;
+    const char* keys;  // after the class and the handle
+    double measurement;
+    bool usingX;
+    const char* origin;  // saved
+  } const cases[] = {
+      {"upright leader, no origin", R"("definingPoint": [10, 5, 0], "leaderEndPoint": [10, 12, 0])", 10, true,
+       "[0.0, 0.0, 0.0]"},
+      {"upright leader and an origin",
+       R"("definingPoint": [10, 5, 0], "leaderEndPoint": [10, 12, 0], "origin": [6, 0, 0])", 4, true,
+       "[6.0, 0.0, 0.0]"},
+      {"level leader", R"("definingPoint": [10, 5, 0], "leaderEndPoint": [14, 6, 0])", 5, false, "[0.0, 0.0, 0.0]"},
+      {"Y given before the points, against an upright leader",
+       R"("isUsingXAxis": false, "definingPoint": [10, 5, 0], "leaderEndPoint": [10, 12, 0], "origin": [6, 1, 0])", 4,
+       false, "[6.0, 1.0, 0.0]"},
+      {"X given with a level leader",
+       R"("definingPoint": [10, 5, 0], "leaderEndPoint": [14, 6, 0], "origin": [6, 2, 0], "isUsingXAxis": true)", 4,
+       true, "[6.0, 2.0, 0.0]"},
+      {"the origin beyond the point", R"("definingPoint": [10, 5, 0], "origin": [10, 12.5, 0])", 7.5, false,
+       "[10.0, 12.5, 0.0]"},
+      {"no points", R"("origin": [0, -3, 0])", 3, false, "[0.0, -3.0, 0.0]"},
+      // The plane of the normal (1, 0, 0) has its X axis along Y and its Y axis along Z: the leader runs upright.
+      {"a plane of its own, the leader along its Y axis",
+       R"("normal": [1, 0, 0], "definingPoint": [0, 2, 5], "leaderEndPoint": [0, 2, 9], "origin": [0, 0, 1])", 2, true,
+       "[0.0, 0.0, 1.0]"},
+      {"a plane of its own, Y given",
+       R"("normal": [1, 0, 0], "definingPoint": [0, 2, 5], "origin": [0, 0, 1], "isUsingXAxis": false)", 4, false,
+       "[0.0, 0.0, 1.0]"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Run run = runAndReload(std::string(R"({"class": "OdDbOrdinateDimension", "handle": "30", )") + c.keys + "}",
+                                 {"props", "30"});
+    if (run.palette.is_null()) continue;
+    EXPECT_EQ(rowNamed(run.command["objects"][0]["rows"], "Measurement")["value"]["value"], c.measurement);
+    EXPECT_EQ(run.saved["origin"], Json::parse(c.origin));
+    EXPECT_EQ(run.saved["isUsingXAxis"], c.usingX);
+    EXPECT_EQ(run.saved["measurement"], c.measurement);
+    EXPECT_EQ(rowNamed(run.palette, "Measurement")["value"]["value"], c.measurement);
+  }
+}
+
+// "Yes" in Elliptical parts a circular cylinder's radii, and the next palette is an elliptical cylinder's; radii
+// typed equal make it circular again. The file's isElliptical is what the radii say.
+TEST_F(VnhostCliSaves, TheRadiiDecideWhetherACylinderIsElliptical) {
+  const std::vector<std::string> circular = {"Elliptical", "Radius", "Height"};
+  const std::vector<std::string> elliptical = {"Elliptical", "Major radius", "Minor radius", "Height", "Rotation"};
+  struct Case {
+    const char* what;
+    const char* shape;  // the shape's keys after its kind
+    QStringList set;
+    int result;
+    std::vector<std::string> rows;  // from Elliptical on, after the reload
+    bool saved;                     // isElliptical
+    double first, second;           // the saved radii
+  } const cases[] = {
+      {"Yes on a circular cylinder",
+       R"("radius": 2, "firstRadius": 2, "secondRadius": 2)",
+       {"Elliptical", "item:Yes"},
+       5100,
+       elliptical,
+       true,
+       2,
+       2 / 1e8 + 2.0},
+      {"No on a circular cylinder",
+       R"("radius": 2, "firstRadius": 2, "secondRadius": 2, "isElliptical": false)",
+       {"Elliptical", "item:No"},
+       5100,
+       circular,
+       false,
+       2,
+       2},
+      {"a record that refuses its setters",
+       R"("radius": 2, "firstRadius": 2, "secondRadius": 2, "status": 5)",
+       {"Elliptical", "item:Yes"},
+       5100,
+       circular,
+       false,
+       2,
+       2},
+      {"elliptical by its radii alone, the minor typed as the major",
+       R"("firstRadius": 3, "secondRadius": 5)",
+       {"Minor radius", "double:5"},
+       5100,
+       circular,
+       false,
+       5,
+       5},
+      {"elliptical, a new major",
+       R"("firstRadius": 3, "secondRadius": 5, "isElliptical": true)",
+       {"Major radius", "double:4"},
+       5100,
+       elliptical,
+       true,
+       3,
+       4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Run run = runAndReload(std::string(R"({"class": "OdDb3dSolid", "handle": "30", "shape": {"kind": )") +
+                                     R"("cylinder", "height": 4, )" + c.shape + "}}",
+                                 QStringList{"set", "30"} + c.set + QStringList{"--category", "Geometry"});
+    if (run.palette.is_null()) continue;
+    EXPECT_EQ(run.command["result"], c.result);
+    EXPECT_EQ(names(run.palette, "Elliptical"), c.rows);
+    EXPECT_EQ(rowNamed(run.palette, "Elliptical")["value"]["current"], c.saved ? 0 : 1);
+    EXPECT_EQ(run.saved["shape"]["isElliptical"], c.saved);
+    EXPECT_EQ(run.saved["shape"]["firstRadius"], c.first);
+    EXPECT_EQ(run.saved["shape"]["secondRadius"], c.second);
+  }
+}
+
+// A revolve's axis direction is the record's own, so the zero vector a typed 0 leaves is saved and loads again;
+// a record that refuses the value leaves the saved file as a run without the set writes it.
+TEST_F(VnhostCliSaves, ARevolveWhoseAxisIsTypedToZeroLoadsAgain) {
+  struct Case {
+    const char* what;
+    const char* shape;  // the shape's keys after its kind
+    const char* row;
+    int result;
+    Json axis;  // saved
+  } const cases[] = {
+      {"X of (1, 0, 0)", R"("axisDirection": [1, 0, 0])", "Axis direction X", 5100, {0.0, 0.0, 0.0}},
+      {"X of (1, 1, 0)", R"("axisDirection": [1, 1, 0])", "Axis direction X", 5100, {0.0, 1.0, 0.0}},
+      {"Y of the default axis", R"("revolveAngle": 1)", "Axis direction Y", 5100, {0.0, 0.0, 0.0}},
+      {"Z of a zero axis", R"("axisDirection": [0, 0, 0])", "Axis direction Z", 5100, {0.0, 0.0, 0.0}},
+      {"X of a record that refuses it",
+       R"("axisDirection": [1, 0, 0], "status": 5)",
+       "Axis direction X",
+       -5001,
+       {1.0, 0.0, 0.0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string object =
+        std::string(R"({"class": "OdDb3dSolid", "handle": "30", "shape": {"kind": "revolve", )") + c.shape + "}}";
+    const QByteArray plain = plainSave(object);
+    const Run run = runAndReload(object, {"set", "30", c.row, "double:0", "--category", "Geometry"});
+    if (run.palette.is_null()) continue;
+    EXPECT_EQ(run.command["result"], c.result);
+    EXPECT_EQ(run.saved["shape"]["axisDirection"], c.axis);
+    for (size_t i = 0; i < 3; ++i)
+      EXPECT_EQ(rowNamed(run.palette, std::string("Axis direction ") + "XYZ"[i])["value"]["value"], c.axis[i]);
+    if (c.result != 5100) {
+      EXPECT_EQ(contents(file("out.json")), plain);
+    }
+  }
+}
+
 TEST_F(VnhostCli, ABadDrawingExitsWith2NamingObjectAndKey) {
   QFile f(file("bad.json"));
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));

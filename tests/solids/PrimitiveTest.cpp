@@ -13,12 +13,12 @@ constexpr double kPi = 3.141592653589793;
 OdSmartPtr<CVn3dSolidShape> box() {
   return OdSmartPtr<CVn3dSolidShape>(vnNewShape<CVnBox>());
 }
-OdSmartPtr<CVn3dSolidShape> cylinder(double first, double second, bool elliptical) {
+// Elliptical when the two radii differ.
+OdSmartPtr<CVn3dSolidShape> cylinder(double first, double second) {
   auto c = vnNewShape<CVnCylinder>();
   c->SetFirstRadius(first);
   c->SetSecondRadius(second);
   c->SetRadius(first);
-  c->setElliptical(elliptical);
   return OdSmartPtr<CVn3dSolidShape>(c);
 }
 OdSmartPtr<CVn3dSolidShape> cone(double base, double second, double top) {
@@ -65,15 +65,15 @@ TEST_F(Solids, ValueChecks) {
       {box(), "Length", CVnVariant(2), -5001, kNoBox, nullptr},
       {box(), "Length", CVnVariant(1.0, true), 5100, kNoBox, "CVnBox::SetLength(1)"},  // the value it has
       {box(), "Rotation", CVnVariant(1.0, true), 5100, kNoBox, nullptr},
-      {cylinder(2, 2, false), "Radius", CVnVariant(1e-10, true), -5001, kBox, nullptr},
-      {cylinder(2, 2, false), "Radius", CVnVariant(nan, true), -5001, kBox, nullptr},
-      {cylinder(2, 2, false), "Radius", CVnVariant(inf, true), -5001, kBox, nullptr},
-      {cylinder(2, 2, false), "Radius", CVnVariant(3.0, true), 5100, kNoBox, "CVnCylinder::SetRadius(3)"},
-      {cylinder(2, 2, false), "Height", CVnVariant(1e-10, true), -5001, kBox, nullptr},
-      {cylinder(2, 2, false), "Height", CVnVariant(0.0, true), -5001, kBox, nullptr},
-      {cylinder(2, 2, false), "Height", CVnVariant(-5.0, true), 5100, kNoBox, "CVnCylinder::SetHeight(-5)"},
-      {cylinder(2, 2, false), "Height", CVnVariant(nan, true), -5001, kBox, nullptr},
-      {cylinder(2, 2, false), "Radius", CVnVariant(CVnString(L"3")), -5001, kNoBox, nullptr},
+      {cylinder(2, 2), "Radius", CVnVariant(1e-10, true), -5001, kBox, nullptr},
+      {cylinder(2, 2), "Radius", CVnVariant(nan, true), -5001, kBox, nullptr},
+      {cylinder(2, 2), "Radius", CVnVariant(inf, true), -5001, kBox, nullptr},
+      {cylinder(2, 2), "Radius", CVnVariant(3.0, true), 5100, kNoBox, "CVnCylinder::SetRadius(3)"},
+      {cylinder(2, 2), "Height", CVnVariant(1e-10, true), -5001, kBox, nullptr},
+      {cylinder(2, 2), "Height", CVnVariant(0.0, true), -5001, kBox, nullptr},
+      {cylinder(2, 2), "Height", CVnVariant(-5.0, true), 5100, kNoBox, "CVnCylinder::SetHeight(-5)"},
+      {cylinder(2, 2), "Height", CVnVariant(nan, true), -5001, kBox, nullptr},
+      {cylinder(2, 2), "Radius", CVnVariant(CVnString(L"3")), -5001, kNoBox, nullptr},
       {cone(2, 2, 1), "Top radius", CVnVariant(-0.001, true), -5001, kBox, nullptr},
       {cone(2, 2, 1), "Top radius", CVnVariant(0.0, true), 5100, kNoBox, "CVnCone::SetTopRadius(1e-10, false)"},
       {cone(2, 2, 1), "Top radius", CVnVariant(-1e-10, true), 5100, kNoBox, "CVnCone::SetTopRadius(0, false)"},
@@ -116,12 +116,12 @@ TEST_F(Solids, RefusedWithoutWriteOrRecord) {
     int result;
   } const cases[] = {
       {box(), box(), "Length", false, -5001},
-      {cylinder(2, 2, false), cylinder(2, 2, false), "Elliptical", false, -5001},
+      {cylinder(2, 2), cylinder(2, 2), "Elliptical", false, -5001},
       {cone(2, 2, 1), cone(2, 2, 1), "Position X", false, -5001},
       {extrusion(), extrusion(), "Taper angle", false, -5001},
       {nullptr, box(), "Length", true, -5001},
-      {cone(2, 2, 1), cylinder(2, 2, false), "Radius", true, -5001},
-      {box(), cylinder(2, 2, false), "Height", true, -5001},
+      {cone(2, 2, 1), cylinder(2, 2), "Radius", true, -5001},
+      {box(), cylinder(2, 2), "Height", true, -5001},
       {box(), extrusion(), "Height", true, -5001},
       {sphere(), sphere(), "Radius", false, -5001},
       {pyramid(), pyramid(), "Side", false, -5001},
@@ -153,8 +153,8 @@ TEST_F(Solids, CylinderAndConeRowSets) {
     std::vector<std::string> rows;
     int ellipticalIndex;
   } const cases[] = {
-      {cylinder(2, 2, false), {"Elliptical", "Radius", "Height"}, 1},
-      {cylinder(3, 5, true), {"Elliptical", "Major radius", "Minor radius", "Height", "Rotation"}, 0},
+      {cylinder(2, 2), {"Elliptical", "Radius", "Height"}, 1},
+      {cylinder(3, 5), {"Elliptical", "Major radius", "Minor radius", "Height", "Rotation"}, 0},
       {cone(2, 2, 1), {"Elliptical", "Base radius", "Top radius", "Height"}, 1},
       {cone(4, 2, 2),
        {"Elliptical", "Base major radius", "Base minor radius", "Top major radius", "Top minor radius", "Height",
@@ -176,7 +176,9 @@ TEST_F(Solids, CylinderAndConeRowSets) {
   }
 }
 
-// Major and minor by size, written into the radius that holds the role; on a tie the major is the second.
+// Major and minor by size, written into the radius that holds the role; on a tie the major is the second. The rows
+// are those of a palette made while the record was elliptical: a record whose radii are equal is circular and
+// offers them no more.
 TEST_F(Solids, RadiusRoles) {
   struct Case {
     double first, second;
@@ -191,13 +193,23 @@ TEST_F(Solids, RadiusRoles) {
       {4, 4, "Major radius", 6, "CVnCylinder::SetSecondRadius(6)", 6, 4},
       {4, 4, "Minor radius", 2, "CVnCylinder::SetFirstRadius(2)", 4, 2},
   };
+  OdDbObjectPtr shown = addSolid(cylinder(3, 5)).openObject();
+  const Rows palette = requestRows(shown.get());
+  auto role = [&](const OdDbObjectId& id, const char* row) {
+    OdDbObjectPtr o = id.openObject();
+    return get(o.get(), palette.byKey(row)).GetDouble();
+  };
   for (const Case& c : cases) {
-    const OdDbObjectId id = addSolid(cylinder(c.first, c.second, true));
-    EXPECT_EQ(read(id, "Major radius").GetDouble(), std::max(c.first, c.second));
-    EXPECT_EQ(traced([&] { return write(id, c.row, CVnVariant(c.value, true)); }), 5100);
+    const OdDbObjectId id = addSolid(cylinder(c.first, c.second));
+    EXPECT_EQ(role(id, "Major radius"), std::max(c.first, c.second));
+    EXPECT_EQ(traced([&] {
+                OdDbObjectPtr o = id.openObject(OdDb::kForWrite);
+                return set(o.get(), palette.byKey(c.row), CVnVariant(c.value, true));
+              }),
+              5100);
     EXPECT_EQ(recordCalls(), std::vector<std::string>{c.call});
-    EXPECT_EQ(read(id, "Major radius").GetDouble(), c.majorAfter);
-    EXPECT_EQ(read(id, "Minor radius").GetDouble(), c.minorAfter);
+    EXPECT_EQ(role(id, "Major radius"), c.majorAfter);
+    EXPECT_EQ(role(id, "Minor radius"), c.minorAfter);
   }
   const OdDbObjectId tall = addSolid(cone(4, 2, 2));
   EXPECT_EQ(read(tall, "Top minor radius").GetDouble(), 1.0);
@@ -214,19 +226,61 @@ TEST_F(Solids, Elliptical) {
     int result;
     std::vector<std::string> calls;
   } const cases[] = {
-      {cylinder(2, 2, false), 1, 5100, {"CVnCylinder::SetSecondRadius(2.0000000199999999)"}},
+      {cylinder(2, 2), 1, 5100, {"CVnCylinder::SetSecondRadius(2.0000000199999999)"}},
       {cone(2, 2, 1), 1, 5100, {"CVnCone::SetBaseSecondRadius(2.0000000199999999)"}},
-      {cylinder(3, 5, true), 1, 5100, {}},
+      {cylinder(3, 5), 1, 5100, {}},
       {cone(4, 2, 2), 1, 5100, {}},
-      {cylinder(2, 2, false), 0, 5100, {}},
-      {cylinder(2, 2, false), 2, -5001, {}},
+      {cylinder(2, 2), 0, 5100, {}},
+      {cylinder(2, 2), 2, -5001, {}},
   };
   for (const Case& c : cases) {
     const OdDbObjectId id = addSolid(c.shape);
     EXPECT_EQ(traced([&] { return write(id, "Elliptical", choice(id, "Elliptical", c.tag)); }), c.result);
     EXPECT_EQ(recordCalls(), c.calls);
   }
-  EXPECT_EQ(write(addSolid(cylinder(2, 2, false)), "Elliptical", CVnVariant(1.0, true)), -5001);
+  EXPECT_EQ(write(addSolid(cylinder(2, 2)), "Elliptical", CVnVariant(1.0, true)), -5001);
+}
+
+// The shape a write leaves decides the next palette: "Yes" makes a circular cylinder elliptical, and radii typed
+// equal make it circular again.
+TEST_F(Solids, NextPaletteFollowsTheRadii) {
+  const std::vector<std::string> circular = {"Elliptical", "Radius", "Height"};
+  const std::vector<std::string> elliptical = {"Elliptical", "Major radius", "Minor radius", "Height", "Rotation"};
+  struct Case {
+    OdSmartPtr<CVn3dSolidShape> shape;
+    const char* row;
+    double value;  // Elliptical: the tag chosen
+    std::vector<std::string> rows;
+    const char* shown;  // the Elliptical value, in the palette and the listing
+  } const cases[] = {
+      {cylinder(2, 2), "Elliptical", 1, elliptical, "Yes"},
+      {cylinder(2, 2), "Elliptical", 0, circular, "No"},
+      {cylinder(3, 5), "Minor radius", 5, circular, "No"},
+      {cylinder(3, 5), "Major radius", 3, circular, "No"},
+      {cylinder(3, 5), "Major radius", 4, elliptical, "Yes"},
+      {cone(2, 2, 1),
+       "Elliptical",
+       1,
+       {"Elliptical", "Base major radius", "Base minor radius", "Top major radius", "Top minor radius", "Height",
+        "Rotation"},
+       "Yes"},
+  };
+  for (const Case& c : cases) {
+    const OdDbObjectId id = addSolid(c.shape);
+    const std::string row = c.row;
+    const CVnVariant value =
+        row == "Elliptical" ? choice(id, c.row, static_cast<int>(c.value)) : CVnVariant(c.value, true);
+    EXPECT_EQ(write(id, c.row, value), 5100) << c.row;
+    OdDbObjectPtr o = id.openObject();
+    EXPECT_EQ(requestRows(o.get()).namesFrom(kGeneralRows + 4), c.rows) << c.row;
+    const bool yes = std::string(c.shown) == "Yes";
+    EXPECT_EQ(read(id, "Elliptical").GetCollection().GetCurrentIndex(), yes ? 0 : 1) << c.row;
+    EXPECT_EQ(readOnly(id, "Elliptical"), yes) << c.row;
+    std::string listed;
+    for (const CVnPrintLine& line : listing(o.get(), false))
+      if (line.label == CVnString(L"Elliptical")) listed = std::get<CVnString>(line.value).toUtf8();
+    EXPECT_EQ(listed, c.shown) << c.row;
+  }
 }
 
 TEST_F(Solids, Rotation) {
@@ -235,7 +289,7 @@ TEST_F(Solids, Rotation) {
     return s;
   };
   EXPECT_DOUBLE_EQ(read(addSolid(turned(box())), "Rotation").GetDouble(), 90.0);
-  EXPECT_DOUBLE_EQ(read(addSolid(turned(cylinder(3, 5, true))), "Rotation").GetDouble(), kPi / 2);
+  EXPECT_DOUBLE_EQ(read(addSolid(turned(cylinder(3, 5))), "Rotation").GetDouble(), kPi / 2);
   auto e = vnNewShape<CVnExtrusion>();
   e->SetTaperAngle(kPi / 4);
   EXPECT_EQ(read(addSolid(OdSmartPtr<CVn3dSolidShape>(e)), "Taper angle").GetDouble(), 45.0);
@@ -256,8 +310,8 @@ TEST_F(Solids, Listings) {
     std::vector<double> numbers;
   } const cases[] = {
       {turned(box()), {"Position", "Solid type", "Length", "Width", "Height", "Rotation"}, {1, 1, 1, kPi / 2}},
-      {cylinder(2, 2, false), {"Position", "Solid type", "Elliptical", "Radius", "Height"}, {2, 1}},
-      {turned(cylinder(3, 5, true)),
+      {cylinder(2, 2), {"Position", "Solid type", "Elliptical", "Radius", "Height"}, {2, 1}},
+      {turned(cylinder(3, 5)),
        {"Position", "Solid type", "Elliptical", "Major radius", "Minor radius", "Height", "Rotation"},
        {3, 5, 1, kPi / 2}},
       {cone(2, 2, 1), {"Position", "Solid type", "Elliptical", "Base radius", "Top radius", "Height"}, {2, 1, 1}},

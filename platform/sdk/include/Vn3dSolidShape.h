@@ -86,13 +86,11 @@ class OD_SDK_API CVnCylinder : public CVn3dSolidShape {
   VN_SHAPE_DOUBLE(Radius, m_radius)
   VN_SHAPE_DOUBLE(FirstRadius, m_first)
   VN_SHAPE_DOUBLE(SecondRadius, m_second)
-  bool IsElliptical() const { return m_elliptical; }
-  // Host and tests.
-  void setElliptical(bool on) { m_elliptical = on; }
+  // Elliptical while its two radii differ (a NaN differs from everything).
+  bool IsElliptical() const { return !(m_first == m_second); }
 
  private:
   double m_height = 1.0, m_radius = 1.0, m_first = 1.0, m_second = 1.0;
-  bool m_elliptical = false;
 };
 
 class OD_SDK_API CVnCone : public CVn3dSolidShape {

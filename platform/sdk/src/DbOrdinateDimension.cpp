@@ -4,11 +4,15 @@
 
 OD_DB_DEFINE_MEMBERS(OdDbOrdinateDimension, OdDbDimension)
 
-// The defining point's distance from the origin along one axis: a leader more upright than level measures X,
-// any other Y.
+void OdDbOrdinateDimension::useXAxis() {
+  writeValue("useXAxis", m_usingXAxis, true);
+}
+void OdDbOrdinateDimension::useYAxis() {
+  writeValue("useYAxis", m_usingXAxis, false);
+}
+
+// The defining point's distance from the origin along the chosen axis of the dimension's plane.
 double OdDbOrdinateDimension::getMeasurement() const {
-  const OdGeVector3d n = normal();
-  const OdGeVector2d p = odInPlane(m_definingPoint.asVector(), n);
-  const OdGeVector2d leader = odInPlane(m_leaderEndPoint - m_definingPoint, n);
-  return std::fabs(std::fabs(leader.y) > std::fabs(leader.x) ? p.x : p.y);
+  const OdGeVector2d d = odInPlane(m_definingPoint - m_origin, normal());
+  return std::fabs(m_usingXAxis ? d.x : d.y);
 }

@@ -19,6 +19,16 @@ namespace {
 
 using D = OdDbDimension;
 
+// Computed from the defining points: saved for the reader, checked on load and not stored. Points far apart may
+// measure more than a double holds; such a measurement is left out, so that the save loads again.
+FieldBinding measurementKey() {
+  FieldBinding f = real<D>("measurement", &D::getMeasurement, [](D&, double m) {
+    if (!std::isfinite(m)) throw OdError(eInvalidInput, "non-finite measurement");
+  });
+  f.present = [](const OdRxObject& o) { return std::isfinite(static_cast<const D&>(o).getMeasurement()); };
+  return f;
+}
+
 const ClassRegistration kDimension{{
     "OdDbDimension",
     withDimStyle<D>({
@@ -28,11 +38,7 @@ const ClassRegistration kDimension{{
         integer<D>("inspectionFrame", &D::inspectionFrame, &D::setInspectionFrame),
         text<D>("inspectionLabel", &D::inspectionLabel, &D::setInspectionLabel),
         text<D>("inspectionRate", &D::inspectionRate, &D::setInspectionRate),
-        // Computed from the defining points: saved for the reader, checked on load and not stored.
-        real<D>("measurement", &D::getMeasurement,
-                [](D&, double m) {
-                  if (!std::isfinite(m)) throw OdError(eInvalidInput, "non-finite measurement");
-                }),
+        measurementKey(),
         point3d<D>("textPosition", &D::textPosition, &D::setTextPosition),
         text<D>("dimensionText", &D::dimensionText, &D::setDimensionText),
         real<D>("textRotation", &D::textRotation, &D::setTextRotation),
@@ -80,11 +86,36 @@ const ClassRegistration kArcDimension{{
 
 using O = OdDbOrdinateDimension;
 
+// Files written before the axis had a key measure along X when the leader runs more upright than level, else
+// along Y: each point decides the axis anew as it loads, and "isUsingXAxis", loaded after both, overrides.
+void axisByLeader(O& d) {
+  OdGeVector3d x, y;
+  odGeArbitraryAxes(d.normal(), x, y);
+  const OdGeVector3d leader = d.leaderEndPoint() - d.definingPoint();
+  if (std::fabs(leader.dotProduct(y)) > std::fabs(leader.dotProduct(x)))
+    d.useXAxis();
+  else
+    d.useYAxis();
+}
+template <void (O::*Set)(const OdGePoint3d&)>
+void setDecidingAxis(O& d, const OdGePoint3d& p) {
+  (d.*Set)(p);
+  axisByLeader(d);
+}
+
 const ClassRegistration kOrdinateDimension{{
     "OdDbOrdinateDimension",
     {
-        point3d<O>("definingPoint", &O::definingPoint, &O::setDefiningPoint),
-        point3d<O>("leaderEndPoint", &O::leaderEndPoint, &O::setLeaderEndPoint),
+        point3d<O>("definingPoint", &O::definingPoint, setDecidingAxis<&O::setDefiningPoint>),
+        point3d<O>("leaderEndPoint", &O::leaderEndPoint, setDecidingAxis<&O::setLeaderEndPoint>),
+        point3d<O>("origin", &O::origin, &O::setOrigin),
+        boolean<O>("isUsingXAxis", &O::isUsingXAxis,
+                   [](O& d, bool x) {
+                     if (x)
+                       d.useXAxis();
+                     else
+                       d.useYAxis();
+                   }),
     },
 }};
 

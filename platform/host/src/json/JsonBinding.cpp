@@ -481,7 +481,7 @@ OdGeVector3d Vector3dCodec::load(const Json& j, LoadContext& ctx) const {
   loadTriple(j, ctx, false, v);
   if (!std::isfinite(v[0]) || !std::isfinite(v[1]) || !std::isfinite(v[2]))
     ctx.expected("a vector of 3 finite numbers", j);
-  if (v[0] == 0.0 && v[1] == 0.0 && v[2] == 0.0) ctx.expected("a vector other than [0, 0, 0]", j);
+  if (!takesZero && v[0] == 0.0 && v[1] == 0.0 && v[2] == 0.0) ctx.expected("a vector other than [0, 0, 0]", j);
   return OdGeVector3d(v[0], v[1], v[2]);
 }
 
@@ -489,7 +489,7 @@ bool Vector3dCodec::fromPacked(std::string_view p, OdGeVector3d& out, LoadContex
   double v[3];
   std::size_t n = 0;
   if (!packedNumbers(p, v, 3, n) || n != 3 || !std::isfinite(v[0]) || !std::isfinite(v[1]) || !std::isfinite(v[2]) ||
-      (v[0] == 0.0 && v[1] == 0.0 && v[2] == 0.0))
+      (!takesZero && v[0] == 0.0 && v[1] == 0.0 && v[2] == 0.0))
     return false;
   out = OdGeVector3d(v[0], v[1], v[2]);
   return true;

@@ -323,8 +323,9 @@ struct Scale3dCodec {
   bool fromPacked(std::string_view p, OdGeScale3d& out, LoadContext&) const;
 };
 
-// Three finite numbers, not all zero.
+// Three finite numbers, not all zero unless zero is taken (a record's vector kept as stored).
 struct Vector3dCodec {
+  bool takesZero = false;
   Json save(const OdGeVector3d& v, SaveContext&) const;
   OdGeVector3d load(const Json& j, LoadContext& ctx) const;
   bool fromPacked(std::string_view p, OdGeVector3d& out, LoadContext&) const;

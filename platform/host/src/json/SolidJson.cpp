@@ -16,6 +16,8 @@ struct ShapeKey {
   const char* key;
   std::function<Json(const CVn3dSolidShape&, SaveContext&)> save;
   std::function<void(CVn3dSolidShape&, const Json&, LoadContext&)> load;
+  // Loaded after the kind's other keys: a value that must agree with them.
+  bool last = false;
 };
 template <class K, class Codec, class G, class S>
 ShapeKey shapeKey(const char* key, G get, S set, Codec codec = Codec{}) {
@@ -42,6 +44,24 @@ void setNormalOf(LO& o, int n) {
   o.setNormal(static_cast<LO::NormalOption>(n));
 }
 
+// A cylinder is elliptical when its two radii differ: a file that says so must agree with them.
+ShapeKey ellipticalKey() {
+  return {"isElliptical",
+          [](const CVn3dSolidShape& s, SaveContext& ctx) {
+            return BoolCodec{}.save(static_cast<const CVnCylinder&>(s).IsElliptical(), ctx);
+          },
+          [](CVn3dSolidShape& s, const Json& j, LoadContext& ctx) {
+            const auto& c = static_cast<const CVnCylinder&>(s);
+            const bool said = BoolCodec{}.load(j, ctx);
+            if (said == c.IsElliptical()) return;
+            ctx.fail(std::string(said ? "true" : "false") + " disagrees with the radii: firstRadius " +
+                     doubleToJson(c.GetFirstRadius()).dump() + " and secondRadius " +
+                     doubleToJson(c.GetSecondRadius()).dump() + (said ? " are equal" : " differ") +
+                     ", and a cylinder is elliptical when its two radii differ");
+          },
+          true};
+}
+
 struct ShapeKind {
   const char* word;
   OdRxClass* (*cls)();
@@ -65,8 +85,7 @@ const std::vector<ShapeKind>& kinds() {
        Cyl::desc,
        {shapeReal<Cyl>("radius", &Cyl::GetRadius, &Cyl::SetRadius),
         shapeReal<Cyl>("firstRadius", &Cyl::GetFirstRadius, &Cyl::SetFirstRadius),
-        shapeReal<Cyl>("secondRadius", &Cyl::GetSecondRadius, &Cyl::SetSecondRadius),
-        shapeKey<Cyl, BoolCodec>("isElliptical", &Cyl::IsElliptical, &Cyl::setElliptical),
+        shapeReal<Cyl>("secondRadius", &Cyl::GetSecondRadius, &Cyl::SetSecondRadius), ellipticalKey(),
         shapeReal<Cyl>("height", &Cyl::GetHeight, &Cyl::SetHeight)}},
       {"cone",
        Cone::desc,
@@ -99,7 +118,8 @@ const std::vector<ShapeKind>& kinds() {
        Rev::desc,
        {shapeReal<Rev>("revolveAngle", &Rev::GetRevolveAngle, &Rev::SetRevolveAngle),
         shapeKey<Rev, Point3dCodec>("axisPoint", &Rev::GetAxisPoint, &Rev::SetAxisPoint),
-        shapeKey<Rev, Vector3dCodec>("axisDirection", &Rev::GetAxisDirection, &Rev::SetAxisDirection)}},
+        shapeKey<Rev, Vector3dCodec>("axisDirection", &Rev::GetAxisDirection, &Rev::SetAxisDirection,
+                                     Vector3dCodec{true})}},
       {"sweep",
        Swp::desc,
        {shapeReal<Swp>("profileRotation", &Swp::GetProfileRotation, &Swp::SetProfileRotation),
@@ -169,6 +189,7 @@ ShapePtr loadShape(const Json& j, LoadContext& ctx) {
     if (word == candidate.word) k = &candidate;
   ShapePtr s(k ? k->cls()->create() : CVnOtherShape::desc()->create());
   if (!k) static_cast<CVnOtherShape&>(*s).setKindName(OdString(word.c_str()));
+  std::vector<std::pair<const ShapeKey*, const Json*>> last;
   for (const auto& item : j.items()) {
     ctx.setKey(key + "." + item.key());
     const std::string& name = item.key();
@@ -183,8 +204,15 @@ ShapePtr loadShape(const Json& j, LoadContext& ctx) {
         for (const ShapeKey& sk : k->keys)
           if (name == sk.key) found = &sk;
       if (!found) ctx.fail("unknown key");
-      found->load(*s, item.value(), ctx);
+      if (found->last)
+        last.emplace_back(found, &item.value());
+      else
+        found->load(*s, item.value(), ctx);
     }
+  }
+  for (const auto& [found, value] : last) {
+    ctx.setKey(key + "." + found->key);
+    found->load(*s, *value, ctx);
   }
   if (j.contains("status")) {
     ctx.setKey(key + ".status");
