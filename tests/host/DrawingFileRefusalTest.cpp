@@ -142,6 +142,27 @@ TEST(DrawingFileRefusal, ATableGridPastTheBoundIsRefused) {
   expectEachRefused(kGridRefusals);
 }
 
+// A DGN reference shows a DGN definition and a PDF reference a PDF one.
+const Refusal kUnderlayRefusals[] = {
+    {"DGN reference naming a PDF definition",
+     R"({"records": [{"class": "OdDbPdfDefinition", "handle": "30", "name": "Plan"}],
+         "objects": [{"class": "OdDbDgnReference", "handle": "31", "definitionId": "30"}]})",
+     R"(objects[0] (OdDbDgnReference, handle 31), key "definitionId": refers to handle 30, which is of class )"
+     R"(OdDbPdfDefinition, not OdDbDgnDefinition)"},
+    {"PDF reference naming a DGN definition",
+     R"({"records": [{"class": "OdDbDgnDefinition", "handle": "30", "name": "Site"}],
+         "objects": [{"class": "OdDbPdfReference", "handle": "31", "definitionId": "30"}]})",
+     R"(key "definitionId": refers to handle 30, which is of class OdDbDgnDefinition, not OdDbPdfDefinition)"},
+    {"DGN reference naming a layer",
+     R"({"records": [{"class": "OdDbLayerTableRecord", "handle": "30", "name": "Walls"}],
+         "objects": [{"class": "OdDbDgnReference", "handle": "31", "definitionId": "30"}]})",
+     R"(key "definitionId": refers to handle 30, which is of class OdDbLayerTableRecord, not OdDbDgnDefinition)"},
+};
+
+TEST(DrawingFileRefusal, AnUnderlayTakesADefinitionOfItsKind) {
+  expectEachRefused(kUnderlayRefusals);
+}
+
 // A table's messages name the cell off the grid by its place, and an override code by the range it is outside.
 const Refusal kTableMessages[] = {
     {"column off the grid",

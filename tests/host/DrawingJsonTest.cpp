@@ -476,6 +476,21 @@ TEST(DrawingJson, TablesAtTheCellBoundLoadAndSave) {
   EXPECT_EQ(vnhost::saveDrawingJson(vnhost::loadDrawingJson(saved)), saved);
 }
 
+// An underlay takes a definition of its own kind.
+TEST(DrawingJson, UnderlaysKeepTheirDefinitions) {
+  const std::string saved = vnhost::saveDrawingJson(vnhost::loadDrawingJson(R"({
+      "records": [{"class": "OdDbDgnDefinition", "handle": "30", "name": "Site"},
+                  {"class": "OdDbPdfDefinition", "handle": "31", "name": "Plan"}],
+      "objects": [{"class": "OdDbDgnReference", "handle": "40", "definitionId": "30"},
+                  {"class": "OdDbPdfReference", "handle": "41", "definitionId": "31"},
+                  {"class": "OdDbPdfReference", "handle": "42", "definitionId": null}]})"));
+  const Json objects = Json::parse(saved)["objects"];
+  EXPECT_EQ(objects[0]["definitionId"], "30");
+  EXPECT_EQ(objects[1]["definitionId"], "31");
+  EXPECT_TRUE(objects[2]["definitionId"].is_null());
+  EXPECT_EQ(vnhost::saveDrawingJson(vnhost::loadDrawingJson(saved)), saved);
+}
+
 TEST(DrawingJson, DefaultRecordsExistUnlessTheFileGivesThem) {
   Drawing d = vnhost::loadDrawingJson(R"({"records": [
       {"class": "OdDbLayerTableRecord", "handle": "50", "name": "0", "color": 3},
