@@ -163,6 +163,26 @@ TEST(DrawingFileRefusal, AnUnderlayTakesADefinitionOfItsKind) {
   expectEachRefused(kUnderlayRefusals);
 }
 
+// An image's or wipeout's display options are single option bits: a sum of them, which the save dropped, is
+// refused.
+const Refusal kDisplayOptionRefusals[] = {
+    {"image 3", R"({"objects": [{"class": "OdDbRasterImage", "handle": "30", "displayOptions": [1, 3]}]})",
+     R"(objects[0] (OdDbRasterImage, handle 30), key "displayOptions[1]": the value 3 is not an option bit )"
+     R"((1, 2, 4 or 8))"},
+    {"wipeout 5", R"({"objects": [{"class": "OdDbWipeout", "handle": "30", "displayOptions": [5]}]})",
+     R"(key "displayOptions[0]": the value 5 is not an option bit (1, 2, 4 or 8))"},
+    {"image 0", R"({"objects": [{"class": "OdDbRasterImage", "displayOptions": [0]}]})",
+     R"(key "displayOptions[0]": the value 0 is not an option bit (1, 2, 4 or 8))"},
+    {"wipeout 16", R"({"objects": [{"class": "OdDbWipeout", "displayOptions": [8, 16]}]})",
+     R"(key "displayOptions[1]": the value 16 is not an option bit (1, 2, 4 or 8))"},
+    {"image a text", R"({"objects": [{"class": "OdDbRasterImage", "displayOptions": ["1"]}]})",
+     R"(key "displayOptions[0]": expected an integer, got the string "1")"},
+};
+
+TEST(DrawingFileRefusal, DisplayOptionsAreOptionBits) {
+  expectEachRefused(kDisplayOptionRefusals);
+}
+
 // A table's messages name the cell off the grid by its place, and an override code by the range it is outside.
 const Refusal kTableMessages[] = {
     {"column off the grid",

@@ -476,6 +476,26 @@ TEST(DrawingJson, TablesAtTheCellBoundLoadAndSave) {
   EXPECT_EQ(vnhost::saveDrawingJson(vnhost::loadDrawingJson(saved)), saved);
 }
 
+// Each option bit loads and saves; the bits are saved in their order.
+TEST(DrawingJson, DisplayOptionsSaveTheBitsGiven) {
+  struct Case {
+    const char* cls;
+    const char* given;
+    const char* saved;
+  } const cases[] = {
+      {"OdDbRasterImage", "[1]", "[1]"}, {"OdDbRasterImage", "[2]", "[2]"},           {"OdDbWipeout", "[4]", "[4]"},
+      {"OdDbWipeout", "[8]", "[8]"},     {"OdDbRasterImage", "[8, 1, 4]", "[1,4,8]"}, {"OdDbWipeout", "[]", "[]"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.cls) + " " + c.given);
+    const std::string saved =
+        vnhost::saveDrawingJson(vnhost::loadDrawingJson(std::string(R"({"objects": [{"class": ")") + c.cls +
+                                                        R"(", "handle": "40", "displayOptions": )" + c.given + "}]}"));
+    EXPECT_EQ(Json::parse(saved)["objects"][0]["displayOptions"].dump(), c.saved);
+    EXPECT_EQ(vnhost::saveDrawingJson(vnhost::loadDrawingJson(saved)), saved);
+  }
+}
+
 // An underlay takes a definition of its own kind.
 TEST(DrawingJson, UnderlaysKeepTheirDefinitions) {
   const std::string saved = vnhost::saveDrawingJson(vnhost::loadDrawingJson(R"({
