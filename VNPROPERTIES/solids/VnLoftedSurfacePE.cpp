@@ -1,5 +1,7 @@
 #include "solids/VnLoftedSurfacePE.h"
 
+#include <climits>
+
 OD_RX_DEFINE_MEMBERS(CVnLoftedSurfacePE, CVnSurfacePE, "CVnLoftedSurfacePE")
 
 namespace {
@@ -22,7 +24,9 @@ OdDbLoftOptions optionsOf(const T* s) {
 CVnVariant getNormals(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
   return vnGet<T>(o, [](T* s) {
     const OdDbLoftOptions options = optionsOf(s);
-    return vnChoiceListAt(kNormals, options.ruled() ? 0 : static_cast<int>(options.normal()) + 1);
+    // The option as stored, also outside the named ones; the largest has no place after it and names no entry.
+    const int n = static_cast<int>(options.normal());
+    return vnChoiceListAt(kNormals, options.ruled() ? 0 : n < INT_MAX ? n + 1 : -1);
   });
 }
 

@@ -14,7 +14,7 @@ namespace {
 
 struct Refusal {
   const char* what;
-  const char* drawing;
+  std::string drawing;
   const char* message;
 };
 
@@ -115,13 +115,15 @@ void write(const QString& path, const QByteArray& bytes) {
   f.write(bytes);
 }
 
-TEST(DrawingFileRefusal, BadInputExitsWith2AndWritesNothing) {
-  for (const Refusal& c : kRefusals) {
+// Each drawing run through vnhost: exit 2, the message, and the input and the -o file as they were.
+template <std::size_t N>
+void expectEachRefused(const Refusal (&cases)[N]) {
+  for (const Refusal& c : cases) {
     SCOPED_TRACE(c.what);
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString in = dir.filePath("in.json"), out = dir.filePath("out.json");
-    write(in, c.drawing);
+    write(in, QByteArray::fromStdString(c.drawing));
     const QByteArray previous = R"({"objects": [{"class": "OdDbLine", "handle": "2A"}]})";
     write(out, previous);
     QProcess p;
@@ -135,11 +137,117 @@ TEST(DrawingFileRefusal, BadInputExitsWith2AndWritesNothing) {
     const std::string err = p.readAllStandardError().toStdString();
     EXPECT_NE(err.find(c.message), std::string::npos) << err;
     EXPECT_TRUE(p.readAllStandardOutput().isEmpty());
-    EXPECT_EQ(contents(in), QByteArray(c.drawing));
+    EXPECT_EQ(contents(in), QByteArray::fromStdString(c.drawing));
     EXPECT_EQ(contents(out), previous);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot),
               (QStringList{"in.json", "out.json"}));
   }
+}
+
+TEST(DrawingFileRefusal, BadInputExitsWith2AndWritesNothing) {
+  expectEachRefused(kRefusals);
+}
+
+// A table of the given grid, every size 1.
+std::string table(const char* handle, std::size_t rows, std::size_t columns) {
+  auto sizes = [](std::size_t n) {
+    std::string list;
+    for (std::size_t i = 0; i < n; ++i) list += i ? ",1" : "1";
+    return "[" + list + "]";
+  };
+  return std::string(R"({"class": "OdDbTable", "handle": ")") + handle + R"(", "rowHeights": )" + sizes(rows) +
+         R"(, "columnWidths": )" + sizes(columns) + "}";
+}
+
+// A table holds every cell of its grid: the drawing's tables hold at most a million cells together, refused at
+// the size that takes them past it, before any cell is made.
+const Refusal kGridRefusals[] = {
+    {"2000 by 2000", R"({"objects": [)" + table("B1", 2000, 2000) + "]}",
+     R"(objects[0] (OdDbTable, handle B1), key "columnWidths": a grid of 2000 rows and 2000 columns would give )"
+     R"(the drawing's tables 4000000 cells, more than the 1000000 a drawing may hold)"},
+    {"one row past a million cells", R"({"objects": [)" + table("B1", 1001, 1000) + "]}",
+     R"(key "columnWidths": a grid of 1001 rows and 1000 columns would give the drawing's tables 1001000 cells)"},
+    {"two tables past it together", R"({"objects": [)" + table("B1", 600, 1000) + ", " + table("B2", 400, 1001) + "]}",
+     R"(objects[1] (OdDbTable, handle B2), key "columnWidths": a grid of 400 rows and 1001 columns would give the )"
+     R"(drawing's tables 1000400 cells)"},
+};
+
+TEST(DrawingFileRefusal, ATableGridPastTheBoundIsRefused) {
+  expectEachRefused(kGridRefusals);
+}
+
+// A DGN reference shows a DGN definition and a PDF reference a PDF one.
+const Refusal kUnderlayRefusals[] = {
+    {"DGN reference naming a PDF definition",
+     R"({"records": [{"class": "OdDbPdfDefinition", "handle": "30", "name": "Plan"}],
+         "objects": [{"class": "OdDbDgnReference", "handle": "31", "definitionId": "30"}]})",
+     R"(objects[0] (OdDbDgnReference, handle 31), key "definitionId": refers to handle 30, which is of class )"
+     R"(OdDbPdfDefinition, not OdDbDgnDefinition)"},
+    {"PDF reference naming a DGN definition",
+     R"({"records": [{"class": "OdDbDgnDefinition", "handle": "30", "name": "Site"}],
+         "objects": [{"class": "OdDbPdfReference", "handle": "31", "definitionId": "30"}]})",
+     R"(key "definitionId": refers to handle 30, which is of class OdDbDgnDefinition, not OdDbPdfDefinition)"},
+    {"DGN reference naming a layer",
+     R"({"records": [{"class": "OdDbLayerTableRecord", "handle": "30", "name": "Walls"}],
+         "objects": [{"class": "OdDbDgnReference", "handle": "31", "definitionId": "30"}]})",
+     R"(key "definitionId": refers to handle 30, which is of class OdDbLayerTableRecord, not OdDbDgnDefinition)"},
+};
+
+TEST(DrawingFileRefusal, AnUnderlayTakesADefinitionOfItsKind) {
+  expectEachRefused(kUnderlayRefusals);
+}
+
+// An image's or wipeout's display options are single option bits: a sum of them, which the save dropped, is
+// refused.
+const Refusal kDisplayOptionRefusals[] = {
+    {"image 3", R"({"objects": [{"class": "OdDbRasterImage", "handle": "30", "displayOptions": [1, 3]}]})",
+     R"(objects[0] (OdDbRasterImage, handle 30), key "displayOptions[1]": the value 3 is not an option bit )"
+     R"((1, 2, 4 or 8))"},
+    {"wipeout 5", R"({"objects": [{"class": "OdDbWipeout", "handle": "30", "displayOptions": [5]}]})",
+     R"(key "displayOptions[0]": the value 5 is not an option bit (1, 2, 4 or 8))"},
+    {"image 0", R"({"objects": [{"class": "OdDbRasterImage", "displayOptions": [0]}]})",
+     R"(key "displayOptions[0]": the value 0 is not an option bit (1, 2, 4 or 8))"},
+    {"wipeout 16", R"({"objects": [{"class": "OdDbWipeout", "displayOptions": [8, 16]}]})",
+     R"(key "displayOptions[1]": the value 16 is not an option bit (1, 2, 4 or 8))"},
+    {"image a text", R"({"objects": [{"class": "OdDbRasterImage", "displayOptions": ["1"]}]})",
+     R"(key "displayOptions[0]": expected an integer, got the string "1")"},
+};
+
+TEST(DrawingFileRefusal, DisplayOptionsAreOptionBits) {
+  expectEachRefused(kDisplayOptionRefusals);
+}
+
+// A table's messages name the cell off the grid by its place, and an override code by the range it is outside.
+const Refusal kTableMessages[] = {
+    {"column off the grid",
+     R"({"objects": [{"class": "OdDbTable", "handle": "B1", "rowHeights": [2, 2], "columnWidths": [10, 15],
+         "cells": [{"row": 0, "column": 0, "textString": "A"}, {"row": 1, "column": 2}]}]})",
+     R"(objects[0] (OdDbTable, handle B1), key "cells[1]": the cell at row 1, column 2 is off the table's grid of )"
+     R"(2 rows and 2 columns)"},
+    {"row off the grid",
+     R"({"objects": [{"class": "OdDbTable", "rowHeights": [2], "columnWidths": [10, 15],
+         "cells": [{"row": 5, "column": 0}]}]})",
+     R"(key "cells[0]": the cell at row 5, column 0 is off the table's grid of 1 rows and 2 columns)"},
+    {"a cell of a table without a grid", R"({"objects": [{"class": "OdDbTable", "cells": [{"row": 0, "column": 0}]}]})",
+     R"(key "cells[0]": the cell at row 0, column 0 is off the table's grid of 0 rows and 0 columns)"},
+    {"cell override code below its range",
+     R"({"objects": [{"class": "OdDbTable", "rowHeights": [2], "columnWidths": [10],
+         "cells": [{"row": 0, "column": 0, "cellStyleOverrides": [130, -1]}]}]})",
+     R"(key "cells[0].cellStyleOverrides[1]": the code -1 is outside 0..4294967295)"},
+    {"cell override code above its range",
+     R"({"objects": [{"class": "OdDbTable", "rowHeights": [2], "columnWidths": [10],
+         "cells": [{"row": 0, "column": 0, "cellStyleOverrides": [4294967296]}]}]})",
+     R"(key "cells[0].cellStyleOverrides[0]": the code 4294967296 is outside 0..4294967295)"},
+    {"cell override code of another type",
+     R"({"objects": [{"class": "OdDbTable", "rowHeights": [2], "columnWidths": [10],
+         "cells": [{"row": 0, "column": 0, "cellStyleOverrides": [130.5]}]}]})",
+     R"(key "cells[0].cellStyleOverrides[0]": expected a code, got a number)"},
+    {"table override code below its range", R"({"objects": [{"class": "OdDbTable", "tableStyleOverrides": [3, -2]}]})",
+     R"(key "tableStyleOverrides[1]": the value -2 is outside 0..2147483647)"},
+};
+
+TEST(DrawingFileRefusal, TableMessagesNameWhatIsWrong) {
+  expectEachRefused(kTableMessages);
 }
 
 // Restores the size limit when a test ends.

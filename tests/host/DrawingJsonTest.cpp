@@ -427,6 +427,109 @@ TEST(DrawingJson, HostAnswersAndTableEditorRoundTrip) {
   EXPECT_NE(saved.find("\"messageBoxAnswers\":[2,1]"), std::string::npos);
 }
 
+// The save leaves out the cells that hold what a new cell does: one setting of any key keeps a cell in the file.
+TEST(DrawingJson, ATableSavesEveryCellThatDiffersFromANewOne) {
+  const char* const settings[] = {
+      R"("cellType": 2)",
+      R"("alignment": 5)",
+      R"("backgroundColor": 1)",
+      R"("cellStyle": "Data")",
+      R"("cellState": 1)",
+      R"("cellStyleOverrides": [130])",
+      R"("margins": {"32": 0.5})",
+      R"("contentLayout": 2)",
+      R"("blockScale": 2)",
+      R"("blockRotation": 0.5)",
+      R"("textString": "A")",
+      R"("contentColor": 3)",
+      R"("textStyle": "Standard")",
+      R"("textHeight": 0.5)",
+      R"("rotation": 0.25)",
+      R"("gridColors": {"16": 5})",
+      R"("gridLineWeights": {"4": 50})",
+      R"("gridLinetypes": {"8": "Continuous"})",
+      R"("contents": [{}])",
+      nullptr,  // a cell given with a new cell's settings
+  };
+  for (const char* setting : settings) {
+    SCOPED_TRACE(setting ? setting : "none");
+    const std::string cell = R"({"row": 1, "column": 2)" + (setting ? std::string(", ") + setting : "") + "}";
+    Drawing d = vnhost::loadDrawingJson(
+        R"({"objects": [{"class": "OdDbTable", "handle": "40", "rowHeights": [1, 2], "columnWidths": [3, 4, 5],
+            "cells": [)" +
+        cell + "]}]}");
+    const std::string saved = vnhost::saveDrawingJson(d);
+    const Json cells = Json::parse(saved)["objects"][0]["cells"];
+    if (!setting) {
+      EXPECT_TRUE(cells.empty()) << cells.dump();
+      continue;
+    }
+    ASSERT_EQ(cells.size(), 1u) << cells.dump();
+    EXPECT_EQ(cells[0]["row"], 1);
+    EXPECT_EQ(cells[0]["column"], 2);
+    EXPECT_EQ(vnhost::saveDrawingJson(vnhost::loadDrawingJson(saved)), saved);
+  }
+}
+
+// The drawing's tables may hold a million cells together: two tables of half a million each load and save, with
+// only their set cells written.
+TEST(DrawingJson, TablesAtTheCellBoundLoadAndSave) {
+  auto list = [](std::size_t n) {
+    std::string out = "[1";
+    for (std::size_t i = 1; i < n; ++i) out += ",1";
+    return out + "]";
+  };
+  auto table = [&](const char* handle) {
+    return std::string(R"({"class": "OdDbTable", "handle": ")") + handle + R"(", "rowHeights": )" + list(500) +
+           R"(, "columnWidths": )" + list(1000) + R"(, "cells": [{"row": 499, "column": 999, "textString": "end"}]})";
+  };
+  const std::string saved =
+      vnhost::saveDrawingJson(vnhost::loadDrawingJson(R"({"objects": [)" + table("40") + ", " + table("41") + "]}"));
+  const Json doc = Json::parse(saved);
+  for (const Json& t : doc["objects"]) {
+    EXPECT_EQ(t["rowHeights"].size(), 500u);
+    EXPECT_EQ(t["columnWidths"].size(), 1000u);
+    ASSERT_EQ(t["cells"].size(), 1u);
+    EXPECT_EQ(t["cells"][0]["textString"], "end");
+  }
+  EXPECT_EQ(vnhost::saveDrawingJson(vnhost::loadDrawingJson(saved)), saved);
+}
+
+// Each option bit loads and saves; the bits are saved in their order.
+TEST(DrawingJson, DisplayOptionsSaveTheBitsGiven) {
+  struct Case {
+    const char* cls;
+    const char* given;
+    const char* saved;
+  } const cases[] = {
+      {"OdDbRasterImage", "[1]", "[1]"}, {"OdDbRasterImage", "[2]", "[2]"},           {"OdDbWipeout", "[4]", "[4]"},
+      {"OdDbWipeout", "[8]", "[8]"},     {"OdDbRasterImage", "[8, 1, 4]", "[1,4,8]"}, {"OdDbWipeout", "[]", "[]"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.cls) + " " + c.given);
+    const std::string saved =
+        vnhost::saveDrawingJson(vnhost::loadDrawingJson(std::string(R"({"objects": [{"class": ")") + c.cls +
+                                                        R"(", "handle": "40", "displayOptions": )" + c.given + "}]}"));
+    EXPECT_EQ(Json::parse(saved)["objects"][0]["displayOptions"].dump(), c.saved);
+    EXPECT_EQ(vnhost::saveDrawingJson(vnhost::loadDrawingJson(saved)), saved);
+  }
+}
+
+// An underlay takes a definition of its own kind.
+TEST(DrawingJson, UnderlaysKeepTheirDefinitions) {
+  const std::string saved = vnhost::saveDrawingJson(vnhost::loadDrawingJson(R"({
+      "records": [{"class": "OdDbDgnDefinition", "handle": "30", "name": "Site"},
+                  {"class": "OdDbPdfDefinition", "handle": "31", "name": "Plan"}],
+      "objects": [{"class": "OdDbDgnReference", "handle": "40", "definitionId": "30"},
+                  {"class": "OdDbPdfReference", "handle": "41", "definitionId": "31"},
+                  {"class": "OdDbPdfReference", "handle": "42", "definitionId": null}]})"));
+  const Json objects = Json::parse(saved)["objects"];
+  EXPECT_EQ(objects[0]["definitionId"], "30");
+  EXPECT_EQ(objects[1]["definitionId"], "31");
+  EXPECT_TRUE(objects[2]["definitionId"].is_null());
+  EXPECT_EQ(vnhost::saveDrawingJson(vnhost::loadDrawingJson(saved)), saved);
+}
+
 TEST(DrawingJson, DefaultRecordsExistUnlessTheFileGivesThem) {
   Drawing d = vnhost::loadDrawingJson(R"({"records": [
       {"class": "OdDbLayerTableRecord", "handle": "50", "name": "0", "color": 3},
@@ -738,7 +841,7 @@ const BadCase kBadCases[] = {
     // Tables: cells and merged blocks inside the table, the host's answers as integers.
     {"cell outside the table",
      R"({"objects": [{"class": "OdDbTable", "rowHeights": [1], "columnWidths": [1], "cells": [{"row": 1, "column": 0}]}]})",
-     "objects[0] (OdDbTable)", "cells"},
+     "objects[0] (OdDbTable)", "cells[0]"},
     {"merged block outside the table",
      R"({"objects": [{"class": "OdDbTable", "rowHeights": [1], "columnWidths": [1], "mergedCells": [[0, 1, 0, 0]]}]})",
      "objects[0] (OdDbTable)", "mergedCells"},

@@ -258,6 +258,43 @@ TEST_F(VnhostCliReal, EverySampleObjectReadsTheSameAfterASaveAndALoad) {
   }
 }
 
+// A loft's normal option is kept as stored, also outside the enumeration's names: the palette shows the option
+// plus one (the largest names no entry) for a lofted surface and "Ruled" for a solid's loft, the solid's listing
+// leaves the line's text empty, and the save writes the option as it was.
+TEST_F(VnhostCliReal, ALoftNormalOutsideItsOptionsIsKeptAsStored) {
+  struct Case {
+    const char* object;  // the object 30, its normal option n
+    long long normal;
+    const char* row;
+    int current;
+  } const cases[] = {
+      {R"({"class": "OdDbLoftedSurface", "handle": "30", "loftOptions": {"normal": n}})", 99, "Surface normals", 100},
+      {R"({"class": "OdDbLoftedSurface", "handle": "30", "loftOptions": {"normal": n}})", -1, "Surface normals", 0},
+      {R"({"class": "OdDbLoftedSurface", "handle": "30", "loftOptions": {"normal": n}})", 2147483647, "Surface normals",
+       -1},
+      {R"({"class": "OdDb3dSolid", "handle": "30", "shape": {"kind": "loft", "loftOptions": {"normal": n}}})", -1,
+       "Surface normal type", 0},
+      {R"({"class": "OdDb3dSolid", "handle": "30", "shape": {"kind": "loft", "loftOptions": {"normal": n}}})",
+       -2147483648, "Surface normal type", 0},
+      {R"({"class": "OdDb3dSolid", "handle": "30", "shape": {"kind": "loft", "loftOptions": {"normal": n}}})", 99,
+       "Surface normal type", 0},
+  };
+  for (const Case& c : cases) {
+    std::string object = c.object;
+    object.replace(object.find(": n}"), 4, ": " + std::to_string(c.normal) + "}");
+    SCOPED_TRACE(object);
+    write("loft.json", R"({"objects": [)" + object + "]}");
+    ProcessResult r = vnhost(realModule(), {"-d", file("loft.json"), "--json", "-o", file("out.json"), "demo"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    const Json doc = Json::parse(r.out);
+    const Json value = rowNamed(byHandle(doc["props"]["objects"], "30")["rows"], c.row)["value"];
+    EXPECT_EQ(value["current"], c.current) << value.dump();
+    const Json saved = Json::parse(contents(file("out.json")).toStdString())["objects"][0];
+    const Json& options = saved.contains("shape") ? saved["shape"]["loftOptions"] : saved["loftOptions"];
+    EXPECT_EQ(options["normal"], c.normal);
+  }
+}
+
 // A refused set changes nothing the file holds: the empty variant, given to every row that offers an edit on
 // every sample object, is refused, and the drawing saved after it all is the one saved without it. (A read-only
 // row's set is bad input, which writes no file at all.)

@@ -1,6 +1,7 @@
 // The pyramid, sphere, torus, wedge, revolve, sweep and loft kinds: the frame over all seven, each kind's checks at
 // and beside its bounds, the pyramid's radius mode, degrees in the palette against radians in the listing, the
 // revolve's axis as stored, the sweep's orders, the loft's row sets and lists, and every kind's listing lines.
+#include <climits>
 #include <cmath>
 #include <sstream>
 
@@ -495,6 +496,11 @@ TEST_F(Solids, LoftRowSets) {
       {5, false, 3, draft, -1},
       {7, false, 0, {}, -1},
       {6, true, 0, {}, -1},
+      // Stored options outside the enumeration's names.
+      {99, false, 0, {}, -1},
+      {-1, false, 0, {}, -1},
+      {INT_MIN, true, 0, {}, -1},
+      {INT_MAX, false, 0, {}, -1},
   };
   for (const Case& c : cases)
     for (int guides : {0, 3}) {
@@ -548,6 +554,9 @@ TEST_F(Solids, LoftListWrites) {
       {1, 0, "Normal to", 4, -5001, nullptr, {"Normal to"}, "First normal"},
       {1, 0, "Surface normal type", -1, -5001, nullptr, {"Normal to"}, "First normal"},
       {1, 3, "Surface normal type", 1, -5001, "CVnLoft::SetNormal(0, false)", {"Normal to"}, "First normal"},
+      {99, 0, "Surface normal type", 2, 5100, "CVnLoft::SetNormal(1, false)", {"Normal to"}, "First normal"},
+      {-1, 0, "Surface normal type", 1, 5100, "CVnLoft::SetNormal(0, false)", {}, "No normal"},
+      {INT_MAX, 0, "Surface normal type", 0, 5100, "CVnLoft::SetNormal(0, true)", {}, "No normal"},
   };
   for (const Case& c : cases) {
     const OdDbObjectId id = addSolid(loft(c.normal, false, 0, c.status));
@@ -616,6 +625,9 @@ TEST_F(Solids, ListingsOfTheKinds) {
         "Start magnitude", "End magnitude"},
        {0.5, -0.5, 2, 3}},
       {loft(1), {"Solid type", "Number of cross sections", "Surface normals"}, {}},
+      // An option outside the enumeration's names has no text.
+      {loft(99), {"Solid type", "Number of cross sections", "Surface normals"}, {}},
+      {loft(-1), {"Solid type", "Number of cross sections", "Surface normals"}, {}},
   };
   for (const Case& c : cases) {
     const OdDbObjectId id = addSolid(c.shape);

@@ -1,5 +1,6 @@
 // Surfaces: the base's chain and bounded isolines, the kinds' directions and axis point in a shifted and turned
 // working plane, the surface normals, the option records written back whole, and the planar listing.
+#include <climits>
 #include <cmath>
 
 #include "DbLine.h"
@@ -104,8 +105,17 @@ TEST_F(Surfaces, SurfaceNormals) {
     bool ruledAfter;
     int normalAfter;
   } const cases[] = {
-      {true, 2, 0, 1, 5100, false, 0},  {false, 2, 3, 0, 5100, true, 2},   {true, 0, 0, 6, 5100, false, 5},
-      {false, 4, 5, 3, 5100, false, 2}, {false, 1, 2, 7, -5001, false, 1}, {false, 1, 2, -1, -5001, false, 1},
+      {true, 2, 0, 1, 5100, false, 0},
+      {false, 2, 3, 0, 5100, true, 2},
+      {true, 0, 0, 6, 5100, false, 5},
+      {false, 4, 5, 3, 5100, false, 2},
+      {false, 1, 2, 7, -5001, false, 1},
+      {false, 1, 2, -1, -5001, false, 1},
+      // Stored options outside the enumeration's names: the option plus one, the largest naming no entry.
+      {false, 99, 100, 2, 5100, false, 1},
+      {false, -1, 0, 7, -5001, false, -1},
+      {false, INT_MAX, -1, 0, 5100, true, INT_MAX},
+      {false, INT_MIN, INT_MIN + 1, 1, 5100, false, 0},
   };
   for (const Case& c : cases) {
     auto s = OdDbLoftedSurface::createObject();

@@ -33,7 +33,8 @@ class OD_SDK_API OdDbSweepOptions {
 // How a loft meets its cross sections.
 class OD_SDK_API OdDbLoftOptions {
  public:
-  enum NormalOption {
+  // A fixed underlying type: a stored option outside the named ones is a value of the type.
+  enum NormalOption : int {
     kNoNormal = 0,
     kFirstNormal = 1,
     kLastNormal = 2,

@@ -85,9 +85,13 @@ class LoadContext {
   OdDbObjectId referenceText(const std::string& text, const OdRxClass* cls, bool byName = true) const;
   // Registers an application for XData, creating its record when the drawing has none.
   void registerApp(const OdString& name);
+  // The cells of the tables loaded so far: a table holds every cell of its grid, so the drawing's are bounded
+  // together (TableJson.cpp).
+  unsigned long long& tableCells() { return m_tableCells; }
 
  private:
   OdDbDatabase* m_db;
+  unsigned long long m_tableCells = 0;
   void clearKey() {
     m_bound = nullptr;
     m_key.clear();

@@ -1,5 +1,8 @@
 // Raster images, their definitions and wipeouts. A definition goes in "records"; an image refers to it by
 // handle. A wipeout has the image's keys but no definition.
+#include <algorithm>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "DbRasterImage.h"
@@ -45,6 +48,18 @@ void setOrientationPart(I& image, const V& value) {
 }
 
 const I::ImageDisplayOpt kOptions[] = {I::kShow, I::kShowUnAligned, I::kClip, I::kTransparent};
+
+// One option bit: a sum of bits (3, 5) names no option, and the save would drop it.
+struct OptionBitCodec {
+  Json save(int v, SaveContext&) const { return v; }
+  int load(const Json& j, LoadContext& ctx) const {
+    long long v = 0;
+    if (!j.is_number_integer()) ctx.expected("an integer", j);
+    if (!integerFromJson(j, 1, 8, v) || std::find(std::begin(kOptions), std::end(kOptions), v) == std::end(kOptions))
+      ctx.fail("the value " + j.dump() + " is not an option bit (1, 2, 4 or 8)");
+    return static_cast<int>(v);
+  }
+};
 
 std::vector<int> displayOptions(const I& image) {
   std::vector<int> bits;
@@ -102,7 +117,7 @@ const ClassRegistration kImage{{
         integer<I>(
             "fade", [](const I& i) { return static_cast<int>(i.fade()); }, [](I& i, int v) { i.setFade(toInt8(v)); },
             -128, 127),
-        sequence<I>("displayOptions", displayOptions, setDisplayOptions, IntCodec{1, 8}),
+        sequence<I>("displayOptions", displayOptions, setDisplayOptions, OptionBitCodec{}),
         imageDefinition(),
     },
 }};

@@ -2,8 +2,11 @@
 // "records"; its cell styles are value objects. A table is a block reference in the SDK's class tree: its row
 // heights and column widths give its size, and its cells (those the file gives; the others are new cells) are
 // value objects with their contents. Grid lines and margins are keyed by their codes.
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "DbDatabase.h"
 #include "DbDictionary.h"
@@ -73,12 +76,18 @@ typename ObjectCodec<V>::Member codes(const char* key, OdArray<unsigned> V::*fie
           },
           [field](V& v, const Json& j, LoadContext& ctx) {
             if (!j.is_array()) ctx.expected("an array of codes", j);
+            const std::string at = ctx.key();
             OdArray<unsigned> list;
-            for (const Json& c : j) {
+            for (std::size_t i = 0; i < j.size(); ++i) {
+              const Json& c = j[i];
               long long code = 0;
-              if (!integerFromJson(c, 0, UINT32_MAX, code)) ctx.expected("a code", c);
+              ctx.setElementKey(at, i);
+              if (!c.is_number_integer()) ctx.expected("a code", c);
+              if (!integerFromJson(c, 0, UINT32_MAX, code))
+                ctx.fail("the code " + c.dump() + " is outside 0.." + std::to_string(UINT32_MAX));
               list.append(static_cast<unsigned>(code));
             }
+            ctx.setKey(at);
             v.*field = list;
           }};
 }
@@ -238,6 +247,36 @@ void setMerged(T& t, const std::vector<std::vector<int>>& list) {
   t.setMergedCells(blocks);
 }
 
+// Whether a cell holds what a new one does, its place aside: the save leaves such cells out. Compared member by
+// member as the file writes them, without a cell's text made to compare: a grid has many cells.
+template <class V, std::size_t N>
+bool sameAll(const V (&a)[N], const V (&b)[N]) {
+  return std::equal(std::begin(a), std::end(a), std::begin(b));
+}
+bool isNewCell(const OdDbTableCell& c) {
+  static const OdDbTableCell n;
+  return c.contents.empty() && c.cellType == n.cellType && c.alignment == n.alignment &&
+         c.backgroundColor == n.backgroundColor && c.cellStyle == n.cellStyle && c.cellState == n.cellState &&
+         c.cellStyleOverrides == n.cellStyleOverrides && sameAll(c.margins, n.margins) &&
+         c.contentLayout == n.contentLayout && c.blockScale == n.blockScale && c.blockRotation == n.blockRotation &&
+         c.textString == n.textString && c.contentColor == n.contentColor && c.textStyle == n.textStyle &&
+         c.textHeight == n.textHeight && c.rotation == n.rotation && sameAll(c.gridColors, n.gridColors) &&
+         sameAll(c.gridLineWeights, n.gridLineWeights) && sameAll(c.gridLinetypes, n.gridLinetypes);
+}
+
+// A cell the file places off the table's grid, named with its place.
+void checkOnGrid(const T& t, const std::vector<OdDbTableCell>& cells, LoadContext& ctx) {
+  const std::string key = ctx.key();
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    const OdDbTableCell& c = cells[i];
+    if (c.row < static_cast<int>(t.numRows()) && c.column < static_cast<int>(t.numColumns())) continue;
+    ctx.setElementKey(key, i);
+    ctx.fail("the cell at row " + std::to_string(c.row) + ", column " + std::to_string(c.column) +
+             " is off the table's grid of " + std::to_string(t.numRows()) + " rows and " +
+             std::to_string(t.numColumns()) + " columns");
+  }
+}
+
 FieldBinding cellsKey() {
   FieldBinding f;
   f.key = "cells";
@@ -247,17 +286,8 @@ FieldBinding cellsKey() {
     // Only the cells that differ from a new one, each written once.
     const auto& t = static_cast<const T&>(o);
     Json out = Json::array();
-    const Json fresh = codec.element.save(OdDbTableCell(), ctx);
-    for (const OdDbTableCell& c : t.storedCells()) {
-      // Compared at a new cell's place: only the settings tell.
-      Json j = codec.element.save(c, ctx);
-      j["row"] = 0;
-      j["column"] = 0;
-      if (j == fresh) continue;
-      j["row"] = c.row;
-      j["column"] = c.column;
-      out.push_back(std::move(j));
-    }
+    for (const OdDbTableCell& c : t.storedCells())
+      if (!isNewCell(c)) out.push_back(codec.element.save(c, ctx));
     return out;
   };
   f.load = [codec](OdRxObject& o, const Json& j, LoadContext& ctx) {
@@ -265,6 +295,7 @@ FieldBinding cellsKey() {
     g_loadingTable = t.objectId();
     std::vector<OdDbTableCell> cells = codec.load(j, ctx);
     g_loadingTable = OdDbObjectId();
+    checkOnGrid(t, cells, ctx);
     applySetter(ctx, [&] { t.setStoredCells(cells); });
   };
   f.loadPacked = [codec](OdRxObject& o, std::string_view packed, LoadContext& ctx) {
@@ -273,8 +304,42 @@ FieldBinding cellsKey() {
     g_loadingTable = t.objectId();
     const bool read = codec.fromPacked(packed, cells, ctx);
     g_loadingTable = OdDbObjectId();
-    if (read) applySetter(ctx, [&] { t.setStoredCells(cells); });
-    return read;
+    if (!read) return false;
+    checkOnGrid(t, cells, ctx);
+    applySetter(ctx, [&] { t.setStoredCells(cells); });
+    return true;
+  };
+  return f;
+}
+
+// The most cells the tables of a drawing may have together. A table holds every cell of its grid, so without
+// a bound a file of a few sizes would ask for any amount of memory.
+constexpr unsigned long long kMostCells = 1000000;
+
+// The row heights (Rows) or the column widths of a table, refused before any is read when the grid they make
+// with the other sizes would take the drawing's tables past kMostCells.
+template <bool Rows>
+void checkGrid(const T& t, std::size_t count, LoadContext& ctx) {
+  const unsigned long long rows = Rows ? count : t.numRows(), columns = Rows ? t.numColumns() : count;
+  const unsigned long long total = ctx.tableCells() - 1ULL * t.numRows() * t.numColumns() + rows * columns;
+  if (total > kMostCells)
+    ctx.fail("a grid of " + std::to_string(rows) + " rows and " + std::to_string(columns) +
+             " columns would give the drawing's tables " + std::to_string(total) + " cells, more than the " +
+             std::to_string(kMostCells) + " a drawing may hold");
+  ctx.tableCells() = total;
+}
+template <bool Rows>
+FieldBinding gridSizes(const char* key, const std::vector<double>& (T::*get)() const,
+                       void (T::*set)(const std::vector<double>&)) {
+  FieldBinding f = bind<T>(key, get, set, SequenceCodec<PositiveCodec>{});
+  f.load = [load = f.load](OdRxObject& o, const Json& j, LoadContext& ctx) {
+    if (j.is_array()) checkGrid<Rows>(static_cast<const T&>(o), j.size(), ctx);
+    load(o, j, ctx);
+  };
+  f.loadPacked = [packed = f.loadPacked](OdRxObject& o, std::string_view p, LoadContext& ctx) {
+    PackedReader a;
+    if (a.array(p)) checkGrid<Rows>(static_cast<const T&>(o), a.size(), ctx);
+    return packed(o, p, ctx);
   };
   return f;
 }
@@ -286,8 +351,8 @@ const ClassRegistration kTable{{
         reference<T>("tableStyle", &T::tableStyle, &T::setTableStyle, &OdDbTableStyle::desc),
         enumeration<T, OdDb::FlowDirection>("flowDirection", &T::flowDirection, &T::setFlowDirection, 0, 1),
         bind<T>("tableStyleOverrides", overrideInts, setOverrides, SequenceCodec<IntCodec>{IntCodec{0, INT32_MAX}}),
-        bind<T>("rowHeights", &T::rowHeights, &T::setRowHeights, SequenceCodec<PositiveCodec>{}),
-        bind<T>("columnWidths", &T::columnWidths, &T::setColumnWidths, SequenceCodec<PositiveCodec>{}),
+        gridSizes<true>("rowHeights", &T::rowHeights, &T::setRowHeights),
+        gridSizes<false>("columnWidths", &T::columnWidths, &T::setColumnWidths),
         bind<T>("mergedCells", merged, setMerged, SequenceCodec<SequenceCodec<IntCodec>>{{IntCodec{0, INT32_MAX}, 4}},
                 Stage::kLate),
         cellsKey(),

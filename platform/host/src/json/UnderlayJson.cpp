@@ -92,6 +92,23 @@ ObjectCodec<LayerValue> layerCodec() {
            member("state", &LayerValue::state, IntCodec{0, 1})}};
 }
 
+// A DGN reference shows a DGN definition only and a PDF reference a PDF one: the other kind's leaves its palette
+// rows empty.
+const OdRxClass* definitionClass(const OdRxObject& u) {
+  if (u.isKindOf(OdDbDgnReference::desc())) return OdDbDgnDefinition::desc();
+  if (u.isKindOf(OdDbPdfReference::desc())) return OdDbPdfDefinition::desc();
+  return D::desc();
+}
+FieldBinding definitionKey() {
+  FieldBinding f = reference<U>("definitionId", &U::definitionId, &U::setDefinitionId, &D::desc);
+  f.load = [](OdRxObject& o, const Json& j, LoadContext& ctx) {
+    const OdDbObjectId id = ctx.reference(j, definitionClass(o));
+    applySetter(ctx, [&] { static_cast<U&>(o).setDefinitionId(id); });
+  };
+  f.loadPacked = nullptr;
+  return f;
+}
+
 struct ScaleCodec {
   Json save(const OdGeScale3d& s, SaveContext&) const {
     return Json::array({doubleToJson(s.sx), doubleToJson(s.sy), doubleToJson(s.sz)});
@@ -110,7 +127,7 @@ const ClassRegistration kUnderlay{{
         bind<U>("scaleFactors", &U::scaleFactors, &U::setScaleFactors, ScaleCodec{}),
         real<U>("rotation", &U::rotation, &U::setRotation),
         vector3d<U>("normal", &U::normal, &U::setNormal),
-        reference<U>("definitionId", &U::definitionId, &U::setDefinitionId, &D::desc),
+        definitionKey(),
         integer<U>(
             "contrast", [](const U& u) { return static_cast<int>(u.contrast()); },
             [](U& u, int v) { u.setContrast(static_cast<std::uint8_t>(v)); }, 0, 100),
