@@ -24,9 +24,13 @@ OdDbObjectId CVnUtils::GetDynBlockId(const OdDbBlockReferencePtr& reference) {
   return reference.isNull() ? OdDbObjectId() : reference->dynamicBlockTableRecord();
 }
 
+// The view's properties, a definition other than the reference's own block, or an own block that is a dynamic
+// block: a plain reference names its own block as its definition.
 bool CVnDynBlockReference::isDynamicBlock() const {
-  return m_reference &&
-         (!m_reference->dynamicBlockTableRecord().isNull() || !m_reference->dynBlockProperties().isEmpty());
+  if (!m_reference) return false;
+  const OdDbObjectId definition = m_reference->dynamicBlockTableRecord();
+  return !m_reference->dynBlockProperties().isEmpty() || definition != m_reference->blockTableRecord() ||
+         CVnDbDynBlockReferenceWrapper().IsDynamicBlock(definition);
 }
 
 void CVnDynBlockReference::getBlockProperties(OdArray<OdDbDynBlockReferencePropertyPtr>& properties) const {
