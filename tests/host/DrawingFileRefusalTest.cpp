@@ -102,6 +102,61 @@ const Refusal kRefusals[] = {
      R"({"objects": [{"class": "OdDb3dSolid", "handle": "30", "shape": {"kind": "revolve",
          "axisDirection": [0, 0]}}]})",
      R"(key "shape.axisDirection": expected an array of 3 numbers)"},
+    // A viewport is clipped by an entity.
+    {"nonRectClipEntityId a layer",
+     R"({"records": [{"class": "OdDbLayerTableRecord", "handle": "30", "name": "Walls"}],
+         "objects": [{"class": "OdDbViewport", "handle": "31", "nonRectClipEntityId": "30"}]})",
+     R"(objects[0] (OdDbViewport, handle 31), key "nonRectClipEntityId": refers to handle 30, which is of class )"
+     R"(OdDbLayerTableRecord, not OdDbEntity)"},
+    {"nonRectClipEntityId a layer by name",
+     R"({"objects": [{"class": "OdDbViewport", "handle": "31", "nonRectClipEntityId": "Defpoints"}]})",
+     R"(key "nonRectClipEntityId": "Defpoints" is not a hexadecimal handle)"},
+    // Layer "0" and the current layer stay.
+    {"layer 0 erased",
+     R"({"records": [{"class": "OdDbLayerTableRecord", "handle": "30", "name": "0", "isErased": true}]})",
+     R"(records[0] (OdDbLayerTableRecord, handle 30), key "isErased": the drawing refuses the value )"
+     R"((eCannotBeErasedByCaller))"},
+    {"current layer erased",
+     R"({"header": {"clayer": "Walls"},
+         "records": [{"class": "OdDbLayerTableRecord", "handle": "30", "name": "Walls", "isErased": true}]})",
+     R"(records[0] (OdDbLayerTableRecord, handle 30), key "isErased": the drawing refuses the value )"
+     R"((eCannotBeErasedByCaller))"},
+    {"current layer by handle erased",
+     R"({"header": {"clayer": "30"},
+         "records": [{"class": "OdDbLayerTableRecord", "handle": "30", "name": "Walls", "isErased": true}]})",
+     R"(key "isErased": the drawing refuses the value (eCannotBeErasedByCaller))"},
+    // Block records by name or handle; the messages name the key once.
+    {"dynamicBlockTableRecord an unknown name",
+     R"({"objects": [{"class": "OdDbBlockReference", "handle": "30", "dynamicBlockTableRecord": "Door"}]})",
+     R"(objects[0] (OdDbBlockReference, handle 30), key "dynamicBlockTableRecord": no OdDbBlockTableRecord is )"
+     R"(named "Door")"},
+    {"blockTableRecord a layer by name",
+     R"({"records": [{"class": "OdDbLayerTableRecord", "handle": "30", "name": "Walls"}],
+         "objects": [{"class": "OdDbBlockReference", "handle": "31", "blockTableRecord": "Walls"}]})",
+     R"(key "blockTableRecord": no OdDbBlockTableRecord is named "Walls")"},
+    {"dynamicBlockTableRecord a layer",
+     R"({"records": [{"class": "OdDbLayerTableRecord", "handle": "30", "name": "Walls"}],
+         "objects": [{"class": "OdDbBlockReference", "handle": "31", "dynamicBlockTableRecord": "30"}]})",
+     R"(key "dynamicBlockTableRecord": refers to handle 30, which is of class OdDbLayerTableRecord, not )"
+     R"(OdDbBlockTableRecord)"},
+    {"dynamic-block value of the wrong type",
+     R"({"objects": [{"class": "OdDbBlockReference", "handle": "30",
+         "dynBlockProperties": [{"name": "Width", "value": [40, "wide"]}]}]})",
+     R"(objects[0] (OdDbBlockReference, handle 30), key "dynBlockProperties[0].value": expected a number for )"
+     R"(group code 40)"},
+    {"dynamic-block value no pair",
+     R"({"objects": [{"class": "OdDbBlockReference", "handle": "30",
+         "dynBlockProperties": [{"name": "Width", "value": 0.9}]}]})",
+     R"(objects[0] (OdDbBlockReference, handle 30), key "dynBlockProperties[0].value": expected [group code, value])"},
+    {"dynamic-block allowed value of a 16-bit code out of range",
+     R"({"objects": [{"class": "OdDbBlockReference", "handle": "30",
+         "dynBlockProperties": [{"name": "Flip", "allowedValues": [[70, 0], [70, 70000]]}]}]})",
+     R"(key "dynBlockProperties[0].allowedValues[1]": expected a 16-bit integer for group code 70)"},
+    {"dynamic-block allowed value of a code out of range",
+     R"({"objects": [{"class": "OdDbBlockReference", "handle": "30",
+         "dynBlockProperties": [{"name": "Flip", "allowedValues": [[70000, 0]]}]}]})",
+     R"(key "dynBlockProperties[0].allowedValues[0]": the group code 70000 is outside the 16-bit range of group )"
+     R"(codes)"},
 };
 
 QByteArray contents(const QString& path) {

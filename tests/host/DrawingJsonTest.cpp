@@ -553,6 +553,56 @@ TEST(DrawingJson, DefaultRecordsExistUnlessTheFileGivesThem) {
   EXPECT_TRUE(listed.contains(d.db->getDimStyleStandardId()));
 }
 
+// A layer that names no linetype is "Continuous", as in a real drawing: the drawing's own layer "0", one the file
+// gives without the key, one saved with null for it, and one given before the file's own "Continuous" record.
+TEST(DrawingJson, ALayerWithoutALinetypeIsContinuous) {
+  struct Case {
+    const char* what;
+    const char* drawing;
+    const char* layer;     // its handle; null: layer "0" of the drawing
+    const char* linetype;  // the linetype's handle it takes; null: the drawing's own "Continuous"
+  };
+  const Case cases[] = {
+      {"the drawing's layer 0", R"({})", nullptr, nullptr},
+      {"a layer without the key", R"({"records": [{"class": "OdDbLayerTableRecord", "handle": "30", "name": "A"}]})",
+       "30", nullptr},
+      {"a layer saved with null",
+       R"({"records": [{"class": "OdDbLayerTableRecord", "handle": "30", "name": "A", "linetypeObjectId": null}]})",
+       "30", nullptr},
+      {"a layer given before the file's Continuous",
+       R"({"records": [{"class": "OdDbLayerTableRecord", "handle": "30", "name": "A"},
+                       {"class": "OdDbLinetypeTableRecord", "handle": "31", "name": "Continuous"}]})",
+       "30", "31"},
+      {"a layer given after the file's Continuous",
+       R"({"records": [{"class": "OdDbLinetypeTableRecord", "handle": "31", "name": "Continuous"},
+                       {"class": "OdDbLayerTableRecord", "handle": "30", "name": "A"}]})",
+       "30", "31"},
+      {"a layer 0 the file gives", R"({"records": [{"class": "OdDbLayerTableRecord", "handle": "30", "name": "0"}]})",
+       "30", nullptr},
+      {"a layer of another linetype",
+       R"({"records": [{"class": "OdDbLinetypeTableRecord", "handle": "31", "name": "Dashed"},
+                       {"class": "OdDbLayerTableRecord", "handle": "30", "name": "A", "linetypeObjectId": "31"}]})",
+       "30", "31"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Drawing d = vnhost::loadDrawingJson(c.drawing);
+    const OdDbObjectId layerId = c.layer ? vnhost::findObject(d, c.layer) : d.db->getLayerZeroId();
+    const OdDbObjectId linetype = c.linetype ? vnhost::findObject(d, c.linetype) : d.db->getLinetypeContinuousId();
+    ASSERT_FALSE(linetype.isNull());
+    EXPECT_EQ(OdDbLayerTableRecordPtr(layerId.openObject())->linetypeObjectId(), linetype);
+    const std::string saved = vnhost::saveDrawingJson(d);
+    const Json doc = Json::parse(saved);
+    const Json& records = doc["records"];
+    const std::string layerHandle = layerId.getHandle().ascii().toUtf8();
+    const auto layer =
+        std::find_if(records.begin(), records.end(), [&](const Json& r) { return r["handle"] == layerHandle; });
+    ASSERT_NE(layer, records.end());
+    EXPECT_EQ((*layer)["linetypeObjectId"], OdDbSymbolTableRecordPtr(linetype.openObject())->getName().toUtf8());
+    EXPECT_EQ(vnhost::saveDrawingJson(vnhost::loadDrawingJson(saved, "saved")), saved);
+  }
+}
+
 TEST(DrawingJson, HandlesLeftOutAreAssignedInFileOrder) {
   Drawing d = vnhost::loadDrawingJson(R"({
       "records": [{"class": "OdDbLayerTableRecord", "name": "A"},

@@ -8,13 +8,16 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <cmath>
+#include <cstdio>
 #include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "DbBlockReference.h"
 #include "DbDimStyleTableRecord.h"
 #include "DbEntity.h"
+#include "DbFcf.h"
 #include "DbLine.h"
 #include "VnHost.h"
 #include "VnHostJson.h"
@@ -143,6 +146,86 @@ TEST(HostileInput, AReferenceToAnyObjectSavesAHandle) {
       EXPECT_EQ(r["dimblk1"], "30");
     }
   EXPECT_EQ(vnhost::saveDrawingJson(vnhost::loadDrawingJson(saved, "saved")), saved);
+}
+
+// A block reference's block and dynamic block definition take a block record's name or handle, as every other
+// record reference does, and save both by name where the name finds the record again. A handle written instead
+// that is also another block's name saves with a leading zero, so that it finds its own record. The definition
+// saves only where it is not the reference's own block, which the SDK answers when the reference names none.
+TEST(HostileInput, BlockRecordReferencesTakeNamesAndHandlesAndSaveAlike) {
+  struct Case {
+    const char* what;
+    const char* keys;
+    const char* block;       // the saved blockTableRecord
+    const char* definition;  // the saved dynamicBlockTableRecord; null: left out
+    const char* answered;    // the handle of the definition the reference answers
+  };
+  const Case cases[] = {
+      {"both by name", R"("blockTableRecord": "*U5", "dynamicBlockTableRecord": "Door")", "*U5", "Door", "30"},
+      {"both by handle", R"("blockTableRecord": "31", "dynamicBlockTableRecord": "30")", "*U5", "Door", "30"},
+      {"name and handle", R"("blockTableRecord": "*u5", "dynamicBlockTableRecord": "30")", "*U5", "Door", "30"},
+      {"the definition left out", R"("blockTableRecord": "Door")", "Door", nullptr, "30"},
+      {"the definition null", R"("blockTableRecord": "Door", "dynamicBlockTableRecord": null)", "Door", nullptr, "30"},
+      {"the definition its own block", R"("blockTableRecord": "Door", "dynamicBlockTableRecord": "Door")", "Door",
+       nullptr, "30"},
+      {"a name that looks like a handle", R"("blockTableRecord": "Door", "dynamicBlockTableRecord": "33")", "Door",
+       "33", "32"},
+      {"an erased block whose handle is another block's name",
+       R"("blockTableRecord": "Door", "dynamicBlockTableRecord": "033")", "Door", "033", "33"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string file = std::string(R"({"records": [
+        {"class": "OdDbBlockTableRecord", "handle": "30", "name": "Door", "dynamicBlockName": "Door"},
+        {"class": "OdDbBlockTableRecord", "handle": "31", "name": "*U5", "isAnonymous": true},
+        {"class": "OdDbBlockTableRecord", "handle": "32", "name": "33"},
+        {"class": "OdDbBlockTableRecord", "handle": "33", "name": "Window", "isErased": true}],
+      "objects": [{"class": "OdDbBlockReference", "handle": "40", )") +
+                             c.keys + "}]}";
+    Drawing d = vnhost::loadDrawingJson(file);
+    const std::string saved = vnhost::saveDrawingJson(d);
+    const Json reference = Json::parse(saved)["objects"][0];
+    EXPECT_EQ(reference["blockTableRecord"], c.block);
+    if (c.definition) {
+      EXPECT_EQ(reference.value("dynamicBlockTableRecord", Json()), c.definition);
+    } else {
+      EXPECT_FALSE(reference.contains("dynamicBlockTableRecord"));
+    }
+    OdDbBlockReferencePtr r(vnhost::findObject(d, "40").openObject());
+    EXPECT_EQ(r->dynamicBlockTableRecord(), vnhost::findObject(d, c.answered));
+    Drawing again = vnhost::loadDrawingJson(saved, "saved");
+    OdDbBlockReferencePtr r2(vnhost::findObject(again, "40").openObject());
+    EXPECT_EQ(r2->blockTableRecord().getHandle(), r->blockTableRecord().getHandle());
+    EXPECT_EQ(r2->dynamicBlockTableRecord().getHandle(), r->dynamicBlockTableRecord().getHandle());
+    EXPECT_EQ(vnhost::saveDrawingJson(again), saved);
+  }
+}
+
+// A tolerance frame's direction is turned into the plane of its normal; turned again, as a saved frame's is, it
+// stays as it is, so that the save loads and saves as the same text. Directions near the normal take two turns.
+TEST(HostileInput, AToleranceFramesDirectionSavesStably) {
+  std::vector<std::pair<std::string, std::string>> frames = {
+      {"[1, 0, 1]", "[1, 1, 0]"},      {"[0, 0, 1]", "[3, 4, 0]"},    {"[0.1, 0.2, 0.3]", "[0.3, 0.2, 0.1]"},
+      {"[1, 1, 1]", "[1, 1, 1.0001]"}, {"[0, 0, 1]", "[1e-6, 0, 1]"}, {"[1e300, 0, 1e300]", "[1e-3, 2e-3, 0]"},
+  };
+  std::mt19937 random(11);
+  std::uniform_real_distribution<double> part(-10.0, 10.0);
+  auto vector = [&] {
+    char text[96];
+    std::snprintf(text, sizeof text, "[%.17g, %.17g, %.17g]", part(random), part(random), part(random));
+    return std::string(text);
+  };
+  for (int i = 0; i < 300; ++i) frames.emplace_back(vector(), vector());
+  for (const auto& [normal, direction] : frames) {
+    SCOPED_TRACE(normal + " " + direction);
+    Drawing d = vnhost::loadDrawingJson(R"({"objects": [{"class": "OdDbFcf", "handle": "30", "normal": )" + normal +
+                                        R"(, "direction": )" + direction + "}]}");
+    OdDbFcfPtr f(vnhost::findObject(d, "30").openObject());
+    EXPECT_NEAR(f->direction().length(), 1.0, 1e-15);
+    EXPECT_NEAR(f->direction().dotProduct(f->normal()), 0.0, 4e-15);
+    const std::string saved = vnhost::saveDrawingJson(d);
+    EXPECT_EQ(vnhost::saveDrawingJson(vnhost::loadDrawingJson(saved, "saved")), saved);
+  }
 }
 
 // Load then save is the identity on its own output, for vectors given at any length and for one whose length

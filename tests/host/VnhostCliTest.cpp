@@ -295,6 +295,58 @@ TEST_F(VnhostCliReal, ALoftNormalOutsideItsOptionsIsKeptAsStored) {
   }
 }
 
+// What a drawing file leaves out reads as a real drawing's default. A layer without a linetype shows the
+// drawing's "Continuous" (given here after the layer); a block reference that names no dynamic block definition has
+// its own block as one: with dynamic-block properties it lists them under its block's name, and a reference
+// straight to a dynamic block shows that block's dynamic name.
+TEST_F(VnhostCliReal, WhatTheFileLeavesOutReadsAsARealDrawingsDefault) {
+  write("defaults.json", R"({"records": [
+      {"class": "OdDbLayerTableRecord", "handle": "31", "name": "Walls"},
+      {"class": "OdDbLinetypeTableRecord", "handle": "32", "name": "Continuous"},
+      {"class": "OdDbBlockTableRecord", "handle": "30", "name": "Door"},
+      {"class": "OdDbBlockTableRecord", "handle": "33", "name": "FRAME", "dynamicBlockName": "Door frame"}],
+    "objects": [
+      {"class": "OdDbBlockReference", "handle": "40", "blockTableRecord": "Door", "annotative": true,
+       "dynBlockProperties": [{"name": "Width", "unitsType": 2, "value": [40, 0.9]}]},
+      {"class": "OdDbBlockReference", "handle": "41", "blockTableRecord": "FRAME"}]})");
+  auto rows = [&](const char* handle) {
+    ProcessResult props = vnhost(realModule(), {"-d", file("defaults.json"), "--json", "props", handle});
+    EXPECT_EQ(props.code, 0) << props.err;
+    return Json::parse(props.out)["objects"][0]["rows"];
+  };
+  const Json layer = rows("31");
+  for (const char* row : {"LineStyle", "LinetypeInViewport"})
+    EXPECT_EQ(rowNamed(layer, row)["value"], Json::parse(R"({"type": 8, "value": "32"})")) << row;
+  EXPECT_EQ(rowNamed(rows("41"), "Name")["value"]["value"], "Door frame");
+
+  struct Listing {
+    const char* handle;
+    std::vector<std::string> labels;
+    const char* block;
+  };
+  const std::vector<std::string> block = {"Block", "Position", "X scale", "Y scale", "Z scale", "Rotation angle"};
+  std::vector<std::string> dynamic = {"BLOCK REFERENCE", "Layer", "Annotative", "Annotative Scale"};
+  dynamic.insert(dynamic.end(), block.begin(), block.end());
+  dynamic.insert(dynamic.end(), {"Custom Properties", "Width"});
+  std::vector<std::string> plain = {"BLOCK REFERENCE", "Layer", "Annotative"};
+  plain.insert(plain.end(), block.begin(), block.end());
+  for (const Listing& c : {Listing{"40", dynamic, "Door"}, Listing{"41", plain, "Door frame"}}) {
+    SCOPED_TRACE(c.handle);
+    ProcessResult list = vnhost(realModule(), {"-d", file("defaults.json"), "--json", "list", c.handle});
+    ASSERT_EQ(list.code, 0) << list.err;
+    const Json o = Json::parse(list.out)["objects"][0];
+    EXPECT_FALSE(o.contains("sdkError")) << o.dump();
+    std::vector<std::string> labels;
+    for (const Json& line : o["lines"]) {
+      labels.push_back(line["label"]);
+      if (line["label"] == "Block") {
+        EXPECT_EQ(line["value"], c.block);
+      }
+    }
+    EXPECT_EQ(labels, c.labels);
+  }
+}
+
 // A refused set changes nothing the file holds: the empty variant, given to every row that offers an edit on
 // every sample object, is refused, and the drawing saved after it all is the one saved without it. (A read-only
 // row's set is bad input, which writes no file at all.)

@@ -5,9 +5,13 @@
 #include "DbAlignedDimension.h"
 #include "DbAttribute.h"
 #include "DbAttributeDefinition.h"
+#include "DbBlockReference.h"
+#include "DbBlockTableRecord.h"
 #include "DbDimStyleTableRecord.h"
 #include "DbFcf.h"
+#include "DbLayerTableRecord.h"
 #include "DbLeader.h"
+#include "DbLinetypeTableRecord.h"
 #include "DbMText.h"
 #include "DbSymbolTable.h"
 #include "DbText.h"
@@ -116,6 +120,67 @@ TEST_F(DatabaseDefaults, TheDefaultsAreNotSetterCalls) {
   odTraceEnable(false);
   EXPECT_TRUE(odTraceLog().empty());
   EXPECT_EQ(t->textStyle(), db->getTextStyleStandardId());
+}
+
+// A layer joins the drawing with its "Continuous" linetype unless it names another; layer "0" has it from the
+// start. A layer added before the drawing has its linetypes takes it when they are made.
+TEST_F(DatabaseDefaults, ALayerTakesTheContinuousLinetype) {
+  const OdDbObjectId continuous = db->getLinetypeContinuousId();
+  ASSERT_FALSE(continuous.isNull());
+  EXPECT_EQ(OdDbLayerTableRecordPtr(db->getLayerZeroId().openObject())->linetypeObjectId(), continuous);
+  const OdDbObjectId dashed = addRecord<OdDbLinetypeTableRecord>(db->getLinetypeTableId(), L"Dashed");
+  auto named = OdDbLayerTableRecord::createObject();
+  named->setName(L"Named");
+  named->setLinetypeObjectId(dashed);
+  auto bare = OdDbLayerTableRecord::createObject();
+  bare->setName(L"Bare");
+  EXPECT_TRUE(bare->linetypeObjectId().isNull()) << "outside a drawing";
+  OdSmartPtr<OdDbSymbolTable> layers = OdDbSymbolTable::cast(db->getLayerTableId().openObject(OdDb::kForWrite).get());
+  layers->add(named.get());
+  layers->add(bare.get());
+  EXPECT_EQ(named->linetypeObjectId(), dashed);
+  EXPECT_EQ(bare->linetypeObjectId(), continuous);
+
+  OdDbDatabasePtr empty = OdDbDatabase::createObject(false);
+  auto early = OdDbLayerTableRecord::createObject();
+  early->setName(L"Early");
+  OdDbSymbolTable::cast(empty->getLayerTableId().openObject(OdDb::kForWrite).get())->add(early.get());
+  EXPECT_TRUE(early->linetypeObjectId().isNull());
+  empty->ensureDefaultRecords();
+  EXPECT_EQ(early->linetypeObjectId(), empty->getLinetypeContinuousId());
+  EXPECT_EQ(OdDbLayerTableRecordPtr(empty->getLayerZeroId().openObject())->linetypeObjectId(),
+            empty->getLinetypeContinuousId());
+}
+
+// Layer "0" and the current layer cannot be erased; any other layer can, and the current one once it is no
+// longer current.
+TEST_F(DatabaseDefaults, LayerZeroAndTheCurrentLayerStay) {
+  const OdDbObjectId walls = vntest::addLayer(db.get(), L"Walls"), doors = vntest::addLayer(db.get(), L"Doors");
+  db->setCLAYER(walls);
+  for (const OdDbObjectId& id : {db->getLayerZeroId(), walls}) {
+    EXPECT_EQ(id.openObject(OdDb::kForWrite)->erase(), eCannotBeErasedByCaller);
+    EXPECT_FALSE(id.isErased());
+  }
+  EXPECT_EQ(doors.openObject(OdDb::kForWrite)->erase(), eOk);
+  EXPECT_TRUE(doors.isErased());
+  EXPECT_EQ(doors.openObject(OdDb::kForWrite, true)->erase(false), eOk);
+  db->setCLAYER(doors);
+  EXPECT_EQ(walls.openObject(OdDb::kForWrite)->erase(), eOk);
+  EXPECT_EQ(odResultText(eCannotBeErasedByCaller), OdString(L"eCannotBeErasedByCaller"));
+}
+
+// A block reference names its own block as its dynamic block definition until it is given another.
+TEST_F(DatabaseDefaults, ABlockReferencesDefinitionIsItsOwnBlockUnlessItNamesAnother) {
+  const OdDbObjectId own = addRecord<OdDbBlockTableRecord>(db->getBlockTableId(), L"*U1");
+  const OdDbObjectId other = addRecord<OdDbBlockTableRecord>(db->getBlockTableId(), L"Door");
+  auto r = OdDbBlockReference::createObject();
+  EXPECT_TRUE(r->dynamicBlockTableRecord().isNull());
+  r->setBlockTableRecord(own);
+  EXPECT_EQ(r->dynamicBlockTableRecord(), own);
+  r->setDynamicBlockTableRecord(other);
+  EXPECT_EQ(r->dynamicBlockTableRecord(), other);
+  r->setDynamicBlockTableRecord(OdDbObjectId());
+  EXPECT_EQ(r->dynamicBlockTableRecord(), own);
 }
 
 // A text made without a style lists as one given the current style does, to the end.

@@ -449,7 +449,7 @@ const char* const kSampleDrawing = R"json({
     {"class": "OdDbBlockReference", "handle": "28E", "layer": "0", "blockTableRecord": "Site Plan",
      "position": [0, 100, 0]},
     {"class": "OdDbBlockReference", "handle": "28F", "layer": "0", "blockTableRecord": "*U5",
-     "dynamicBlockTableRecord": "283", "position": [30, 40, 0],
+     "dynamicBlockTableRecord": "DOORFRAME", "position": [30, 40, 0],
      "dynBlockProperties": [
        {"name": "Origin", "shown": false, "value": [11, [0, 0, 0]]},
        {"name": "Width", "description": "Door width", "unitsType": 2, "value": [40, 0.9]},

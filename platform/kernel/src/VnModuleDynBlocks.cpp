@@ -24,9 +24,16 @@ OdDbObjectId CVnUtils::GetDynBlockId(const OdDbBlockReferencePtr& reference) {
   return reference.isNull() ? OdDbObjectId() : reference->dynamicBlockTableRecord();
 }
 
+// The view's properties, a definition other than the reference's own block, or an own block that is a dynamic
+// block: a plain reference names its own block as its definition. Every palette of a reference asks, so the block
+// is read where it is, not opened.
 bool CVnDynBlockReference::isDynamicBlock() const {
-  return m_reference &&
-         (!m_reference->dynamicBlockTableRecord().isNull() || !m_reference->dynBlockProperties().isEmpty());
+  if (!m_reference) return false;
+  const OdDbObjectId definition = m_reference->dynamicBlockTableRecord();
+  if (!m_reference->dynBlockProperties().isEmpty() || definition != m_reference->blockTableRecord()) return true;
+  const OdDbObject* block = definition.isErased() ? nullptr : definition.objectUnopened();
+  return block && block->isKindOf(OdDbBlockTableRecord::desc()) &&
+         !static_cast<const OdDbBlockTableRecord*>(block)->dynamicBlockName().isEmpty();
 }
 
 void CVnDynBlockReference::getBlockProperties(OdArray<OdDbDynBlockReferencePropertyPtr>& properties) const {

@@ -42,10 +42,11 @@ class OD_SDK_API OdDbBlockReference : public OdDbEntity {
   const OdDbObjectIdArray& attributeIds() const { return m_attributes; }
 
   // What the host's dynamic-block view knows of the reference (the stand-in keeps it here): its properties, and the
-  // dynamic block definition behind it (null for a reference to no dynamic block).
+  // dynamic block definition behind it, the reference's own block record when it names no other.
   const OdArray<OdDbDynBlockReferencePropertyPtr>& dynBlockProperties() const { return m_dynProperties; }
   void setDynBlockProperties(const OdArray<OdDbDynBlockReferencePropertyPtr>& properties);
-  OdDbObjectId dynamicBlockTableRecord() const { return m_dynBlock; }
+  OdDbObjectId dynamicBlockTableRecord() const { return m_dynBlock.isNull() ? m_block : m_dynBlock; }
+  // The null id: the reference's own block record.
   void setDynamicBlockTableRecord(const OdDbObjectId& id);
 
  private:

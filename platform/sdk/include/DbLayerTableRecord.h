@@ -36,6 +36,7 @@ class OD_SDK_API OdDbLayerTableRecord : public OdDbSymbolTableRecord {
     assertWriteEnabled();
     m_lw = lw;
   }
+  // A layer that names none takes the drawing's "Continuous" as it joins the drawing.
   OdDbObjectId linetypeObjectId() const { return m_ltype; }
   void setLinetypeObjectId(const OdDbObjectId& id) {
     assertWriteEnabled();
@@ -94,6 +95,12 @@ class OD_SDK_API OdDbLayerTableRecord : public OdDbSymbolTableRecord {
     assertWriteEnabled();
     m_overrides = overrides;
   }
+
+  void setDatabaseDefaults(OdDbDatabase* db) override;
+
+ protected:
+  // Layer "0" and the drawing's current layer cannot be erased.
+  OdResult subErase(bool erasing) override;
 
  private:
   const ViewportOverride* overrideFor(const OdDbObjectId& viewport) const;

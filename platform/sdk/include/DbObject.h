@@ -41,6 +41,7 @@ class OD_SDK_API OdDbObject : public OdRxObject {
   void assertReadEnabled() const;
 
   bool isErased() const;
+  // Refused, with nothing changed, where subErase refuses.
   OdResult erase(bool erasing = true);
 
   // XData: the chain of one application, starting with its 1001 name; null when none.
@@ -82,6 +83,8 @@ class OD_SDK_API OdDbObject : public OdRxObject {
 
  protected:
   void traceCall(const char* what, const std::string& args = std::string()) const;
+  // Asked before the object is erased or unerased; a result other than eOk keeps it as it is.
+  virtual OdResult subErase(bool erasing);
 
   // The writes of the SDK's setters. Each checks that the object is open for write, refuses a bad value with
   // OdError(eInvalidInput) before anything changes, records "Class::what(args) handle" in the trace and stores.

@@ -15,6 +15,9 @@ class OD_SDK_API OdDbSymbolTableRecord : public OdDbObject {
     assertWriteEnabled();
     m_dependent = on;
   }
+  // The drawing's defaults for what the record leaves unset, taken as it joins db's table and again when the
+  // drawing makes its default records (a file's records join before those exist).
+  virtual void setDatabaseDefaults(OdDbDatabase* db) { (void)db; }
 
  private:
   OdString m_name;

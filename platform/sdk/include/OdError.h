@@ -23,6 +23,7 @@ enum OdResult {
   eOnLockedLayer = 71,
   eInvalidLayer = 72,
   eDuplicateKey = 80,
+  eCannotBeErasedByCaller = 84,
   eRegappIdNotFound = 90,
   eInvalidDwgVersion = 100,
   eNullPtr = 110,

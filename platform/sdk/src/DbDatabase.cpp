@@ -163,6 +163,9 @@ void OdDbDatabase::ensureDefaultRecords() {
   ensureRecord<OdDbLinetypeTableRecord>(this, m_linetypeTable, L"ByBlock");
   ensureRecord<OdDbLinetypeTableRecord>(this, m_linetypeTable, L"ByLayer");
   ensureRecord<OdDbLinetypeTableRecord>(this, m_linetypeTable, L"Continuous");
+  // Layers made before the drawing had its linetypes, layer "0" among them, take them now.
+  for (const OdDbObjectId& id : static_cast<OdDbSymbolTable*>(m_layerTable.objectUnopened())->recordIds())
+    if (auto* layer = static_cast<OdDbSymbolTableRecord*>(id.objectUnopened())) layer->setDatabaseDefaults(this);
   ensureRecord<OdDbRegAppTableRecord>(this, m_regAppTable, L"ACAD");
   const OdDbObjectId standardText = ensureRecord<OdDbTextStyleTableRecord>(this, m_textStyleTable, L"Standard");
   auto* dimStyles = static_cast<OdDbSymbolTable*>(m_dimStyleTable.objectUnopened());

@@ -1,6 +1,7 @@
 #include "DbFcf.h"
 
 #include <cmath>
+#include <limits>
 
 OD_DB_DEFINE_MEMBERS(OdDbFcf, OdDbEntity)
 
@@ -35,6 +36,12 @@ void OdDbFcf::setOrientation(const OdGeVector3d& normal, const OdGeVector3d& dir
     throw OdError(eInvalidInput, "frame orientation");
   traceCall("setOrientation");
   m_normal = normal.normal();
-  // The direction is kept in the frame's plane.
-  m_direction = (direction - m_normal * direction.dotProduct(m_normal)).normal();
+  // The direction is kept in the frame's plane. A unit direction already in it stays as it is: turned again, it
+  // would move in its last digits. One turn leaves a direction far out of the plane a little off it, so a second
+  // one may follow.
+  constexpr double kInPlane = 16.0 * std::numeric_limits<double>::epsilon();
+  OdGeVector3d d = direction.normal();
+  for (int turn = 0; turn < 3 && std::fabs(d.dotProduct(m_normal)) > kInPlane; ++turn)
+    d = (d - m_normal * d.dotProduct(m_normal)).normal();
+  m_direction = d;
 }

@@ -1,6 +1,18 @@
 #include "DbLayerTableRecord.h"
 
+#include "DbDatabase.h"
+
 OD_DB_DEFINE_MEMBERS(OdDbLayerTableRecord, OdDbSymbolTableRecord)
+
+void OdDbLayerTableRecord::setDatabaseDefaults(OdDbDatabase* db) {
+  if (db && m_ltype.isNull()) m_ltype = db->getLinetypeContinuousId();
+}
+
+OdResult OdDbLayerTableRecord::subErase(bool erasing) {
+  const OdDbDatabase* db = database();
+  if (erasing && db && (getName() == L"0" || db->getCLAYER() == objectId())) return eCannotBeErasedByCaller;
+  return eOk;
+}
 
 const OdDbLayerTableRecord::ViewportOverride* OdDbLayerTableRecord::overrideFor(const OdDbObjectId& viewport) const {
   for (const auto& o : m_overrides)

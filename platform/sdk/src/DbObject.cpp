@@ -59,7 +59,11 @@ bool OdDbObject::isErased() const {
 OdResult OdDbObject::erase(bool erasing) {
   assertWriteEnabled();
   if (!m_pStub) return eNullObjectId;
+  if (const OdResult r = subErase(erasing); r != eOk) return r;
   m_pStub->erased = erasing;
+  return eOk;
+}
+OdResult OdDbObject::subErase(bool) {
   return eOk;
 }
 

@@ -27,6 +27,7 @@ OdDbObjectId OdDbSymbolTable::add(OdDbSymbolTableRecord* record, const OdDbHandl
   if (!db) throw OdError(eNullObjectId, "table outside a database");
   OdDbObjectId id = db->addOdDbObject(record, objectId(), handle);
   m_ids.append(id);
+  record->setDatabaseDefaults(db);
   return id;
 }
 

@@ -135,6 +135,8 @@ OdString odResultText(OdResult res) {
       return L"eInvalidLayer";
     case eDuplicateKey:
       return L"eDuplicateKey";
+    case eCannotBeErasedByCaller:
+      return L"eCannotBeErasedByCaller";
     case eRegappIdNotFound:
       return L"eRegappIdNotFound";
     case eInvalidDwgVersion:

@@ -9,10 +9,10 @@ namespace {
 using R = OdDbBlockReference;
 using M = OdDbMInsertBlock;
 
-// One [group code, value] pair.
+// One [group code, value] pair; the key names where it is.
 struct ResBufCodec {
   Json save(const OdResBufPtr& rb, SaveContext&) const { return resbufToJson(*rb); }
-  OdResBufPtr load(const Json& j, LoadContext& ctx) const { return resbufFromPair(j, ctx, ctx.key()); }
+  OdResBufPtr load(const Json& j, LoadContext& ctx) const { return resbufFromPair(j, ctx, std::string()); }
 };
 
 // A property of the dynamic-block view, as the file holds it.
@@ -82,6 +82,17 @@ struct DynPropertiesCodec {
   }
 };
 
+// Written where it names a block record other than the reference's own, which the SDK answers otherwise.
+FieldBinding dynamicBlockTableRecord() {
+  FieldBinding f = reference<R>("dynamicBlockTableRecord", &R::dynamicBlockTableRecord, &R::setDynamicBlockTableRecord,
+                                &OdDbBlockTableRecord::desc);
+  f.present = [](const OdRxObject& o) {
+    const auto& r = static_cast<const R&>(o);
+    return r.dynamicBlockTableRecord() != r.blockTableRecord();
+  };
+  return f;
+}
+
 std::vector<FieldBinding> referenceKeys() {
   return {
       reference<R>("blockTableRecord", &R::blockTableRecord, &R::setBlockTableRecord, &OdDbBlockTableRecord::desc),
@@ -91,7 +102,7 @@ std::vector<FieldBinding> referenceKeys() {
       vector3d<R>("normal", &R::normal, &R::setNormal),
       ownedObjects<R, OdDbAttribute, &R::attributeIds, &R::appendAttribute>("attributes"),
       bind<R>("dynBlockProperties", &R::dynBlockProperties, &R::setDynBlockProperties, DynPropertiesCodec{}),
-      blockReference<R>("dynamicBlockTableRecord", &R::dynamicBlockTableRecord, &R::setDynamicBlockTableRecord),
+      dynamicBlockTableRecord(),
   };
 }
 

@@ -321,11 +321,17 @@ Json SaveContext::reference(const OdDbObjectId& id, const OdRxClass* cls, bool b
   OdDbObject* o = id.objectUnopened();
   // The loader looks names up in cls's table only, so a name is written only where it finds this record there.
   OdDbSymbolTable* table = byName ? tableFor(m_db, cls) : nullptr;
-  if (table && o && !id.isErased() && o->isKindOf(OdDbSymbolTableRecord::desc())) {
+  if (!table) return handleText(id);
+  if (o && !id.isErased() && o->isKindOf(OdDbSymbolTableRecord::desc())) {
     OdString name = static_cast<OdDbSymbolTableRecord*>(o)->getName();
     if (table->getAt(name) == id) return name.toUtf8();
   }
-  return handleText(id);
+  // The loader reads a name before a handle: a handle that names another record goes with leading zeros.
+  std::string handle = handleText(id);
+  for (OdDbObjectId named = table->getAt(OdString::fromUtf8(handle));
+       !named.isNull() && named != id && handle.size() < 16; named = table->getAt(OdString::fromUtf8(handle)))
+    handle.insert(0, 1, '0');
+  return handle;
 }
 
 double DoubleCodec::load(const Json& j, LoadContext& ctx) const {

@@ -354,7 +354,7 @@ struct LineWeightCodec {
 };
 
 // A reference to an object of the class that cls answers (any class when cls is null); byName false takes and
-// writes handles only (block records).
+// writes handles only (arrowheads, a multileader's and a cell's blocks).
 struct RefCodec {
   OdRxClass* (*cls)() = nullptr;
   bool byName = true;
@@ -573,7 +573,8 @@ typename ObjectCodec<V>::Member required(typename ObjectCodec<V>::Member m) {
   return m;
 }
 
-// One group of a chain as the file gives it, [group code, value], and back; where names it in errors.
+// One group of a chain as the file gives it, [group code, value], and back; where names it in errors (empty where
+// the key names it).
 Json resbufToJson(const OdResBuf& rb);
 OdResBufPtr resbufFromJson(int code, const Json& v, LoadContext& ctx, const std::string& where);
 OdResBufPtr resbufFromPair(const Json& pair, LoadContext& ctx, const std::string& where);

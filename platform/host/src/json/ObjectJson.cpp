@@ -30,9 +30,16 @@ Json resbufToJson(const OdResBuf& rb) {
   return Json::array({rb.restype(), value});
 }
 
+namespace {
+// What is wrong, after where the message says it is when the key alone does not say it.
+[[noreturn]] void failAt(LoadContext& ctx, const std::string& where, const std::string& what) {
+  ctx.fail(where.empty() ? what : where + ": " + what);
+}
+}  // namespace
+
 OdResBufPtr resbufFromJson(int code, const Json& v, LoadContext& ctx, const std::string& where) {
   auto bad = [&](const char* what) {
-    ctx.fail(where + ": expected " + what + " for group code " + std::to_string(code));
+    failAt(ctx, where, std::string("expected ") + what + " for group code " + std::to_string(code));
   };
   switch (OdResBuf::kindOf(code)) {
     case OdResBuf::kString:
@@ -67,15 +74,15 @@ OdResBufPtr resbufFromJson(int code, const Json& v, LoadContext& ctx, const std:
     case OdResBuf::kNone:
       break;
   }
-  ctx.fail(where + ": " + std::to_string(code) + " is not a group code XData can hold");
+  failAt(ctx, where, std::to_string(code) + " is not a group code XData can hold");
 }
 
 OdResBufPtr resbufFromPair(const Json& pair, LoadContext& ctx, const std::string& where) {
   long long code = 0;
   if (!pair.is_array() || pair.size() != 2 || !pair[0].is_number_integer())
-    ctx.fail(where + ": expected [group code, value]");
+    failAt(ctx, where, "expected [group code, value]");
   if (!integerFromJson(pair[0], INT16_MIN, INT16_MAX, code))
-    ctx.fail(where + ": the group code " + pair[0].dump() + " is outside the 16-bit range of group codes");
+    failAt(ctx, where, "the group code " + pair[0].dump() + " is outside the 16-bit range of group codes");
   return resbufFromJson(static_cast<int>(code), pair[1], ctx, where);
 }
 

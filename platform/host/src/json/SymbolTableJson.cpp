@@ -39,6 +39,11 @@ constexpr OdDbObjectId (LR::*kLayerLinetype)() const = &LR::linetypeObjectId;
 constexpr OdString (LR::*kLayerPlotStyle)() const = &LR::plotStyleName;
 constexpr OdCmTransparency (LR::*kLayerTransparency)() const = &LR::transparency;
 
+// Null is the drawing's default, "Continuous": files saved while layers took no default wrote null for it.
+void setLayerLinetype(LR& layer, const OdDbObjectId& id) {
+  layer.setLinetypeObjectId(id.isNull() && layer.database() ? layer.database()->getLinetypeContinuousId() : id);
+}
+
 // What a layer overrides in a viewport, by the viewport's handle, under the layer's own keys.
 Json saveOverrides(const OdRxObject& o, SaveContext& ctx) {
   Json out = Json::object();
@@ -98,7 +103,7 @@ const ClassRegistration kLayer{{
         boolean<OdDbLayerTableRecord>("isFrozen", &OdDbLayerTableRecord::isFrozen, &OdDbLayerTableRecord::setIsFrozen),
         boolean<OdDbLayerTableRecord>("isLocked", &OdDbLayerTableRecord::isLocked, &OdDbLayerTableRecord::setIsLocked),
         lineWeight<OdDbLayerTableRecord>("lineWeight", kLayerLineWeight, &OdDbLayerTableRecord::setLineWeight),
-        reference<OdDbLayerTableRecord>("linetypeObjectId", kLayerLinetype, &OdDbLayerTableRecord::setLinetypeObjectId,
+        reference<OdDbLayerTableRecord>("linetypeObjectId", kLayerLinetype, setLayerLinetype,
                                         &OdDbLinetypeTableRecord::desc),
         text<OdDbLayerTableRecord>("plotStyleName", kLayerPlotStyle, &OdDbLayerTableRecord::setPlotStyleName),
         transparency<OdDbLayerTableRecord>("transparency", kLayerTransparency, &OdDbLayerTableRecord::setTransparency),

@@ -57,7 +57,7 @@ const ClassRegistration kViewport{{
         enumeration<V, V::ShadePlotType>("shadePlot", &V::shadePlot, &V::setShadePlot, V::kAsDisplayed, V::kRendered),
         boolean<V>("isUcsSavedWithViewport", &V::isUcsSavedWithViewport, &V::setUcsPerViewport),
         text<V>("annotationScale", &V::annotationScaleName, &V::setAnnotationScaleName),
-        reference<V>("nonRectClipEntityId", &V::nonRectClipEntityId, &V::setNonRectClipEntityId),
+        reference<V>("nonRectClipEntityId", &V::nonRectClipEntityId, &V::setNonRectClipEntityId, &OdDbEntity::desc),
         boolean<V>("isNonRectClipOn", &V::isNonRectClipOn, &V::setNonRectClipOn),
         sequence<V>("frozenLayerList", frozenLayers, setFrozenLayers, RefCodec{&OdDbLayerTableRecord::desc}),
         twoSetters<V, &V::isUcsIconVisible, &V::setUcsIconVisible, &V::setUcsIconInvisible>("isUcsIconVisible"),
