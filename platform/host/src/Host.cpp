@@ -113,9 +113,9 @@ PaletteRow describeRow(CVnPropertyDescription* d) {
   return row;
 }
 
-// get: the description's getter, found already.
-CVnVariant readValue(VnGetMethod get, OdDbObject* object, CVnPropertyDescription* d, const CVnVariant& extra,
-                     SdkErrorInfo& err) {
+// get: the description's getter, found already. Inline: a selection's palette reads every object through it.
+inline CVnVariant readValue(VnGetMethod get, OdDbObject* object, CVnPropertyDescription* d, const CVnVariant& extra,
+                            SdkErrorInfo& err) {
   try {
     if (get) return get(object, d, extra);
   } catch (const OdError& e) {
@@ -128,8 +128,8 @@ CVnVariant readValue(OdDbObject* object, CVnPropertyDescription* d, const CVnVar
   return readValue(d->GetGetMethod(), object, d, extra, err);
 }
 
-// test: the description's read-only test, found already.
-bool readOnly(VnIsReadOnlyMethod test, OdDbObject* object, CVnPropertyDescription* d, SdkErrorInfo& err) {
+// test: the description's read-only test, found already. Inline, as readValue.
+inline bool readOnly(VnIsReadOnlyMethod test, OdDbObject* object, CVnPropertyDescription* d, SdkErrorInfo& err) {
   try {
     // No test means the row can be edited.
     if (test) return test(object, d);
@@ -275,6 +275,146 @@ struct RowKeyHash {
   }
 };
 
+// One row of a selection's palette: the row as the first object has it, with its description's getter and read-only
+// test, which are the description's whatever the object, and what the object at hand has of it.
+struct SelectedRow {
+  // Whether the object at hand has the row: read, or matched by key to be read.
+  enum Met : unsigned char { kNotMet, kToRead, kRead };
+
+  PaletteRow row;
+  CVnPropertyDescription* desc;
+  VnGetMethod get;
+  VnIsReadOnlyMethod test;
+  bool shown = true;
+  Met met = kNotMet;
+  CVnPropertyDescription* match = nullptr;
+
+  SelectedRow(OdDbObject* object, CVnPropertyDescription* d, const CVnVariant& extra, SdkErrorInfo& err)
+      : row(makeRow(object, d, extra, err)),
+        desc(d),
+        get(d->GetGetMethod()),
+        // The framework's test that answers false for every object need not be asked again.
+        test(d->GetIsReadOnlyMethod() == &CVnPropertyPEImpl::IsReadOnlyFalse ? nullptr : d->GetIsReadOnlyMethod()) {}
+
+  // Another object's value and read-only state, read through d, its description of the row. A row that varies
+  // already is not read again. Always inlined: the static rows' loop that calls it is the hot path of a selection.
+  [[gnu::always_inline]] void readAgain(OdDbObject* object, CVnPropertyDescription* d, const CVnVariant& extra,
+                                        SdkErrorInfo& err) {
+    const bool known = d == desc;
+    if (!row.varies && readValue(known ? get : d->GetGetMethod(), object, d, extra, err) != row.value)
+      row.varies = true;
+    if (!row.readOnly) row.readOnly = readOnly(known ? test : d->GetIsReadOnlyMethod(), object, d, err);
+  }
+};
+
+// The rows of a selection's palette, made from its first object and narrowed by each other object to the rows it
+// has too. The first object's container is kept, so that its descriptions are known by address.
+class SelectedRows {
+ public:
+  // The first object's rows, as it has them.
+  void start(OdDbObject* object, ContainerPtr c, const CVnVariant& extra, SdkErrorInfo& err) {
+    const int count = c ? c->GetCount() : 0;
+    m_rows.reserve(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) m_rows.emplace_back(object, c->GetAt(i), extra, err);
+    m_left = m_rows.size();
+    m_first = std::move(c);
+  }
+
+  // Whether any row is still shown, whatever the other objects have.
+  bool any() const { return m_left > 0; }
+
+  // Another object's rows: c, or none without a container.
+  void read(OdDbObject* object, const CVnPropertiesContainer* c, const CVnVariant& extra, SdkErrorInfo& err) {
+    const int count = c ? c->GetCount() : 0;
+    const int i = readStatic(object, c, count, extra, err);
+    if (i < count || count != static_cast<int>(m_rows.size())) matchDynamic(object, c, i, count, extra, err);
+  }
+
+  // The rows every object has, in the first object's order.
+  std::vector<PaletteRow> take() {
+    std::vector<PaletteRow> shown;
+    shown.reserve(m_left);
+    for (SelectedRow& r : m_rows)
+      if (r.shown) shown.push_back(std::move(r.row));
+    return shown;
+  }
+
+ private:
+  // Static rows are the same descriptions for every object, mostly all at the same places: read as they are met, with
+  // the getters and tests found for the first object. Answers the place of the first description not at its place.
+  int readStatic(OdDbObject* object, const CVnPropertiesContainer* c, int count, const CVnVariant& extra,
+                 SdkErrorInfo& err) {
+    const int common = std::min(count, static_cast<int>(m_rows.size()));
+    int i = 0;
+    for (CVnPropertyDescription* d; i < common && (d = c->GetAt(i)) == m_rows[static_cast<size_t>(i)].desc; ++i)
+      if (SelectedRow& r = m_rows[static_cast<size_t>(i)]; r.shown) r.readAgain(object, d, extra, err);
+    return i;
+  }
+
+  // The descriptions from place from on match the rows by category and name; a row the object does not have is
+  // shown no more. The maps are made when a description is first not at its place.
+  void matchDynamic(OdDbObject* object, const CVnPropertiesContainer* c, int from, int count, const CVnVariant& extra,
+                    SdkErrorInfo& err) {
+    for (size_t r = 0; r < m_rows.size(); ++r)
+      m_rows[r].met = r < static_cast<size_t>(from) ? SelectedRow::kRead : SelectedRow::kNotMet;
+    for (int i = from; i < count; ++i) {
+      CVnPropertyDescription* d = c->GetAt(i);
+      const size_t at = static_cast<size_t>(i);
+      SelectedRow* here = at < m_rows.size() ? &m_rows[at] : nullptr;
+      if (here && here->desc == d) {
+        here->met = SelectedRow::kRead;
+        if (here->shown) here->readAgain(object, d, extra, err);
+        continue;
+      }
+      // A dynamic row made again for this object, at the first object's place: its texts are mostly the same
+      // shared strings, compared without a copy of their characters.
+      const CVnString category = d->GetCategory(), name = d->GetName();
+      if (here && here->met == SelectedRow::kNotMet && here->row.dynamic && here->row.category == category &&
+          here->row.name == name) {
+        here->met = SelectedRow::kRead;
+        if (here->shown) here->readAgain(object, d, extra, err);
+        continue;
+      }
+      if (m_byKey.empty()) {
+        for (size_t r = 0; r < m_rows.size(); ++r) {
+          m_byDesc.emplace(m_rows[r].desc, r);
+          m_byKey[RowKey{m_rows[r].row.category.str(), m_rows[r].row.name.str()}].push_back(r);
+        }
+      }
+      auto meet = [&](SelectedRow& r) {
+        r.match = d;
+        r.met = SelectedRow::kToRead;
+      };
+      if (auto known = m_byDesc.find(d); known != m_byDesc.end()) {
+        meet(m_rows[known->second]);
+        continue;
+      }
+      auto same = m_byKey.find(RowKey{category.str(), name.str()});
+      if (same == m_byKey.end()) continue;
+      for (size_t r : same->second)
+        if (m_rows[r].met == SelectedRow::kNotMet) {
+          meet(m_rows[r]);
+          break;
+        }
+    }
+    for (SelectedRow& r : m_rows) {
+      if (!r.shown) continue;
+      if (r.met == SelectedRow::kNotMet) {
+        r.shown = false;
+        --m_left;
+      } else if (r.met == SelectedRow::kToRead) {
+        r.readAgain(object, r.match, extra, err);
+      }
+    }
+  }
+
+  std::vector<SelectedRow> m_rows;
+  size_t m_left = 0;
+  ContainerPtr m_first;
+  std::unordered_map<const CVnPropertyDescription*, size_t> m_byDesc;
+  std::unordered_map<RowKey, std::vector<size_t>, RowKeyHash> m_byKey;
+};
+
 }  // namespace
 
 // The active document is the drawing's while a command runs.
@@ -400,53 +540,20 @@ SelectionPalette Host::selectionPalette(const OdDbObjectIdArray& ids, const CVnV
   ActiveDocument doc(m_drawing, ids);
   Selection sel(ids, OdDb::kForRead);
   SelectionPalette out;
-  // The rows as the first object has them, its container kept so that its descriptions are known by address, with
-  // their getters and read-only tests, which are the description's whatever the object.
-  std::vector<PaletteRow> rows;
-  std::vector<CVnPropertyDescription*> descs;
-  std::vector<VnGetMethod> getters;
-  std::vector<VnIsReadOnlyMethod> tests;
-  std::vector<unsigned char> shown;
-  std::unordered_map<const CVnPropertyDescription*, size_t> byDesc;
-  std::unordered_map<RowKey, std::vector<size_t>, RowKeyHash> byKey;
-  ContainerPtr first;
-  // Per row, whether the object at hand has it (read, or matched by key to be read) and the description matched.
-  enum : unsigned char { kNotMet, kToRead, kRead };
-  std::vector<unsigned char> met;
-  std::vector<CVnPropertyDescription*> match;
-  size_t left = 0;
-  bool started = false;
-  for (auto& it : sel.items) {
-    OdDbObject* object = it.object.get();
+  if (sel.items.empty()) return out;
+  // The first error any object raised, its own or its rows'.
+  auto rowsOf = [&](Selection::Item& it) {
     if (!out.sdkError.raised && it.err.raised) out.sdkError = it.err;
     CVnPropertyPEImpl* pe = it.ext.get();
-    ContainerPtr c = pe ? propertyNames(pe, object, it.cls, sel.requested, out.sdkError) : nullptr;
-    const int count = c ? c->GetCount() : 0;
-    if (!started) {
-      started = true;
-      const size_t n = static_cast<size_t>(count);
-      rows.reserve(n);
-      descs.reserve(n);
-      getters.reserve(n);
-      tests.reserve(n);
-      for (int i = 0; i < count; ++i) {
-        CVnPropertyDescription* d = c->GetAt(i);
-        rows.push_back(makeRow(object, d, extra, out.sdkError));
-        descs.push_back(d);
-        getters.push_back(d->GetGetMethod());
-        // The framework's test that answers false for every object need not be asked again.
-        VnIsReadOnlyMethod test = d->GetIsReadOnlyMethod();
-        tests.push_back(test == &CVnPropertyPEImpl::IsReadOnlyFalse ? nullptr : test);
-      }
-      shown.assign(rows.size(), 1);
-      left = rows.size();
-      match.resize(rows.size());
-      met.resize(rows.size());
-      first = std::move(c);
-      continue;
-    }
+    return pe ? propertyNames(pe, it.object.get(), it.cls, sel.requested, out.sdkError) : nullptr;
+  };
+  SelectedRows rows;
+  rows.start(sel.items.front().object.get(), rowsOf(sel.items.front()), extra, out.sdkError);
+  for (size_t k = 1; k < sel.items.size(); ++k) {
+    Selection::Item& it = sel.items[k];
+    ContainerPtr c = rowsOf(it);
     // Nothing is shown any more, whatever the other objects have.
-    if (left == 0) break;
+    if (!rows.any()) break;
     // A later object is let go of as soon as it is read, while its memory is at hand; the first one's rows are
     // kept to the end.
     struct Done {
@@ -458,101 +565,9 @@ SelectionPalette Host::selectionPalette(const OdDbObjectIdArray& ids, const CVnV
         item.object = nullptr;
       }
     } done{it, c};
-    auto readInto = [&](size_t r, CVnPropertyDescription* d) {
-      PaletteRow& row = rows[r];
-      const bool known = descs[r] == d;
-      // A row that varies already is not read again.
-      if (!row.varies && readValue(known ? getters[r] : d->GetGetMethod(), object, d, extra, out.sdkError) != row.value)
-        row.varies = true;
-      if (!row.readOnly) row.readOnly = readOnly(known ? tests[r] : d->GetIsReadOnlyMethod(), object, d, out.sdkError);
-    };
-    // Static rows are the same descriptions for every object, mostly all at the same places: read as they are met,
-    // with the getters and tests found for the first object. The loop is readInto's with the calls in place.
-    const int common = std::min(count, static_cast<int>(descs.size()));
-    int i = 0;
-    for (CVnPropertyDescription* d; i < common && (d = c->GetAt(i)) == descs[static_cast<size_t>(i)]; ++i) {
-      const size_t r = static_cast<size_t>(i);
-      if (!shown[r]) continue;
-      PaletteRow& row = rows[r];
-      if (!row.varies) {
-        // No getter, or one that raised, answers the empty value.
-        bool same = row.value.IsEmpty();
-        try {
-          if (VnGetMethod get = getters[r]) same = get(object, d, extra) == row.value;
-        } catch (const OdError& e) {
-          recordError(out.sdkError, e);
-        }
-        if (!same) row.varies = true;
-      }
-      if (VnIsReadOnlyMethod test = tests[r]; test && !row.readOnly) {
-        try {
-          row.readOnly = test(object, d);
-        } catch (const OdError& e) {
-          recordError(out.sdkError, e);
-        }
-      }
-    }
-    if (i == count && count == static_cast<int>(descs.size())) continue;
-    // Otherwise dynamic ones match by category and name. The maps are made when a description is not at its
-    // place.
-    std::fill(met.begin(), met.begin() + i, kRead);
-    std::fill(met.begin() + i, met.end(), kNotMet);
-    for (; i < count; ++i) {
-      CVnPropertyDescription* d = c->GetAt(i);
-      const size_t at = static_cast<size_t>(i);
-      if (at < descs.size() && descs[at] == d) {
-        met[at] = kRead;
-        if (shown[at]) readInto(at, d);
-        continue;
-      }
-      // A dynamic row made again for this object, at the first object's place: its texts are mostly the same
-      // shared strings, compared without a copy of their characters.
-      const CVnString category = d->GetCategory(), name = d->GetName();
-      if (at < rows.size() && met[at] == kNotMet && rows[at].dynamic && rows[at].category == category &&
-          rows[at].name == name) {
-        met[at] = kRead;
-        if (shown[at]) readInto(at, d);
-        continue;
-      }
-      if (byKey.empty()) {
-        for (size_t r = 0; r < descs.size(); ++r) {
-          byDesc.emplace(descs[r], r);
-          byKey[RowKey{rows[r].category.str(), rows[r].name.str()}].push_back(r);
-        }
-      }
-      auto meet = [&](size_t r) {
-        match[r] = d;
-        met[r] = kToRead;
-      };
-      auto known = byDesc.find(d);
-      if (known != byDesc.end()) {
-        meet(known->second);
-        continue;
-      }
-      auto same = byKey.find(RowKey{category.str(), name.str()});
-      if (same == byKey.end()) continue;
-      for (size_t r : same->second)
-        if (met[r] == kNotMet) {
-          meet(r);
-          break;
-        }
-    }
-    for (size_t r = 0; r < rows.size(); ++r) {
-      if (!shown[r]) continue;
-      if (met[r] == kNotMet) {
-        shown[r] = false;
-        --left;
-      } else if (met[r] == kToRead) {
-        readInto(r, match[r]);
-      }
-    }
+    rows.read(it.object.get(), c.get(), extra, out.sdkError);
   }
-  if (left == rows.size()) {
-    out.rows = std::move(rows);
-    return out;
-  }
-  for (size_t r = 0; r < rows.size(); ++r)
-    if (shown[r]) out.rows.push_back(std::move(rows[r]));
+  out.rows = rows.take();
   return out;
 }
 
