@@ -342,12 +342,12 @@ VnRowTable CVnDimensionPE::rows() {
   return vnRows(kRows);
 }
 
-void CVnDimensionPE::GetPropertyNamesDynamic(OdDbObject* object, CVnPropertiesContainerImpl* container) {
-  // The class's own row, found by address; a row of that name the class did not add, by its text.
-  CVnPropertyDescriptionImpl* style = vnStaticRow(container, s_Names, rows(), "Dim style", "Misc");
-  if (!style) style = vnFindRow(container, "Dim style", "Misc");
-  if (style) vnRetype(style, CVnVariant::kObjectId, CVnPropertyType::kDimStyleGUID);
-  addAnnotativeRows(object, container, s_Names, rows());
+VnAdjustmentTable CVnDimensionPE::adjustments() {
+  static const VnAdjustment kAdjustments[] = {
+      vnRetyped("Misc", "Dim style", CVnVariant::kObjectId, CVnPropertyType::kDimStyleGUID),
+      vnRetyped("Text", "TextStyle", CVnVariant::kObjectId, CVnPropertyType::kTextStyleGUID),
+  };
+  return vnAdjustments(kAdjustments);
 }
 
 CVnVariant CVnDimensionPE::GetAltTolerancePrecision(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {

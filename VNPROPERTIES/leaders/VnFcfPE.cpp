@@ -40,10 +40,12 @@ VnRowTable CVnFcfPE::rows() {
   return vnRows(kRows);
 }
 
-void CVnFcfPE::GetPropertyNamesDynamic(OdDbObject* object, CVnPropertiesContainerImpl* container) {
-  if (CVnPropertyDescriptionImpl* style = vnStaticRow(container, s_Names, rows(), "Dim style", "Misc"))
-    vnRetype(style, CVnVariant::kObjectId, CVnPropertyType::kDimStyleGUID);
-  addAnnotativeRows(object, container, s_Names, rows());
+VnAdjustmentTable CVnFcfPE::adjustments() {
+  static const VnAdjustment kAdjustments[] = {
+      vnRetyped("Misc", "Dim style", CVnVariant::kObjectId, CVnPropertyType::kDimStyleGUID),
+      vnRetyped("Text", "TextStyle", CVnVariant::kObjectId, CVnPropertyType::kTextStyleGUID),
+  };
+  return vnAdjustments(kAdjustments);
 }
 
 void CVnFcfInfo::printBody(OdDbFcf* f, VnPrintOut& out) {

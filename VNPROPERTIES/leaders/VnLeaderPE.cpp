@@ -129,10 +129,11 @@ VnRowTable CVnLeaderPE::rows() {
   return vnRows(kRows);
 }
 
-void CVnLeaderPE::GetPropertyNamesDynamic(OdDbObject* object, CVnPropertiesContainerImpl* container) {
-  if (CVnPropertyDescriptionImpl* style = vnStaticRow(container, s_Names, rows(), "DimStyle", "Misc"))
-    vnRetype(style, CVnVariant::kObjectId, CVnPropertyType::kDimStyleGUID);
-  addAnnotativeRows(object, container, s_Names, rows());
+VnAdjustmentTable CVnLeaderPE::adjustments() {
+  static const VnAdjustment kAdjustments[] = {
+      vnRetyped("Misc", "DimStyle", CVnVariant::kObjectId, CVnPropertyType::kDimStyleGUID),
+  };
+  return vnAdjustments(kAdjustments);
 }
 
 void CVnLeaderInfo::printBody(OdDbLeader* l, VnPrintOut& out) {

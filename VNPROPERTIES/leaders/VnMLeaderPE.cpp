@@ -504,21 +504,22 @@ const VnDynamicRow kDynamicRows[] = {
     vnShownWhen(toleranceContent, listRow("Tolerance", "Attachment", getToleranceAttachment, setToleranceAttachment,
                                           L":/Mleader/mld_ToleranceAttachment.png")),
 };
-
-const VnDynamicTable& mleaderRows() {
-  static const VnDynamicTable table = vnDynamicTable<T>(kDynamicRows, kVnFixedRows);
-  return table;
-}
 }  // namespace
 
 VnRowTable CVnMLeaderPE::rows() {
   return vnRows(kRows);
 }
 
-void CVnMLeaderPE::GetPropertyNamesDynamic(OdDbObject* object, CVnPropertiesContainerImpl* container) {
-  if (CVnPropertyDescriptionImpl* style = vnStaticRow(container, s_Names, rows(), "Multi leader Style", "Misc"))
-    vnRetype(style, CVnVariant::kObjectId, CVnPropertyType::kMLeaderStyleGUID);
-  vnAddDynamicRows<mleaderRows>(object, container);
+const VnDynamicTable& CVnMLeaderPE::dynamicRows() {
+  static const VnDynamicTable table = vnDynamicTable<T>(kDynamicRows, kVnFixedRows);
+  return table;
+}
+
+VnAdjustmentTable CVnMLeaderPE::adjustments() {
+  static const VnAdjustment kAdjustments[] = {
+      vnRetyped("Misc", "Multi leader Style", CVnVariant::kObjectId, CVnPropertyType::kMLeaderStyleGUID),
+  };
+  return vnAdjustments(kAdjustments);
 }
 
 // Printer.

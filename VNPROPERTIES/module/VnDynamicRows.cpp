@@ -46,7 +46,8 @@ const VnRow* otherRowOf(const VnDynamicTable& table, const OdDbObject* object, c
   if (own && own->table == &table) return shownFor(object, own->available, shownOnly) ? &own->row : nullptr;
   CVnString name = desc->GetName();
   for (const VnDynamicRow& e : table)
-    if (!e.build && e.row.name && name == shownName(e.row) && shownFor(object, e.available, shownOnly)) return &e.row;
+    if (!e.build && !e.include && e.row.name && name == shownName(e.row) && shownFor(object, e.available, shownOnly))
+      return &e.row;
   return nullptr;
 }
 
@@ -119,13 +120,17 @@ void addRun(OdDbObject* object, CVnPropertiesContainer* container, const VnDynam
 
 void vnframe::addDynamic(OdDbObject* object, CVnPropertiesContainer* container, const VnDynamicTable& table,
                          const DynamicDispatch& dispatch) {
-  if (!container) return;
+  if (!container || (table.available && !table.available(object))) return;
   size_t first = 0;
   for (size_t i = 0; i <= table.count; ++i) {
-    if (i < table.count && !table.rows[i].build) continue;
+    if (i < table.count && !table.rows[i].build && !table.rows[i].include) continue;
     if (i > first) addRun(object, container, table, first, i, dispatch);
     first = i + 1;
     if (i == table.count) break;
+    if (table.rows[i].include) {
+      table.rows[i].include(object, container);
+      continue;
+    }
     VnDataRows rows(container, table, dispatch);
     try {
       table.rows[i].build(object, rows);

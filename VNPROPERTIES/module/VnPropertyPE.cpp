@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <cwchar>
@@ -297,14 +298,14 @@ unsigned long long vnRequest() {
   return g_request;
 }
 
-bool vnAddStaticNames(const OdRxClass* selfClass, const OdRxClass* sdkClass, VnDescriptionArray& names,
-                      const VnRowTable& table, CVnPropertiesContainer* container, const OdRxClass* objectClass,
-                      const OdRxClass* requestedClass, bool flag) {
+VnLevelReach vnAddStaticNames(const OdRxClass* selfClass, const OdRxClass* sdkClass, VnDescriptionArray& names,
+                              const VnRowTable& table, CVnPropertiesContainer* container, const OdRxClass* objectClass,
+                              const OdRxClass* requestedClass, bool flag) {
   // Each level of a request counts one: the values kept for the last request are not taken by the next.
   ++g_request;
   // Only levels down to the requested class: it must be this class or derived from it.
-  if (requestedClass && !(selfClass && requestedClass->isDerivedFrom(selfClass))) return false;
-  if (!container) return false;
+  if (requestedClass && !(selfClass && requestedClass->isDerivedFrom(selfClass))) return VnLevelReach::kNone;
+  if (!container) return VnLevelReach::kNone;
   bool matches = !objectClass || objectClass->isDerivedFrom(sdkClass);
   if (names.isEmpty()) {
     for (const VnRow& row : table) {
@@ -315,10 +316,10 @@ bool vnAddStaticNames(const OdRxClass* selfClass, const OdRxClass* sdkClass, VnD
       if (row.flags.has(kVnRowVisibility4)) d->SetVisibility(d->GetVisibility() | 4);
     }
     if (matches) container->Add(names);
-    return matches;
+  } else if (matches && !flag) {
+    container->Add(names);
   }
-  if (matches && !flag) container->Add(names);
-  return matches;
+  return matches ? VnLevelReach::kObject : VnLevelReach::kOtherObject;
 }
 
 void vnframe::describeDynamic(const VnRow& row, CVnPropertyDescriptionImpl* d) {
@@ -409,37 +410,190 @@ size_t rowIndex(const VnRowTable& table, const char* nameKey, const char* catego
 }
 }  // namespace
 
-CVnPropertyDescriptionImpl* vnStaticRow(CVnPropertiesContainer* container, const VnDescriptionArray& names,
-                                        const VnRowTable& table, const char* nameKey, const char* categoryKey) {
+CVnPropertyDescriptionImpl* vnframe::staticRow(CVnPropertiesContainer* container, const VnDescriptionArray& names,
+                                               const VnRowTable& table, const char* category, const char* name) {
   if (!container || names.size() != table.count) return nullptr;
-  size_t i = rowIndex(table, nameKey, categoryKey);
+  size_t i = rowIndex(table, name, category);
   if (i == table.count) return nullptr;
-  CVnPropertyDescription* d = names[static_cast<unsigned>(i)];
+  auto* d = static_cast<CVnPropertyDescriptionImpl*>(names[static_cast<unsigned>(i)]);
   // The class's descriptions are its own: found by address, not by the text they show. They were most likely
   // added last, in table order, so that place is tried first.
   int count = container->GetCount();
   int guess = count - static_cast<int>(table.count) + static_cast<int>(i);
-  if (guess >= 0 && guess < count && container->GetAt(guess) == d) return static_cast<CVnPropertyDescriptionImpl*>(d);
+  if (guess >= 0 && guess < count && container->GetAt(guess) == d) return d;
   for (int j = count - 1; j >= 0; --j)
-    if (container->GetAt(j) == d) return static_cast<CVnPropertyDescriptionImpl*>(d);
+    if (container->GetAt(j) == d) return d;
   return nullptr;
 }
 
-CVnPropertyDescriptionImpl* vnFindRow(CVnPropertiesContainer* container, const char* nameKey, const char* categoryKey) {
-  if (!container) return nullptr;
-  const CVnString &name = vnTr("property_types", nameKey), &category = vnTr("property_groups", categoryKey);
-  for (int i = 0; i < container->GetCount(); ++i) {
-    CVnPropertyDescription* d = container->GetAt(i);
-    if (d->GetName() == name && d->GetCategory() == category) return dynamic_cast<CVnPropertyDescriptionImpl*>(d);
-  }
-  return nullptr;
-}
-
-void vnRetype(CVnPropertyDescriptionImpl* d, int typeCode, const wchar_t* editor) {
-  if (!d) return;
+namespace {
+// Gives a description this type code and editor; one that has them already is left as it is, without a new string.
+void retype(CVnPropertyDescriptionImpl* d, int typeCode, const wchar_t* editor) {
   const CVnPropertyTypeImpl type = d->GetType();
   if (type.GetTypeCode() != typeCode || std::wcscmp(type.GetEditor().c_str(), editor) != 0)
     d->SetType(CVnPropertyTypeImpl(typeCode, CVnString(editor)));
+}
+
+// A shared row answered by several classes for their objects: the description's accessors before the first link
+// and the links, the last taken asked first. The dispatchers are functions of the chain's slot: a description
+// holds plain function pointers.
+struct AnswerChain {
+  CVnPropertyDescriptionImpl* row = nullptr;
+  VnGetMethod get = nullptr;
+  VnSetMethod set = nullptr;
+  VnIsReadOnlyMethod readOnly = nullptr;
+  std::vector<const VnAdjustment*> links;
+};
+constexpr size_t kAnswerChains = 8;
+AnswerChain g_chains[kAnswerChains];
+
+template <size_t I>
+CVnVariant chainGet(OdDbObject* o, CVnPropertyDescription* d, const CVnVariant& x) {
+  const AnswerChain& c = g_chains[I];
+  for (auto it = c.links.rbegin(); it != c.links.rend(); ++it)
+    if ((*it)->get && (*it)->when(o)) return (*it)->get(o, d, x);
+  return c.get ? c.get(o, d, x) : CVnVariant();
+}
+template <size_t I>
+int chainSet(OdDbObject* o, CVnPropertyDescription* d, const CVnVariant& v, const CVnVariant& x) {
+  const AnswerChain& c = g_chains[I];
+  for (auto it = c.links.rbegin(); it != c.links.rend(); ++it)
+    if ((*it)->set && (*it)->when(o)) return (*it)->set(o, d, v, x);
+  return c.set ? c.set(o, d, v, x) : kVnSetRefused;
+}
+template <size_t I>
+bool chainReadOnly(OdDbObject* o, CVnPropertyDescription* d) {
+  const AnswerChain& c = g_chains[I];
+  for (auto it = c.links.rbegin(); it != c.links.rend(); ++it)
+    if ((*it)->readOnly && (*it)->when(o)) return (*it)->readOnly(o, d);
+  return c.readOnly && c.readOnly(o, d);
+}
+struct ChainDispatch {
+  VnGetMethod get;
+  VnSetMethod set;
+  VnIsReadOnlyMethod readOnly;
+};
+template <size_t... I>
+constexpr std::array<ChainDispatch, kAnswerChains> chainDispatch(std::index_sequence<I...>) {
+  return {ChainDispatch{chainGet<I>, chainSet<I>, chainReadOnly<I>}...};
+}
+constexpr std::array<ChainDispatch, kAnswerChains> kChainDispatch =
+    chainDispatch(std::make_index_sequence<kAnswerChains>());
+
+// Takes the row's accessors for the link's objects: the row's chain, made on the first link.
+void answer(CVnPropertyDescriptionImpl* d, const VnAdjustment& link) {
+  size_t slot = 0;
+  while (slot < kAnswerChains && g_chains[slot].row && g_chains[slot].row != d) ++slot;
+  // More shared rows answered by other classes than the slots is a fault of the module's tables.
+  if (slot == kAnswerChains) throw OdError(eNotApplicable);
+  AnswerChain& c = g_chains[slot];
+  const ChainDispatch& dispatch = kChainDispatch[slot];
+  if (!c.row) c.row = d;
+  if (link.get && d->GetGetMethod() != dispatch.get) {
+    c.get = d->GetGetMethod();
+    d->PutGetMethod(dispatch.get);
+  }
+  if (link.set && d->GetSetMethod() != dispatch.set) {
+    c.set = d->GetSetMethod();
+    d->PutSetMethod(dispatch.set);
+  }
+  if (link.readOnly && d->GetIsReadOnlyMethod() != dispatch.readOnly) {
+    c.readOnly = d->GetIsReadOnlyMethod();
+    d->PutIsReadOnlyMethod(dispatch.readOnly);
+  }
+  c.links.push_back(&link);
+  link.taken = true;
+}
+}  // namespace
+
+VnAdjustment vnRetyped(const char* category, const char* name, int type, const wchar_t* editor) {
+  VnAdjustment a{VnAdjustment::Kind::kRetyped, category, name};
+  a.type = type;
+  a.editor = editor;
+  return a;
+}
+
+VnAdjustment vnRenamedWhile(VnAvailability when, const char* category, const char* name, const wchar_t* icon,
+                            const char* otherName, const wchar_t* otherIcon) {
+  VnAdjustment a{VnAdjustment::Kind::kRenamed, category, name};
+  a.when = when;
+  a.icon = icon;
+  a.otherName = otherName;
+  a.otherIcon = otherIcon;
+  return a;
+}
+
+VnAdjustment vnMasked(const char* category, const char* name) {
+  return VnAdjustment{VnAdjustment::Kind::kMasked, category, name};
+}
+
+VnAdjustment vnClearedWhile(VnAvailability when) {
+  VnAdjustment a{VnAdjustment::Kind::kCleared};
+  a.when = when;
+  return a;
+}
+
+VnAdjustment vnAnsweredFor(VnAvailability when, const char* category, const char* name, VnGetMethod get,
+                           VnSetMethod set, VnIsReadOnlyMethod readOnly) {
+  VnAdjustment a{VnAdjustment::Kind::kAnswered, category, name};
+  a.when = when;
+  a.get = get;
+  a.set = set;
+  a.readOnly = readOnly;
+  return a;
+}
+
+void vnframe::adjustLevel(const VnAdjustmentTable& table, CVnPropertiesContainer* container, VnLevelReach reach,
+                          FindRow find) {
+  for (const VnAdjustment& a : table) {
+    switch (a.kind) {
+      case VnAdjustment::Kind::kMasked:
+        // Whatever object reached the level: the rows are not this class's to show.
+        if (reach != VnLevelReach::kNone)
+          container->Remove(vnTr("property_groups", a.category), vnTr("property_types", a.name));
+        break;
+      case VnAdjustment::Kind::kAnswered:
+        // Also on a request of another class: the row is shared. A request that does not list it leaves it for a
+        // later one.
+        if (!a.taken)
+          if (CVnPropertyDescriptionImpl* d = find(container, a.category, a.name)) answer(d, a);
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+void vnframe::adjustRows(const VnAdjustmentTable& table, OdDbObject* object, CVnPropertiesContainer* container,
+                         FindRow find) {
+  if (!container) return;
+  for (const VnAdjustment& a : table) {
+    switch (a.kind) {
+      case VnAdjustment::Kind::kRetyped:
+        if (CVnPropertyDescriptionImpl* d = find(container, a.category, a.name)) retype(d, a.type, a.editor);
+        break;
+      case VnAdjustment::Kind::kRenamed:
+        if (CVnPropertyDescriptionImpl* d = find(container, a.category, a.name)) {
+          const bool other = a.when(object);
+          CVnString name = vnTr("property_types", other ? a.otherName : a.name);
+          if (d->GetName() == name) break;
+          d->SetName(name);
+          d->PutIsReadOnlyMethod(other ? CVnPropertyPEImpl::IsReadOnlyTrue : CVnPropertyPEImpl::IsReadOnlyFalse);
+          vnSetIcons(d, other ? a.otherIcon : a.icon);
+        }
+        break;
+      case VnAdjustment::Kind::kCleared:
+        if (a.when(object)) container->Clear();
+        break;
+      case VnAdjustment::Kind::kAnswered:
+        // Found first here when the rows are cleared after.
+        if (!a.taken)
+          if (CVnPropertyDescriptionImpl* d = find(container, a.category, a.name)) answer(d, a);
+        break;
+      case VnAdjustment::Kind::kMasked:
+        break;
+    }
+  }
 }
 
 bool vnChosenTag(const CVnVariant& value, int& tag) {

@@ -347,12 +347,25 @@ const VnDynamicRow kRows[] = {
                                           .readOnlyWhen(CVnPropertyPEImpl::IsReadOnlyTrue)),
 };
 
-// A row of the other mode, listed before the object changed mode, reaches nothing.
-const VnDynamicTable& referenceRows() {
-  static const VnDynamicTable table = vnDynamicTable<T>(kRows, VnDispatchFlags(kVnReachOnlyShown) | kVnFixedRows);
-  return table;
+// Multiple inserts are left to their own class's answer.
+bool isPlainReference(const OdDbObject* o) {
+  return vnIsA<T>(o) && !vnIsA<OdDbMInsertBlock>(o);
 }
 }  // namespace
+
+// A row of the other mode, listed before the object changed mode, reaches nothing.
+const VnDynamicTable& CVnBlockReferencePE::dynamicRows() {
+  static const VnDynamicTable table =
+      vnDynamicTable<T>(kRows, VnDispatchFlags(kVnReachOnlyShown) | kVnFixedRows, vnIsA<T>);
+  return table;
+}
+
+VnAdjustmentTable CVnBlockReferencePE::adjustments() {
+  static const VnAdjustment kAdjustments[] = {
+      vnAnsweredFor(isPlainReference, "General", "LineScale", nullptr, nullptr, CVnPropertyPEImpl::IsReadOnlyTrue),
+  };
+  return vnAdjustments(kAdjustments);
+}
 
 bool vnIsCloud(const OdDbObject* object) {
   // Asked for every row: the name is made once.
@@ -365,25 +378,6 @@ CVnString CVnBlockReferencePE::GetClassName(OdDbObject* object) {
   if (r.isNull()) throw OdError(eNotThatKindOfClass);
   if (isExternal(r.get())) return vnTr("entity_types", "Reference");
   return vnTr("entity_types", vnIsCloud(r.get()) ? "Cloud" : "Block");
-}
-
-void CVnBlockReferencePE::GetPropertyNames(OdDbObject* object, CVnPropertiesContainer*& container,
-                                           const OdRxClass* objectClass, const OdRxClass* requestedClass, bool flag) {
-  VnPropertyPE::GetPropertyNames(object, container, objectClass, requestedClass, flag);
-  if (requestedClass && !requestedClass->isDerivedFrom(desc())) return;
-  vnInstallLinetypeScaleTest(container, m_LinetypeScale_original, IsLinetypeScaleReadOnlyTest);
-}
-
-// Multiple inserts are left to the test of their own class, wherever it stands on the chain.
-bool CVnBlockReferencePE::IsLinetypeScaleReadOnlyTest(OdDbObject* object, CVnPropertyDescription* description) {
-  if (object && object->isKindOf(OdDbBlockReference::desc()) && !object->isKindOf(OdDbMInsertBlock::desc()))
-    return true;
-  return vnLinetypeScaleBefore(m_LinetypeScale_original, object, description);
-}
-
-void CVnBlockReferencePE::GetPropertyNamesDynamic(OdDbObject* object, CVnPropertiesContainerImpl* container) {
-  if (!referenceOf(object)) return;
-  vnAddDynamicRows<referenceRows>(object, container);
 }
 
 // Printer.

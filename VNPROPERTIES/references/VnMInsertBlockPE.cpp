@@ -106,14 +106,10 @@ VnRowTable CVnMInsertBlockPE::rows() {
   return vnRows(kRows);
 }
 
-void CVnMInsertBlockPE::GetPropertyNames(OdDbObject* object, CVnPropertiesContainer*& container,
-                                         const OdRxClass* objectClass, const OdRxClass* requestedClass, bool flag) {
-  VnPropertyPE::GetPropertyNames(object, container, objectClass, requestedClass, flag);
-  if (requestedClass && !requestedClass->isDerivedFrom(desc())) return;
-  vnInstallLinetypeScaleTest(container, m_LinetypeScale_original, IsLinetypeScaleReadOnlyTest);
-}
-
-bool CVnMInsertBlockPE::IsLinetypeScaleReadOnlyTest(OdDbObject* object, CVnPropertyDescription* description) {
-  if (object && object->isKindOf(OdDbMInsertBlock::desc())) return false;
-  return vnLinetypeScaleBefore(m_LinetypeScale_original, object, description);
+VnAdjustmentTable CVnMInsertBlockPE::adjustments() {
+  static const VnAdjustment kAdjustments[] = {
+      vnAnsweredFor(vnIsA<OdDbMInsertBlock>, "General", "LineScale", nullptr, nullptr,
+                    CVnPropertyPEImpl::IsReadOnlyFalse),
+  };
+  return vnAdjustments(kAdjustments);
 }

@@ -179,16 +179,13 @@ const VnDynamicRow kFileRows[] = {
     vnShownWhen(showsFile, vnComputedRow<T, fileName>("Misc", "Name", L":/Misc/Misc_Name.png", CVnVariant::kString)),
     vnShownWhen(showsFile, vnComputedRow<T, filePath>("Misc", "Path", L":/Misc/Misc_Path.png", CVnVariant::kString)),
 };
-const VnDynamicTable& fileRows() {
-  static const VnDynamicTable table = vnDynamicTable<T>(kFileRows, kVnFixedRows);
-  return table;
-}
 }  // namespace
 
 VnRowTable CVnRasterImagePE::rows() {
   return vnRows(kRows);
 }
 
-void CVnRasterImagePE::GetPropertyNamesDynamic(OdDbObject* object, CVnPropertiesContainerImpl* container) {
-  vnAddDynamicRows<fileRows>(object, container);
+const VnDynamicTable& CVnRasterImagePE::dynamicRows() {
+  static const VnDynamicTable table = vnDynamicTable<T>(kFileRows, kVnFixedRows);
+  return table;
 }

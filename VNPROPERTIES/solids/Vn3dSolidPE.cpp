@@ -125,10 +125,6 @@ const VnDynamicTable& CVn3dSolidPE::dynamicRows() {
   return table;
 }
 
-void CVn3dSolidPE::GetPropertyNamesDynamic(OdDbObject* object, CVnPropertiesContainerImpl* container) {
-  vnAddDynamicRows<dynamicRows>(object, container);
-}
-
 CVnPropertyPEImpl* CVn3dSolidPE::GetPropertyPEOverride(OdDbObject* object) {
   CVn3dSolidShapePtr shape = vnRecorded<Shape>(object);
   const Kind* k = shape.isNull() ? nullptr : kindOf(shape.get());

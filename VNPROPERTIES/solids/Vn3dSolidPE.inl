@@ -139,12 +139,6 @@ VnRow vnPrimitiveReadOnlyRow(const char* name, const wchar_t* icon) {
 }
 
 template <class Self>
-void VnPrimitivePE<Self>::GetPropertyNamesDynamic(OdDbObject* object, CVnPropertiesContainerImpl* container) {
-  if (!container) return;
-  vnAddDynamicRows<Self::dynamicRows>(object, container);
-}
-
-template <class Self>
 OdSmartPtr<Self> VnPrimitivePE<Self>::createObject() {
   if (!Self::desc()) throw OdError(static_cast<OdResult>(255));
   return OdSmartPtr<Self>(Self::desc()->create());

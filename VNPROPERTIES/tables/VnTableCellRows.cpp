@@ -18,6 +18,7 @@
 #include "module/VnBlockNames.h"
 #include "module/VnJustify.h"
 #include "tables/VnTableFormat.h"
+#include "tables/VnTablePE.h"
 
 namespace {
 using T = OdDbTable;
@@ -1192,17 +1193,15 @@ const VnDynamicRow kCellRows[] = {
                                      L":/Table/Table_VerticalCellMargin.png")),
 };
 
-const VnDynamicTable& cellRows() {
-  static const VnDynamicTable table = vnDynamicTable<T>(kCellRows);
-  return table;
-}
-
 }  // namespace
 
-void vnAddTableCellRows(OdDbObject* object, CVnPropertiesContainer* container) {
-  T* t = object && container && object->isKindOf(T::desc()) ? static_cast<T*>(object) : nullptr;
+bool vnEditsCells(const OdDbObject* object) {
   CVnCellRange edit;
-  if (!t || !CVnTableUtils::GetEditCells(t->objectId(), edit)) return;
-  container->Clear();
-  vnAddDynamicRows<cellRows>(object, container);
+  return vnIsA<T>(object) && CVnTableUtils::GetEditCells(object->objectId(), edit);
+}
+
+// The rows of the selected cells' kinds.
+const VnDynamicTable& CVnTablePE::dynamicRows() {
+  static const VnDynamicTable table = vnDynamicTable<T>(kCellRows, {}, vnEditsCells);
+  return table;
 }

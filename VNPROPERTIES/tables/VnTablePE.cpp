@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "DbDictionary.h"
-#include "module/VnLinetypeScaleLock.h"
 #include "tables/VnTableCellRows.h"
 
 OD_RX_DEFINE_MEMBERS(CVnTablePE, CVnEntityPE, "CVnTablePE")
@@ -118,17 +117,12 @@ VnRowTable CVnTablePE::rows() {
   return vnRows(kRows);
 }
 
-void CVnTablePE::GetPropertyNames(OdDbObject* object, CVnPropertiesContainer*& container, const OdRxClass* objectClass,
-                                  const OdRxClass* requestedClass, bool flag) {
-  VnPropertyPE::GetPropertyNames(object, container, objectClass, requestedClass, flag);
-  // Also for another class's object: the row is shared. Cell mode may have taken it out of this list: then the
-  // dynamic step found it first.
-  VnLinetypeScaleLock<OdDbTable>::install(container);
-}
-
-void CVnTablePE::GetPropertyNamesDynamic(OdDbObject* object, CVnPropertiesContainerImpl* container) {
-  VnLinetypeScaleLock<OdDbTable>::install(container);
-  vnAddTableCellRows(object, container);
+VnAdjustmentTable CVnTablePE::adjustments() {
+  static const VnAdjustment kAdjustments[] = {
+      vnAnsweredFor(vnIsA<OdDbTable>, "General", "LineScale", nullptr, nullptr, CVnPropertyPEImpl::IsReadOnlyTrue),
+      vnClearedWhile(vnEditsCells),
+  };
+  return vnAdjustments(kAdjustments);
 }
 
 CVnString CVnTableInfo::GetClassName(OdDbObject*) {

@@ -15,20 +15,11 @@ namespace {
 using Att = OdDbAttributeDefinition;
 using Shared = VnSingleLineTextRows<Att>;
 
-const VnAnnotativeRename kRenames[] = {
-    {"Height", "Model text height", L":/Text/Text_Height.png", L":/Text/Text_model_text_height.png"},
-};
-
 struct AnnotativeTraits : VnAnnotativeDefaults<Att> {
   static constexpr const char* kContext = "CVnAttributeDefinitionPE";
   static constexpr const char* kCategory = "Text";
-  static constexpr const char* kStyleRow = "TextStyle";
   static constexpr bool kSheetWidth = false;
   static constexpr bool kMatchOrientation = false;
-  static const VnAnnotativeRename* renames(size_t& n) {
-    n = sizeof(kRenames) / sizeof(kRenames[0]);
-    return kRenames;
-  }
   static double storedHeight(const Att* a) { return a->height(); }
   static double definedWidth(const Att*) { return 0.0; }
   // Aligned and Fit definitions size themselves between their points.
@@ -225,20 +216,24 @@ const VnDynamicRow kDynamicRows[] = {
         .typed(kVnD, CVnPropertyType::kWidthGUID)
         .readOnlyWhen(IsMtextWidthReadOnly),
 };
-const VnDynamicTable& dynamicRows() {
+const VnDynamicTable& ownRows() {
   static const VnDynamicTable table = vnDynamicTable<Att>(kDynamicRows, kVnFixedRows);
   return table;
 }
+const VnDynamicRow kTables[] = {vnRowsOf<ownRows>(), vnRowsOf<Family::dynamicRows>()};
 }  // namespace
 
 VnRowTable CVnAttributeDefinitionPE::rows() {
   return vnRows(kRows);
 }
 
-void CVnAttributeDefinitionPE::GetPropertyNamesDynamic(OdDbObject* object, CVnPropertiesContainerImpl* container) {
-  if (!container) return;
-  vnAddDynamicRows<dynamicRows>(object, container);
-  Family::addAnnotativeRows(object, container, s_Names, rows());
+const VnDynamicTable& CVnAttributeDefinitionPE::dynamicRows() {
+  static const VnDynamicTable table = vnDynamicTable(kTables);
+  return table;
+}
+
+VnAdjustmentTable CVnAttributeDefinitionPE::adjustments() {
+  return Shared::adjustments();
 }
 
 CVnString CVnAttributeDefinitionInfo::GetClassName(OdDbObject*) {

@@ -2,11 +2,22 @@
 // The rows single-line texts and attribute definitions share, written once over the served class T
 // (OdDbText or a class derived from it).
 #include "DbText.h"
+#include "module/VnAnnotativeRows.h"
 #include "module/VnPropertyPE.h"
 #include "text/VnTextJustify.h"
 
 template <class T>
 struct VnSingleLineTextRows {
+  // The style row's editor; the height is the model height while annotative.
+  static VnAdjustmentTable adjustments() {
+    static const VnAdjustment kAdjustments[] = {
+        vnRetyped("Text", "TextStyle", CVnVariant::kObjectId, CVnPropertyType::kTextStyleGUID),
+        vnRenamedWhile(vnIsAnnotative, "Text", "Height", L":/Text/Text_Height.png", "Model text height",
+                       L":/Text/Text_model_text_height.png"),
+    };
+    return vnAdjustments(kAdjustments);
+  }
+
   static VnRow thickness() { return vnThicknessRow<T, &T::thickness, &T::setThickness>(); }
 
   // The alignment point; read-only while the justification gives it no role.

@@ -300,16 +300,13 @@ const VnDynamicRow kTargetRows[] = {
     vnShownWhen(targetedLight, targetRow<kVnY>("Target Y")),
     vnShownWhen(targetedLight, targetRow<kVnZ>("Target Z")),
 };
-const VnDynamicTable& targetRows() {
-  static const VnDynamicTable table = vnDynamicTable<L>(kTargetRows, kVnFixedRows);
-  return table;
-}
 }  // namespace
 
 VnRowTable CVnLightPE::rows() {
   return vnRows(kRows);
 }
 
-void CVnLightPE::GetPropertyNamesDynamic(OdDbObject* object, CVnPropertiesContainerImpl* container) {
-  vnAddDynamicRows<targetRows>(object, container);
+const VnDynamicTable& CVnLightPE::dynamicRows() {
+  static const VnDynamicTable table = vnDynamicTable<L>(kTargetRows, kVnFixedRows);
+  return table;
 }

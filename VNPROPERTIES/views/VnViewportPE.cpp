@@ -321,11 +321,6 @@ const VnDynamicRow kDynamicRows[] = {
         .readOnlyWhen(isAnnotationScaleReadOnly),
 };
 
-const VnDynamicTable& viewportRows() {
-  static const VnDynamicTable table = vnDynamicTable<T>(kDynamicRows, kVnFixedRows);
-  return table;
-}
-
 // Match properties: display, scale, snap, grid, icon and frozen layers; the frame and the view stay.
 void matchViewport(OdSmartPtr<OdDbEntity> from, OdSmartPtr<OdDbEntity> to) {
   OdDbViewportPtr s = OdDbViewport::cast(from.get());
@@ -365,8 +360,9 @@ VnRowTable CVnViewportPE::rows() {
   return vnRows(kRows);
 }
 
-void CVnViewportPE::GetPropertyNamesDynamic(OdDbObject* object, CVnPropertiesContainerImpl* container) {
-  vnAddDynamicRows<viewportRows>(object, container);
+const VnDynamicTable& CVnViewportPE::dynamicRows() {
+  static const VnDynamicTable table = vnDynamicTable<T>(kDynamicRows, kVnFixedRows);
+  return table;
 }
 
 void CVnViewportInfo::printBody(OdDbViewport* viewport, VnPrintOut& out) {

@@ -205,16 +205,13 @@ const VnDynamicRow kDynamicRows[] = {
         .typed(CVnVariant::kCollection)
         .readOnlyWhen(isAnnotationScaleReadOnly),
 };
-const VnDynamicTable& tileRows() {
-  static const VnDynamicTable table = vnDynamicTable<T>(kDynamicRows, kVnFixedRows);
-  return table;
-}
 }  // namespace
 
 VnRowTable CVnViewportTableRecordPE::rows() {
   return vnRows(kRows);
 }
 
-void CVnViewportTableRecordPE::GetPropertyNamesDynamic(OdDbObject* object, CVnPropertiesContainerImpl* container) {
-  vnAddDynamicRows<tileRows>(object, container);
+const VnDynamicTable& CVnViewportTableRecordPE::dynamicRows() {
+  static const VnDynamicTable table = vnDynamicTable<T>(kDynamicRows, kVnFixedRows);
+  return table;
 }
