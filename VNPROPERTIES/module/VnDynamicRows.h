@@ -129,15 +129,6 @@ class VnDataRows {
 };
 
 namespace vnframe {
-// Fills a dynamic row's description, copied from the one made when an equal row was first met.
-void describeDynamic(const VnRow& row, CVnPropertyDescriptionImpl* d);
-// Ties a description to its row and to the table's dispatch.
-void bindDynamic(VnDynamicDescription* d, const VnRow& row, VnAvailability available, const VnDynamicTable& table,
-                 const DynamicDispatch& dispatch);
-// The descriptions of the table's rows first..first+count-1 (no group among them) of which those whose bit is set
-// in shown are shown, made once per language and shared by every request; null before the module starts.
-const VnDescriptionArray* keptDynamic(const VnDynamicTable& table, size_t first, size_t count, unsigned long long shown,
-                                      const DynamicDispatch& dispatch);
 void addDynamic(OdDbObject* object, CVnPropertiesContainer* container, const VnDynamicTable& table,
                 const DynamicDispatch& dispatch);
 CVnVariant dynamicGet(const VnDynamicTable& table, OdDbObject* object, CVnPropertyDescription* desc,

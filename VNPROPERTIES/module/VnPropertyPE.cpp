@@ -13,6 +13,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "module/VnFrameCaches.h"
+
 namespace {
 // Translations of the current catalogue. Keys are the callers' literals: a hit is checked against
 // the stored texts, so two keys at one address never share a translation. The palette runs on
@@ -87,93 +89,45 @@ struct IconPaths {
   CVnString icon, darkIcon;
 };
 
-// A dynamic row's description with what the row held when it was made. The cache is keyed by the row's address,
-// and a table built per request may put another row there: the description is taken only for a row that holds
-// the same keys, texts and accessors.
-class DescribedRow {
- public:
-  explicit DescribedRow(const VnRow& row)
-      : m_row(row),
-        m_category(text(row.category)),
-        m_name(text(row.name)),
-        m_actionContext(text(row.actionContext)),
-        m_actionLabel(text(row.actionLabel)),
-        m_editor(text(row.editor)),
-        m_icon(text(row.icon)),
-        m_darkIcon(text(row.darkIcon)) {}
-  bool holds(const VnRow& r) const {
-    return r.type == m_row.type && r.get == m_row.get && r.set == m_row.set && r.readOnly == m_row.readOnly &&
-           r.flags == m_row.flags && r.action == m_row.action && same(r.category, m_category) && same(r.name, m_name) &&
-           same(r.actionContext, m_actionContext) && same(r.actionLabel, m_actionLabel) && same(r.editor, m_editor) &&
-           same(r.icon, m_icon) && same(r.darkIcon, m_darkIcon);
-  }
-  CVnPropertyDescriptionImpl description;
-
- private:
-  template <class C>
-  static std::optional<std::basic_string<C>> text(const C* s) {
-    return s ? std::optional<std::basic_string<C>>(s) : std::nullopt;
-  }
-  // Compared in place by the C library: the check runs for every shown row of every request.
-  static bool same(const char* s, const std::optional<std::string>& kept) {
-    return s ? kept && std::strcmp(s, kept->c_str()) == 0 : !kept;
-  }
-  static bool same(const wchar_t* s, const std::optional<std::wstring>& kept) {
-    return s ? kept && std::wcscmp(s, kept->c_str()) == 0 : !kept;
-  }
-  VnRow m_row;
-  std::optional<std::string> m_category, m_name, m_actionContext, m_actionLabel;
-  std::optional<std::wstring> m_editor, m_icon, m_darkIcon;
-};
-
-// The shared descriptions of a dynamic table's rows, by run of rows and the rows of it shown.
-struct KeptSet {
-  size_t first, count;
-  unsigned long long shown;
-  VnDescriptionArray descriptions;
-};
-struct KeptRow {
-  DescribedRow made;
-  VnDynamicDescription* description;
-};
-struct KeptTable {
-  const VnDynamicRow* rows = nullptr;
-  std::vector<KeptSet> sets;
-  // One description per row, made when a set first shows it; a row that no longer holds what it held then
-  // takes a new one.
-  std::vector<std::optional<KeptRow>> described;
-};
-// Shared descriptions outlive a change of language: a container the host still holds may name them.
-std::vector<std::unique_ptr<VnDynamicDescription>>& sharedDescriptions() {
-  static std::vector<std::unique_ptr<VnDynamicDescription>> kept;
-  return kept;
+// The caches that hold what depends on the language, each registered by its source.
+std::vector<void (*)()>& languageCaches() {
+  static std::vector<void (*)()> clears;
+  return clears;
+}
+void clearLanguageCaches() {
+  for (void (*clear)() : languageCaches()) clear();
 }
 
+// Clears the caches at each change of the catalogue while the module runs.
 class LanguageWatch : public QObject {
  public:
-  TranslationCache translations;
-  RecentTranslations recentTranslations;
-  ChoiceCache choices;
-  std::unordered_map<const wchar_t*, IconPaths> icons;
-  // Dynamic rows described once: each request copies the description.
-  std::unordered_map<const VnRow*, DescribedRow> dynamicRows;
-  std::unordered_map<const VnDynamicTable*, KeptTable> keptTables;
-  void clear() {
-    keptTables.clear();
-    recentTranslations.clear();
-    translations.clear();
-    vnframe::g_yesNo[0] = vnframe::g_yesNo[1] = CVnString();
-    choices.clear();
-    icons.clear();
-    dynamicRows.clear();
-  }
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::LanguageChange) clear();
+    if (event->type() == QEvent::LanguageChange) clearLanguageCaches();
     return QObject::eventFilter(watched, event);
   }
 };
 LanguageWatch* g_watch = nullptr;
+
+TranslationCache g_translations;
+RecentTranslations g_recentTranslations;
+ChoiceCache g_choices;
+std::unordered_map<const wchar_t*, IconPaths> g_icons;
+const vnframe::LanguageCache kFrameCaches([] {
+  g_recentTranslations.clear();
+  g_translations.clear();
+  vnframe::g_yesNo[0] = vnframe::g_yesNo[1] = CVnString();
+  g_choices.clear();
+  g_icons.clear();
+});
 }  // namespace
+
+vnframe::LanguageCache::LanguageCache(void (*clear)()) {
+  languageCaches().push_back(clear);
+}
+
+bool vnframe::keeping() {
+  return g_watch != nullptr;
+}
 
 void vnStartTranslationCache() {
   QCoreApplication* app = QCoreApplication::instance();
@@ -187,7 +141,7 @@ void vnStopTranslationCache() {
   if (QCoreApplication* app = QCoreApplication::instance()) app->removeEventFilter(g_watch);
   delete g_watch;
   g_watch = nullptr;
-  vnframe::g_yesNo[0] = vnframe::g_yesNo[1] = CVnString();
+  clearLanguageCaches();
 }
 
 const CVnString& vnTr(const char* context, const char* key) {
@@ -196,9 +150,9 @@ const CVnString& vnTr(const char* context, const char* key) {
   auto holds = [&](const Translation& t) {
     return !t.context.empty() && std::strcmp(t.context.c_str(), context) == 0 && std::strcmp(t.key.c_str(), key) == 0;
   };
-  RecentTranslations::Slot* recent = g_watch ? &g_watch->recentTranslations.of(context, key) : nullptr;
+  RecentTranslations::Slot* recent = g_watch ? &g_recentTranslations.of(context, key) : nullptr;
   if (recent && recent->context == context && recent->key == key && holds(*recent->entry)) return recent->entry->text;
-  auto& entry = (g_watch ? g_watch->translations : uncached)[{context, key}];
+  auto& entry = (g_watch ? g_translations : uncached)[{context, key}];
   if (!g_watch || !holds(entry)) {
     entry.context = context;
     entry.key = key;
@@ -222,7 +176,7 @@ CVnString svgIconPath(const wchar_t* pngPath) {
 
 // The cached paths, or, before the module is initialised, paths made for this call only.
 const IconPaths& iconPaths(const wchar_t* pngPath, IconPaths& uncached) {
-  IconPaths* paths = g_watch ? &g_watch->icons[pngPath] : &uncached;
+  IconPaths* paths = g_watch ? &g_icons[pngPath] : &uncached;
   if (paths->png.empty() || paths->png != pngPath) {
     paths->png = pngPath;
     paths->icon = CVnString(pngPath);
@@ -265,9 +219,7 @@ VnRow VnRow::writtenBy(VnSetMethod s) const {
   return r;
 }
 
-namespace {
-// Fills a description from a row.
-void describe(const VnRow& row, CVnPropertyDescriptionImpl* d) {
+void vnframe::describe(const VnRow& row, CVnPropertyDescriptionImpl* d) {
   d->PutGetMethod(row.get);
   d->PutSetMethod(row.set);
   if (row.flags.has(kVnRowMatchProp)) {
@@ -288,9 +240,7 @@ void describe(const VnRow& row, CVnPropertyDescriptionImpl* d) {
   if (row.icon) vnSetIcons(d, row.icon, row.darkIcon);
 }
 
-// Kept descriptions of rows met at many addresses, as rows built per request are, are dropped past this.
-constexpr size_t kMaxDescribedRows = 4096;
-
+namespace {
 unsigned long long g_request = 0;
 }  // namespace
 
@@ -310,7 +260,7 @@ VnLevelReach vnAddStaticNames(const OdRxClass* selfClass, const OdRxClass* sdkCl
   if (names.isEmpty()) {
     for (const VnRow& row : table) {
       CVnPropertyDescriptionImpl* d = vnNewClassWideDescription();
-      describe(row, d);
+      vnframe::describe(row, d);
       names.append(d);
       // The visibility bit is given once the row is in the class's array.
       if (row.flags.has(kVnRowVisibility4)) d->SetVisibility(d->GetVisibility() | 4);
@@ -320,62 +270,6 @@ VnLevelReach vnAddStaticNames(const OdRxClass* selfClass, const OdRxClass* sdkCl
     container->Add(names);
   }
   return matches ? VnLevelReach::kObject : VnLevelReach::kOtherObject;
-}
-
-void vnframe::describeDynamic(const VnRow& row, CVnPropertyDescriptionImpl* d) {
-  if (!g_watch) {
-    describe(row, d);
-  } else {
-    auto& kept = g_watch->dynamicRows;
-    auto it = kept.find(&row);
-    if (it == kept.end() || !it->second.holds(row)) {
-      if (it != kept.end()) kept.erase(it);
-      if (kept.size() >= kMaxDescribedRows) kept.clear();
-      it = kept.emplace(&row, DescribedRow(row)).first;
-      describe(row, &it->second.description);
-    }
-    *d = it->second.description;
-  }
-  d->SetIsDynamic(true);
-}
-
-const VnDescriptionArray* vnframe::keptDynamic(const VnDynamicTable& table, size_t first, size_t count,
-                                               unsigned long long shown, const DynamicDispatch& dispatch) {
-  if (!g_watch) return nullptr;
-  KeptTable& kept = g_watch->keptTables[&table];
-  if (kept.rows != table.rows || kept.described.size() != table.count) {
-    kept = KeptTable();
-    kept.rows = table.rows;
-    kept.described.resize(table.count);
-  }
-  KeptSet* found = nullptr;
-  for (KeptSet& set : kept.sets)
-    if (set.first == first && set.count == count && set.shown == shown) found = &set;
-  bool changed = false;
-  for (size_t i = first; i < first + count; ++i) {
-    if (!(shown & (1ull << (i - first)))) continue;
-    const VnDynamicRow& e = table.rows[i];
-    std::optional<KeptRow>& k = kept.described[i];
-    if (k && (table.flags.has(kVnFixedRows) || k->made.holds(e.row))) continue;
-    sharedDescriptions().push_back(std::make_unique<VnDynamicDescription>());
-    VnDynamicDescription* d = sharedDescriptions().back().get();
-    describe(e.row, d);
-    d->SetIsDynamic(true);
-    bindDynamic(d, e.row, e.available, table, dispatch);
-    k.emplace(KeptRow{DescribedRow(e.row), d});
-    changed = true;
-  }
-  // A set naming a replaced description is made again.
-  if (changed) {
-    kept.sets.clear();
-    found = nullptr;
-  }
-  if (found) return &found->descriptions;
-  KeptSet set{first, count, shown, {}};
-  for (size_t i = first; i < first + count; ++i)
-    if (shown & (1ull << (i - first))) set.descriptions.append(kept.described[i]->description);
-  kept.sets.push_back(std::move(set));
-  return &kept.sets.back().descriptions;
 }
 
 namespace {
@@ -721,7 +615,7 @@ CVnVariant madeChoiceList(const VnChoiceList& list, int index) {
   };
   // A position outside the list is not cached: it names no entry.
   if (!g_watch || index < 0 || static_cast<size_t>(index) >= list.count) return made();
-  std::vector<CVnVariant>& byIndex = g_watch->choices.of(list);
+  std::vector<CVnVariant>& byIndex = g_choices.of(list);
   if (byIndex.size() != list.count) byIndex.assign(list.count, CVnVariant());
   CVnVariant& cached = byIndex[static_cast<size_t>(index)];
   if (cached.IsEmpty()) cached = made();
@@ -732,7 +626,7 @@ CVnVariant madeChoiceList(const VnChoiceList& list, int index) {
 CVnVariant vnChoiceListAt(const VnChoiceList& list, int index) {
   // Most reads find a list kept for the last list met at its slot.
   if (g_watch && index >= 0 && static_cast<size_t>(index) < list.count)
-    if (const CVnVariant* kept = g_watch->choices.kept(list, static_cast<size_t>(index))) return *kept;
+    if (const CVnVariant* kept = g_choices.kept(list, static_cast<size_t>(index))) return *kept;
   return madeChoiceList(list, index);
 }
 
