@@ -365,21 +365,21 @@ const VnDynamicRow kKindRows[] = {
         isPattern,
         vnDoubleRow<T, &T::patternScale, &T::setPatternScale, VnRange::kPositive, VnDouble::kScale, &kVnInvalidInput>(
             "Pattern", "Scale", L":/Pattern/Pattern_Scale.png")
-            .typed(kVnD)
+            .typed(kVnTypeDouble)
             .readOnlyWhen(IsScaleReadOnly)),
     vnShownWhen(isPattern,
                 vnDoubleRow<T, &T::patternSpace, &T::setPatternSpace, VnRange::kPositive, VnDouble::kDistance,
                             &kVnInvalidInput>("Pattern", "Spacing", L":/Pattern/Pattern_Spacing.png")
-                    .typed(kVnD)
+                    .typed(kVnTypeDouble)
                     .readOnlyWhen(IsSpacingReadOnly)),
     vnShownWhen(isGradient, vnRow("Pattern", "Color 1", GetColor1, SetColor1, L":/Pattern/Pattern_Color1and2.png")
-                                .typed(CVnVariant::kColor, CVnPropertyType::kHatchColorGUID)),
+                                .typed(kVnTypeColor, CVnPropertyType::kHatchColorGUID)),
     vnShownWhen(isGradient, vnRow("Pattern", "Color 2", GetColor2, SetColor2, L":/Pattern/Pattern_Color1and2.png")
-                                .typed(CVnVariant::kColor, CVnPropertyType::kHatchColorGUID)),
+                                .typed(kVnTypeColor, CVnPropertyType::kHatchColorGUID)),
     vnShownWhen(isGradient, vnDoubleRow<T, &T::gradientAngle, nullptr>("Pattern", "Gradient Angle",
                                                                        L":/Pattern/Pattern_GradientAngle.png")
                                 .writtenBy(SetGradientAngle)
-                                .typed(kVnD, CVnPropertyType::kAngleGUID)),
+                                .typed(kVnTypeDouble, CVnPropertyType::kAngleGUID)),
     vnShownWhen(isGradient, vnRow("Pattern", "Centered", GetCentered, SetCentered, L":/Pattern/Pattern_Centered.png")),
 };
 const VnDynamicTable& kindRows() {

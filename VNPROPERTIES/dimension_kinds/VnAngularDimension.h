@@ -17,7 +17,7 @@ template <class K>
 VnRowTable vnAngularRows() {
   static const VnRow kRows[] = {
       vnDoubleRow<K, &K::getMeasurement, nullptr>("Text", "Measurement", L":/Text/Text_Measurement.png")
-          .typed(kVnD, CVnPropertyType::kAngleGUID),
+          .typed(kVnTypeDouble, CVnPropertyType::kAngleGUID),
       vnRow("Primary UnitSystem", "Angle precision", vnKindGet<K, vnGetAnglePrecision>,
             vnKindSet<K, vnSetAnglePrecision>, L":/Primary_units/Primary_units_AnglePrecision.png"),
       vnRow("Primary UnitSystem", "Angle format", vnKindGet<K, vnGetAngleFormat>, vnKindSet<K, vnSetAngleFormat>,
@@ -37,9 +37,9 @@ class VnAngularDimensionPE : public VnDimensionKindPE<Self, CVnDimension2ArrowPE
   static VnAdjustmentTable adjustments() {
     static const VnAdjustment kAdjustments[] = {
         vnAnsweredFor(vnIsA<Sdk>, "Primary UnitSystem", "Suppress leading zeros", GetSuppressLeadingZeros,
-                      SetSuppressLeadingZeros, CVnPropertyPEImpl::IsReadOnlyFalse),
+                      SetSuppressLeadingZeros, kVnWritable),
         vnAnsweredFor(vnIsA<Sdk>, "Primary UnitSystem", "Suppress trailing zeros", GetSuppressTrailingZeros,
-                      SetSuppressTrailingZeros, CVnPropertyPEImpl::IsReadOnlyFalse),
+                      SetSuppressTrailingZeros, kVnWritable),
     };
     return vnAdjustments(kAdjustments);
   }

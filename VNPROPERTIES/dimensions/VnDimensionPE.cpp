@@ -262,7 +262,7 @@ const VnRow kRows[] = {
     vnDoubleRow<T, &T::dimasz, &T::setDimasz, kNonNegative, kDistance, &kVnMustBePositive>(
         "Lines && Arrows", "Arrow size", L":/Lines_Arrows/Lines_Arrows_ArrowSize.png"),
     vnRow("Text", "Fill color", getFillColor, setFillColor, L":/Text/Text_FillColor.png")
-        .typed(CVnVariant::kColor, CVnPropertyType::kBackgroundColorGUID),
+        .typed(kVnTypeColor, CVnPropertyType::kBackgroundColorGUID),
     vnColorRow<T, &T::dimclrt, &T::setDimclrt>("Text", "Text color", L":/Text/Text_TextColor.png"),
     vnDoubleRow<T, &T::dimtxt, &T::setDimtxt, kPositive, kDistance, &kVnMustBePositive>("Text", "Text height",
                                                                                         L":/Text/Text_Height.png"),
@@ -344,8 +344,8 @@ VnRowTable CVnDimensionPE::rows() {
 
 VnAdjustmentTable CVnDimensionPE::adjustments() {
   static const VnAdjustment kAdjustments[] = {
-      vnRetyped("Misc", "Dim style", CVnVariant::kObjectId, CVnPropertyType::kDimStyleGUID),
-      vnRetyped("Text", "TextStyle", CVnVariant::kObjectId, CVnPropertyType::kTextStyleGUID),
+      vnRetyped("Misc", "Dim style", kVnTypeObjectId, CVnPropertyType::kDimStyleGUID),
+      vnRetyped("Text", "TextStyle", kVnTypeObjectId, CVnPropertyType::kTextStyleGUID),
   };
   return vnAdjustments(kAdjustments);
 }

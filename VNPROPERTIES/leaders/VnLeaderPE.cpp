@@ -86,7 +86,7 @@ const VnRow kRows[] = {
     // Declared without a type, unlike the frame's.
     vnColorRow<T, &T::dimclrd, &T::setDimclrd>("Lines && Arrows", "DimLine LColor",
                                                L":/Lines_Arrows/Lines_Arrows_DimLineColor.png")
-        .typed(kVnU),
+        .typed(kVnTypeUnspecified),
     vnRow("Fit", "DimScale overall", getScale, setScale, L":/Fit/Fit_DimScaleOverall.png")
         .readOnlyWhen(CVnDimensionPE::IsDimScaleOverallReadOnly),
     vnDoubleRow<T, &T::dimgap, &T::setDimgap>("Text", "Text offset", L":/Text/Text_Offset.png"),
@@ -131,7 +131,7 @@ VnRowTable CVnLeaderPE::rows() {
 
 VnAdjustmentTable CVnLeaderPE::adjustments() {
   static const VnAdjustment kAdjustments[] = {
-      vnRetyped("Misc", "DimStyle", CVnVariant::kObjectId, CVnPropertyType::kDimStyleGUID),
+      vnRetyped("Misc", "DimStyle", kVnTypeObjectId, CVnPropertyType::kDimStyleGUID),
   };
   return vnAdjustments(kAdjustments);
 }

@@ -92,13 +92,13 @@ struct Accessors {
 template <class Traits>
 VnRow VnAnnotativeFamily<Traits>::annotativeRow() {
   return vnRow(Traits::kCategory, "Annotative", A::getAnnotative, A::setAnnotative, L":/Misc/Misc_annotative.png")
-      .typed(CVnVariant::kCollection);
+      .typed(kVnTypeCollection);
 }
 
 template <class Traits>
 VnRow VnAnnotativeFamily<Traits>::scaleRow() {
   return vnRow(Traits::kCategory, "Annotative Scale", A::getScale, A::setScale, L":/Misc/Misc_annotative_scale.png")
-      .typed(CVnVariant::kUnspecified, CVnPropertyType::kLineEditToolButtonGUID)
+      .typed(kVnTypeUnspecified, CVnPropertyType::kLineEditToolButtonGUID)
       .readOnlyWhen(A::isScaleReadOnly)
       .darkIconAt(Traits::kScaleDarkIcon)
       .withAction(A::editScales, Traits::kContext);
@@ -119,7 +119,7 @@ const VnDynamicTable& VnAnnotativeFamily<Traits>::dynamicRows() {
       rows.push_back(
           vnShownWhen(vnIsAnnotative, vnRow(Traits::kCategory, "Match orientation to sheet", A::getMatchOrientation,
                                             A::setMatchOrientation, L":/Misc/Misc_match_orientation.png")
-                                          .typed(CVnVariant::kCollection)));
+                                          .typed(kVnTypeCollection)));
     return rows;
   }();
   static const VnDynamicTable kTable{kRows.data(), kRows.size(), nullptr,

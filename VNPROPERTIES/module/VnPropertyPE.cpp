@@ -200,21 +200,13 @@ void vnSetIcons(CVnPropertyDescriptionImpl* d, const wchar_t* pngPath, const wch
 }
 
 VnRow vnRow(const char* category, const char* name, VnGetMethod get, VnSetMethod set, const wchar_t* icon) {
-  return VnRow{category,
-               name,
-               kVnU,
-               nullptr,
-               get,
-               set,
-               set ? CVnPropertyPEImpl::IsReadOnlyFalse : CVnPropertyPEImpl::IsReadOnlyTrue,
-               icon,
-               nullptr,
-               {}};
+  return VnRow{category, name, kVnTypeUnspecified, nullptr, get, set, set ? kVnWritable : kVnReadOnly, icon,
+               nullptr,  {}};
 }
 
 VnRow VnRow::writtenBy(VnSetMethod s) const {
   VnRow r = *this;
-  if (!r.set && r.readOnly == CVnPropertyPEImpl::IsReadOnlyTrue) r.readOnly = CVnPropertyPEImpl::IsReadOnlyFalse;
+  if (!r.set && r.readOnly == kVnReadOnly) r.readOnly = kVnWritable;
   r.set = s;
   return r;
 }
@@ -472,7 +464,7 @@ void vnframe::adjustRows(const VnAdjustmentTable& table, OdDbObject* object, CVn
           CVnString name = vnTr("property_types", other ? a.otherName : a.name);
           if (d->GetName() == name) break;
           d->SetName(name);
-          d->PutIsReadOnlyMethod(other ? CVnPropertyPEImpl::IsReadOnlyTrue : CVnPropertyPEImpl::IsReadOnlyFalse);
+          d->PutIsReadOnlyMethod(other ? kVnReadOnly : kVnWritable);
           vnSetIcons(d, other ? a.otherIcon : a.icon);
         }
         break;

@@ -57,8 +57,22 @@ constexpr VnRowFlags operator|(VnRowFlag a, VnRowFlag b) {
 }
 
 // Setter results are the framework's kVnSetOk (applied, or no change needed) and kVnSetRefused.
-constexpr int kVnU = CVnVariant::kUnspecified;
-constexpr int kVnD = CVnVariant::kDouble;
+
+// The type a row declares: the code of the variant type its value has, as the palette's editor takes it.
+enum VnRowType : int {
+  kVnTypeUnspecified = CVnVariant::kUnspecified,
+  kVnTypeDouble = CVnVariant::kDouble,
+  kVnTypeString = CVnVariant::kString,
+  kVnTypeInt32 = CVnVariant::kInt32,
+  kVnTypeColor = CVnVariant::kColor,
+  kVnTypeCollection = CVnVariant::kCollection,
+  kVnTypeCollectionElement = CVnVariant::kCollectionElement,
+  kVnTypeObjectId = CVnVariant::kObjectId,
+  kVnTypeTransparency = CVnVariant::kTransparency,
+};
+// The framework's read-only tests of a row that is always read-only and of one that is always writable.
+constexpr VnIsReadOnlyMethod kVnReadOnly = CVnPropertyPEImpl::IsReadOnlyTrue;
+constexpr VnIsReadOnlyMethod kVnWritable = CVnPropertyPEImpl::IsReadOnlyFalse;
 
 // One row, static or dynamic: written once, in the class's row order. The modifiers answer a changed
 // copy, so that a table entry stays one expression.
@@ -402,7 +416,7 @@ enum class VnDouble { kDistance, kScale };  // what the palette's double shows
 
 // "Thickness" under "General", finite values.
 template <class T, auto Get, auto Set>
-VnRow vnThicknessRow(int type = kVnU);
+VnRow vnThicknessRow(int type = kVnTypeUnspecified);
 // One ordinate of a point in the working plane; the coordinate editor of its axis. Set may be nullptr. Get and Set
 // may be free functions of the object.
 template <class T, auto Get, auto Set, VnAxis A>
@@ -444,7 +458,7 @@ template <class T, auto Get, auto Set, class Record>
 VnRow vnRecordRow(const char* category, const char* name, const wchar_t* icon, const wchar_t* editor = nullptr);
 // A read-only value computed by a free function of the object.
 template <class T, CVnVariant (*F)(const T*)>
-VnRow vnComputedRow(const char* category, const char* name, const wchar_t* icon, int type = kVnU);
+VnRow vnComputedRow(const char* category, const char* name, const wchar_t* icon, int type = kVnTypeUnspecified);
 // The hidden match-properties row: the getter answers the object's id; the setter copies from the entity
 // whose id it is given through the routine. A source that is no Source is refused; an object that is no
 // entity, when any entity is taken, raises the SDK's class error.

@@ -276,7 +276,8 @@ template <class T, auto Get, auto Set, VnAxis A>
 VnRow vnOrdinateRow(const char* category, const char* name, const wchar_t* icon) {
   VnSetMethod set = nullptr;
   if constexpr (vnframe::kHasSetter<Set>) set = vnframe::setOrdinate<T, Get, Set, A>;
-  return vnRow(category, name, vnframe::getOrdinate<T, Get, A>, set, icon).typed(kVnD, vnframe::coordinateEditor(A));
+  return vnRow(category, name, vnframe::getOrdinate<T, Get, A>, set, icon)
+      .typed(kVnTypeDouble, vnframe::coordinateEditor(A));
 }
 
 template <class T, auto Get, auto Set, VnAxis A>
@@ -290,7 +291,7 @@ VnRow vnPositionRow() {
 
 template <class T, auto Get, VnAxis A>
 VnRow vnDirectionRow(const char* category, const char* name, const wchar_t* icon) {
-  return vnRow(category, name, vnframe::getComponent<T, Get, A>, nullptr, icon).typed(kVnD);
+  return vnRow(category, name, vnframe::getComponent<T, Get, A>, nullptr, icon).typed(kVnTypeDouble);
 }
 
 template <class T, auto Get, auto Set, VnRange R, VnDouble K, const VnRefusalText* M>
@@ -311,7 +312,7 @@ template <class T, auto Get, auto Set>
 VnRow vnAngleRow(const char* category, const char* name, const wchar_t* icon) {
   VnSetMethod set = nullptr;
   if constexpr (vnframe::kHasSetter<Set>) set = vnframe::setDouble<T, Set, VnRange::kAny, nullptr>;
-  return vnRow(category, name, vnframe::getAngle<T, Get>, set, icon).typed(kVnD, CVnPropertyType::kAngleGUID);
+  return vnRow(category, name, vnframe::getAngle<T, Get>, set, icon).typed(kVnTypeDouble, CVnPropertyType::kAngleGUID);
 }
 
 template <class T, auto Get, auto Set>
@@ -341,7 +342,7 @@ VnRow vnRecordRow(const char* category, const char* name, const wchar_t* icon, c
   VnSetMethod set = nullptr;
   if constexpr (vnframe::kHasSetter<Set>) set = vnframe::setRecord<T, Set, Record>;
   VnRow r = vnRow(category, name, vnframe::getId<T, Get>, set, icon);
-  return editor ? r.typed(CVnVariant::kObjectId, editor) : r;
+  return editor ? r.typed(kVnTypeObjectId, editor) : r;
 }
 
 template <class T, CVnVariant (*F)(const T*)>

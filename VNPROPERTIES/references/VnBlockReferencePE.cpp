@@ -310,41 +310,41 @@ CVnVariant editScales(const OdDbObjectIdArray& ids, CVnPropertyDescription*, con
 
 const VnDynamicRow kRows[] = {
     vnShownWhen(isCloudRow, vnRow("Cloud Settings", "Shape", getShape, nullptr, L":/Misc/Misc_Name.png")),
-    vnShownWhen(isCloudRow,
-                vnRow("Cloud Settings", "Radius", getRadius, setRadius, L":/Geometry/Geometry_Radius.png").typed(kVnD)),
+    vnShownWhen(isCloudRow, vnRow("Cloud Settings", "Radius", getRadius, setRadius, L":/Geometry/Geometry_Radius.png")
+                                .typed(kVnTypeDouble)),
     positionRow<kVnX>(),
     positionRow<kVnY>(),
     positionRow<kVnZ>(),
-    vnRow("Geometry", "Scale X", getScale<0>, setScale<0>, L":/Geometry/Geometry_ScaleX.png").typed(kVnD),
+    vnRow("Geometry", "Scale X", getScale<0>, setScale<0>, L":/Geometry/Geometry_ScaleX.png").typed(kVnTypeDouble),
     vnRow("Geometry", "Scale Y", getScale<1>, setScale<1>, L":/Geometry/Geometry_ScaleY.png")
-        .typed(kVnD)
+        .typed(kVnTypeDouble)
         .readOnlyWhen(isScaleReadOnly),
     vnRow("Geometry", "Scale Z", getScale<2>, setScale<2>, L":/Geometry/Geometry_ScaleZ.png")
-        .typed(kVnD)
+        .typed(kVnTypeDouble)
         .readOnlyWhen(isScaleReadOnly),
     vnShownWhen(isOrdinary, vnRow("Misc", "Name", getName, nullptr, L":/Misc/Misc_Name.png")),
     vnShownWhen(isOrdinary, vnRow("Misc", "Rotation", getRotation, setRotation, L":/Misc/Misc_Rotation.png")
-                                .typed(kVnD, CVnPropertyType::kAngleGUID)
+                                .typed(kVnTypeDouble, CVnPropertyType::kAngleGUID)
                                 .readOnlyWhen(isRotationReadOnly)),
+    vnShownWhen(isOrdinary,
+                vnRow("Misc", "Block Units", getBlockUnit, nullptr, L":/Misc/Misc_BlockUnit.png").typed(kVnTypeString)),
     vnShownWhen(
         isOrdinary,
-        vnRow("Misc", "Block Units", getBlockUnit, nullptr, L":/Misc/Misc_BlockUnit.png").typed(CVnVariant::kString)),
-    vnShownWhen(isOrdinary,
-                vnRow("Misc", "Block Unit Scale", getUnitFactor, nullptr, L":/Misc/Misc_UnitFactor.png").typed(kVnD)),
+        vnRow("Misc", "Block Unit Scale", getUnitFactor, nullptr, L":/Misc/Misc_UnitFactor.png").typed(kVnTypeDouble)),
     vnRowGroup(vnAddDynBlockRows),
     vnRowGroup(vnAddAttributeRows),
     vnShownWhen(showsAnnotative, vnRow("Misc", "Annotative", getAnnotative, setNothing, L":/Misc/Misc_annotative.png")
-                                     .typed(CVnVariant::kCollection)
-                                     .readOnlyWhen(CVnPropertyPEImpl::IsReadOnlyTrue)),
+                                     .typed(kVnTypeCollection)
+                                     .readOnlyWhen(kVnReadOnly)),
     vnShownWhen(showsAnnotativeScale,
                 vnRow("Misc", "Annotative Scale", getAnnotativeScale, setNothing, L":/Misc/Misc_annotative_scale.png")
-                    .typed(kVnU, CVnPropertyType::kLineEditToolButtonGUID)
+                    .typed(kVnTypeUnspecified, CVnPropertyType::kLineEditToolButtonGUID)
                     .readOnlyWhen(isAnnotativeScaleReadOnly)
                     .withAction(editScales, "CVnBlockReferencePE")),
     vnShownWhen(showsAnnotativeScale, vnRow("Misc", "Match orientation to sheet", getMatchOrientation, setNothing,
                                             L":/Misc/Misc_match_orientation.png")
-                                          .typed(CVnVariant::kCollection)
-                                          .readOnlyWhen(CVnPropertyPEImpl::IsReadOnlyTrue)),
+                                          .typed(kVnTypeCollection)
+                                          .readOnlyWhen(kVnReadOnly)),
 };
 
 // Multiple inserts are left to their own class's answer.
@@ -362,7 +362,7 @@ const VnDynamicTable& CVnBlockReferencePE::dynamicRows() {
 
 VnAdjustmentTable CVnBlockReferencePE::adjustments() {
   static const VnAdjustment kAdjustments[] = {
-      vnAnsweredFor(isPlainReference, "General", "LineScale", nullptr, nullptr, CVnPropertyPEImpl::IsReadOnlyTrue),
+      vnAnsweredFor(isPlainReference, "General", "LineScale", nullptr, nullptr, kVnReadOnly),
   };
   return vnAdjustments(kAdjustments);
 }

@@ -156,7 +156,7 @@ const VnRow kRows[] = {
     vnOrdinateRow<T, origin, setOrigin, kVnY>("Geometry", "Position Y", L":/Geometry/Geometry_PositionY.png"),
     vnOrdinateRow<T, origin, setOrigin, kVnZ>("Geometry", "Position Z", L":/Geometry/Geometry_PositionZ.png"),
     vnDoubleRow<T, rotation, setRotation>("Geometry", "Rotation", L":/Geometry/Geometry_Rotation.png")
-        .typed(kVnD, CVnPropertyType::kAngleGUID),
+        .typed(kVnTypeDouble, CVnPropertyType::kAngleGUID),
     vnDoubleRow<T, width, setSize<true>, kPositive, kDistance, &kWidthRefused>("Geometry", "Width",
                                                                                L":/Geometry/Geometry_Width.png"),
     vnDoubleRow<T, height, setSize<false>, kPositive, kDistance, &kHeightRefused>("Geometry", "Height",
@@ -176,8 +176,8 @@ bool showsFile(const OdDbObject* object) {
 }
 
 const VnDynamicRow kFileRows[] = {
-    vnShownWhen(showsFile, vnComputedRow<T, fileName>("Misc", "Name", L":/Misc/Misc_Name.png", CVnVariant::kString)),
-    vnShownWhen(showsFile, vnComputedRow<T, filePath>("Misc", "Path", L":/Misc/Misc_Path.png", CVnVariant::kString)),
+    vnShownWhen(showsFile, vnComputedRow<T, fileName>("Misc", "Name", L":/Misc/Misc_Name.png", kVnTypeString)),
+    vnShownWhen(showsFile, vnComputedRow<T, filePath>("Misc", "Path", L":/Misc/Misc_Path.png", kVnTypeString)),
 };
 }  // namespace
 

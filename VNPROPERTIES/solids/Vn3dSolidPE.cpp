@@ -93,8 +93,8 @@ bool isPlaced(const OdDbObject* o) {
 const VnDynamicRow kRows[] = {
     vnShownWhen(vnHasRecord,
                 vnRow("Geometry", "Solid type", solidType, vnKeepsValue, L":/Geometry/Geometry_SurfaceType.png")
-                    .typed(CVnVariant::kString)
-                    .readOnlyWhen(CVnPropertyPEImpl::IsReadOnlyTrue)),
+                    .typed(kVnTypeString)
+                    .readOnlyWhen(kVnReadOnly)),
     vnShownWhen(isPlaced, positionRow<kVnX>("Position X", L":/Geometry/Geometry_CoordinateX.png")),
     vnShownWhen(isPlaced, positionRow<kVnY>("Position Y", L":/Geometry/Geometry_CoordinateY.png")),
     vnShownWhen(isPlaced, positionRow<kVnZ>("Position Z", L":/Geometry/Geometry_CoordinateZ.png")),

@@ -99,10 +99,10 @@ const VnRow kRows[] = {
     vnRow("Table", "Direction", getDirection, setDirection, L":/Table/Table_Direction.png"),
     vnDoubleRow<T, &T::width, &T::setWidth, VnRange::kPositive, VnDouble::kDistance, &kVnInvalidInput>(
         "Table", "Table width", L":/Table/Table_Width.png")
-        .typed(kVnD),
+        .typed(kVnTypeDouble),
     vnDoubleRow<T, &T::height, &T::setHeight, VnRange::kPositive, VnDouble::kDistance, &kVnInvalidInput>(
         "Table", "Table height", L":/Table/Table_Height.png")
-        .typed(kVnD),
+        .typed(kVnTypeDouble),
     vnOrdinateRow<T, &T::position, &T::setPosition, kVnX>("Geometry", "Position X",
                                                           L":/Geometry/Geometry_TabPositionX.png"),
     vnOrdinateRow<T, &T::position, &T::setPosition, kVnY>("Geometry", "Position Y",
@@ -119,7 +119,7 @@ VnRowTable CVnTablePE::rows() {
 
 VnAdjustmentTable CVnTablePE::adjustments() {
   static const VnAdjustment kAdjustments[] = {
-      vnAnsweredFor(vnIsA<OdDbTable>, "General", "LineScale", nullptr, nullptr, CVnPropertyPEImpl::IsReadOnlyTrue),
+      vnAnsweredFor(vnIsA<OdDbTable>, "General", "LineScale", nullptr, nullptr, kVnReadOnly),
       vnClearedWhile(vnEditsCells),
   };
   return vnAdjustments(kAdjustments);

@@ -186,9 +186,9 @@ const VnRow kRows[] = {
     Shared::alignment<kVnX>(),
     Shared::alignment<kVnY>(),
     Shared::alignment<kVnZ>(),
-    Shared::position<kVnX>().typed(kVnU),
-    Shared::position<kVnY>().typed(kVnU),
-    Shared::position<kVnZ>().typed(kVnU),
+    Shared::position<kVnX>().typed(kVnTypeUnspecified),
+    Shared::position<kVnY>().typed(kVnTypeUnspecified),
+    Shared::position<kVnZ>().typed(kVnTypeUnspecified),
     vnYesNoRow<Att, &Att::isInvisible, &Att::setInvisible>("Misc", "Invisible", L":/Misc/Misc_Invisible.png"),
     vnYesNoRow<Att, &Att::isConstant, &Att::setConstant>("Misc", "Constant", L":/Misc/Misc_Constant.png"),
     vnYesNoRow<Att, &Att::isVerifiable, &Att::setVerifiable>("Misc", "Verify", L":/Misc/Misc_Verify.png"),
@@ -201,7 +201,7 @@ const VnRow kRows[] = {
 const VnDynamicRow kDynamicRows[] = {
     vnRow("Text", "Justify", GetJustify, SetJustify, L":/Text/Text_Justify.png").readOnlyWhen(IsJustifyReadOnly),
     vnDoubleRow<Att, &Att::widthFactor, nullptr>("Text", "Spacing", L":/Text/Text_Spacing.png")
-        .typed(kVnD)
+        .typed(kVnTypeDouble)
         .writtenBy(SetWidthFactor)
         .readOnlyWhen(IsSingleLineOnlyReadOnly),
     Shared::obliquing().readOnlyWhen(IsSingleLineOnlyReadOnly),
@@ -213,7 +213,7 @@ const VnDynamicRow kDynamicRows[] = {
         "Misc", "Multilines", L":/Misc/Misc_Multilines.png")
         .readOnlyWhen(IsSingleLineOnlyReadOnly),
     vnRow("Text", "Width", GetMtextWidth, SetMtextWidth, L":/Text/Text_WidthFactor.png")
-        .typed(kVnD, CVnPropertyType::kWidthGUID)
+        .typed(kVnTypeDouble, CVnPropertyType::kWidthGUID)
         .readOnlyWhen(IsMtextWidthReadOnly),
 };
 const VnDynamicTable& ownRows() {

@@ -141,12 +141,12 @@ const VnRow kRows[] = {
         .writtenBy(setJustify),
     vnChoiceRow<T, &T::flowDirection, &T::setFlowDirection, &kVnMTextDirection>("Text", "Direction",
                                                                                 L":/Text/Text_Direction.png"),
-    vnRow("Text", "Width", getWidth, setWidth, L":/Text/Text_Width.png").typed(kVnD),
+    vnRow("Text", "Width", getWidth, setWidth, L":/Text/Text_Width.png").typed(kVnTypeDouble),
     vnDoubleRow<T, &T::textHeight, nullptr>("Text", "Text Height", L":/Text/Text_Height.png")
-        .typed(kVnD)
+        .typed(kVnTypeDouble)
         .writtenBy(setTextHeight),
     vnRow("Text", "Rotation", getRotation, setRotation, L":/Text/Text_Rotation.png")
-        .typed(kVnD, CVnPropertyType::kAngleGUID)
+        .typed(kVnTypeDouble, CVnPropertyType::kAngleGUID)
         .readOnlyWhen(isRotationReadOnly),
     // The fill colour, the use of the background colour and the border stay as stored.
     vnYesNoRow<T, &T::backgroundFillOn, &T::setBackgroundFill>("Text", "Background mask",
@@ -169,7 +169,7 @@ VnRowTable CVnMTextPE::rows() {
 
 VnAdjustmentTable CVnMTextPE::adjustments() {
   static const VnAdjustment kAdjustments[] = {
-      vnRetyped("Text", "Style", CVnVariant::kObjectId, CVnPropertyType::kTextStyleGUID),
+      vnRetyped("Text", "Style", kVnTypeObjectId, CVnPropertyType::kTextStyleGUID),
       vnRenamedWhile(vnIsAnnotative, "Text", "Text Height", L":/Text/Text_Height.png", "Model text height",
                      L":/Text/Text_model_text_height.png"),
       vnRenamedWhile(vnIsAnnotative, "Text", "Width", L":/Text/Text_Width.png", "Model defined width",

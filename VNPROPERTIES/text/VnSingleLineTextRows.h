@@ -11,7 +11,7 @@ struct VnSingleLineTextRows {
   // The style row's editor; the height is the model height while annotative.
   static VnAdjustmentTable adjustments() {
     static const VnAdjustment kAdjustments[] = {
-        vnRetyped("Text", "TextStyle", CVnVariant::kObjectId, CVnPropertyType::kTextStyleGUID),
+        vnRetyped("Text", "TextStyle", kVnTypeObjectId, CVnPropertyType::kTextStyleGUID),
         vnRenamedWhile(vnIsAnnotative, "Text", "Height", L":/Text/Text_Height.png", "Model text height",
                        L":/Text/Text_model_text_height.png"),
     };
@@ -27,7 +27,7 @@ struct VnSingleLineTextRows {
     static const wchar_t* const kIcons[] = {L":/Text/Text_TextAlignmentX.png", L":/Text/Text_TextAlignmentY.png",
                                             L":/Text/Text_TextAlignmentZ.png"};
     return vnOrdinateRow<T, &T::alignmentPoint, &T::setAlignmentPoint, A>("Text", kNames[A], kIcons[A])
-        .typed(kVnU)
+        .typed(kVnTypeUnspecified)
         .readOnlyWhen(IsAlignmentReadOnly);
   }
   // The insertion point; read-only while the alignment point anchors the text.
