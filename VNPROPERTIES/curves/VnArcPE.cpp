@@ -121,7 +121,7 @@ CVnVariant area(const T* arc) {
 }
 
 const VnRow kRows[] = {
-    vnThicknessRow<T, &T::thickness, &T::setThickness>(kVnD),
+    vnThicknessRow<T, &T::thickness, &T::setThickness>(kVnTypeDouble),
     vnCurvePointRow<T, keptStart, kVnX>("Start X", L":/Geometry/Geometry_StartX.png"),
     vnCurvePointRow<T, keptStart, kVnY>("Start Y", L":/Geometry/Geometry_StartY.png"),
     vnCurvePointRow<T, keptStart, kVnZ>("Start Z", L":/Geometry/Geometry_StartZ.png"),
@@ -133,13 +133,13 @@ const VnRow kRows[] = {
     vnCurvePointRow<T, keptEnd, kVnZ>("End Z", L":/Geometry/Geometry_EndZ.png"),
     vnSizeRow<T, &T::radius, &T::setRadius>("Radius", L":/Geometry/Geometry_Radius.png"),
     vnDoubleRow<T, &T::startAngle, &T::setStartAngle>("Geometry", "Start Angle", L":/Geometry/Geometry_StartAngle.png")
-        .typed(kVnD, CVnPropertyType::kOrientGUID),
+        .typed(kVnTypeDouble, CVnPropertyType::kOrientGUID),
     vnDoubleRow<T, &T::endAngle, &T::setEndAngle>("Geometry", "End Angle", L":/Geometry/Geometry_EndAngle.png")
-        .typed(kVnD, CVnPropertyType::kOrientGUID),
+        .typed(kVnTypeDouble, CVnPropertyType::kOrientGUID),
     vnComputedRow<T, totalAngle>("Geometry", "Total Angle", L":/Geometry/Geometry_TotalAngle.png")
-        .typed(kVnD, CVnPropertyType::kAngleGUID),
-    vnComputedRow<T, arcLength>("Geometry", "Arc Length", L":/Geometry/Geometry_ArcLength.png", kVnD),
-    vnComputedRow<T, area>("Geometry", "Area", L":/Geometry/Geometry_Area.png", kVnD),
+        .typed(kVnTypeDouble, CVnPropertyType::kAngleGUID),
+    vnComputedRow<T, arcLength>("Geometry", "Arc Length", L":/Geometry/Geometry_ArcLength.png", kVnTypeDouble),
+    vnComputedRow<T, area>("Geometry", "Area", L":/Geometry/Geometry_Area.png", kVnTypeDouble),
     vnNormalRow<T, kVnX>(),
     vnNormalRow<T, kVnY>(),
     vnNormalRow<T, kVnZ>(),

@@ -46,7 +46,7 @@ const VnRow kRows[] = {
     vnSizeRow<T, &T::radius, &T::setRadius, diameter, halved>("Diameter", L":/Geometry/Geometry_Diameter.png"),
     vnSizeRow<T, &T::radius, &T::setRadius, circumference, fromCircumference>("Circumference",
                                                                               L":/Geometry/Geometry_Circumference.png"),
-    vnRow("Geometry", "Area", getArea, setArea, L":/Geometry/Geometry_Area.png").typed(kVnD),
+    vnRow("Geometry", "Area", getArea, setArea, L":/Geometry/Geometry_Area.png").typed(kVnTypeDouble),
     vnNormalRow<T, kVnX>(),
     vnNormalRow<T, kVnY>(),
     vnNormalRow<T, kVnZ>(),

@@ -23,7 +23,7 @@ VnRow vnSizeRow(const char* name, const wchar_t* icon) {
       return vnframe::apply(p, Set, Radius(size));
     });
   };
-  return vnRow("Geometry", name, get, set, icon).typed(kVnD);
+  return vnRow("Geometry", name, get, set, icon).typed(kVnTypeDouble);
 }
 
 // "Center X", "Y" or "Z" of a circle or an arc, in the working plane.

@@ -43,20 +43,21 @@ double ownArea(const T* h) {
   return area;
 }
 // "Area" and "Additive area" show one value, computed once per palette: "Area", read first, keeps it for the next
-// read of "Additive area" of the same object, which takes it. A request for the rows or an object open for write
-// keeps nothing.
+// read of "Additive area" of the same object in the same request, which takes it. An object open for write keeps
+// nothing.
 struct KeptArea {
   const T* hatch = nullptr;
   double area = 0.0;
+  unsigned long long request = 0;
 };
 KeptArea g_keptArea;
 CVnVariant areaOf(const T* h) {
   const double area = ownArea(h);
-  g_keptArea = KeptArea{h->isWriteEnabled() ? nullptr : h, area};
+  g_keptArea = KeptArea{h->isWriteEnabled() ? nullptr : h, area, vnRequest()};
   return CVnVariant(area, true);
 }
 CVnVariant additiveAreaOf(const T* h) {
-  const bool kept = g_keptArea.hatch == h && !h->isWriteEnabled();
+  const bool kept = g_keptArea.hatch == h && g_keptArea.request == vnRequest() && !h->isWriteEnabled();
   const double area = kept ? g_keptArea.area : ownArea(h);
   g_keptArea = KeptArea();
   return CVnVariant(area, true);
@@ -364,21 +365,21 @@ const VnDynamicRow kKindRows[] = {
         isPattern,
         vnDoubleRow<T, &T::patternScale, &T::setPatternScale, VnRange::kPositive, VnDouble::kScale, &kVnInvalidInput>(
             "Pattern", "Scale", L":/Pattern/Pattern_Scale.png")
-            .typed(kVnD)
+            .typed(kVnTypeDouble)
             .readOnlyWhen(IsScaleReadOnly)),
     vnShownWhen(isPattern,
                 vnDoubleRow<T, &T::patternSpace, &T::setPatternSpace, VnRange::kPositive, VnDouble::kDistance,
                             &kVnInvalidInput>("Pattern", "Spacing", L":/Pattern/Pattern_Spacing.png")
-                    .typed(kVnD)
+                    .typed(kVnTypeDouble)
                     .readOnlyWhen(IsSpacingReadOnly)),
     vnShownWhen(isGradient, vnRow("Pattern", "Color 1", GetColor1, SetColor1, L":/Pattern/Pattern_Color1and2.png")
-                                .typed(CVnVariant::kColor, CVnPropertyType::kHatchColorGUID)),
+                                .typed(kVnTypeColor, CVnPropertyType::kHatchColorGUID)),
     vnShownWhen(isGradient, vnRow("Pattern", "Color 2", GetColor2, SetColor2, L":/Pattern/Pattern_Color1and2.png")
-                                .typed(CVnVariant::kColor, CVnPropertyType::kHatchColorGUID)),
+                                .typed(kVnTypeColor, CVnPropertyType::kHatchColorGUID)),
     vnShownWhen(isGradient, vnDoubleRow<T, &T::gradientAngle, nullptr>("Pattern", "Gradient Angle",
                                                                        L":/Pattern/Pattern_GradientAngle.png")
                                 .writtenBy(SetGradientAngle)
-                                .typed(kVnD, CVnPropertyType::kAngleGUID)),
+                                .typed(kVnTypeDouble, CVnPropertyType::kAngleGUID)),
     vnShownWhen(isGradient, vnRow("Pattern", "Centered", GetCentered, SetCentered, L":/Pattern/Pattern_Centered.png")),
 };
 const VnDynamicTable& kindRows() {
@@ -572,6 +573,7 @@ const VnDynamicTable& tailRows() {
   static const VnDynamicTable table = vnDynamicTable(kTailRows, VnDispatchFlags(kVnUnmatchedApplies) | kVnFixedRows);
   return table;
 }
+const VnDynamicRow kTables[] = {vnRowsOf<kindRows>(), vnRowsOf<tailRows>()};
 }  // namespace
 
 VnRowTable CVnHatchPE::rows() {
@@ -583,11 +585,10 @@ CVnString CVnHatchPE::GetClassName(OdDbObject* object) {
   return vnTr("entity_types", !h.isNull() && !h->isHatch() ? "Gradient" : "Hatch");
 }
 
-void CVnHatchPE::GetPropertyNamesDynamic(OdDbObject* object, CVnPropertiesContainerImpl* container) {
-  if (T::cast(object).isNull() || !container) return;
-  g_keptArea = KeptArea();
-  vnAddDynamicRows<kindRows>(object, container);
-  vnAddDynamicRows<tailRows>(object, container);
+// For a hatch only.
+const VnDynamicTable& CVnHatchPE::dynamicRows() {
+  static const VnDynamicTable table = vnDynamicTable<T>(kTables, {}, vnIsA<T>);
+  return table;
 }
 
 void CVnHatchInfo::printBody(OdDbHatch* h, VnPrintOut& out) {

@@ -10,11 +10,11 @@ class CVnHatchPE : public VnPropertyPE<CVnHatchPE, CVnEntityPE, OdDbHatch> {
 
  public:
   static constexpr const char* kClassKey = "Hatch";
-  static constexpr bool kHasDynamic = true;
   static VnRowTable rows();
+  // The pattern or gradient rows, then the annotative rows and the additive area.
+  static const VnDynamicTable& dynamicRows();
 
   CVnString GetClassName(OdDbObject* object) override;
-  void GetPropertyNamesDynamic(OdDbObject* object, CVnPropertiesContainerImpl* container) override;
 };
 
 class CVnHatchInfo : public VnAnnotatedPrinter<CVnHatchInfo, OdDbHatch> {

@@ -99,15 +99,16 @@ const VnRow kRows[] = {
     vnChoiceRow<T, &T::constrain, &T::setConstrain, &kConstrain>("Geometry", "Constrain",
                                                                  L":/Geometry/Geometry_Constrain.png")
         .readOnlyWhen(isConstrainReadOnly),
-    vnDoubleRow<T, &T::height, &T::setHeight>("Geometry", "Height", L":/Geometry/Geometry_Height.png").typed(kVnD),
+    vnDoubleRow<T, &T::height, &T::setHeight>("Geometry", "Height", L":/Geometry/Geometry_Height.png")
+        .typed(kVnTypeDouble),
     vnDoubleRow<T, &T::turns, nullptr>("Geometry", "Revolutions", L":/Geometry/Geometry_Turns.png").writtenBy(setTurns),
-    vnRow("Geometry", "Pitch", getPitch, setPitch, L":/Geometry/Geometry_TurnHeight.png").typed(kVnD),
+    vnRow("Geometry", "Pitch", getPitch, setPitch, L":/Geometry/Geometry_TurnHeight.png").typed(kVnTypeDouble),
     vnDoubleRow<T, &T::baseRadius, nullptr>("Geometry", "Base radius", L":/Geometry/Geometry_BaseRadius.png")
         .writtenBy(setRadius<&T::topRadius, &T::setBaseRadius>)
-        .typed(kVnD),
+        .typed(kVnTypeDouble),
     vnDoubleRow<T, &T::topRadius, nullptr>("Geometry", "Top radius", L":/Geometry/Geometry_TopRadius.png")
         .writtenBy(setRadius<&T::baseRadius, &T::setTopRadius>)
-        .typed(kVnD),
+        .typed(kVnTypeDouble),
     vnYesNoRow<T, &T::twist, &T::setTwist, &kTwist>("Geometry", "Direction", L":/Geometry/Geometry_Twist.png"),
     vnAngleRow<T, &T::turnSlope, nullptr>("Geometry", "Helix slope", L":/Geometry/Geometry_TurnSlope.png"),
     vnDoubleRow<T, &T::totalLength, nullptr>("Geometry", "Total length", L":/Geometry/Geometry_TotalLength.png"),

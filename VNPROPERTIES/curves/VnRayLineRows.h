@@ -32,7 +32,8 @@ int setSecond(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const
 
 template <class T, VnAxis A>
 VnRow secondRow(const char* name, const wchar_t* icon) {
-  return vnRow("Geometry", name, getSecond<T, A>, setSecond<T, A>, icon).typed(kVnD, vnframe::coordinateEditor(A));
+  return vnRow("Geometry", name, getSecond<T, A>, setSecond<T, A>, icon)
+      .typed(kVnTypeDouble, vnframe::coordinateEditor(A));
 }
 
 template <class T>

@@ -74,7 +74,7 @@ CVnVariant area(const T* s) {
 
 template <bool Start, VnAxis A>
 VnRow tangentRow(const char* name, const wchar_t* icon) {
-  return vnComputedRow<T, tangent<Start, A>>("Misc", name, icon).typed(kVnD, vnframe::coordinateEditor(A));
+  return vnComputedRow<T, tangent<Start, A>>("Misc", name, icon).typed(kVnTypeDouble, vnframe::coordinateEditor(A));
 }
 
 const VnRow kRows[] = {
@@ -82,7 +82,7 @@ const VnRow kRows[] = {
                                                   L":/Data_Points/Data_Points_NumberOfControlPoints.png"),
     vnRow("Data Points", "Control point", getControlPoints, vnKeepVertexPick,
           L":/Data_Points/Data_Points_ControlPoint.png")
-        .typed(CVnVariant::kCollection, CVnPropertyType::kSplineControlPointGUID),
+        .typed(kVnTypeCollection, CVnPropertyType::kSplineControlPointGUID),
     ordinateRow<&kControl, kVnX>("Control point X", L":/Data_Points/Data_Points_ControlPointX.png",
                                  CVnPropertyType::kSplineControlPointXGUID),
     ordinateRow<&kControl, kVnY>("Control point Y", L":/Data_Points/Data_Points_ControlPointY.png",
@@ -92,7 +92,7 @@ const VnRow kRows[] = {
     vnComputedRow<T, count<&T::numFitPoints>>("Data Points", "Number of fit points",
                                               L":/Data_Points/Data_Points_NumberOfFitPoints.png"),
     vnRow("Data Points", "Fit point", getFitPoints, vnKeepVertexPick, L":/Data_Points/Data_Points_FitPoint.png")
-        .typed(CVnVariant::kCollection, CVnPropertyType::kSplineFitPointGUID),
+        .typed(kVnTypeCollection, CVnPropertyType::kSplineFitPointGUID),
     ordinateRow<&kFit, kVnX>("Fit point X", L":/Data_Points/Data_Points_FitPointX.png",
                              CVnPropertyType::kSplineFitPointXGUID),
     ordinateRow<&kFit, kVnY>("Fit point Y", L":/Data_Points/Data_Points_FitPointY.png",

@@ -10,10 +10,7 @@
 
 // A kind's extension: the dynamic rows come once, from the dimension base.
 template <class Self, class Base, class Sdk>
-class VnDimensionKindPE : public VnPropertyPE<Self, Base, Sdk> {
- public:
-  static constexpr bool kHasDynamic = true;
-};
+class VnDimensionKindPE : public VnPropertyPE<Self, Base, Sdk> {};
 
 // One defining point of a listing: its label key in "info_items" and the kind's accessor.
 struct VnDefiningPoint {

@@ -51,7 +51,7 @@ const VnRow kRows[] = {
                                                        L":/Lines_Arrows/Lines_Arrows_JogLocationY.png"),
     vnRow("Lines && Arrows", "Jog angle", vnframe::getAngle<K, &K::jogAngle>, setJogAngle,
           L":/Lines_Arrows/Lines_Arrows_JogAngle.png")
-        .typed(kVnD, CVnPropertyType::kAngleGUID),
+        .typed(kVnTypeDouble, CVnPropertyType::kAngleGUID),
 };
 }  // namespace
 

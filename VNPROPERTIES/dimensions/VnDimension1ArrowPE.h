@@ -9,7 +9,5 @@ class CVnDimension1ArrowPE : public VnPropertyPE<CVnDimension1ArrowPE, CVnDimens
 
  public:
   static constexpr const char* kClassKey = "Dimension";
-  // The dynamic rows come once, through the dimension base.
-  static constexpr bool kHasDynamic = true;
   static VnRowTable rows();
 };

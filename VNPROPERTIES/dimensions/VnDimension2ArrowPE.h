@@ -9,8 +9,6 @@ class CVnDimension2ArrowPE : public VnPropertyPE<CVnDimension2ArrowPE, CVnDimens
 
  public:
   static constexpr const char* kClassKey = "Dimension";
-  // The dynamic rows come once, through the dimension base.
-  static constexpr bool kHasDynamic = true;
   static VnRowTable rows();
 
   // Editable only while the extension lines have a fixed length.

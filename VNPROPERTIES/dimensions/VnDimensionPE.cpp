@@ -262,7 +262,7 @@ const VnRow kRows[] = {
     vnDoubleRow<T, &T::dimasz, &T::setDimasz, kNonNegative, kDistance, &kVnMustBePositive>(
         "Lines && Arrows", "Arrow size", L":/Lines_Arrows/Lines_Arrows_ArrowSize.png"),
     vnRow("Text", "Fill color", getFillColor, setFillColor, L":/Text/Text_FillColor.png")
-        .typed(CVnVariant::kColor, CVnPropertyType::kBackgroundColorGUID),
+        .typed(kVnTypeColor, CVnPropertyType::kBackgroundColorGUID),
     vnColorRow<T, &T::dimclrt, &T::setDimclrt>("Text", "Text color", L":/Text/Text_TextColor.png"),
     vnDoubleRow<T, &T::dimtxt, &T::setDimtxt, kPositive, kDistance, &kVnMustBePositive>("Text", "Text height",
                                                                                         L":/Text/Text_Height.png"),
@@ -342,12 +342,12 @@ VnRowTable CVnDimensionPE::rows() {
   return vnRows(kRows);
 }
 
-void CVnDimensionPE::GetPropertyNamesDynamic(OdDbObject* object, CVnPropertiesContainerImpl* container) {
-  // The class's own row, found by address; a row of that name the class did not add, by its text.
-  CVnPropertyDescriptionImpl* style = vnStaticRow(container, s_Names, rows(), "Dim style", "Misc");
-  if (!style) style = vnFindRow(container, "Dim style", "Misc");
-  if (style) vnRetype(style, CVnVariant::kObjectId, CVnPropertyType::kDimStyleGUID);
-  addAnnotativeRows(object, container, s_Names, rows());
+VnAdjustmentTable CVnDimensionPE::adjustments() {
+  static const VnAdjustment kAdjustments[] = {
+      vnRetyped("Misc", "Dim style", kVnTypeObjectId, CVnPropertyType::kDimStyleGUID),
+      vnRetyped("Text", "TextStyle", kVnTypeObjectId, CVnPropertyType::kTextStyleGUID),
+  };
+  return vnAdjustments(kAdjustments);
 }
 
 CVnVariant CVnDimensionPE::GetAltTolerancePrecision(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {

@@ -12,16 +12,10 @@ struct CVnDimensionAnnotativeTraits : VnAnnotativeDefaults<OdDbDimension> {
   using Sdk = OdDbDimension;
   static constexpr const char* kContext = "CVnDimensionPE";
   static constexpr const char* kCategory = "Misc";
-  static constexpr const char* kStyleRow = "TextStyle";
-  static constexpr const char* kStyleCategory = "Text";
   static constexpr bool kSheetHeight = false;
   static constexpr bool kSheetWidth = false;
   static constexpr bool kMatchOrientation = false;
   static constexpr const wchar_t* kScaleDarkIcon = L":/Misc/svg_icons/Misc/Misc_annotative.svg";
-  static const VnAnnotativeRename* renames(size_t& n) {
-    n = 0;
-    return nullptr;
-  }
   static bool refusesSwitch(const OdDbDimension*) { return false; }
   // The annotation services switch the dimension and update its overrides; the module writes nothing else.
   static void switchAnnotative(OdDbDimension* d, bool on);
@@ -36,10 +30,6 @@ struct VnDimStyledAnnotativeTraits : VnAnnotativeDefaults<T> {
   static constexpr bool kSheetWidth = false;
   static constexpr bool kMatchOrientation = false;
   static constexpr bool kSwitchesDirectly = true;
-  static const VnAnnotativeRename* renames(size_t& n) {
-    n = 0;
-    return nullptr;
-  }
   static bool refusesSwitch(const T*) { return false; }
   static void switchAnnotative(T* p, bool on) {
     CVnObjectAnnotationContext::UpdateDimensionsOverrides(p->objectId(), on);
@@ -70,11 +60,11 @@ class CVnDimensionPE : public VnPropertyPE<CVnDimensionPE, CVnEntityPE, OdDbDime
 
  public:
   static constexpr const char* kClassKey = "Dimension";
-  static constexpr bool kHasDynamic = true;
   static VnRowTable rows();
-
-  // Gives the style rows their editors and adds "Annotative" and, while annotative, "Annotative Scale".
-  void GetPropertyNamesDynamic(OdDbObject* object, CVnPropertiesContainerImpl* container) override;
+  // "Annotative" and, while annotative, "Annotative Scale".
+  using VnAnnotativeFamily<CVnDimensionAnnotativeTraits>::dynamicRows;
+  // The style rows take their editors.
+  static VnAdjustmentTable adjustments();
 
   // The arrow block names, entry i shown with label i of GetUserNames.
   static const CVnString s_SystemNames[kVnArrowCount];

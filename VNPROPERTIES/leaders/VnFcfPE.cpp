@@ -24,7 +24,7 @@ const VnRow kRows[] = {
     vnColorRow<T, &T::dimclrt, &T::setDimclrt>("Text", "Text", L":/Text/Text_TextColor.png"),
     vnDoubleRow<T, &T::dimtxt, &T::setDimtxt, kPositive, kDistance, &kVnMustBePositive>("Text", "Text height",
                                                                                         L":/Text/Text_Height.png")
-        .typed(kVnD),
+        .typed(kVnTypeDouble),
     vnRow("Text", "TextStyle", vnframe::getId<T, &T::dimtxsty>, vnSetDimTextStyle<T>, L":/Text/Text_TextStyle.png"),
     // 0 is written: the frame leaves the scale to its style.
     vnDoubleRow<T, &T::dimscale, &T::setDimscale, kNonNegative, kScale, &kVnMustBeNonNegative>(
@@ -40,10 +40,12 @@ VnRowTable CVnFcfPE::rows() {
   return vnRows(kRows);
 }
 
-void CVnFcfPE::GetPropertyNamesDynamic(OdDbObject* object, CVnPropertiesContainerImpl* container) {
-  if (CVnPropertyDescriptionImpl* style = vnStaticRow(container, s_Names, rows(), "Dim style", "Misc"))
-    vnRetype(style, CVnVariant::kObjectId, CVnPropertyType::kDimStyleGUID);
-  addAnnotativeRows(object, container, s_Names, rows());
+VnAdjustmentTable CVnFcfPE::adjustments() {
+  static const VnAdjustment kAdjustments[] = {
+      vnRetyped("Misc", "Dim style", kVnTypeObjectId, CVnPropertyType::kDimStyleGUID),
+      vnRetyped("Text", "TextStyle", kVnTypeObjectId, CVnPropertyType::kTextStyleGUID),
+  };
+  return vnAdjustments(kAdjustments);
 }
 
 void CVnFcfInfo::printBody(OdDbFcf* f, VnPrintOut& out) {

@@ -6,8 +6,6 @@
 
 struct CVnFcfAnnotativeTraits : VnDimStyledAnnotativeTraits<OdDbFcf> {
   static constexpr const char* kContext = "CVnFcfPE";
-  static constexpr const char* kStyleRow = "TextStyle";
-  static constexpr const char* kStyleCategory = "Text";
 };
 
 class CVnFcfPE : public VnPropertyPE<CVnFcfPE, CVnEntityPE, OdDbFcf>,
@@ -16,11 +14,10 @@ class CVnFcfPE : public VnPropertyPE<CVnFcfPE, CVnEntityPE, OdDbFcf>,
 
  public:
   static constexpr const char* kClassKey = "Tolerance";
-  static constexpr bool kHasDynamic = true;
   static VnRowTable rows();
-
-  // Gives "Dim style" and "TextStyle" their editors and adds the annotative rows.
-  void GetPropertyNamesDynamic(OdDbObject* object, CVnPropertiesContainerImpl* container) override;
+  using VnAnnotativeFamily<CVnFcfAnnotativeTraits>::dynamicRows;
+  // "Dim style" and "TextStyle" take their editors.
+  static VnAdjustmentTable adjustments();
 };
 
 class CVnFcfInfo : public VnAnnotatedPrinter<CVnFcfInfo, OdDbFcf> {

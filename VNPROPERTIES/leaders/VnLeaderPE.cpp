@@ -86,7 +86,7 @@ const VnRow kRows[] = {
     // Declared without a type, unlike the frame's.
     vnColorRow<T, &T::dimclrd, &T::setDimclrd>("Lines && Arrows", "DimLine LColor",
                                                L":/Lines_Arrows/Lines_Arrows_DimLineColor.png")
-        .typed(kVnU),
+        .typed(kVnTypeUnspecified),
     vnRow("Fit", "DimScale overall", getScale, setScale, L":/Fit/Fit_DimScaleOverall.png")
         .readOnlyWhen(CVnDimensionPE::IsDimScaleOverallReadOnly),
     vnDoubleRow<T, &T::dimgap, &T::setDimgap>("Text", "Text offset", L":/Text/Text_Offset.png"),
@@ -129,10 +129,11 @@ VnRowTable CVnLeaderPE::rows() {
   return vnRows(kRows);
 }
 
-void CVnLeaderPE::GetPropertyNamesDynamic(OdDbObject* object, CVnPropertiesContainerImpl* container) {
-  if (CVnPropertyDescriptionImpl* style = vnStaticRow(container, s_Names, rows(), "DimStyle", "Misc"))
-    vnRetype(style, CVnVariant::kObjectId, CVnPropertyType::kDimStyleGUID);
-  addAnnotativeRows(object, container, s_Names, rows());
+VnAdjustmentTable CVnLeaderPE::adjustments() {
+  static const VnAdjustment kAdjustments[] = {
+      vnRetyped("Misc", "DimStyle", kVnTypeObjectId, CVnPropertyType::kDimStyleGUID),
+  };
+  return vnAdjustments(kAdjustments);
 }
 
 void CVnLeaderInfo::printBody(OdDbLeader* l, VnPrintOut& out) {

@@ -6,8 +6,6 @@
 
 struct CVnLeaderAnnotativeTraits : VnDimStyledAnnotativeTraits<OdDbLeader> {
   static constexpr const char* kContext = "CVnLeaderPE";
-  // A leader has no text style of its own.
-  static constexpr const char* kStyleRow = nullptr;
 };
 
 // How a leader or a tolerance frame (T) takes another dimension style: only a dimension-style record; the object
@@ -23,11 +21,11 @@ class CVnLeaderPE : public VnPropertyPE<CVnLeaderPE, CVnEntityPE, OdDbLeader>,
 
  public:
   static constexpr const char* kClassKey = "Leader";
-  static constexpr bool kHasDynamic = true;
   static VnRowTable rows();
-
-  // Gives "DimStyle" its editor and adds "Annotative" and, while annotative, "Annotative Scale".
-  void GetPropertyNamesDynamic(OdDbObject* object, CVnPropertiesContainerImpl* container) override;
+  // "Annotative" and, while annotative, "Annotative Scale".
+  using VnAnnotativeFamily<CVnLeaderAnnotativeTraits>::dynamicRows;
+  // "DimStyle" takes its editor.
+  static VnAdjustmentTable adjustments();
 };
 
 class CVnLeaderInfo : public VnAnnotatedPrinter<CVnLeaderInfo, OdDbLeader> {

@@ -252,29 +252,29 @@ VnRow backgroundMaskKind() {
   // Every tag but "No" turns the mask on.
   return vnYesNoRow<M, &M::backgroundFillOn, &M::setBackgroundFill, &kBackgroundMask, 0, VnOtherTag::kYes>(
              "Text", "Background mask", L":/Text/Text_BackgroundMask.png")
-      .typed(CVnVariant::kCollection);
+      .typed(kVnTypeCollection);
 }
 VnRow contentKind() {
   return vnStringRow<M, &M::contents, &M::setContents>("Text", "Content", L":/Text/Text_Contents.png")
-      .typed(CVnVariant::kString);
+      .typed(kVnTypeString);
 }
 VnRow directionKind() {
   return vnChoiceRow<M, &M::flowDirection, &M::setFlowDirection, &kVnMTextDirection>("Text", "Direction",
                                                                                      L":/Text/Text_Direction.png")
-      .typed(CVnVariant::kCollection);
+      .typed(kVnTypeCollection);
 }
 int setLineSpaceFactor(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
   return vnSet<M>(o, v, CVnVariant::kDouble, [&](M* t) -> int { return vnSetLineSpacingFactor(t, v.GetDouble()); });
 }
 VnRow lineSpaceFactorKind() {
   return vnDoubleRow<M, &M::lineSpacingFactor, nullptr>("Text", "Line space factor", L":/Text/Text_LineSpaceFactor.png")
-      .typed(kVnD)
+      .typed(kVnTypeDouble)
       .writtenBy(setLineSpaceFactor);
 }
 VnRow lineSpaceStyleKind() {
   return vnChoiceRow<M, &M::lineSpacingStyle, &M::setLineSpacingStyle, &kVnLineSpaceStyle>(
              "Text", "Line space style", L":/Text/Text_LineSpaceStyle.png")
-      .typed(CVnVariant::kCollection);
+      .typed(kVnTypeCollection);
 }
 CVnVariant getLineSpaceDist(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
   return vnGet<M>(o, [](M* t) { return CVnVariant(vnLineSpaceDistance(t), true); });
@@ -284,15 +284,15 @@ int setLineSpaceDist(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v
 }
 VnRow lineSpaceDistKind() {
   return vnRow("Text", "Line space distance", getLineSpaceDist, setLineSpaceDist, L":/Text/Text_LineSpaceDistance.png")
-      .typed(kVnD);
+      .typed(kVnTypeDouble);
 }
 VnRow textStyleKind() {
   return vnRecordRow<M, &M::textStyle, &M::setTextStyle, OdDbTextStyleTableRecord>("Text", "TextStyle",
                                                                                    L":/Text/Text_TextStyle.png")
-      .typed(CVnVariant::kCollection, CVnPropertyType::kTextStyleGUID);
+      .typed(kVnTypeCollection, CVnPropertyType::kTextStyleGUID);
 }
 VnRow widthKind() {
-  return vnDoubleRow<M, &M::width, &M::setWidth>("Text", "Width", L":/Text/Text_Width.png").typed(kVnD);
+  return vnDoubleRow<M, &M::width, &M::setWidth>("Text", "Width", L":/Text/Text_Width.png").typed(kVnTypeDouble);
 }
 
 // The rotation in the working plane; an annotative text whose orientation follows the sheet shows 0.
@@ -441,47 +441,48 @@ bool toleranceContent(const OdDbObject* o) {
 }
 
 VnRow listRow(const char* category, const char* name, VnGetMethod get, VnSetMethod set, const wchar_t* icon) {
-  return vnRow(category, name, get, set, icon).typed(CVnVariant::kCollection);
+  return vnRow(category, name, get, set, icon).typed(kVnTypeCollection);
 }
 
 const VnDynamicRow kDynamicRows[] = {
     vnRow("Misc", "Overall scale", getOverallScale, setOverallScale, L":/Mleader/mld_ScaleOverall.png")
-        .typed(kVnD)
+        .typed(kVnTypeDouble)
         .readOnlyWhen(isOverallScaleReadOnly),
     // Every tag but "Yes" turns the landing off.
     vnYesNoRow<T, &T::enableDogleg, &T::setEnableDogleg, &kVnYesNo, 1, VnOtherTag::kNo>(
         "Leaders", "Horizontal landing", L":/Mleader/mld_HorizontalLanding.png")
-        .typed(CVnVariant::kCollection)
+        .typed(kVnTypeCollection)
         .readBy(getHorzLanding)
         .readOnlyWhen(isHorzLandingReadOnly),
     vnRow("Leaders", "Landing distance", getLandingDistance, setLandingDistance, L":/Mleader/mld_LandingDistance.png")
-        .typed(kVnD)
+        .typed(kVnTypeDouble)
         .readOnlyWhen(isLandingDistanceReadOnly),
     Annotative::annotativeRow(),
-    vnShownWhen(vnIsAnnotative, Annotative::scaleRow().readOnlyWhen(CVnPropertyPEImpl::IsReadOnlyFalse)),
+    vnShownWhen(vnIsAnnotative, Annotative::scaleRow().readOnlyWhen(kVnWritable)),
 
     vnShownWhen(blockContent, listRow("Block", "Block name", getBlockName, setBlockName, L":/Misc/Misc_Name.png")),
     vnShownWhen(blockContent, vnRow("Block", "Color", getBlockColor, vnframe::setColor<T, &T::setBlockColor>,
                                     L":/Text/Text_FillColor.png")
-                                  .typed(CVnVariant::kColor, CVnPropertyType::kBackgroundColorGUID)),
-    vnShownWhen(blockContent,
-                vnRow("Block", "Scale", getBlockScale, setBlockScale, L":/Misc/Misc_UnitFactor.png").typed(kVnD)),
+                                  .typed(kVnTypeColor, CVnPropertyType::kBackgroundColorGUID)),
+    vnShownWhen(
+        blockContent,
+        vnRow("Block", "Scale", getBlockScale, setBlockScale, L":/Misc/Misc_UnitFactor.png").typed(kVnTypeDouble)),
 
     vnShownWhen(textContent,
                 vnChoiceRow<T, &T::textAttachmentDirection, &T::setTextAttachmentDirection, &kAttachmentType>(
                     "Text", "Attachment type", L":/Mleader/mld_AttachmentType.png")
-                    .typed(CVnVariant::kCollection)),
+                    .typed(kVnTypeCollection)),
     vnShownWhen(textContent, textRow<backgroundMaskKind>()),
     vnShownWhen(textContent, textRow<contentKind>()),
     vnShownWhen(textContent, textRow<directionKind>()),
     vnShownWhen(textContent,
                 vnDoubleRow<T, &T::textHeight, &T::setTextHeight, VnRange::kPositive, kDistance, &kVnInvalidInput>(
                     "Text", "Height", L":/Text/Text_Height.png")
-                    .typed(kVnD)),
+                    .typed(kVnTypeDouble)),
     vnShownWhen(textContent, listRow("Text", "Justify", getJustify, setJustify, L":/Text/Text_Justify.png")),
     vnShownWhen(textContent, vnDoubleRow<T, &T::landingGap, &T::setLandingGap>("Text", "Landing gap",
                                                                                L":/Mleader/mld_LandingGap.png")
-                                 .typed(kVnD)),
+                                 .typed(kVnTypeDouble)),
     vnShownWhen(horizontalText, listRow("Text", "Left attachment", getSide<S::kLeftLeader>, setSide<S::kLeftLeader>,
                                         L":/Mleader/mld_LeftAttachment.png")),
     vnShownWhen(verticalText, listRow("Text", "Top attachment", getEnd<S::kTopLeader, &kTop>, setEnd<S::kTopLeader>,
@@ -494,31 +495,32 @@ const VnDynamicRow kDynamicRows[] = {
     vnShownWhen(verticalText, listRow("Text", "Bottom attachment", getEnd<S::kBottomLeader, &kBottom>,
                                       setEnd<S::kBottomLeader>, L":/Mleader/mld_RightAttachment.png")),
     vnShownWhen(textContent, vnRow("Text", "Rotation", getRotation, setRotation, L":/Text/Text_Rotation.png")
-                                 .typed(kVnD, CVnPropertyType::kAngleGUID)),
+                                 .typed(kVnTypeDouble, CVnPropertyType::kAngleGUID)),
     vnShownWhen(textContent, vnYesNoRow<T, &T::enableFrameText, &T::setEnableFrameText>("Text", "Text frame",
                                                                                         L":/Mleader/mld_TextFrame.png")
-                                 .typed(CVnVariant::kCollection)),
+                                 .typed(kVnTypeCollection)),
     vnShownWhen(textContent, textRow<textStyleKind>()),
     vnShownWhen(textContent, textRow<widthKind>()),
 
     vnShownWhen(toleranceContent, listRow("Tolerance", "Attachment", getToleranceAttachment, setToleranceAttachment,
                                           L":/Mleader/mld_ToleranceAttachment.png")),
 };
-
-const VnDynamicTable& mleaderRows() {
-  static const VnDynamicTable table = vnDynamicTable<T>(kDynamicRows, kVnFixedRows);
-  return table;
-}
 }  // namespace
 
 VnRowTable CVnMLeaderPE::rows() {
   return vnRows(kRows);
 }
 
-void CVnMLeaderPE::GetPropertyNamesDynamic(OdDbObject* object, CVnPropertiesContainerImpl* container) {
-  if (CVnPropertyDescriptionImpl* style = vnStaticRow(container, s_Names, rows(), "Multi leader Style", "Misc"))
-    vnRetype(style, CVnVariant::kObjectId, CVnPropertyType::kMLeaderStyleGUID);
-  vnAddDynamicRows<mleaderRows>(object, container);
+const VnDynamicTable& CVnMLeaderPE::dynamicRows() {
+  static const VnDynamicTable table = vnDynamicTable<T>(kDynamicRows, kVnFixedRows);
+  return table;
+}
+
+VnAdjustmentTable CVnMLeaderPE::adjustments() {
+  static const VnAdjustment kAdjustments[] = {
+      vnRetyped("Misc", "Multi leader Style", kVnTypeObjectId, CVnPropertyType::kMLeaderStyleGUID),
+  };
+  return vnAdjustments(kAdjustments);
 }
 
 // Printer.

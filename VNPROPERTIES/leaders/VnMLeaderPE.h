@@ -6,8 +6,6 @@
 
 struct CVnMLeaderAnnotativeTraits : VnDimStyledAnnotativeTraits<OdDbMLeader> {
   static constexpr const char* kContext = "CVnMLeaderPE";
-  // The style row is retyped by the class itself: it takes the multileader-style editor.
-  static constexpr const char* kStyleRow = nullptr;
 };
 
 class CVnMLeaderPE : public VnPropertyPE<CVnMLeaderPE, CVnEntityPE, OdDbMLeader>,
@@ -16,11 +14,11 @@ class CVnMLeaderPE : public VnPropertyPE<CVnMLeaderPE, CVnEntityPE, OdDbMLeader>
 
  public:
   static constexpr const char* kClassKey = "MultiLeader";
-  static constexpr bool kHasDynamic = true;
   static VnRowTable rows();
-
-  // Gives "Multi leader Style" its editor and adds the general rows and the rows of the content.
-  void GetPropertyNamesDynamic(OdDbObject* object, CVnPropertiesContainerImpl* container) override;
+  // The general rows and the rows of the content.
+  static const VnDynamicTable& dynamicRows();
+  // "Multi leader Style" takes its editor.
+  static VnAdjustmentTable adjustments();
 };
 
 class CVnMLeaderInfo : public VnAnnotatedPrinter<CVnMLeaderInfo, OdDbMLeader> {

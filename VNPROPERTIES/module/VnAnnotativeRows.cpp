@@ -38,14 +38,6 @@ void vnPrintAnnotationInfo(OdDbObject* object, CVnPrintInfoContext& context) {
 
 namespace vnannotative {
 
-void renameStatic(CVnPropertyDescriptionImpl* d, const VnAnnotativeRename& r, bool annotative) {
-  CVnString name = vnTr("property_types", annotative ? r.annotativeKey : r.plainKey);
-  if (d->GetName() == name) return;
-  d->SetName(name);
-  d->PutIsReadOnlyMethod(annotative ? CVnPropertyPEImpl::IsReadOnlyTrue : CVnPropertyPEImpl::IsReadOnlyFalse);
-  vnSetIcons(d, annotative ? r.annotativeIcon : r.plainIcon);
-}
-
 namespace {
 const wchar_t kApp[] = L"AcadAnnoPO";
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The annotative rows of text-like objects: "Annotative", "Annotative Scale", the sheet sizes and
-// "Match orientation to sheet", with the changes they make to the class's static style and size rows.
-// A family member states what differs in a traits class; the rows, dispatch and updates are written once.
+// "Match orientation to sheet". A family member states what differs in a traits class; the rows, dispatch and
+// updates are written once. The member's table of adjustments gives its style row the text-style editor and
+// renames its size rows while the object is annotative (vnRenamedWhile with vnIsAnnotative).
 #include "VnAnnotationContext.h"
 #include "module/VnPropertyPE.h"
 
@@ -16,19 +17,9 @@ double vnSheetSize(const OdDbObject* object, double stored);
 // The annotation lines every annotative printer writes after the header.
 void vnPrintAnnotationInfo(OdDbObject* object, CVnPrintInfoContext& context);
 
-// A static row that takes another name, read-only test and icons while the object is annotative.
-struct VnAnnotativeRename {
-  const char* plainKey;
-  const char* annotativeKey;
-  const wchar_t* plainIcon;
-  const wchar_t* annotativeIcon;
-};
-
 // What a family member may leave out; its traits derive from these defaults and state what differs:
 //   static constexpr const char* kContext;    context of the group action's label
 //   static constexpr const char* kCategory;   category key of the rows ("Text")
-//   static constexpr const char* kStyleRow;   static style row retyped on every call; null for none
-//   static const VnAnnotativeRename* renames(size_t& n);  static rows renamed while annotative
 //   static constexpr bool kSheetWidth;        a "Sheet defined width" row after the sheet height
 //   static constexpr bool kMatchOrientation;  the "Match orientation to sheet" row, last
 //   static double storedHeight(const Sdk*);
@@ -39,8 +30,6 @@ struct VnAnnotativeDefaults {
   using Sdk = S;
   // "Annotative" switches by id through switchAnnotative, without the object open for write or a refusal.
   static constexpr bool kSwitchesDirectly = false;
-  // Category of the style row; null: kCategory.
-  static constexpr const char* kStyleCategory = nullptr;
   // The sheet height row while annotative.
   static constexpr bool kSheetHeight = true;
   // Dark icon of "Annotative Scale"; null: derived from its icon.
@@ -64,9 +53,8 @@ class VnAnnotativeFamily {
                 "the sheet width and orientation rows follow the sheet height");
 
  public:
-  // Adapts the class's static rows (its descriptions and table) to the object and adds its annotative rows.
-  static void addAnnotativeRows(OdDbObject* object, CVnPropertiesContainer* container, const VnDescriptionArray& names,
-                                const VnRowTable& table);
+  // The family's dynamic rows, for a member to take as its own (using) or to include in its own table.
+  static const VnDynamicTable& dynamicRows();
 
   // "Annotative" and "Annotative Scale", for a member that lists them in a dynamic table of its own.
   static VnRow annotativeRow();
@@ -74,9 +62,6 @@ class VnAnnotativeFamily {
 
   static bool updatePropertiesForHeightChange(OdDbObject* object, double height);
   static bool updatePropetiesForTextStyleChange(OdDbObject* object);
-
- private:
-  static const VnDynamicTable& dynamicRows();
 };
 
 // A printer of an annotative class: the header, the annotation lines, then the body; an object of

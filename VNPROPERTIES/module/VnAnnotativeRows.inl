@@ -8,8 +8,6 @@ inline bool usable(double v) {
   return !vnNearZeroOrNaN(v);
 }
 
-// Gives a static row the name, read-only test and icons of the object's state.
-void renameStatic(CVnPropertyDescriptionImpl* d, const VnAnnotativeRename& r, bool annotative);
 // Writes or removes the "AcadAnnoPO" flag of an object open for write.
 int setMatchOrientation(OdDbObject* object, bool on);
 bool matchOrientation(const OdDbObject* object);
@@ -94,13 +92,13 @@ struct Accessors {
 template <class Traits>
 VnRow VnAnnotativeFamily<Traits>::annotativeRow() {
   return vnRow(Traits::kCategory, "Annotative", A::getAnnotative, A::setAnnotative, L":/Misc/Misc_annotative.png")
-      .typed(CVnVariant::kCollection);
+      .typed(kVnTypeCollection);
 }
 
 template <class Traits>
 VnRow VnAnnotativeFamily<Traits>::scaleRow() {
   return vnRow(Traits::kCategory, "Annotative Scale", A::getScale, A::setScale, L":/Misc/Misc_annotative_scale.png")
-      .typed(CVnVariant::kUnspecified, CVnPropertyType::kLineEditToolButtonGUID)
+      .typed(kVnTypeUnspecified, CVnPropertyType::kLineEditToolButtonGUID)
       .readOnlyWhen(A::isScaleReadOnly)
       .darkIconAt(Traits::kScaleDarkIcon)
       .withAction(A::editScales, Traits::kContext);
@@ -121,39 +119,12 @@ const VnDynamicTable& VnAnnotativeFamily<Traits>::dynamicRows() {
       rows.push_back(
           vnShownWhen(vnIsAnnotative, vnRow(Traits::kCategory, "Match orientation to sheet", A::getMatchOrientation,
                                             A::setMatchOrientation, L":/Misc/Misc_match_orientation.png")
-                                          .typed(CVnVariant::kCollection)));
+                                          .typed(kVnTypeCollection)));
     return rows;
   }();
   static const VnDynamicTable kTable{kRows.data(), kRows.size(), nullptr,
                                      VnDispatchFlags(kVnUnmatchedApplies) | kVnFixedRows};
   return kTable;
-}
-
-template <class Traits>
-void VnAnnotativeFamily<Traits>::addAnnotativeRows(OdDbObject* object, CVnPropertiesContainer* container,
-                                                   const VnDescriptionArray& names, const VnRowTable& table) {
-  if (!container) return;
-  auto staticRow = [&](const char* key, const char* category) {
-    return vnStaticRow(container, names, table, key, category);
-  };
-  constexpr const char* kStyleCategory = Traits::kStyleCategory ? Traits::kStyleCategory : Traits::kCategory;
-  CVnPropertyDescriptionImpl* style = Traits::kStyleRow ? staticRow(Traits::kStyleRow, kStyleCategory) : nullptr;
-  if (style && style->GetType().GetTypeCode() != CVnVariant::kObjectId)
-    style->SetType(CVnPropertyTypeImpl(CVnVariant::kObjectId, CVnString(CVnPropertyType::kTextStyleGUID)));
-  auto rename = [&](const VnAnnotativeRename& r, bool on) {
-    if (CVnPropertyDescriptionImpl* d = staticRow(r.plainKey, Traits::kCategory)) vnannotative::renameStatic(d, r, on);
-  };
-  size_t n = 0;
-  const VnAnnotativeRename* renames = Traits::renames(n);
-  if (!vnIsAnnotative(object)) {
-    for (size_t i = 0; i < n; ++i) rename(renames[i], false);
-  } else if constexpr (Traits::kSheetHeight) {
-    // The first rename is the height row, which the sheet height follows; the others the width row.
-    if (n > 0) rename(renames[0], true);
-    if constexpr (Traits::kSheetWidth)
-      for (size_t i = 1; i < n; ++i) rename(renames[i], true);
-  }
-  vnAddDynamicRows<dynamicRows>(object, container);
 }
 
 template <class Traits>

@@ -53,13 +53,13 @@ int setLinetype(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, con
 // A colour; any colour is taken. T is the served class, named explicitly.
 template <class T, auto Get, auto Set>
 VnRow vnColorRow(const char* category, const char* name, const wchar_t* icon) {
-  return vnRow(category, name, vnframe::getColor<T, Get>, vnframe::setColor<T, Set>, icon).typed(CVnVariant::kColor);
+  return vnRow(category, name, vnframe::getColor<T, Get>, vnframe::setColor<T, Set>, icon).typed(kVnTypeColor);
 }
 // A lineweight code with the lineweight editor; only the SDK's weights are taken.
 template <class T, auto Get, auto Set>
 VnRow vnLineweightRow(const char* category, const char* name, const wchar_t* icon) {
   return vnRow(category, name, vnframe::getInt<T, Get>, vnframe::setLineweight<T, Set>, icon)
-      .typed(CVnVariant::kInt32, CVnPropertyType::kLineweightGUID);
+      .typed(kVnTypeInt32, CVnPropertyType::kLineweightGUID);
 }
 // A linetype chosen from the drawing's linetype records.
 template <class T, auto Get, auto Set>

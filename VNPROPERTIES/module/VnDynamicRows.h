@@ -1,17 +1,17 @@
 #pragma once
 // Rows that come and go with the object; included by VnPropertyPE.h only.
 //
-// A dynamic table lists rows in their order, each shown while its availability predicate holds, and groups
-// that build rows from the drawing on every request. Every description the table adds is served by the table's
-// one generated getter, setter, read-only test and group action, which pass the call on to the row the
-// description stands for: a class writes no dispatch of its own.
+// A dynamic table lists rows in their order, each shown while its availability predicate holds, groups that
+// build rows from the drawing on every request, and other tables' rows. Every description the table adds is
+// served by the table's one generated getter, setter, read-only test and group action, which pass the call on to
+// the row the description stands for: a class writes no dispatch of its own. The frame adds a class's table,
+// found as its static one:
 //
 //   const VnDynamicRow kRows[] = {vnRow(...), vnShownWhen(isGradient, vnRow(...)), vnRowGroup(addTags)};
-//   const VnDynamicTable& dynamicRows() {
+//   const VnDynamicTable& CVnHatchPE::dynamicRows() {
 //     static const VnDynamicTable table = vnDynamicTable<OdDbHatch>(kRows);
 //     return table;
 //   }
-//   ... in GetPropertyNamesDynamic: vnAddDynamicRows<dynamicRows>(object, container);
 #include <utility>
 
 // Whether a row is shown for the object, which may be of another class or none.
@@ -22,15 +22,24 @@ class VnDataRows;
 // stay and the table goes on.
 using VnBuildRows = void (*)(OdDbObject* object, VnDataRows& rows);
 
-// An entry of a dynamic table: a row shown while its availability holds (always when null), or a group.
+// Adds another table's rows, served by that table.
+using VnIncludeRows = void (*)(OdDbObject* object, CVnPropertiesContainer* container);
+
+// An entry of a dynamic table: a row shown while its availability holds (always when null), a group, or the rows
+// of another table.
 struct VnDynamicRow {
   VnDynamicRow(const VnRow& r) : row(r) {}  // NOLINT(google-explicit-constructor): a row always shown
   VnRow row;
   VnAvailability available = nullptr;
   VnBuildRows build = nullptr;
+  VnIncludeRows include = nullptr;
 };
 VnDynamicRow vnShownWhen(VnAvailability available, const VnRow& row);
 VnDynamicRow vnRowGroup(VnBuildRows build);
+struct VnDynamicTable;
+// The rows of the table Table answers (a family's), at this place.
+template <const VnDynamicTable& (*Table)()>
+VnDynamicRow vnRowsOf();
 
 enum VnDispatchFlag : unsigned {
   kVnReachOnlyShown = 1u,    // a description reaches its row only while the row is shown for the object
@@ -48,16 +57,20 @@ struct VnDynamicTable {
   // and only a readable one is read. Null: the rows take any object.
   OdRxClass* (*served)() = nullptr;
   VnDispatchFlags flags = {};
+  // The table adds rows only for an object this holds for; null: for any.
+  VnAvailability available = nullptr;
   const VnDynamicRow* begin() const { return rows; }
   const VnDynamicRow* end() const { return rows + count; }
 };
 template <class T, size_t N>
-VnDynamicTable vnDynamicTable(const VnDynamicRow (&rows)[N], VnDispatchFlags flags = {}) {
-  return VnDynamicTable{rows, N, &T::desc, flags};
+VnDynamicTable vnDynamicTable(const VnDynamicRow (&rows)[N], VnDispatchFlags flags = {},
+                              VnAvailability available = nullptr) {
+  return VnDynamicTable{rows, N, &T::desc, flags, available};
 }
 template <size_t N>
-VnDynamicTable vnDynamicTable(const VnDynamicRow (&rows)[N], VnDispatchFlags flags = {}) {
-  return VnDynamicTable{rows, N, nullptr, flags};
+VnDynamicTable vnDynamicTable(const VnDynamicRow (&rows)[N], VnDispatchFlags flags = {},
+                              VnAvailability available = nullptr) {
+  return VnDynamicTable{rows, N, nullptr, flags, available};
 }
 
 // Adds the rows of the table that are shown for the object, in table order, each a fresh description served by
@@ -116,15 +129,6 @@ class VnDataRows {
 };
 
 namespace vnframe {
-// Fills a dynamic row's description, copied from the one made when an equal row was first met.
-void describeDynamic(const VnRow& row, CVnPropertyDescriptionImpl* d);
-// Ties a description to its row and to the table's dispatch.
-void bindDynamic(VnDynamicDescription* d, const VnRow& row, VnAvailability available, const VnDynamicTable& table,
-                 const DynamicDispatch& dispatch);
-// The descriptions of the table's rows first..first+count-1 (no group among them) of which those whose bit is set
-// in shown are shown, made once per language and shared by every request; null before the module starts.
-const VnDescriptionArray* keptDynamic(const VnDynamicTable& table, size_t first, size_t count, unsigned long long shown,
-                                      const DynamicDispatch& dispatch);
 void addDynamic(OdDbObject* object, CVnPropertiesContainer* container, const VnDynamicTable& table,
                 const DynamicDispatch& dispatch);
 CVnVariant dynamicGet(const VnDynamicTable& table, OdDbObject* object, CVnPropertyDescription* desc,
@@ -155,4 +159,11 @@ struct Dispatch {
 template <const VnDynamicTable& (*Table)()>
 void vnAddDynamicRows(OdDbObject* object, CVnPropertiesContainer* container) {
   vnframe::addDynamic(object, container, Table(), vnframe::Dispatch<Table>::kTrio);
+}
+
+template <const VnDynamicTable& (*Table)()>
+VnDynamicRow vnRowsOf() {
+  VnDynamicRow r(VnRow{});
+  r.include = vnAddDynamicRows<Table>;
+  return r;
 }

@@ -11,9 +11,8 @@ OD_RX_DEFINE_MEMBERS_NOCTOR(CVnEntityPE, CVnPropertyBase, "CVnEntityPE")
 
 namespace {
 using P = CVnEntityPE;
-using RO = CVnPropertyPEImpl;
 VnRow general(const char* name, VnGetMethod get, VnSetMethod set, int type, const wchar_t* editor, const wchar_t* icon,
-              VnIsReadOnlyMethod readOnly = RO::IsReadOnlyFalse) {
+              VnIsReadOnlyMethod readOnly = kVnWritable) {
   return vnRow("General", name, get, set, icon).typed(type, editor).readOnlyWhen(readOnly).flagged(kVnRowVisibility4);
 }
 
@@ -134,20 +133,19 @@ int setTransparency(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v,
 }
 
 const VnRow kRows[] = {
-    general("LineColor", getColor, setColor, CVnVariant::kColor, nullptr, L":/General/General_Color.png"),
-    general("Layer", getLayer, setLayer, CVnVariant::kObjectId, CVnPropertyType::kLayerGUID,
-            L":/General/General_Layer.png"),
-    general("LineStyle", getLinetype, setLinetype, CVnVariant::kObjectId, CVnPropertyType::kLinetypeGUID,
+    general("LineColor", getColor, setColor, kVnTypeColor, nullptr, L":/General/General_Color.png"),
+    general("Layer", getLayer, setLayer, kVnTypeObjectId, CVnPropertyType::kLayerGUID, L":/General/General_Layer.png"),
+    general("LineStyle", getLinetype, setLinetype, kVnTypeObjectId, CVnPropertyType::kLinetypeGUID,
             L":/General/General_Linetype.png"),
-    general("LineScale", getLinetypeScale, setLinetypeScale, CVnVariant::kDouble, nullptr,
+    general("LineScale", getLinetypeScale, setLinetypeScale, kVnTypeDouble, nullptr,
             L":/General/General_LinetypeScale.png", isLinetypeScaleReadOnly),
-    general("PrintStyle", getPlotStyle, setPlotStyle, CVnVariant::kString, CVnPropertyType::kPlotStyleGUID,
+    general("PrintStyle", getPlotStyle, setPlotStyle, kVnTypeString, CVnPropertyType::kPlotStyleGUID,
             L":/General/General_PlotStyle.png", isPlotStyleReadOnly),
-    general("LineWeight", getLineweight, setLineweight, CVnVariant::kInt32, CVnPropertyType::kLineweightGUID,
+    general("LineWeight", getLineweight, setLineweight, kVnTypeInt32, CVnPropertyType::kLineweightGUID,
             L":/General/General_Lineweight.png"),
-    general("Hyperlink", getHyperlink, setHyperlink, CVnVariant::kString, CVnPropertyType::kHyperlinkGUID,
+    general("Hyperlink", getHyperlink, setHyperlink, kVnTypeString, CVnPropertyType::kHyperlinkGUID,
             L":/General/General_Hyperlink.png"),
-    general("Transparency", getTransparency, setTransparency, CVnVariant::kString, CVnPropertyType::kTransparencyGUID,
+    general("Transparency", getTransparency, setTransparency, kVnTypeString, CVnPropertyType::kTransparencyGUID,
             L":/General/General_Transparency.png"),
 };
 }  // namespace

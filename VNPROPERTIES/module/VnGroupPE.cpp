@@ -28,12 +28,11 @@ VnRow plain(const VnRow& r, int type) {
   return r.typed(type).flagged(kVnRowUntranslated);
 }
 
-constexpr int kS = CVnVariant::kString;
 const VnRow kRows[] = {
-    plain(vnStringRow<T, &T::name, nullptr>("General", "Name", nullptr), kS),
-    plain(vnStringRow<T, &T::description, nullptr>("General", "Description", nullptr), kS),
-    plain(vnComputedRow<T, selectable>("General", "SelectableEntities", nullptr), kS),
-    plain(vnComputedRow<T, members>("General", "AllEntities", nullptr), CVnVariant::kCollection),
+    plain(vnStringRow<T, &T::name, nullptr>("General", "Name", nullptr), kVnTypeString),
+    plain(vnStringRow<T, &T::description, nullptr>("General", "Description", nullptr), kVnTypeString),
+    plain(vnComputedRow<T, selectable>("General", "SelectableEntities", nullptr), kVnTypeString),
+    plain(vnComputedRow<T, members>("General", "AllEntities", nullptr), kVnTypeCollection),
 };
 }  // namespace
 

@@ -36,14 +36,14 @@ const VnRow kRows[] = {
     vnOrdinateRow<T, &T::endPoint, &T::setEndPoint, kVnY>("Geometry", "End Y", L":/Geometry/Geometry_EndY.png"),
     vnOrdinateRow<T, &T::endPoint, &T::setEndPoint, kVnZ>("Geometry", "End Z", L":/Geometry/Geometry_EndZ.png"),
     vnComputedRow<T, delta<kVnX>>("Geometry", "Delta X", L":/Geometry/Geometry_DeltaX.png")
-        .typed(kVnD, CVnPropertyType::kCoordinateXGUID),
+        .typed(kVnTypeDouble, CVnPropertyType::kCoordinateXGUID),
     vnComputedRow<T, delta<kVnY>>("Geometry", "Delta Y", L":/Geometry/Geometry_DeltaY.png")
-        .typed(kVnD, CVnPropertyType::kCoordinateYGUID),
+        .typed(kVnTypeDouble, CVnPropertyType::kCoordinateYGUID),
     vnComputedRow<T, delta<kVnZ>>("Geometry", "Delta Z", L":/Geometry/Geometry_DeltaZ.png")
-        .typed(kVnD, CVnPropertyType::kCoordinateZGUID),
+        .typed(kVnTypeDouble, CVnPropertyType::kCoordinateZGUID),
     vnComputedRow<T, length>("Geometry", "Length", L":/Geometry/Geometry_Length.png"),
     vnComputedRow<T, angle>("Geometry", "Angle", L":/Geometry/Geometry_Angle.png")
-        .typed(kVnD, CVnPropertyType::kOrientGUID),
+        .typed(kVnTypeDouble, CVnPropertyType::kOrientGUID),
 };
 }  // namespace
 

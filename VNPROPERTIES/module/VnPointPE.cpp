@@ -5,7 +5,7 @@ OD_RX_DEFINE_MEMBERS(CVnPointPE, CVnEntityPE, "CVnPointPE")
 namespace {
 using T = OdDbPoint;
 const VnRow kRows[] = {
-    vnThicknessRow<T, &T::thickness, &T::setThickness>(kVnD),
+    vnThicknessRow<T, &T::thickness, &T::setThickness>(kVnTypeDouble),
     vnPositionRow<T, &T::position, &T::setPosition, kVnX>(),
     vnPositionRow<T, &T::position, &T::setPosition, kVnY>(),
     vnPositionRow<T, &T::position, &T::setPosition, kVnZ>(),

@@ -9,7 +9,7 @@
 // editor of its axis; read-only.
 template <class T, auto Get, VnAxis A>
 VnRow vnAxisRow(const char* name, const wchar_t* icon) {
-  return vnDirectionRow<T, Get, A>("Geometry", name, icon).typed(kVnD, vnframe::coordinateEditor(A));
+  return vnDirectionRow<T, Get, A>("Geometry", name, icon).typed(kVnTypeDouble, vnframe::coordinateEditor(A));
 }
 
 // The curve's start and end points; the origin when the curve answers none.
@@ -39,7 +39,7 @@ VnRow vnCurvePointRow(const char* name, const wchar_t* icon) {
   VnGetMethod get = [](OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
     return vnGet<T>(o, [](T* p) { return vnWorkingPlaneOrdinate(p, Point(p), A); });
   };
-  return vnRow("Geometry", name, get, nullptr, icon).typed(kVnD, vnframe::coordinateEditor(A));
+  return vnRow("Geometry", name, get, nullptr, icon).typed(kVnTypeDouble, vnframe::coordinateEditor(A));
 }
 
 // The accessors of the points at an index, in world coordinates. Read answers false where the index names no point:
@@ -79,5 +79,5 @@ VnRow vnIndexedOrdinateRow(const char* category, const char* name, const wchar_t
                            const wchar_t* editor = nullptr) {
   return vnRow(category, name, vnframe::getIndexedOrdinate<T, Read, A, Index>,
                vnframe::setIndexedOrdinate<T, Read, Write, A, Index>, icon)
-      .typed(kVnD, editor ? editor : vnframe::coordinateEditor(A));
+      .typed(kVnTypeDouble, editor ? editor : vnframe::coordinateEditor(A));
 }

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <cwchar>
@@ -11,6 +12,8 @@
 #include <string>
 #include <unordered_map>
 #include <vector>
+
+#include "module/VnFrameCaches.h"
 
 namespace {
 // Translations of the current catalogue. Keys are the callers' literals: a hit is checked against
@@ -86,93 +89,45 @@ struct IconPaths {
   CVnString icon, darkIcon;
 };
 
-// A dynamic row's description with what the row held when it was made. The cache is keyed by the row's address,
-// and a table built per request may put another row there: the description is taken only for a row that holds
-// the same keys, texts and accessors.
-class DescribedRow {
- public:
-  explicit DescribedRow(const VnRow& row)
-      : m_row(row),
-        m_category(text(row.category)),
-        m_name(text(row.name)),
-        m_actionContext(text(row.actionContext)),
-        m_actionLabel(text(row.actionLabel)),
-        m_editor(text(row.editor)),
-        m_icon(text(row.icon)),
-        m_darkIcon(text(row.darkIcon)) {}
-  bool holds(const VnRow& r) const {
-    return r.type == m_row.type && r.get == m_row.get && r.set == m_row.set && r.readOnly == m_row.readOnly &&
-           r.flags == m_row.flags && r.action == m_row.action && same(r.category, m_category) && same(r.name, m_name) &&
-           same(r.actionContext, m_actionContext) && same(r.actionLabel, m_actionLabel) && same(r.editor, m_editor) &&
-           same(r.icon, m_icon) && same(r.darkIcon, m_darkIcon);
-  }
-  CVnPropertyDescriptionImpl description;
-
- private:
-  template <class C>
-  static std::optional<std::basic_string<C>> text(const C* s) {
-    return s ? std::optional<std::basic_string<C>>(s) : std::nullopt;
-  }
-  // Compared in place by the C library: the check runs for every shown row of every request.
-  static bool same(const char* s, const std::optional<std::string>& kept) {
-    return s ? kept && std::strcmp(s, kept->c_str()) == 0 : !kept;
-  }
-  static bool same(const wchar_t* s, const std::optional<std::wstring>& kept) {
-    return s ? kept && std::wcscmp(s, kept->c_str()) == 0 : !kept;
-  }
-  VnRow m_row;
-  std::optional<std::string> m_category, m_name, m_actionContext, m_actionLabel;
-  std::optional<std::wstring> m_editor, m_icon, m_darkIcon;
-};
-
-// The shared descriptions of a dynamic table's rows, by run of rows and the rows of it shown.
-struct KeptSet {
-  size_t first, count;
-  unsigned long long shown;
-  VnDescriptionArray descriptions;
-};
-struct KeptRow {
-  DescribedRow made;
-  VnDynamicDescription* description;
-};
-struct KeptTable {
-  const VnDynamicRow* rows = nullptr;
-  std::vector<KeptSet> sets;
-  // One description per row, made when a set first shows it; a row that no longer holds what it held then
-  // takes a new one.
-  std::vector<std::optional<KeptRow>> described;
-};
-// Shared descriptions outlive a change of language: a container the host still holds may name them.
-std::vector<std::unique_ptr<VnDynamicDescription>>& sharedDescriptions() {
-  static std::vector<std::unique_ptr<VnDynamicDescription>> kept;
-  return kept;
+// The caches that hold what depends on the language, each registered by its source.
+std::vector<void (*)()>& languageCaches() {
+  static std::vector<void (*)()> clears;
+  return clears;
+}
+void clearLanguageCaches() {
+  for (void (*clear)() : languageCaches()) clear();
 }
 
+// Clears the caches at each change of the catalogue while the module runs.
 class LanguageWatch : public QObject {
  public:
-  TranslationCache translations;
-  RecentTranslations recentTranslations;
-  ChoiceCache choices;
-  std::unordered_map<const wchar_t*, IconPaths> icons;
-  // Dynamic rows described once: each request copies the description.
-  std::unordered_map<const VnRow*, DescribedRow> dynamicRows;
-  std::unordered_map<const VnDynamicTable*, KeptTable> keptTables;
-  void clear() {
-    keptTables.clear();
-    recentTranslations.clear();
-    translations.clear();
-    vnframe::g_yesNo[0] = vnframe::g_yesNo[1] = CVnString();
-    choices.clear();
-    icons.clear();
-    dynamicRows.clear();
-  }
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::LanguageChange) clear();
+    if (event->type() == QEvent::LanguageChange) clearLanguageCaches();
     return QObject::eventFilter(watched, event);
   }
 };
 LanguageWatch* g_watch = nullptr;
+
+TranslationCache g_translations;
+RecentTranslations g_recentTranslations;
+ChoiceCache g_choices;
+std::unordered_map<const wchar_t*, IconPaths> g_icons;
+const vnframe::LanguageCache kFrameCaches([] {
+  g_recentTranslations.clear();
+  g_translations.clear();
+  vnframe::g_yesNo[0] = vnframe::g_yesNo[1] = CVnString();
+  g_choices.clear();
+  g_icons.clear();
+});
 }  // namespace
+
+vnframe::LanguageCache::LanguageCache(void (*clear)()) {
+  languageCaches().push_back(clear);
+}
+
+bool vnframe::keeping() {
+  return g_watch != nullptr;
+}
 
 void vnStartTranslationCache() {
   QCoreApplication* app = QCoreApplication::instance();
@@ -186,7 +141,7 @@ void vnStopTranslationCache() {
   if (QCoreApplication* app = QCoreApplication::instance()) app->removeEventFilter(g_watch);
   delete g_watch;
   g_watch = nullptr;
-  vnframe::g_yesNo[0] = vnframe::g_yesNo[1] = CVnString();
+  clearLanguageCaches();
 }
 
 const CVnString& vnTr(const char* context, const char* key) {
@@ -195,9 +150,9 @@ const CVnString& vnTr(const char* context, const char* key) {
   auto holds = [&](const Translation& t) {
     return !t.context.empty() && std::strcmp(t.context.c_str(), context) == 0 && std::strcmp(t.key.c_str(), key) == 0;
   };
-  RecentTranslations::Slot* recent = g_watch ? &g_watch->recentTranslations.of(context, key) : nullptr;
+  RecentTranslations::Slot* recent = g_watch ? &g_recentTranslations.of(context, key) : nullptr;
   if (recent && recent->context == context && recent->key == key && holds(*recent->entry)) return recent->entry->text;
-  auto& entry = (g_watch ? g_watch->translations : uncached)[{context, key}];
+  auto& entry = (g_watch ? g_translations : uncached)[{context, key}];
   if (!g_watch || !holds(entry)) {
     entry.context = context;
     entry.key = key;
@@ -221,7 +176,7 @@ CVnString svgIconPath(const wchar_t* pngPath) {
 
 // The cached paths, or, before the module is initialised, paths made for this call only.
 const IconPaths& iconPaths(const wchar_t* pngPath, IconPaths& uncached) {
-  IconPaths* paths = g_watch ? &g_watch->icons[pngPath] : &uncached;
+  IconPaths* paths = g_watch ? &g_icons[pngPath] : &uncached;
   if (paths->png.empty() || paths->png != pngPath) {
     paths->png = pngPath;
     paths->icon = CVnString(pngPath);
@@ -245,28 +200,18 @@ void vnSetIcons(CVnPropertyDescriptionImpl* d, const wchar_t* pngPath, const wch
 }
 
 VnRow vnRow(const char* category, const char* name, VnGetMethod get, VnSetMethod set, const wchar_t* icon) {
-  return VnRow{category,
-               name,
-               kVnU,
-               nullptr,
-               get,
-               set,
-               set ? CVnPropertyPEImpl::IsReadOnlyFalse : CVnPropertyPEImpl::IsReadOnlyTrue,
-               icon,
-               nullptr,
-               {}};
+  return VnRow{category, name, kVnTypeUnspecified, nullptr, get, set, set ? kVnWritable : kVnReadOnly, icon,
+               nullptr,  {}};
 }
 
 VnRow VnRow::writtenBy(VnSetMethod s) const {
   VnRow r = *this;
-  if (!r.set && r.readOnly == CVnPropertyPEImpl::IsReadOnlyTrue) r.readOnly = CVnPropertyPEImpl::IsReadOnlyFalse;
+  if (!r.set && r.readOnly == kVnReadOnly) r.readOnly = kVnWritable;
   r.set = s;
   return r;
 }
 
-namespace {
-// Fills a description from a row.
-void describe(const VnRow& row, CVnPropertyDescriptionImpl* d) {
+void vnframe::describe(const VnRow& row, CVnPropertyDescriptionImpl* d) {
   d->PutGetMethod(row.get);
   d->PutSetMethod(row.set);
   if (row.flags.has(kVnRowMatchProp)) {
@@ -287,9 +232,7 @@ void describe(const VnRow& row, CVnPropertyDescriptionImpl* d) {
   if (row.icon) vnSetIcons(d, row.icon, row.darkIcon);
 }
 
-// Kept descriptions of rows met at many addresses, as rows built per request are, are dropped past this.
-constexpr size_t kMaxDescribedRows = 4096;
-
+namespace {
 unsigned long long g_request = 0;
 }  // namespace
 
@@ -297,84 +240,28 @@ unsigned long long vnRequest() {
   return g_request;
 }
 
-bool vnAddStaticNames(const OdRxClass* selfClass, const OdRxClass* sdkClass, VnDescriptionArray& names,
-                      const VnRowTable& table, CVnPropertiesContainer* container, const OdRxClass* objectClass,
-                      const OdRxClass* requestedClass, bool flag) {
+VnLevelReach vnAddStaticNames(const OdRxClass* selfClass, const OdRxClass* sdkClass, VnDescriptionArray& names,
+                              const VnRowTable& table, CVnPropertiesContainer* container, const OdRxClass* objectClass,
+                              const OdRxClass* requestedClass, bool flag) {
   // Each level of a request counts one: the values kept for the last request are not taken by the next.
   ++g_request;
   // Only levels down to the requested class: it must be this class or derived from it.
-  if (requestedClass && !(selfClass && requestedClass->isDerivedFrom(selfClass))) return false;
-  if (!container) return false;
+  if (requestedClass && !(selfClass && requestedClass->isDerivedFrom(selfClass))) return VnLevelReach::kNone;
+  if (!container) return VnLevelReach::kNone;
   bool matches = !objectClass || objectClass->isDerivedFrom(sdkClass);
   if (names.isEmpty()) {
     for (const VnRow& row : table) {
       CVnPropertyDescriptionImpl* d = vnNewClassWideDescription();
-      describe(row, d);
+      vnframe::describe(row, d);
       names.append(d);
       // The visibility bit is given once the row is in the class's array.
       if (row.flags.has(kVnRowVisibility4)) d->SetVisibility(d->GetVisibility() | 4);
     }
     if (matches) container->Add(names);
-    return matches;
+  } else if (matches && !flag) {
+    container->Add(names);
   }
-  if (matches && !flag) container->Add(names);
-  return matches;
-}
-
-void vnframe::describeDynamic(const VnRow& row, CVnPropertyDescriptionImpl* d) {
-  if (!g_watch) {
-    describe(row, d);
-  } else {
-    auto& kept = g_watch->dynamicRows;
-    auto it = kept.find(&row);
-    if (it == kept.end() || !it->second.holds(row)) {
-      if (it != kept.end()) kept.erase(it);
-      if (kept.size() >= kMaxDescribedRows) kept.clear();
-      it = kept.emplace(&row, DescribedRow(row)).first;
-      describe(row, &it->second.description);
-    }
-    *d = it->second.description;
-  }
-  d->SetIsDynamic(true);
-}
-
-const VnDescriptionArray* vnframe::keptDynamic(const VnDynamicTable& table, size_t first, size_t count,
-                                               unsigned long long shown, const DynamicDispatch& dispatch) {
-  if (!g_watch) return nullptr;
-  KeptTable& kept = g_watch->keptTables[&table];
-  if (kept.rows != table.rows || kept.described.size() != table.count) {
-    kept = KeptTable();
-    kept.rows = table.rows;
-    kept.described.resize(table.count);
-  }
-  KeptSet* found = nullptr;
-  for (KeptSet& set : kept.sets)
-    if (set.first == first && set.count == count && set.shown == shown) found = &set;
-  bool changed = false;
-  for (size_t i = first; i < first + count; ++i) {
-    if (!(shown & (1ull << (i - first)))) continue;
-    const VnDynamicRow& e = table.rows[i];
-    std::optional<KeptRow>& k = kept.described[i];
-    if (k && (table.flags.has(kVnFixedRows) || k->made.holds(e.row))) continue;
-    sharedDescriptions().push_back(std::make_unique<VnDynamicDescription>());
-    VnDynamicDescription* d = sharedDescriptions().back().get();
-    describe(e.row, d);
-    d->SetIsDynamic(true);
-    bindDynamic(d, e.row, e.available, table, dispatch);
-    k.emplace(KeptRow{DescribedRow(e.row), d});
-    changed = true;
-  }
-  // A set naming a replaced description is made again.
-  if (changed) {
-    kept.sets.clear();
-    found = nullptr;
-  }
-  if (found) return &found->descriptions;
-  KeptSet set{first, count, shown, {}};
-  for (size_t i = first; i < first + count; ++i)
-    if (shown & (1ull << (i - first))) set.descriptions.append(kept.described[i]->description);
-  kept.sets.push_back(std::move(set));
-  return &kept.sets.back().descriptions;
+  return matches ? VnLevelReach::kObject : VnLevelReach::kOtherObject;
 }
 
 namespace {
@@ -409,37 +296,190 @@ size_t rowIndex(const VnRowTable& table, const char* nameKey, const char* catego
 }
 }  // namespace
 
-CVnPropertyDescriptionImpl* vnStaticRow(CVnPropertiesContainer* container, const VnDescriptionArray& names,
-                                        const VnRowTable& table, const char* nameKey, const char* categoryKey) {
+CVnPropertyDescriptionImpl* vnframe::staticRow(CVnPropertiesContainer* container, const VnDescriptionArray& names,
+                                               const VnRowTable& table, const char* category, const char* name) {
   if (!container || names.size() != table.count) return nullptr;
-  size_t i = rowIndex(table, nameKey, categoryKey);
+  size_t i = rowIndex(table, name, category);
   if (i == table.count) return nullptr;
-  CVnPropertyDescription* d = names[static_cast<unsigned>(i)];
+  auto* d = static_cast<CVnPropertyDescriptionImpl*>(names[static_cast<unsigned>(i)]);
   // The class's descriptions are its own: found by address, not by the text they show. They were most likely
   // added last, in table order, so that place is tried first.
   int count = container->GetCount();
   int guess = count - static_cast<int>(table.count) + static_cast<int>(i);
-  if (guess >= 0 && guess < count && container->GetAt(guess) == d) return static_cast<CVnPropertyDescriptionImpl*>(d);
+  if (guess >= 0 && guess < count && container->GetAt(guess) == d) return d;
   for (int j = count - 1; j >= 0; --j)
-    if (container->GetAt(j) == d) return static_cast<CVnPropertyDescriptionImpl*>(d);
+    if (container->GetAt(j) == d) return d;
   return nullptr;
 }
 
-CVnPropertyDescriptionImpl* vnFindRow(CVnPropertiesContainer* container, const char* nameKey, const char* categoryKey) {
-  if (!container) return nullptr;
-  const CVnString &name = vnTr("property_types", nameKey), &category = vnTr("property_groups", categoryKey);
-  for (int i = 0; i < container->GetCount(); ++i) {
-    CVnPropertyDescription* d = container->GetAt(i);
-    if (d->GetName() == name && d->GetCategory() == category) return dynamic_cast<CVnPropertyDescriptionImpl*>(d);
-  }
-  return nullptr;
-}
-
-void vnRetype(CVnPropertyDescriptionImpl* d, int typeCode, const wchar_t* editor) {
-  if (!d) return;
+namespace {
+// Gives a description this type code and editor; one that has them already is left as it is, without a new string.
+void retype(CVnPropertyDescriptionImpl* d, int typeCode, const wchar_t* editor) {
   const CVnPropertyTypeImpl type = d->GetType();
   if (type.GetTypeCode() != typeCode || std::wcscmp(type.GetEditor().c_str(), editor) != 0)
     d->SetType(CVnPropertyTypeImpl(typeCode, CVnString(editor)));
+}
+
+// A shared row answered by several classes for their objects: the description's accessors before the first link
+// and the links, the last taken asked first. The dispatchers are functions of the chain's slot: a description
+// holds plain function pointers.
+struct AnswerChain {
+  CVnPropertyDescriptionImpl* row = nullptr;
+  VnGetMethod get = nullptr;
+  VnSetMethod set = nullptr;
+  VnIsReadOnlyMethod readOnly = nullptr;
+  std::vector<const VnAdjustment*> links;
+};
+constexpr size_t kAnswerChains = 8;
+AnswerChain g_chains[kAnswerChains];
+
+template <size_t I>
+CVnVariant chainGet(OdDbObject* o, CVnPropertyDescription* d, const CVnVariant& x) {
+  const AnswerChain& c = g_chains[I];
+  for (auto it = c.links.rbegin(); it != c.links.rend(); ++it)
+    if ((*it)->get && (*it)->when(o)) return (*it)->get(o, d, x);
+  return c.get ? c.get(o, d, x) : CVnVariant();
+}
+template <size_t I>
+int chainSet(OdDbObject* o, CVnPropertyDescription* d, const CVnVariant& v, const CVnVariant& x) {
+  const AnswerChain& c = g_chains[I];
+  for (auto it = c.links.rbegin(); it != c.links.rend(); ++it)
+    if ((*it)->set && (*it)->when(o)) return (*it)->set(o, d, v, x);
+  return c.set ? c.set(o, d, v, x) : kVnSetRefused;
+}
+template <size_t I>
+bool chainReadOnly(OdDbObject* o, CVnPropertyDescription* d) {
+  const AnswerChain& c = g_chains[I];
+  for (auto it = c.links.rbegin(); it != c.links.rend(); ++it)
+    if ((*it)->readOnly && (*it)->when(o)) return (*it)->readOnly(o, d);
+  return c.readOnly && c.readOnly(o, d);
+}
+struct ChainDispatch {
+  VnGetMethod get;
+  VnSetMethod set;
+  VnIsReadOnlyMethod readOnly;
+};
+template <size_t... I>
+constexpr std::array<ChainDispatch, kAnswerChains> chainDispatch(std::index_sequence<I...>) {
+  return {ChainDispatch{chainGet<I>, chainSet<I>, chainReadOnly<I>}...};
+}
+constexpr std::array<ChainDispatch, kAnswerChains> kChainDispatch =
+    chainDispatch(std::make_index_sequence<kAnswerChains>());
+
+// Takes the row's accessors for the link's objects: the row's chain, made on the first link.
+void answer(CVnPropertyDescriptionImpl* d, const VnAdjustment& link) {
+  size_t slot = 0;
+  while (slot < kAnswerChains && g_chains[slot].row && g_chains[slot].row != d) ++slot;
+  // More shared rows answered by other classes than the slots is a fault of the module's tables.
+  if (slot == kAnswerChains) throw OdError(eNotApplicable);
+  AnswerChain& c = g_chains[slot];
+  const ChainDispatch& dispatch = kChainDispatch[slot];
+  if (!c.row) c.row = d;
+  if (link.get && d->GetGetMethod() != dispatch.get) {
+    c.get = d->GetGetMethod();
+    d->PutGetMethod(dispatch.get);
+  }
+  if (link.set && d->GetSetMethod() != dispatch.set) {
+    c.set = d->GetSetMethod();
+    d->PutSetMethod(dispatch.set);
+  }
+  if (link.readOnly && d->GetIsReadOnlyMethod() != dispatch.readOnly) {
+    c.readOnly = d->GetIsReadOnlyMethod();
+    d->PutIsReadOnlyMethod(dispatch.readOnly);
+  }
+  c.links.push_back(&link);
+  link.taken = true;
+}
+}  // namespace
+
+VnAdjustment vnRetyped(const char* category, const char* name, int type, const wchar_t* editor) {
+  VnAdjustment a{VnAdjustment::Kind::kRetyped, category, name};
+  a.type = type;
+  a.editor = editor;
+  return a;
+}
+
+VnAdjustment vnRenamedWhile(VnAvailability when, const char* category, const char* name, const wchar_t* icon,
+                            const char* otherName, const wchar_t* otherIcon) {
+  VnAdjustment a{VnAdjustment::Kind::kRenamed, category, name};
+  a.when = when;
+  a.icon = icon;
+  a.otherName = otherName;
+  a.otherIcon = otherIcon;
+  return a;
+}
+
+VnAdjustment vnMasked(const char* category, const char* name) {
+  return VnAdjustment{VnAdjustment::Kind::kMasked, category, name};
+}
+
+VnAdjustment vnClearedWhile(VnAvailability when) {
+  VnAdjustment a{VnAdjustment::Kind::kCleared};
+  a.when = when;
+  return a;
+}
+
+VnAdjustment vnAnsweredFor(VnAvailability when, const char* category, const char* name, VnGetMethod get,
+                           VnSetMethod set, VnIsReadOnlyMethod readOnly) {
+  VnAdjustment a{VnAdjustment::Kind::kAnswered, category, name};
+  a.when = when;
+  a.get = get;
+  a.set = set;
+  a.readOnly = readOnly;
+  return a;
+}
+
+void vnframe::adjustLevel(const VnAdjustmentTable& table, CVnPropertiesContainer* container, VnLevelReach reach,
+                          FindRow find) {
+  for (const VnAdjustment& a : table) {
+    switch (a.kind) {
+      case VnAdjustment::Kind::kMasked:
+        // Whatever object reached the level: the rows are not this class's to show.
+        if (reach != VnLevelReach::kNone)
+          container->Remove(vnTr("property_groups", a.category), vnTr("property_types", a.name));
+        break;
+      case VnAdjustment::Kind::kAnswered:
+        // Also on a request of another class: the row is shared. A request that does not list it leaves it for a
+        // later one.
+        if (!a.taken)
+          if (CVnPropertyDescriptionImpl* d = find(container, a.category, a.name)) answer(d, a);
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+void vnframe::adjustRows(const VnAdjustmentTable& table, OdDbObject* object, CVnPropertiesContainer* container,
+                         FindRow find) {
+  if (!container) return;
+  for (const VnAdjustment& a : table) {
+    switch (a.kind) {
+      case VnAdjustment::Kind::kRetyped:
+        if (CVnPropertyDescriptionImpl* d = find(container, a.category, a.name)) retype(d, a.type, a.editor);
+        break;
+      case VnAdjustment::Kind::kRenamed:
+        if (CVnPropertyDescriptionImpl* d = find(container, a.category, a.name)) {
+          const bool other = a.when(object);
+          CVnString name = vnTr("property_types", other ? a.otherName : a.name);
+          if (d->GetName() == name) break;
+          d->SetName(name);
+          d->PutIsReadOnlyMethod(other ? kVnReadOnly : kVnWritable);
+          vnSetIcons(d, other ? a.otherIcon : a.icon);
+        }
+        break;
+      case VnAdjustment::Kind::kCleared:
+        if (a.when(object)) container->Clear();
+        break;
+      case VnAdjustment::Kind::kAnswered:
+        // Found first here when the rows are cleared after.
+        if (!a.taken)
+          if (CVnPropertyDescriptionImpl* d = find(container, a.category, a.name)) answer(d, a);
+        break;
+      case VnAdjustment::Kind::kMasked:
+        break;
+    }
+  }
 }
 
 bool vnChosenTag(const CVnVariant& value, int& tag) {
@@ -567,7 +607,7 @@ CVnVariant madeChoiceList(const VnChoiceList& list, int index) {
   };
   // A position outside the list is not cached: it names no entry.
   if (!g_watch || index < 0 || static_cast<size_t>(index) >= list.count) return made();
-  std::vector<CVnVariant>& byIndex = g_watch->choices.of(list);
+  std::vector<CVnVariant>& byIndex = g_choices.of(list);
   if (byIndex.size() != list.count) byIndex.assign(list.count, CVnVariant());
   CVnVariant& cached = byIndex[static_cast<size_t>(index)];
   if (cached.IsEmpty()) cached = made();
@@ -578,7 +618,7 @@ CVnVariant madeChoiceList(const VnChoiceList& list, int index) {
 CVnVariant vnChoiceListAt(const VnChoiceList& list, int index) {
   // Most reads find a list kept for the last list met at its slot.
   if (g_watch && index >= 0 && static_cast<size_t>(index) < list.count)
-    if (const CVnVariant* kept = g_watch->choices.kept(list, static_cast<size_t>(index))) return *kept;
+    if (const CVnVariant* kept = g_choices.kept(list, static_cast<size_t>(index))) return *kept;
   return madeChoiceList(list, index);
 }
 

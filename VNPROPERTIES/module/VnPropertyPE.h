@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <type_traits>
 
 #include "DbEntity.h"
 #include "VnPrintInfo.h"
@@ -56,8 +57,22 @@ constexpr VnRowFlags operator|(VnRowFlag a, VnRowFlag b) {
 }
 
 // Setter results are the framework's kVnSetOk (applied, or no change needed) and kVnSetRefused.
-constexpr int kVnU = CVnVariant::kUnspecified;
-constexpr int kVnD = CVnVariant::kDouble;
+
+// The type a row declares: the code of the variant type its value has, as the palette's editor takes it.
+enum VnRowType : int {
+  kVnTypeUnspecified = CVnVariant::kUnspecified,
+  kVnTypeDouble = CVnVariant::kDouble,
+  kVnTypeString = CVnVariant::kString,
+  kVnTypeInt32 = CVnVariant::kInt32,
+  kVnTypeColor = CVnVariant::kColor,
+  kVnTypeCollection = CVnVariant::kCollection,
+  kVnTypeCollectionElement = CVnVariant::kCollectionElement,
+  kVnTypeObjectId = CVnVariant::kObjectId,
+  kVnTypeTransparency = CVnVariant::kTransparency,
+};
+// The framework's read-only tests of a row that is always read-only and of one that is always writable.
+constexpr VnIsReadOnlyMethod kVnReadOnly = CVnPropertyPEImpl::IsReadOnlyTrue;
+constexpr VnIsReadOnlyMethod kVnWritable = CVnPropertyPEImpl::IsReadOnlyFalse;
 
 // One row, static or dynamic: written once, in the class's row order. The modifiers answer a changed
 // copy, so that a table entry stays one expression.
@@ -132,12 +147,13 @@ CVnString vnSvgIconPath(const wchar_t* pngPath);
 // Gives a description the row icons: the PNG path, the SVG path (derived when null), no light icon.
 void vnSetIcons(CVnPropertyDescriptionImpl* d, const wchar_t* pngPath, const wchar_t* svgPath = nullptr);
 
-// Builds the class's static rows once and adds them when the object matches the class. Answers whether
-// the class's level was reached with a container and the object matches: then a class adds its
-// dynamic rows.
-bool vnAddStaticNames(const OdRxClass* selfClass, const OdRxClass* sdkClass, VnDescriptionArray& names,
-                      const VnRowTable& table, CVnPropertiesContainer* container, const OdRxClass* objectClass,
-                      const OdRxClass* requestedClass, bool flag);
+// How far a request reached a class's level: not at all (another requested class, or no container), for an
+// object of another class, or for an object of the class.
+enum class VnLevelReach { kNone, kOtherObject, kObject };
+// Builds the class's static rows once and adds them when the object matches the class.
+VnLevelReach vnAddStaticNames(const OdRxClass* selfClass, const OdRxClass* sdkClass, VnDescriptionArray& names,
+                              const VnRowTable& table, CVnPropertiesContainer* container, const OdRxClass* objectClass,
+                              const OdRxClass* requestedClass, bool flag);
 // Counts the requests for rows: every request of a palette starts a new one. What the rows read from the drawing
 // beside the object (its linetype list) may be read once per request and kept for the request's other rows.
 unsigned long long vnRequest();
@@ -146,6 +162,11 @@ unsigned long long vnRequest();
 inline bool vnIsKindOf(const OdDbObject* object, const OdRxClass* c) {
   const OdRxClass* own = object ? object->isA() : nullptr;
   return own && (own == c || own->isDerivedFrom(c));
+}
+// vnIsKindOf as an availability: whether the object is a T.
+template <class T>
+bool vnIsA(const OdDbObject* object) {
+  return vnIsKindOf(object, T::desc());
 }
 // The object as a T, or null for an object of another class: a read-only test's cast without a reference counted.
 template <class T>
@@ -161,28 +182,104 @@ const auto& vnOncePerRequest(const OdDbObject* object);
 // shows an unchanged text again without copying it.
 template <auto Key>
 const CVnString& vnKeptText(const OdString& text);
-// The description of the class's static row with these keys, when the container holds it; or null.
-CVnPropertyDescriptionImpl* vnStaticRow(CVnPropertiesContainer* container, const VnDescriptionArray& names,
-                                        const VnRowTable& table, const char* nameKey, const char* categoryKey);
-// The row of the container with this translated name and category, or null.
-CVnPropertyDescriptionImpl* vnFindRow(CVnPropertiesContainer* container, const char* nameKey, const char* categoryKey);
-// Gives a description this type code and editor; one that has them already is left as it is, without a new string.
-void vnRetype(CVnPropertyDescriptionImpl* d, int typeCode, const wchar_t* editor);
 
-// An extension class. Self supplies kClassKey and, when it has them, rows() and kHasDynamic with
-// GetPropertyNamesDynamic.
+#include "module/VnDynamicRows.h"
+
+// What a class changes about rows it lists: its own static rows or those of a level above it. A class declares
+// them in a table beside its static and dynamic rows; the frame applies them on each request.
+struct VnAdjustment {
+  enum class Kind : unsigned char { kRetyped, kRenamed, kMasked, kCleared, kAnswered };
+  Kind kind;
+  // The row's keys: a static row of this level or one above; for a mask, any row of that text.
+  const char* category = nullptr;
+  const char* name = nullptr;
+  // Retyped: the type code and editor.
+  int type = 0;
+  const wchar_t* editor = nullptr;
+  // Renamed, cleared: while this holds for the object. Answered: the objects the accessors answer for.
+  VnAvailability when = nullptr;
+  // Renamed: the row's own icon, and the name and icon while `when` holds.
+  const wchar_t* icon = nullptr;
+  const char* otherName = nullptr;
+  const wchar_t* otherIcon = nullptr;
+  // Answered: the accessors that answer; a null one is not taken. `taken` is set once they are, and the link stays
+  // until the module is unloaded.
+  VnGetMethod get = nullptr;
+  VnSetMethod set = nullptr;
+  VnIsReadOnlyMethod readOnly = nullptr;
+  mutable bool taken = false;
+};
+struct VnAdjustmentTable {
+  const VnAdjustment* entries;
+  size_t count;
+  const VnAdjustment* begin() const { return entries; }
+  const VnAdjustment* end() const { return entries + count; }
+};
+template <size_t N>
+constexpr VnAdjustmentTable vnAdjustments(const VnAdjustment (&entries)[N]) {
+  return VnAdjustmentTable{entries, N};
+}
+// The row shows this type and editor on every request that lists it for an object of the class.
+VnAdjustment vnRetyped(const char* category, const char* name, int type, const wchar_t* editor);
+// While `when` holds for the object, the row shows another name and icon and is read-only; otherwise its own name
+// and icon, writable.
+VnAdjustment vnRenamedWhile(VnAvailability when, const char* category, const char* name, const wchar_t* icon,
+                            const char* otherName, const wchar_t* otherIcon);
+// Every row with this category and name, whoever added it, is taken out again at this level.
+VnAdjustment vnMasked(const char* category, const char* name);
+// While `when` holds for the object, the rows listed before this level's dynamic rows are taken out.
+VnAdjustment vnClearedWhile(VnAvailability when);
+// A level above's row answered for the objects `when` holds for by these accessors (a null one is left as it is),
+// and for every other object as before. Several classes may answer for their objects on one row: the links form
+// a chain on the row's shared description, the one taken last asked first.
+VnAdjustment vnAnsweredFor(VnAvailability when, const char* category, const char* name, VnGetMethod get,
+                           VnSetMethod set, VnIsReadOnlyMethod readOnly);
+
+namespace vnframe {
+// Finds the static row with these keys of a level of a class chain while the container holds it.
+using FindRow = CVnPropertyDescriptionImpl* (*)(CVnPropertiesContainer* container, const char* category,
+                                                const char* name);
+// The adjustments that concern the class's shared rows and the list whatever the object: masks and answers.
+void adjustLevel(const VnAdjustmentTable& table, CVnPropertiesContainer* container, VnLevelReach reach, FindRow find);
+// The adjustments of the object's rows, before the level's dynamic rows.
+void adjustRows(const VnAdjustmentTable& table, OdDbObject* object, CVnPropertiesContainer* container, FindRow find);
+// The class's own description of the static row with these keys, while the container holds it; or null.
+CVnPropertyDescriptionImpl* staticRow(CVnPropertiesContainer* container, const VnDescriptionArray& names,
+                                      const VnRowTable& table, const char* category, const char* name);
+template <class T, class = void>
+constexpr bool kIsLevel = false;
+template <class T>
+constexpr bool kIsLevel<T, std::void_t<decltype(T::kFrameLevel)>> = true;
+}  // namespace vnframe
+
+// An extension class. Self supplies kClassKey and, when it has them, its tables: rows() (VnRowTable),
+// dynamicRows() (const VnDynamicTable&) and adjustments() (VnAdjustmentTable).
 template <class Self, class Base, class Sdk>
 class VnPropertyPE : public Base {
  public:
-  static constexpr bool kHasDynamic = false;
+  static constexpr bool kFrameLevel = true;
   static inline VnDescriptionArray s_Names;
   static VnRowTable rows() { return VnRowTable{nullptr, 0}; }
+  static const VnDynamicTable& dynamicRows();
+  static VnAdjustmentTable adjustments() { return VnAdjustmentTable{nullptr, 0}; }
 
   CVnString GetClassName(OdDbObject* object) override;
   void GetPropertyNames(OdDbObject* object, CVnPropertiesContainer*& container, const OdRxClass* objectClass,
                         const OdRxClass* requestedClass, bool flag) override;
+  // Whether this level or one above has dynamic rows.
   bool HasDynamicProperties() override;
+  // This level's dynamic step: its adjustments of the object's rows, then its dynamic rows.
   void GetPropertyNamesDynamic(OdDbObject* object, CVnPropertiesContainerImpl* container) override;
+
+  // The static row with these keys of this level or the nearest one above that declares it, while the container
+  // holds it.
+  static CVnPropertyDescriptionImpl* declaredRow(CVnPropertiesContainer* container, const char* category,
+                                                 const char* name);
+
+ private:
+  static constexpr bool ownsDynamicRows() { return &Self::dynamicRows != &VnPropertyPE::dynamicRows; }
+  static constexpr bool adjusts() { return &Self::adjustments != &VnPropertyPE::adjustments; }
+  static void addDynamicStep(OdDbObject* object, CVnPropertiesContainer* container);
 };
 
 // Getter frame: the empty variant unless the object is a readable T; otherwise read(T*).
@@ -323,7 +420,7 @@ enum class VnDouble { kDistance, kScale };  // what the palette's double shows
 
 // "Thickness" under "General", finite values.
 template <class T, auto Get, auto Set>
-VnRow vnThicknessRow(int type = kVnU);
+VnRow vnThicknessRow(int type = kVnTypeUnspecified);
 // One ordinate of a point in the working plane; the coordinate editor of its axis. Set may be nullptr. Get and Set
 // may be free functions of the object.
 template <class T, auto Get, auto Set, VnAxis A>
@@ -365,7 +462,7 @@ template <class T, auto Get, auto Set, class Record>
 VnRow vnRecordRow(const char* category, const char* name, const wchar_t* icon, const wchar_t* editor = nullptr);
 // A read-only value computed by a free function of the object.
 template <class T, CVnVariant (*F)(const T*)>
-VnRow vnComputedRow(const char* category, const char* name, const wchar_t* icon, int type = kVnU);
+VnRow vnComputedRow(const char* category, const char* name, const wchar_t* icon, int type = kVnTypeUnspecified);
 // The hidden match-properties row: the getter answers the object's id; the setter copies from the entity
 // whose id it is given through the routine. A source that is no Source is refused; an object that is no
 // entity, when any entity is taken, raises the SDK's class error.
@@ -407,5 +504,3 @@ class VnPrinter : public CVnPrintObjectInfoPE {
 };
 
 #include "module/VnPropertyPE.inl"
-// Rows that come and go with the object.
-#include "module/VnDynamicRows.h"

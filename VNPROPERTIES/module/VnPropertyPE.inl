@@ -13,21 +13,46 @@ void VnPropertyPE<Self, Base, Sdk>::GetPropertyNames(OdDbObject* object, CVnProp
                                                      bool flag) {
   container = nullptr;
   Base::GetPropertyNames(object, container, objectClass, requestedClass, flag);
-  if (vnAddStaticNames(Self::desc(), Sdk::desc(), Self::s_Names, Self::rows(), container, objectClass, requestedClass,
-                       flag) &&
-      Self::kHasDynamic)
-    // This class's own dynamic step: a derived extension's override must not replace it.
-    static_cast<Self*>(this)->Self::GetPropertyNamesDynamic(object,
-                                                            static_cast<CVnPropertiesContainerImpl*>(container));
+  const VnLevelReach reach = vnAddStaticNames(Self::desc(), Sdk::desc(), Self::s_Names, Self::rows(), container,
+                                              objectClass, requestedClass, flag);
+  if constexpr (adjusts()) vnframe::adjustLevel(Self::adjustments(), container, reach, declaredRow);
+  // This class's own dynamic step: a derived extension's must not replace it.
+  if constexpr (adjusts() || ownsDynamicRows())
+    if (reach == VnLevelReach::kObject) addDynamicStep(object, container);
 }
 
 template <class Self, class Base, class Sdk>
 bool VnPropertyPE<Self, Base, Sdk>::HasDynamicProperties() {
-  return Self::kHasDynamic || CVnPropertyPEImpl::HasDynamicProperties();
+  return ownsDynamicRows() || Base::HasDynamicProperties();
 }
 
 template <class Self, class Base, class Sdk>
-void VnPropertyPE<Self, Base, Sdk>::GetPropertyNamesDynamic(OdDbObject*, CVnPropertiesContainerImpl*) {}
+void VnPropertyPE<Self, Base, Sdk>::GetPropertyNamesDynamic(OdDbObject* object, CVnPropertiesContainerImpl* container) {
+  addDynamicStep(object, container);
+}
+
+template <class Self, class Base, class Sdk>
+void VnPropertyPE<Self, Base, Sdk>::addDynamicStep(OdDbObject* object, CVnPropertiesContainer* container) {
+  if constexpr (adjusts()) vnframe::adjustRows(Self::adjustments(), object, container, declaredRow);
+  if constexpr (ownsDynamicRows()) vnAddDynamicRows<Self::dynamicRows>(object, container);
+}
+
+template <class Self, class Base, class Sdk>
+const VnDynamicTable& VnPropertyPE<Self, Base, Sdk>::dynamicRows() {
+  static const VnDynamicTable kNone{nullptr, 0};
+  return kNone;
+}
+
+template <class Self, class Base, class Sdk>
+CVnPropertyDescriptionImpl* VnPropertyPE<Self, Base, Sdk>::declaredRow(CVnPropertiesContainer* container,
+                                                                       const char* category, const char* name) {
+  if (CVnPropertyDescriptionImpl* d = vnframe::staticRow(container, Self::s_Names, Self::rows(), category, name))
+    return d;
+  if constexpr (vnframe::kIsLevel<Base>)
+    return Base::declaredRow(container, category, name);
+  else
+    return nullptr;
+}
 
 template <auto F>
 const auto& vnOncePerRequest(const OdDbObject* object) {
@@ -252,7 +277,8 @@ template <class T, auto Get, auto Set, VnAxis A>
 VnRow vnOrdinateRow(const char* category, const char* name, const wchar_t* icon) {
   VnSetMethod set = nullptr;
   if constexpr (vnframe::kHasSetter<Set>) set = vnframe::setOrdinate<T, Get, Set, A>;
-  return vnRow(category, name, vnframe::getOrdinate<T, Get, A>, set, icon).typed(kVnD, vnframe::coordinateEditor(A));
+  return vnRow(category, name, vnframe::getOrdinate<T, Get, A>, set, icon)
+      .typed(kVnTypeDouble, vnframe::coordinateEditor(A));
 }
 
 template <class T, auto Get, auto Set, VnAxis A>
@@ -266,7 +292,7 @@ VnRow vnPositionRow() {
 
 template <class T, auto Get, VnAxis A>
 VnRow vnDirectionRow(const char* category, const char* name, const wchar_t* icon) {
-  return vnRow(category, name, vnframe::getComponent<T, Get, A>, nullptr, icon).typed(kVnD);
+  return vnRow(category, name, vnframe::getComponent<T, Get, A>, nullptr, icon).typed(kVnTypeDouble);
 }
 
 template <class T, auto Get, auto Set, VnRange R, VnDouble K, const VnRefusalText* M>
@@ -287,7 +313,7 @@ template <class T, auto Get, auto Set>
 VnRow vnAngleRow(const char* category, const char* name, const wchar_t* icon) {
   VnSetMethod set = nullptr;
   if constexpr (vnframe::kHasSetter<Set>) set = vnframe::setDouble<T, Set, VnRange::kAny, nullptr>;
-  return vnRow(category, name, vnframe::getAngle<T, Get>, set, icon).typed(kVnD, CVnPropertyType::kAngleGUID);
+  return vnRow(category, name, vnframe::getAngle<T, Get>, set, icon).typed(kVnTypeDouble, CVnPropertyType::kAngleGUID);
 }
 
 template <class T, auto Get, auto Set>
@@ -317,7 +343,7 @@ VnRow vnRecordRow(const char* category, const char* name, const wchar_t* icon, c
   VnSetMethod set = nullptr;
   if constexpr (vnframe::kHasSetter<Set>) set = vnframe::setRecord<T, Set, Record>;
   VnRow r = vnRow(category, name, vnframe::getId<T, Get>, set, icon);
-  return editor ? r.typed(CVnVariant::kObjectId, editor) : r;
+  return editor ? r.typed(kVnTypeObjectId, editor) : r;
 }
 
 template <class T, CVnVariant (*F)(const T*)>

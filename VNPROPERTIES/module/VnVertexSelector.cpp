@@ -22,5 +22,5 @@ VnRow vnVertexOrdinateRow(VnAxis axis, VnGetMethod get, VnSetMethod set, const c
                                           L":/Geometry/Geometry_VertexZ.png"};
   static const wchar_t* const* const kEditors[] = {&CVnPropertyType::kVertexXGUID, &CVnPropertyType::kVertexYGUID,
                                                    &CVnPropertyType::kVertexZGUID};
-  return vnRow("Geometry", name ? name : kNames[axis], get, set, kIcons[axis]).typed(kVnD, *kEditors[axis]);
+  return vnRow("Geometry", name ? name : kNames[axis], get, set, kIcons[axis]).typed(kVnTypeDouble, *kEditors[axis]);
 }

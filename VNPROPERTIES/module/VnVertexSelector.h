@@ -40,7 +40,7 @@ VnRow vnVertexRow(const char* category) {
     return vnGet<T>(o, [](T* p) { return vnVertexList(Count(p)); });
   };
   return vnRow(category, "Vertex", get, vnKeepVertexPick, L":/Geometry/Geometry_Vertex.png")
-      .typed(CVnVariant::kCollection, CVnPropertyType::kVertexGUID);
+      .typed(kVnTypeCollection, CVnPropertyType::kVertexGUID);
 }
 
 template <class V, class Keep>

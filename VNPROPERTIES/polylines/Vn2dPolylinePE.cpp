@@ -175,7 +175,7 @@ int setGlobalWidth(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, 
 }
 
 const VnRow kRows[] = {
-    vnThicknessRow<T, &T::thickness, &T::setThickness>(kVnD),
+    vnThicknessRow<T, &T::thickness, &T::setThickness>(kVnTypeDouble),
     vnVertexRow<T, vertexCount>(),
     vnVertexOrdinateRow<T, readVertex, writeVertex, kVnX>().readOnlyWhen(vertexReadOnly),
     vnVertexOrdinateRow<T, readVertex, writeVertex, kVnY>().readOnlyWhen(vertexReadOnly),

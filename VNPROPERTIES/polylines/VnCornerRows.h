@@ -40,7 +40,7 @@ struct VnCornerRows {
   // The rows, with the selector's icons or, for the face, none.
   static VnRow listRow(bool icons) {
     VnRow r = vnRow("Geometry", "Vertex", getList, setList, icons ? L":/Geometry/Geometry_Vertex.png" : nullptr);
-    return r.typed(CVnVariant::kCollection, CVnPropertyType::kVertexGUID);
+    return r.typed(kVnTypeCollection, CVnPropertyType::kVertexGUID);
   }
   template <VnAxis A>
   static VnRow ordinateRow(bool icons) {

@@ -8,7 +8,7 @@ const VnChoiceList kVnEnabledDisabled = vnChoices(kEnabledDisabledEntries);
 VnRow vnSegmentWidthRow(bool start, VnGetMethod get, VnSetMethod set) {
   if (start)
     return vnRow("Geometry", "Start segment width", get, set, L":/Geometry/Geometry_StartSegmentWidth.png")
-        .typed(kVnU, CVnPropertyType::kVertexStartWidthGUID);
+        .typed(kVnTypeUnspecified, CVnPropertyType::kVertexStartWidthGUID);
   return vnRow("Geometry", "End segment width", get, set, L":/Geometry/Geometry_EndSegmentWidth.png")
-      .typed(kVnU, CVnPropertyType::kVertexEndWidthGUID);
+      .typed(kVnTypeUnspecified, CVnPropertyType::kVertexEndWidthGUID);
 }

@@ -54,27 +54,26 @@ CVnVariant linetypeNames(const R* style) {
   });
 }
 
-constexpr int kS = CVnVariant::kString, kL = CVnVariant::kCollection;
 template <bool (R::*Get)() const>
 VnRow flagRow(const char* name) {
-  return plain(vnComputedRow<R, yesNo<Get>>("General", name, nullptr), kS);
+  return plain(vnComputedRow<R, yesNo<Get>>("General", name, nullptr), kVnTypeString);
 }
 
 const VnRow kRows[] = {
     flagRow<&R::showMiters>("Show junctions"),
-    plain(vnComputedRow<R, displayColor>("General", "Color", nullptr), CVnVariant::kColor),
-    plain(vnDoubleRow<R, &R::startAngle, nullptr>("General", "Angle start", nullptr), kVnD),
-    plain(vnDoubleRow<R, &R::endAngle, nullptr>("General", "Angle end", nullptr), kVnD),
+    plain(vnComputedRow<R, displayColor>("General", "Color", nullptr), kVnTypeColor),
+    plain(vnDoubleRow<R, &R::startAngle, nullptr>("General", "Angle start", nullptr), kVnTypeDouble),
+    plain(vnDoubleRow<R, &R::endAngle, nullptr>("General", "Angle end", nullptr), kVnTypeDouble),
     flagRow<&R::startRoundCap>("Start external arc"),
     flagRow<&R::endRoundCap>("End external arc"),
     flagRow<&R::startInnerArcs>("Start internal arc"),
     flagRow<&R::endInnerArcs>("End internal arc"),
     flagRow<&R::startSquareCap>("Start line"),
     flagRow<&R::endSquareCap>("End line"),
-    plain(vnComputedRow<R, offsets>("General", "LineOffset", nullptr), kL),
-    plain(vnComputedRow<R, colors>("General", "LineColor", nullptr), kL),
-    plain(vnComputedRow<R, linetypeNames>("General", "LineStyleName", nullptr), kL),
-    plain(vnStringRow<R, &R::name, nullptr>("General", "RichLineStyleName", nullptr), kS),
+    plain(vnComputedRow<R, offsets>("General", "LineOffset", nullptr), kVnTypeCollection),
+    plain(vnComputedRow<R, colors>("General", "LineColor", nullptr), kVnTypeCollection),
+    plain(vnComputedRow<R, linetypeNames>("General", "LineStyleName", nullptr), kVnTypeCollection),
+    plain(vnStringRow<R, &R::name, nullptr>("General", "RichLineStyleName", nullptr), kVnTypeString),
 };
 }  // namespace
 

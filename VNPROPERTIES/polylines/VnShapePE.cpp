@@ -10,7 +10,7 @@ using T = OdDbShape;
 const VnRefusalText kInvalidWidthFactor{"Invalid value for property Width factor", "Error"};
 
 const VnRow kRows[] = {
-    vnThicknessRow<T, &T::thickness, &T::setThickness>(kVnD),
+    vnThicknessRow<T, &T::thickness, &T::setThickness>(kVnTypeDouble),
     vnOrdinateRow<T, &T::position, &T::setPosition, kVnX>("Geometry", "Position X",
                                                           L":/Geometry/Geometry_PositionX.png"),
     vnOrdinateRow<T, &T::position, &T::setPosition, kVnY>("Geometry", "Position Y",
@@ -18,11 +18,11 @@ const VnRow kRows[] = {
     vnOrdinateRow<T, &T::position, &T::setPosition, kVnZ>("Geometry", "Position Z",
                                                           L":/Geometry/Geometry_PositionZ.png"),
     vnStringRow<T, &T::name, nullptr>("Misc", "Name", L":/Misc/Misc_Name.png"),
-    vnDoubleRow<T, &T::size, &T::setSize>("Misc", "Size", L":/Misc/Misc_Size.png").typed(kVnD),
+    vnDoubleRow<T, &T::size, &T::setSize>("Misc", "Size", L":/Misc/Misc_Size.png").typed(kVnTypeDouble),
     vnAngleRow<T, &T::rotation, &T::setRotation>("Misc", "Rotation", L":/Misc/Misc_Rotation.png"),
     vnDoubleRow<T, &T::widthFactor, &T::setWidthFactor, VnRange::kPositive, VnDouble::kDistance, &kInvalidWidthFactor>(
         "Misc", "Width factor", L":/Misc/Misc_WidthFactor.png")
-        .typed(kVnD),
+        .typed(kVnTypeDouble),
     vnAngleRow<T, &T::oblique, &T::setOblique>("Misc", "Obliquing", L":/Misc/Misc_Obliquing.png"),
 };
 }  // namespace

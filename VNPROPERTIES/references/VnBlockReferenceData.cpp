@@ -177,9 +177,10 @@ bool isParameterReadOnly(OdDbObject* o, CVnPropertyDescription* d) {
   return found.property.isNull() || found.property->readOnly();
 }
 
-const VnRow kParameter =
-    vnRow("Custom", "Custom", getParameter, setParameter, nullptr).typed(kVnU).readOnlyWhen(isParameterReadOnly);
-const VnRow kAngularParameter = kParameter.typed(kVnU, CVnPropertyType::kAngleGUID);
+const VnRow kParameter = vnRow("Custom", "Custom", getParameter, setParameter, nullptr)
+                             .typed(kVnTypeUnspecified)
+                             .readOnlyWhen(isParameterReadOnly);
+const VnRow kAngularParameter = kParameter.typed(kVnTypeUnspecified, CVnPropertyType::kAngleGUID);
 
 // Attribute values.
 
@@ -222,7 +223,7 @@ bool isAttributeReadOnly(OdDbObject* o, CVnPropertyDescription* d) {
 }
 
 const VnRow kAttribute = vnRow("BlockAttributes", "BlockAttributes", getAttribute, setAttribute, nullptr)
-                             .typed(CVnVariant::kString, CVnPropertyType::kAttributeGUID)
+                             .typed(kVnTypeString, CVnPropertyType::kAttributeGUID)
                              .readOnlyWhen(isAttributeReadOnly);
 }  // namespace
 

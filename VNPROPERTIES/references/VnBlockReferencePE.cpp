@@ -305,49 +305,62 @@ CVnVariant editScales(const OdDbObjectIdArray& ids, CVnPropertyDescription*, con
 
 const VnDynamicRow kRows[] = {
     vnShownWhen(isCloudRow, vnRow("Cloud Settings", "Shape", getShape, nullptr, L":/Misc/Misc_Name.png")),
-    vnShownWhen(isCloudRow,
-                vnRow("Cloud Settings", "Radius", getRadius, setRadius, L":/Geometry/Geometry_Radius.png").typed(kVnD)),
+    vnShownWhen(isCloudRow, vnRow("Cloud Settings", "Radius", getRadius, setRadius, L":/Geometry/Geometry_Radius.png")
+                                .typed(kVnTypeDouble)),
     positionRow<kVnX>(),
     positionRow<kVnY>(),
     positionRow<kVnZ>(),
-    vnRow("Geometry", "Scale X", getScale<0>, setScale<0>, L":/Geometry/Geometry_ScaleX.png").typed(kVnD),
+    vnRow("Geometry", "Scale X", getScale<0>, setScale<0>, L":/Geometry/Geometry_ScaleX.png").typed(kVnTypeDouble),
     vnRow("Geometry", "Scale Y", getScale<1>, setScale<1>, L":/Geometry/Geometry_ScaleY.png")
-        .typed(kVnD)
+        .typed(kVnTypeDouble)
         .readOnlyWhen(isScaleReadOnly),
     vnRow("Geometry", "Scale Z", getScale<2>, setScale<2>, L":/Geometry/Geometry_ScaleZ.png")
-        .typed(kVnD)
+        .typed(kVnTypeDouble)
         .readOnlyWhen(isScaleReadOnly),
     vnShownWhen(isOrdinary, vnRow("Misc", "Name", getName, nullptr, L":/Misc/Misc_Name.png")),
     vnShownWhen(isOrdinary, vnRow("Misc", "Rotation", getRotation, setRotation, L":/Misc/Misc_Rotation.png")
-                                .typed(kVnD, CVnPropertyType::kAngleGUID)
+                                .typed(kVnTypeDouble, CVnPropertyType::kAngleGUID)
                                 .readOnlyWhen(isRotationReadOnly)),
+    vnShownWhen(isOrdinary,
+                vnRow("Misc", "Block Units", getBlockUnit, nullptr, L":/Misc/Misc_BlockUnit.png").typed(kVnTypeString)),
     vnShownWhen(
         isOrdinary,
-        vnRow("Misc", "Block Units", getBlockUnit, nullptr, L":/Misc/Misc_BlockUnit.png").typed(CVnVariant::kString)),
-    vnShownWhen(isOrdinary,
-                vnRow("Misc", "Block Unit Scale", getUnitFactor, nullptr, L":/Misc/Misc_UnitFactor.png").typed(kVnD)),
+        vnRow("Misc", "Block Unit Scale", getUnitFactor, nullptr, L":/Misc/Misc_UnitFactor.png").typed(kVnTypeDouble)),
     vnRowGroup(vnAddDynBlockRows),
     vnRowGroup(vnAddAttributeRows),
     vnShownWhen(showsAnnotative, vnRow("Misc", "Annotative", getAnnotative, setNothing, L":/Misc/Misc_annotative.png")
-                                     .typed(CVnVariant::kCollection)
-                                     .readOnlyWhen(CVnPropertyPEImpl::IsReadOnlyTrue)),
+                                     .typed(kVnTypeCollection)
+                                     .readOnlyWhen(kVnReadOnly)),
     vnShownWhen(showsAnnotativeScale,
                 vnRow("Misc", "Annotative Scale", getAnnotativeScale, setNothing, L":/Misc/Misc_annotative_scale.png")
-                    .typed(kVnU, CVnPropertyType::kLineEditToolButtonGUID)
+                    .typed(kVnTypeUnspecified, CVnPropertyType::kLineEditToolButtonGUID)
                     .readOnlyWhen(isAnnotativeScaleReadOnly)
                     .withAction(editScales, "CVnBlockReferencePE")),
     vnShownWhen(showsAnnotativeScale, vnRow("Misc", "Match orientation to sheet", getMatchOrientation, setNothing,
                                             L":/Misc/Misc_match_orientation.png")
-                                          .typed(CVnVariant::kCollection)
-                                          .readOnlyWhen(CVnPropertyPEImpl::IsReadOnlyTrue)),
+                                          .typed(kVnTypeCollection)
+                                          .readOnlyWhen(kVnReadOnly)),
 };
 
-// A row of the other mode, listed before the object changed mode, reaches nothing.
-const VnDynamicTable& referenceRows() {
-  static const VnDynamicTable table = vnDynamicTable<T>(kRows, VnDispatchFlags(kVnReachOnlyShown) | kVnFixedRows);
-  return table;
+// Multiple inserts are left to their own class's answer.
+bool isPlainReference(const OdDbObject* o) {
+  return vnIsA<T>(o) && !vnIsA<OdDbMInsertBlock>(o);
 }
 }  // namespace
+
+// A row of the other mode, listed before the object changed mode, reaches nothing.
+const VnDynamicTable& CVnBlockReferencePE::dynamicRows() {
+  static const VnDynamicTable table =
+      vnDynamicTable<T>(kRows, VnDispatchFlags(kVnReachOnlyShown) | kVnFixedRows, vnIsA<T>);
+  return table;
+}
+
+VnAdjustmentTable CVnBlockReferencePE::adjustments() {
+  static const VnAdjustment kAdjustments[] = {
+      vnAnsweredFor(isPlainReference, "General", "LineScale", nullptr, nullptr, kVnReadOnly),
+  };
+  return vnAdjustments(kAdjustments);
+}
 
 bool vnIsCloud(const OdDbObject* object) {
   // Asked for every row: the name is made once.
@@ -360,25 +373,6 @@ CVnString CVnBlockReferencePE::GetClassName(OdDbObject* object) {
   if (r.isNull()) throw OdError(eNotThatKindOfClass);
   if (isExternal(r.get())) return vnTr("entity_types", "Reference");
   return vnTr("entity_types", vnIsCloud(r.get()) ? "Cloud" : "Block");
-}
-
-void CVnBlockReferencePE::GetPropertyNames(OdDbObject* object, CVnPropertiesContainer*& container,
-                                           const OdRxClass* objectClass, const OdRxClass* requestedClass, bool flag) {
-  VnPropertyPE::GetPropertyNames(object, container, objectClass, requestedClass, flag);
-  if (requestedClass && !requestedClass->isDerivedFrom(desc())) return;
-  vnInstallLinetypeScaleTest(container, m_LinetypeScale_original, IsLinetypeScaleReadOnlyTest);
-}
-
-// Multiple inserts are left to the test of their own class, wherever it stands on the chain.
-bool CVnBlockReferencePE::IsLinetypeScaleReadOnlyTest(OdDbObject* object, CVnPropertyDescription* description) {
-  if (object && object->isKindOf(OdDbBlockReference::desc()) && !object->isKindOf(OdDbMInsertBlock::desc()))
-    return true;
-  return vnLinetypeScaleBefore(m_LinetypeScale_original, object, description);
-}
-
-void CVnBlockReferencePE::GetPropertyNamesDynamic(OdDbObject* object, CVnPropertiesContainerImpl* container) {
-  if (!referenceOf(object)) return;
-  vnAddDynamicRows<referenceRows>(object, container);
 }
 
 // Printer.

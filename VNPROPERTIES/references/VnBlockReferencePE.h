@@ -5,7 +5,6 @@
 #include "DbBlockReference.h"
 #include "module/VnAnnotativeRows.h"
 #include "module/VnEntityPE.h"
-#include "module/VnLinetypeScaleLock.h"
 
 // What a dynamic-block parameter row stands for: the position of its property in the reference's property list.
 struct VnDynBlockProperty {
@@ -24,20 +23,13 @@ class CVnBlockReferencePE : public VnPropertyPE<CVnBlockReferencePE, CVnEntityPE
 
  public:
   static constexpr const char* kClassKey = "Block";
-  static constexpr bool kHasDynamic = true;
+  // Every row made per request, for a block reference only.
+  static const VnDynamicTable& dynamicRows();
+  // The common linetype scale is read-only for block references but multiple inserts.
+  static VnAdjustmentTable adjustments();
 
   // "Reference" for a block of an external reference, "Cloud" for a revision cloud, else "Block".
   CVnString GetClassName(OdDbObject* object) override;
-  // Also makes the common linetype scale read-only for block references, once per load.
-  void GetPropertyNames(OdDbObject* object, CVnPropertiesContainer*& container, const OdRxClass* objectClass,
-                        const OdRxClass* requestedClass, bool flag) override;
-  void GetPropertyNamesDynamic(OdDbObject* object, CVnPropertiesContainerImpl* container) override;
-
-  // The read-only test installed on the common linetype-scale row: block references but multiple inserts are
-  // read-only; every other object is handed to the test found there.
-  static bool IsLinetypeScaleReadOnlyTest(OdDbObject* object, CVnPropertyDescription* description);
-  // This class's link in the chain of tests on that row, with the test it replaced.
-  static inline VnLinetypeScaleChain m_LinetypeScale_original;
 };
 
 class CVnBlockReferenceInfo : public VnAnnotatedPrinter<CVnBlockReferenceInfo, OdDbBlockReference> {

@@ -59,7 +59,7 @@ template <VnAxis A>
 VnRow scaleRow(const char* name, const wchar_t* icon) {
   return vnDoubleRow<T, shownScale<A>, rescale<A>, VnRange::kNonZero, VnDouble::kScale, &kVnMustBeNonZero>("Geometry",
                                                                                                            name, icon)
-      .typed(kVnD);
+      .typed(kVnTypeDouble);
 }
 
 bool isScaleReadOnly(OdDbObject* o, CVnPropertyDescription*) {
@@ -97,8 +97,8 @@ const VnRow kRows[] = {
     vnDoubleRow<T, &T::columnSpacing, &T::setColumnSpacing>("Misc", "Column spacing", L":/Misc/Misc_ColumnSpacing.png"),
     vnIntegerRow<T, &T::rows, &T::setRows, 1, 65535, &kRowsCount>("Misc", "Rows", L":/Misc/Misc_Rows.png"),
     vnDoubleRow<T, &T::rowSpacing, &T::setRowSpacing>("Misc", "Row spacing", L":/Misc/Misc_RowSpacing.png"),
-    vnComputedRow<T, blockUnits>("Misc", "Block UnitSystem", L":/Misc/Misc_BlockUnit.png", CVnVariant::kString),
-    vnComputedRow<T, unitFactor>("Misc", "Block UnitScale", L":/Misc/Misc_UnitFactor.png", kVnD),
+    vnComputedRow<T, blockUnits>("Misc", "Block UnitSystem", L":/Misc/Misc_BlockUnit.png", kVnTypeString),
+    vnComputedRow<T, unitFactor>("Misc", "Block UnitScale", L":/Misc/Misc_UnitFactor.png", kVnTypeDouble),
 };
 }  // namespace
 
@@ -106,14 +106,9 @@ VnRowTable CVnMInsertBlockPE::rows() {
   return vnRows(kRows);
 }
 
-void CVnMInsertBlockPE::GetPropertyNames(OdDbObject* object, CVnPropertiesContainer*& container,
-                                         const OdRxClass* objectClass, const OdRxClass* requestedClass, bool flag) {
-  VnPropertyPE::GetPropertyNames(object, container, objectClass, requestedClass, flag);
-  if (requestedClass && !requestedClass->isDerivedFrom(desc())) return;
-  vnInstallLinetypeScaleTest(container, m_LinetypeScale_original, IsLinetypeScaleReadOnlyTest);
-}
-
-bool CVnMInsertBlockPE::IsLinetypeScaleReadOnlyTest(OdDbObject* object, CVnPropertyDescription* description) {
-  if (object && object->isKindOf(OdDbMInsertBlock::desc())) return false;
-  return vnLinetypeScaleBefore(m_LinetypeScale_original, object, description);
+VnAdjustmentTable CVnMInsertBlockPE::adjustments() {
+  static const VnAdjustment kAdjustments[] = {
+      vnAnsweredFor(vnIsA<OdDbMInsertBlock>, "General", "LineScale", nullptr, nullptr, kVnWritable),
+  };
+  return vnAdjustments(kAdjustments);
 }

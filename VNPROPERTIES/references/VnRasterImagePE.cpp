@@ -156,7 +156,7 @@ const VnRow kRows[] = {
     vnOrdinateRow<T, origin, setOrigin, kVnY>("Geometry", "Position Y", L":/Geometry/Geometry_PositionY.png"),
     vnOrdinateRow<T, origin, setOrigin, kVnZ>("Geometry", "Position Z", L":/Geometry/Geometry_PositionZ.png"),
     vnDoubleRow<T, rotation, setRotation>("Geometry", "Rotation", L":/Geometry/Geometry_Rotation.png")
-        .typed(kVnD, CVnPropertyType::kAngleGUID),
+        .typed(kVnTypeDouble, CVnPropertyType::kAngleGUID),
     vnDoubleRow<T, width, setSize<true>, kPositive, kDistance, &kWidthRefused>("Geometry", "Width",
                                                                                L":/Geometry/Geometry_Width.png"),
     vnDoubleRow<T, height, setSize<false>, kPositive, kDistance, &kHeightRefused>("Geometry", "Height",
@@ -176,19 +176,16 @@ bool showsFile(const OdDbObject* object) {
 }
 
 const VnDynamicRow kFileRows[] = {
-    vnShownWhen(showsFile, vnComputedRow<T, fileName>("Misc", "Name", L":/Misc/Misc_Name.png", CVnVariant::kString)),
-    vnShownWhen(showsFile, vnComputedRow<T, filePath>("Misc", "Path", L":/Misc/Misc_Path.png", CVnVariant::kString)),
+    vnShownWhen(showsFile, vnComputedRow<T, fileName>("Misc", "Name", L":/Misc/Misc_Name.png", kVnTypeString)),
+    vnShownWhen(showsFile, vnComputedRow<T, filePath>("Misc", "Path", L":/Misc/Misc_Path.png", kVnTypeString)),
 };
-const VnDynamicTable& fileRows() {
-  static const VnDynamicTable table = vnDynamicTable<T>(kFileRows, kVnFixedRows);
-  return table;
-}
 }  // namespace
 
 VnRowTable CVnRasterImagePE::rows() {
   return vnRows(kRows);
 }
 
-void CVnRasterImagePE::GetPropertyNamesDynamic(OdDbObject* object, CVnPropertiesContainerImpl* container) {
-  vnAddDynamicRows<fileRows>(object, container);
+const VnDynamicTable& CVnRasterImagePE::dynamicRows() {
+  static const VnDynamicTable table = vnDynamicTable<T>(kFileRows, kVnFixedRows);
+  return table;
 }

@@ -9,11 +9,9 @@ class CVnRasterImagePE : public VnPropertyPE<CVnRasterImagePE, CVnEntityPE, OdDb
 
  public:
   static constexpr const char* kClassKey = "Image";
-  static constexpr bool kHasDynamic = true;
   static VnRowTable rows();
-
   // Name and Path, for an image that is not a wipeout.
-  void GetPropertyNamesDynamic(OdDbObject* object, CVnPropertiesContainerImpl* container) override;
+  static const VnDynamicTable& dynamicRows();
 };
 
 class CVnRasterImageInfo : public CVnPrintObjectInfoPE {};

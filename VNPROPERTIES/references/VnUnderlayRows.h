@@ -152,7 +152,7 @@ const VnRow kRows[] = {
         "Geometry", "Position Z", L":/Geometry/Geometry_PositionZ.png"),
     vnDoubleRow<typename K::Ref, &OdDbUnderlayReference::rotation, &OdDbUnderlayReference::setRotation>(
         "Geometry", "Rotation", L":/Geometry/Geometry_Rotation.png")
-        .typed(kVnD, CVnPropertyType::kAngleGUID),
+        .typed(kVnTypeDouble, CVnPropertyType::kAngleGUID),
     sizeRow<K>("Width", L":/Geometry/Geometry_Width.png", true),
     sizeRow<K>("Height", L":/Geometry/Geometry_Height.png", false),
     vnDoubleRow<typename K::Ref, xFactor, setScale, VnRange::kAny, VnDouble::kScale, &kScaleRefused>(

@@ -7,9 +7,6 @@ class CVnWipeoutPE : public VnPropertyPE<CVnWipeoutPE, CVnRasterImagePE, OdDbWip
 
  public:
   static constexpr const char* kClassKey = "Mask";
-  static constexpr bool kHasDynamic = true;
-
-  // The image's rows, then Name and Path taken out again for whatever object reached this class.
-  void GetPropertyNames(OdDbObject* object, CVnPropertiesContainer*& container, const OdRxClass* objectClass,
-                        const OdRxClass* requestedClass, bool flag) override;
+  // The image's rows without Name and Path, for whatever object reached this class.
+  static VnAdjustmentTable adjustments();
 };

@@ -93,8 +93,8 @@ bool isPlaced(const OdDbObject* o) {
 const VnDynamicRow kRows[] = {
     vnShownWhen(vnHasRecord,
                 vnRow("Geometry", "Solid type", solidType, vnKeepsValue, L":/Geometry/Geometry_SurfaceType.png")
-                    .typed(CVnVariant::kString)
-                    .readOnlyWhen(CVnPropertyPEImpl::IsReadOnlyTrue)),
+                    .typed(kVnTypeString)
+                    .readOnlyWhen(kVnReadOnly)),
     vnShownWhen(isPlaced, positionRow<kVnX>("Position X", L":/Geometry/Geometry_CoordinateX.png")),
     vnShownWhen(isPlaced, positionRow<kVnY>("Position Y", L":/Geometry/Geometry_CoordinateY.png")),
     vnShownWhen(isPlaced, positionRow<kVnZ>("Position Z", L":/Geometry/Geometry_CoordinateZ.png")),
@@ -123,10 +123,6 @@ double vnPrimitiveRotation(const CVn3dSolidShape* shape) {
 const VnDynamicTable& CVn3dSolidPE::dynamicRows() {
   static const VnDynamicTable table = vnDynamicTable(kRows, kVnFixedRows);
   return table;
-}
-
-void CVn3dSolidPE::GetPropertyNamesDynamic(OdDbObject* object, CVnPropertiesContainerImpl* container) {
-  vnAddDynamicRows<dynamicRows>(object, container);
 }
 
 CVnPropertyPEImpl* CVn3dSolidPE::GetPropertyPEOverride(OdDbObject* object) {

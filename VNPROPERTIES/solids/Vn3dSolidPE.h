@@ -11,11 +11,8 @@ class CVn3dSolidPE : public VnPropertyPE<CVn3dSolidPE, CVnEntityPE, OdDb3dSolid>
 
  public:
   static constexpr const char* kClassKey = "3D Solid";
-  static constexpr bool kHasDynamic = true;
   // "Solid type" while the solid has a record, the three Position rows while its kind is placed.
   static const VnDynamicTable& dynamicRows();
-
-  void GetPropertyNamesDynamic(OdDbObject* object, CVnPropertiesContainerImpl* container) override;
   // A new extension of the primitive's kind, or this one; the caller holds the only reference.
   CVnPropertyPEImpl* GetPropertyPEOverride(OdDbObject* object) override;
 };
@@ -40,8 +37,6 @@ template <class Self>
 class VnPrimitivePE : public VnPropertyPE<Self, CVn3dSolidPE, OdDb3dSolid> {
  public:
   static constexpr const char* kClassKey = "3D Solid";
-  static constexpr bool kHasDynamic = true;
-  void GetPropertyNamesDynamic(OdDbObject* object, CVnPropertiesContainerImpl* container) override;
   // A new instance through the registered run-time class; OdError 255 before registration.
   static OdSmartPtr<Self> createObject();
   // No row names it.

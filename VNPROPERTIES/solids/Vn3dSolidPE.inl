@@ -110,19 +110,19 @@ template <class Kind, auto Get, auto Set, bool (*Check)(double), bool Degrees, V
 VnRow vnPrimitiveRow(const char* name, const wchar_t* icon) {
   return vnRow("Geometry", name, vnsolid::getValue<Kind, Get, Degrees>, vnsolid::setValue<Kind, Set, Check, Degrees, A>,
                icon)
-      .typed(kVnD);
+      .typed(kVnTypeDouble);
 }
 
 template <class Kind, auto Get, auto Set, long long Lo, long long Hi>
 VnRow vnPrimitiveIntegerRow(const char* name, const wchar_t* icon) {
   return vnRow("Geometry", name, vnsolid::getInteger<Kind, Get>, vnsolid::setInteger<Kind, Set, Lo, Hi>, icon)
-      .typed(CVnVariant::kInt32);
+      .typed(kVnTypeInt32);
 }
 
 template <class Kind, auto Current, auto Set, const VnChoiceList* L, VnRecordAnswer A>
 VnRow vnPrimitiveChoiceRow(const char* name, const wchar_t* icon) {
   return vnRow("Geometry", name, vnsolid::getChoice<Kind, Current, L>, vnsolid::setChoice<Kind, Set, L, A>, icon)
-      .typed(CVnVariant::kCollection);
+      .typed(kVnTypeCollection);
 }
 
 template <class Kind, auto Get, auto Set, VnAxis A, VnRecordAnswer R>
@@ -134,14 +134,8 @@ VnRow vnPrimitiveComponentRow(const char* name, const wchar_t* icon) {
 template <class Kind, CVnVariant (*F)(const Kind*)>
 VnRow vnPrimitiveReadOnlyRow(const char* name, const wchar_t* icon) {
   return vnRow("Geometry", name, vnsolid::getComputed<Kind, F>, vnKeepsValue, icon)
-      .typed(kVnD)
-      .readOnlyWhen(CVnPropertyPEImpl::IsReadOnlyTrue);
-}
-
-template <class Self>
-void VnPrimitivePE<Self>::GetPropertyNamesDynamic(OdDbObject* object, CVnPropertiesContainerImpl* container) {
-  if (!container) return;
-  vnAddDynamicRows<Self::dynamicRows>(object, container);
+      .typed(kVnTypeDouble)
+      .readOnlyWhen(kVnReadOnly);
 }
 
 template <class Self>

@@ -148,7 +148,7 @@ constexpr auto kEllipticalCone = isShaped<Cone, true>;
 const VnDynamicRow kRows[] = {
     vnShownWhen(hasShapeExtension,
                 vnRow("Geometry", "Elliptical", getElliptical, setElliptical, L":/Geometry/Geometry_Elliptical.png")
-                    .typed(CVnVariant::kCollection)
+                    .typed(kVnTypeCollection)
                     .readOnlyWhen(isEllipticalReadOnly)),
     vnShownWhen(kCircularCyl, vnPrimitiveRow<Cyl, &Cyl::GetRadius, &Cyl::SetRadius, vnAboveTolerance>(
                                   "Radius", L":/Geometry/Geometry_Radius.png")),

@@ -12,7 +12,7 @@ const VnRow kRows[] = {
     vnSurfaceTypeRow<kVnSurfaceType, kExtruded>(),
     vnDoubleRow<T, &T::getHeight, &T::setHeight>("Geometry", "Height", L":/Geometry/Geometry_Height.png"),
     vnSweepOptionRow<T, &O::draftAngle, &O::setDraftAngle>("Taper angle", L":/Geometry/Geometry_TaperAngle.png")
-        .typed(kVnD, CVnPropertyType::kAngleGUID),
+        .typed(kVnTypeDouble, CVnPropertyType::kAngleGUID),
     vnDirectionRow<T, &T::getSweepVec, kVnX>("Geometry", "Direction x", L":/Geometry/Geometry_DirectionX.png"),
     vnDirectionRow<T, &T::getSweepVec, kVnY>("Geometry", "Direction y", L":/Geometry/Geometry_DirectionY.png"),
     vnDirectionRow<T, &T::getSweepVec, kVnZ>("Geometry", "Direction z", L":/Geometry/Geometry_DirectionZ.png"),

@@ -81,10 +81,10 @@ constexpr VnRecordAnswer kCounts = VnRecordAnswer::kCounts;
 // either "Normal to" or the four draft rows by the normal option.
 const VnDynamicRow kRows[] = {
     vnPrimitiveReadOnlyRow<L, sections>("Number of cross sections", L":/Geometry/Geometry_CrossSections.png")
-        .typed(CVnVariant::kInt32),
+        .typed(kVnTypeInt32),
     vnShownWhen(hasGuides,
                 vnPrimitiveReadOnlyRow<L, guides>("Number of guide curves", L":/Geometry/Geometry_GuideCurves.png")
-                    .typed(CVnVariant::kInt32)),
+                    .typed(kVnTypeInt32)),
     vnPrimitiveChoiceRow<L, normalType, setNormalType, &kNormalTypeList, kCounts>(
         "Surface normal type", L":/Geometry/Geometry_NormalType.png"),
     vnShownWhen(isNormalTo, vnPrimitiveChoiceRow<L, normalTo, setNormalTo, &kNormalToList, kCounts>(

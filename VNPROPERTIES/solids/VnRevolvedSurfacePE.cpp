@@ -20,7 +20,7 @@ const VnRow kRows[] = {
     vnSurfaceTypeRow<kVnSurfaceType, kRevolve>(),
     vnDoubleRow<T, &T::getRevolveAngle, &T::setRevolveAngle>("Geometry", "Angle of revolution",
                                                              L":/Geometry/Geometry_RevolutionAngle.png")
-        .typed(kVnD, CVnPropertyType::kAngleGUID),
+        .typed(kVnTypeDouble, CVnPropertyType::kAngleGUID),
     axisPosition<kVnX>("Axis position X", L":/Geometry/Geometry_AxisPositionX.png"),
     axisPosition<kVnY>("Axis position Y", L":/Geometry/Geometry_AxisPositionY.png"),
     axisPosition<kVnZ>("Axis position Z", L":/Geometry/Geometry_AxisPositionZ.png"),

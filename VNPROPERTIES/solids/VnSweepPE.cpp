@@ -26,8 +26,9 @@ const VnDynamicRow kRows[] = {
                                                                            L":/Geometry/Geometry_ScaleAlongPath.png"),
     vnPrimitiveRow<S, &S::GetTwist, &S::SetTwist, nullptr, true, kCounts>("Twist along path",
                                                                           L":/Geometry/Geometry_TwistAlongPath.png"),
-    vnPrimitiveReadOnlyRow<S, bankText>("Bank", L":/Geometry/Geometry_Bank.png").typed(kVnU),
-    vnPrimitiveReadOnlyRow<CVn3dSolidShape, noLength>("Length", L":/Geometry/Geometry_Length.png").typed(kVnU),
+    vnPrimitiveReadOnlyRow<S, bankText>("Bank", L":/Geometry/Geometry_Bank.png").typed(kVnTypeUnspecified),
+    vnPrimitiveReadOnlyRow<CVn3dSolidShape, noLength>("Length", L":/Geometry/Geometry_Length.png")
+        .typed(kVnTypeUnspecified),
 };
 }  // namespace
 

@@ -17,12 +17,12 @@ const VnRow kRows[] = {
     vnSurfaceTypeRow<kVnSurfaceType, kSweep>(),
     vnSweepOptionRow<T, &O::alignAngle, &O::setAlignAngle>("Profile rotation",
                                                            L":/Geometry/Geometry_ProfileRotation.png")
-        .typed(kVnD, CVnPropertyType::kAngleGUID),
+        .typed(kVnTypeDouble, CVnPropertyType::kAngleGUID),
     vnSweepOptionRow<T, &O::scaleFactor, &O::setScaleFactor, VnDouble::kScale>(
         "Scale along path", L":/Geometry/Geometry_ScaleAlongPath.png"),
     vnSweepOptionRow<T, &O::twistAngle, &O::setTwistAngle>("Twist along path",
                                                            L":/Geometry/Geometry_TwistAlongPath.png")
-        .typed(kVnD, CVnPropertyType::kAngleGUID),
+        .typed(kVnTypeDouble, CVnPropertyType::kAngleGUID),
     vnComputedRow<T, bank>("Geometry", "Bank", L":/Geometry/Geometry_Bank.png"),
 };
 }  // namespace

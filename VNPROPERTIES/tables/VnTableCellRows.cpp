@@ -18,11 +18,11 @@
 #include "module/VnBlockNames.h"
 #include "module/VnJustify.h"
 #include "tables/VnTableFormat.h"
+#include "tables/VnTablePE.h"
 
 namespace {
 using T = OdDbTable;
 using Utils = CVnTableUtils;
-constexpr int kC = CVnVariant::kColor, kL = CVnVariant::kCollection;
 
 // ---- The cell convention: the selection, one value per cell (or content), the varies text where they differ.
 
@@ -1128,7 +1128,6 @@ bool showsSymbol(const OdDbObject* o) {
 
 // ---- The rows.
 
-using RO = CVnPropertyPEImpl;
 VnRow cellRow(const char* group, const char* name, int type, VnGetMethod get, VnSetMethod set,
               VnIsReadOnlyMethod readOnly, const wchar_t* icon, const wchar_t* editor = nullptr) {
   return vnRow(group, name, get, set, icon).typed(type, editor).readOnlyWhen(readOnly);
@@ -1141,68 +1140,68 @@ VnDynamicRow blockRow(const VnRow& r) {
 }
 
 const VnDynamicRow kCellRows[] = {
-    cellRow("Cell", "Align", kL, getAlign, setAlign, formatLocked, L":/Text/Text_InsideAlign.png"),
-    cellRow("Cell", "Background Color", kC, getBackgroundColor, setBackgroundColor, formatLocked,
+    cellRow("Cell", "Align", kVnTypeCollection, getAlign, setAlign, formatLocked, L":/Text/Text_InsideAlign.png"),
+    cellRow("Cell", "Background Color", kVnTypeColor, getBackgroundColor, setBackgroundColor, formatLocked,
             L":/Text/Text_FillColor.png", CVnPropertyType::kBackgroundColorGUID),
-    cellRow("Cell", "Style", kL, getCellStyle, setCellStyle, formatLocked,
+    cellRow("Cell", "Style", kVnTypeCollection, getCellStyle, setCellStyle, formatLocked,
             L":/Plot_style/Plot_style_PlotStyleTable.png"),
-    cellRow("Cell", "Height", kVnD, getCellHeight, setCellHeight, RO::IsReadOnlyFalse, L":/View/View_Height.png"),
-    cellRow("Cell", "Width", kVnD, getCellWidth, setCellWidth, RO::IsReadOnlyFalse, L":/View/View_Width.png"),
-    cellRow("Cell", "Margin Horizontal", kVnD, getMargin<OdDb::kCellMarginLeft>, setMarginHorizontal, formatLocked,
-            L":/Table/Table_HoriztonalCellMargin.png"),
-    cellRow("Cell", "Margin Vertical", kVnD, getMargin<OdDb::kCellMarginTop>, setMarginVertical, formatLocked,
+    cellRow("Cell", "Height", kVnTypeDouble, getCellHeight, setCellHeight, kVnWritable, L":/View/View_Height.png"),
+    cellRow("Cell", "Width", kVnTypeDouble, getCellWidth, setCellWidth, kVnWritable, L":/View/View_Width.png"),
+    cellRow("Cell", "Margin Horizontal", kVnTypeDouble, getMargin<OdDb::kCellMarginLeft>, setMarginHorizontal,
+            formatLocked, L":/Table/Table_HoriztonalCellMargin.png"),
+    cellRow("Cell", "Margin Vertical", kVnTypeDouble, getMargin<OdDb::kCellMarginTop>, setMarginVertical, formatLocked,
             L":/Table/Table_VerticalCellMargin.png"),
-    cellRow("Cell", "Locking", kL, getCellState, setCellState, RO::IsReadOnlyFalse,
+    cellRow("Cell", "Locking", kVnTypeCollection, getCellState, setCellState, kVnWritable,
             L":/Plot_style/Plot_style_PlotStyleTable.png"),
-    cellRow("Borders", "LineColor", kVnU, getBorderColor, setBorders, formatLocked, L":/General/General_Color.png",
-            CVnPropertyType::kLineEditToolButtonGUID),
-    cellRow("Borders", "LineWeight", kVnU, getBorderWeight, setBorders, formatLocked,
+    cellRow("Borders", "LineColor", kVnTypeUnspecified, getBorderColor, setBorders, formatLocked,
+            L":/General/General_Color.png", CVnPropertyType::kLineEditToolButtonGUID),
+    cellRow("Borders", "LineWeight", kVnTypeUnspecified, getBorderWeight, setBorders, formatLocked,
             L":/General/General_Lineweight.png", CVnPropertyType::kLineEditToolButtonGUID),
-    cellRow("Borders", "LineStyle", kVnU, getBorderLinetype, setBorders, formatLocked,
+    cellRow("Borders", "LineStyle", kVnTypeUnspecified, getBorderLinetype, setBorders, formatLocked,
             L":/General/General_Linetype.png", CVnPropertyType::kLineEditToolButtonGUID),
-    blockRow(
-        cellRow("Block", "Block Name", kL, getBlockName, setBlockName, RO::IsReadOnlyFalse, L":/Misc/Misc_Name.png")),
-    blockRow(cellRow("Block", "Block AutoFit", kL, getBlockAutoFit, setBlockAutoFit, formatLocked,
+    blockRow(cellRow("Block", "Block Name", kVnTypeCollection, getBlockName, setBlockName, kVnWritable,
+                     L":/Misc/Misc_Name.png")),
+    blockRow(cellRow("Block", "Block AutoFit", kVnTypeCollection, getBlockAutoFit, setBlockAutoFit, formatLocked,
                      L":/Misc/Misc_CustomScale.png")),
-    blockRow(cellRow("Block", "Block Scale", kVnD, getBlockScale, setBlockScale, blockScaleReadOnly,
+    blockRow(cellRow("Block", "Block Scale", kVnTypeDouble, getBlockScale, setBlockScale, blockScaleReadOnly,
                      L":/Misc/Misc_CustomScale.png")),
-    blockRow(cellRow("Block", "Block Rotation", kVnD, getBlockRotation, setBlockRotation, formatLocked,
+    blockRow(cellRow("Block", "Block Rotation", kVnTypeDouble, getBlockRotation, setBlockRotation, formatLocked,
                      L":/Misc/Misc_Rotation.png", CVnPropertyType::kAngleGUID)),
-    blockRow(cellRow("Block", "Block Color", kC, getBlockColor, setBlockColor, formatLocked,
+    blockRow(cellRow("Block", "Block Color", kVnTypeColor, getBlockColor, setBlockColor, formatLocked,
                      L":/General/General_Color.png")),
-    textRow(cellRow("Text", "Data", kVnU, getCellData, setCellData, contentLocked, L":/Text/Text_Contents.png")),
-    textRow(cellRow("Text", "Text Color", kC, getTextColor, setTextColor, formatLocked, L":/Text/Text_TextColor.png")),
-    textRow(
-        cellRow("Text", "Text Style", kVnU, getTextStyle, setTextStyle, formatLocked, L":/Text/Text_TextStyle.png")),
-    textRow(cellRow("Text", "Text Height", kVnD, getTextHeight, setTextHeight, formatLocked,
+    textRow(cellRow("Text", "Data", kVnTypeUnspecified, getCellData, setCellData, contentLocked,
+                    L":/Text/Text_Contents.png")),
+    textRow(cellRow("Text", "Text Color", kVnTypeColor, getTextColor, setTextColor, formatLocked,
+                    L":/Text/Text_TextColor.png")),
+    textRow(cellRow("Text", "Text Style", kVnTypeUnspecified, getTextStyle, setTextStyle, formatLocked,
+                    L":/Text/Text_TextStyle.png")),
+    textRow(cellRow("Text", "Text Height", kVnTypeDouble, getTextHeight, setTextHeight, formatLocked,
                     L":/Tolerance/Tolerance_ToleranceTextHeight.png")),
-    textRow(cellRow("Text", "Text Rotation", kVnD, getTextRotation, setTextRotation, formatLocked,
+    textRow(cellRow("Text", "Text Rotation", kVnTypeDouble, getTextRotation, setTextRotation, formatLocked,
                     L":/Text/Text_Rotation.png", CVnPropertyType::kAngleGUID)),
-    textRow(
-        cellRow("Text", "Data Type", kL, getDataType, setDataType, dataTypeReadOnly, L":/Table/Table_Datatype.png")),
-    vnShownWhen(showsFormat,
-                cellRow("Text", "Format", kL, getFormat, setFormat, formatLocked, L":/Table/Table_Format.png")),
-    vnShownWhen(showsPrecision, cellRow("Text", "Precision", kL, getPrecision, setPrecision, formatLocked,
-                                        L":/Table/Table_Precision.png")),
-    vnShownWhen(showsSymbol,
-                cellRow("Text", "Symbol", kL, getSymbol, setSymbol, formatLocked, L":/Table/Table_Symbol.png")),
-    cellRow("Content", "Cell Type", kVnU, getCellType, nullptr, RO::IsReadOnlyTrue,
+    textRow(cellRow("Text", "Data Type", kVnTypeCollection, getDataType, setDataType, dataTypeReadOnly,
+                    L":/Table/Table_Datatype.png")),
+    vnShownWhen(showsFormat, cellRow("Text", "Format", kVnTypeCollection, getFormat, setFormat, formatLocked,
+                                     L":/Table/Table_Format.png")),
+    vnShownWhen(showsPrecision, cellRow("Text", "Precision", kVnTypeCollection, getPrecision, setPrecision,
+                                        formatLocked, L":/Table/Table_Precision.png")),
+    vnShownWhen(showsSymbol, cellRow("Text", "Symbol", kVnTypeCollection, getSymbol, setSymbol, formatLocked,
+                                     L":/Table/Table_Symbol.png")),
+    cellRow("Content", "Cell Type", kVnTypeUnspecified, getCellType, nullptr, kVnReadOnly,
             L":/Table/Table_VerticalCellMargin.png"),
-    vnShownWhen(showsLayout, cellRow("Content", "Layout", kVnU, getLayout, setLayout, formatLocked,
+    vnShownWhen(showsLayout, cellRow("Content", "Layout", kVnTypeUnspecified, getLayout, setLayout, formatLocked,
                                      L":/Table/Table_VerticalCellMargin.png")),
 };
 
-const VnDynamicTable& cellRows() {
-  static const VnDynamicTable table = vnDynamicTable<T>(kCellRows);
-  return table;
-}
-
 }  // namespace
 
-void vnAddTableCellRows(OdDbObject* object, CVnPropertiesContainer* container) {
-  T* t = object && container && object->isKindOf(T::desc()) ? static_cast<T*>(object) : nullptr;
+bool vnEditsCells(const OdDbObject* object) {
   CVnCellRange edit;
-  if (!t || !CVnTableUtils::GetEditCells(t->objectId(), edit)) return;
-  container->Clear();
-  vnAddDynamicRows<cellRows>(object, container);
+  return vnIsA<T>(object) && CVnTableUtils::GetEditCells(object->objectId(), edit);
+}
+
+// The rows of the selected cells' kinds.
+const VnDynamicTable& CVnTablePE::dynamicRows() {
+  static const VnDynamicTable table = vnDynamicTable<T>(kCellRows, {}, vnEditsCells);
+  return table;
 }

@@ -4,6 +4,5 @@
 // each write reaches every selected cell.
 #include "module/VnPropertyPE.h"
 
-// While cells of the table are in edit, empties the container and lists the rows of the selected cells' kinds;
-// otherwise leaves it as it is.
-void vnAddTableCellRows(OdDbObject* object, CVnPropertiesContainer* container);
+// Whether the object is a table the host's table editor has cells of in edit.
+bool vnEditsCells(const OdDbObject* object);

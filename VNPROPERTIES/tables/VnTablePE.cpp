@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "DbDictionary.h"
-#include "module/VnLinetypeScaleLock.h"
 #include "tables/VnTableCellRows.h"
 
 OD_RX_DEFINE_MEMBERS(CVnTablePE, CVnEntityPE, "CVnTablePE")
@@ -132,10 +131,10 @@ const VnRow kRows[] = {
     vnRow("Table", "Direction", getDirection, setDirection, L":/Table/Table_Direction.png"),
     vnDoubleRow<T, &T::width, shareOut<kColumnWidths>, VnRange::kPositive, VnDouble::kDistance, &kVnInvalidInput>(
         "Table", "Table width", L":/Table/Table_Width.png")
-        .typed(kVnD),
+        .typed(kVnTypeDouble),
     vnDoubleRow<T, &T::height, shareOut<kRowHeights>, VnRange::kPositive, VnDouble::kDistance, &kVnInvalidInput>(
         "Table", "Table height", L":/Table/Table_Height.png")
-        .typed(kVnD),
+        .typed(kVnTypeDouble),
     vnOrdinateRow<T, &T::position, &T::setPosition, kVnX>("Geometry", "Position X",
                                                           L":/Geometry/Geometry_TabPositionX.png"),
     vnOrdinateRow<T, &T::position, &T::setPosition, kVnY>("Geometry", "Position Y",
@@ -150,17 +149,12 @@ VnRowTable CVnTablePE::rows() {
   return vnRows(kRows);
 }
 
-void CVnTablePE::GetPropertyNames(OdDbObject* object, CVnPropertiesContainer*& container, const OdRxClass* objectClass,
-                                  const OdRxClass* requestedClass, bool flag) {
-  VnPropertyPE::GetPropertyNames(object, container, objectClass, requestedClass, flag);
-  // Also for another class's object: the row is shared. Cell mode may have taken it out of this list: then the
-  // dynamic step found it first.
-  VnLinetypeScaleLock<OdDbTable>::install(container);
-}
-
-void CVnTablePE::GetPropertyNamesDynamic(OdDbObject* object, CVnPropertiesContainerImpl* container) {
-  VnLinetypeScaleLock<OdDbTable>::install(container);
-  vnAddTableCellRows(object, container);
+VnAdjustmentTable CVnTablePE::adjustments() {
+  static const VnAdjustment kAdjustments[] = {
+      vnAnsweredFor(vnIsA<OdDbTable>, "General", "LineScale", nullptr, nullptr, kVnReadOnly),
+      vnClearedWhile(vnEditsCells),
+  };
+  return vnAdjustments(kAdjustments);
 }
 
 CVnString CVnTableInfo::GetClassName(OdDbObject*) {

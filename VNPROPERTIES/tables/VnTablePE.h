@@ -9,14 +9,11 @@ class CVnTablePE : public VnPropertyPE<CVnTablePE, CVnEntityPE, OdDbTable> {
 
  public:
   static constexpr const char* kClassKey = "Table";
-  static constexpr bool kHasDynamic = true;
   static VnRowTable rows();
-
-  // Installs the table's lock of the linetype scale once a request lists that row.
-  void GetPropertyNames(OdDbObject* object, CVnPropertiesContainer*& container, const OdRxClass* objectClass,
-                        const OdRxClass* requestedClass, bool flag) override;
-  // In cell editing: the cell rows replace the whole list.
-  void GetPropertyNamesDynamic(OdDbObject* object, CVnPropertiesContainerImpl* container) override;
+  // While the host's table editor has cells of the table in edit: the rows of the selected cells.
+  static const VnDynamicTable& dynamicRows();
+  // The common linetype scale is read-only for tables; in cell editing the cell rows replace the whole list.
+  static VnAdjustmentTable adjustments();
 };
 
 class CVnTableInfo : public VnPrinter<CVnTableInfo, OdDbTable> {

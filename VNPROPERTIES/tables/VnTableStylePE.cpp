@@ -99,7 +99,7 @@ CVnVariant getName(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
   return vnGet<S>(o, [](S* s) { return CVnVariant(CVnString(s->getName())); });
 }
 
-VnRow plain(const char* name, VnGetMethod get, int type = CVnVariant::kCollection) {
+VnRow plain(const char* name, VnGetMethod get, int type = kVnTypeCollection) {
   return vnRow("General", name, get, nullptr, nullptr).typed(type).flagged(kVnRowUntranslated);
 }
 
@@ -114,7 +114,7 @@ const VnRow kRows[] = {
     plain("gridColor", getGridColor),
     plain("gridLineWeight", getGridLineWeight),
     plain("Direction", getDirection),
-    plain("TableStyleName", getName, CVnVariant::kString),
+    plain("TableStyleName", getName, kVnTypeString),
 };
 }  // namespace
 

@@ -15,20 +15,11 @@ namespace {
 using Att = OdDbAttributeDefinition;
 using Shared = VnSingleLineTextRows<Att>;
 
-const VnAnnotativeRename kRenames[] = {
-    {"Height", "Model text height", L":/Text/Text_Height.png", L":/Text/Text_model_text_height.png"},
-};
-
 struct AnnotativeTraits : VnAnnotativeDefaults<Att> {
   static constexpr const char* kContext = "CVnAttributeDefinitionPE";
   static constexpr const char* kCategory = "Text";
-  static constexpr const char* kStyleRow = "TextStyle";
   static constexpr bool kSheetWidth = false;
   static constexpr bool kMatchOrientation = false;
-  static const VnAnnotativeRename* renames(size_t& n) {
-    n = sizeof(kRenames) / sizeof(kRenames[0]);
-    return kRenames;
-  }
   static double storedHeight(const Att* a) { return a->height(); }
   static double definedWidth(const Att*) { return 0.0; }
   // Aligned and Fit definitions size themselves between their points.
@@ -195,9 +186,9 @@ const VnRow kRows[] = {
     Shared::alignment<kVnX>(),
     Shared::alignment<kVnY>(),
     Shared::alignment<kVnZ>(),
-    Shared::position<kVnX>().typed(kVnU),
-    Shared::position<kVnY>().typed(kVnU),
-    Shared::position<kVnZ>().typed(kVnU),
+    Shared::position<kVnX>().typed(kVnTypeUnspecified),
+    Shared::position<kVnY>().typed(kVnTypeUnspecified),
+    Shared::position<kVnZ>().typed(kVnTypeUnspecified),
     vnYesNoRow<Att, &Att::isInvisible, &Att::setInvisible>("Misc", "Invisible", L":/Misc/Misc_Invisible.png"),
     vnYesNoRow<Att, &Att::isConstant, &Att::setConstant>("Misc", "Constant", L":/Misc/Misc_Constant.png"),
     vnYesNoRow<Att, &Att::isVerifiable, &Att::setVerifiable>("Misc", "Verify", L":/Misc/Misc_Verify.png"),
@@ -210,7 +201,7 @@ const VnRow kRows[] = {
 const VnDynamicRow kDynamicRows[] = {
     vnRow("Text", "Justify", GetJustify, SetJustify, L":/Text/Text_Justify.png").readOnlyWhen(IsJustifyReadOnly),
     vnDoubleRow<Att, &Att::widthFactor, nullptr>("Text", "Spacing", L":/Text/Text_Spacing.png")
-        .typed(kVnD)
+        .typed(kVnTypeDouble)
         .writtenBy(SetWidthFactor)
         .readOnlyWhen(IsSingleLineOnlyReadOnly),
     Shared::obliquing().readOnlyWhen(IsSingleLineOnlyReadOnly),
@@ -222,23 +213,27 @@ const VnDynamicRow kDynamicRows[] = {
         "Misc", "Multilines", L":/Misc/Misc_Multilines.png")
         .readOnlyWhen(IsSingleLineOnlyReadOnly),
     vnRow("Text", "Width", GetMtextWidth, SetMtextWidth, L":/Text/Text_WidthFactor.png")
-        .typed(kVnD, CVnPropertyType::kWidthGUID)
+        .typed(kVnTypeDouble, CVnPropertyType::kWidthGUID)
         .readOnlyWhen(IsMtextWidthReadOnly),
 };
-const VnDynamicTable& dynamicRows() {
+const VnDynamicTable& ownRows() {
   static const VnDynamicTable table = vnDynamicTable<Att>(kDynamicRows, kVnFixedRows);
   return table;
 }
+const VnDynamicRow kTables[] = {vnRowsOf<ownRows>(), vnRowsOf<Family::dynamicRows>()};
 }  // namespace
 
 VnRowTable CVnAttributeDefinitionPE::rows() {
   return vnRows(kRows);
 }
 
-void CVnAttributeDefinitionPE::GetPropertyNamesDynamic(OdDbObject* object, CVnPropertiesContainerImpl* container) {
-  if (!container) return;
-  vnAddDynamicRows<dynamicRows>(object, container);
-  Family::addAnnotativeRows(object, container, s_Names, rows());
+const VnDynamicTable& CVnAttributeDefinitionPE::dynamicRows() {
+  static const VnDynamicTable table = vnDynamicTable(kTables);
+  return table;
+}
+
+VnAdjustmentTable CVnAttributeDefinitionPE::adjustments() {
+  return Shared::adjustments();
 }
 
 CVnString CVnAttributeDefinitionInfo::GetClassName(OdDbObject*) {

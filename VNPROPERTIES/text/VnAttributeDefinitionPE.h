@@ -11,11 +11,11 @@ class CVnAttributeDefinitionPE : public VnPropertyPE<CVnAttributeDefinitionPE, C
 
  public:
   static constexpr const char* kClassKey = "BlockAttributeDef";
-  static constexpr bool kHasDynamic = true;
   static VnRowTable rows();
-
   // The single-line and multiline rows, then the annotative rows.
-  void GetPropertyNamesDynamic(OdDbObject* object, CVnPropertiesContainerImpl* container) override;
+  static const VnDynamicTable& dynamicRows();
+  // The style row's editor; the height is the model height while annotative.
+  static VnAdjustmentTable adjustments();
 };
 
 class CVnAttributeDefinitionInfo : public VnAnnotatedPrinter<CVnAttributeDefinitionInfo, OdDbAttributeDefinition> {

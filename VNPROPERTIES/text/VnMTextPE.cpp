@@ -14,11 +14,6 @@ namespace {
 using T = OdDbMText;
 using P = CVnMTextPE;
 
-const VnAnnotativeRename kRenames[] = {
-    {"Text Height", "Model text height", L":/Text/Text_Height.png", L":/Text/Text_model_text_height.png"},
-    {"Width", "Model defined width", L":/Text/Text_Width.png", L":/Text/Text_model_defined_width.png"},
-};
-
 int setStyle(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {
   return vnSet<OdDbMText>(o, v, CVnVariant::kObjectId, [&](OdDbMText* t) {
     // Only a text-style record can be the text's style; nothing is written for any other id.
@@ -146,12 +141,12 @@ const VnRow kRows[] = {
         .writtenBy(setJustify),
     vnChoiceRow<T, &T::flowDirection, &T::setFlowDirection, &kVnMTextDirection>("Text", "Direction",
                                                                                 L":/Text/Text_Direction.png"),
-    vnRow("Text", "Width", getWidth, setWidth, L":/Text/Text_Width.png").typed(kVnD),
+    vnRow("Text", "Width", getWidth, setWidth, L":/Text/Text_Width.png").typed(kVnTypeDouble),
     vnDoubleRow<T, &T::textHeight, nullptr>("Text", "Text Height", L":/Text/Text_Height.png")
-        .typed(kVnD)
+        .typed(kVnTypeDouble)
         .writtenBy(setTextHeight),
     vnRow("Text", "Rotation", getRotation, setRotation, L":/Text/Text_Rotation.png")
-        .typed(kVnD, CVnPropertyType::kAngleGUID)
+        .typed(kVnTypeDouble, CVnPropertyType::kAngleGUID)
         .readOnlyWhen(isRotationReadOnly),
     // The fill colour, the use of the background colour and the border stay as stored.
     vnYesNoRow<T, &T::backgroundFillOn, &T::setBackgroundFill>("Text", "Background mask",
@@ -168,17 +163,19 @@ const VnRow kRows[] = {
 };
 }  // namespace
 
-const VnAnnotativeRename* CVnMTextAnnotativeTraits::renames(size_t& n) {
-  n = sizeof(kRenames) / sizeof(kRenames[0]);
-  return kRenames;
-}
-
 VnRowTable CVnMTextPE::rows() {
   return vnRows(kRows);
 }
 
-void CVnMTextPE::GetPropertyNamesDynamic(OdDbObject* object, CVnPropertiesContainerImpl* container) {
-  addAnnotativeRows(object, container, s_Names, rows());
+VnAdjustmentTable CVnMTextPE::adjustments() {
+  static const VnAdjustment kAdjustments[] = {
+      vnRetyped("Text", "Style", kVnTypeObjectId, CVnPropertyType::kTextStyleGUID),
+      vnRenamedWhile(vnIsAnnotative, "Text", "Text Height", L":/Text/Text_Height.png", "Model text height",
+                     L":/Text/Text_model_text_height.png"),
+      vnRenamedWhile(vnIsAnnotative, "Text", "Width", L":/Text/Text_Width.png", "Model defined width",
+                     L":/Text/Text_model_defined_width.png"),
+  };
+  return vnAdjustments(kAdjustments);
 }
 
 // Printer.

@@ -9,11 +9,8 @@ struct CVnMTextAnnotativeTraits : VnAnnotativeDefaults<OdDbMText> {
   using Sdk = OdDbMText;
   static constexpr const char* kContext = "CVnMTextPE";
   static constexpr const char* kCategory = "Text";
-  static constexpr const char* kStyleRow = "Style";
   static constexpr bool kSheetWidth = true;
   static constexpr bool kMatchOrientation = true;
-  // The height row first, then the width row.
-  static const VnAnnotativeRename* renames(size_t& n);
   static double storedHeight(const OdDbMText* t) { return t->textHeight(); }
   static double definedWidth(const OdDbMText* t) { return t->width(); }
   // A multiline text can switch annotativity whatever its layout.
@@ -26,10 +23,10 @@ class CVnMTextPE : public VnPropertyPE<CVnMTextPE, CVnEntityPE, OdDbMText>,
 
  public:
   static constexpr const char* kClassKey = "Note";
-  static constexpr bool kHasDynamic = true;
   static VnRowTable rows();
-
-  void GetPropertyNamesDynamic(OdDbObject* object, CVnPropertiesContainerImpl* container) override;
+  using VnAnnotativeFamily<CVnMTextAnnotativeTraits>::dynamicRows;
+  // The style row's editor; the height and width are the model ones while annotative.
+  static VnAdjustmentTable adjustments();
 };
 
 class CVnMTextInfo : public VnAnnotatedPrinter<CVnMTextInfo, OdDbMText> {

@@ -15,10 +15,6 @@ using T = OdDbText;
 using P = CVnTextPE;
 using Shared = VnSingleLineTextRows<T>;
 
-const VnAnnotativeRename kRenames[] = {
-    {"Height", "Model text height", L":/Text/Text_Height.png", L":/Text/Text_model_text_height.png"},
-};
-
 OdDbTextStyleTableRecordPtr styleOf(const OdDbText* t) {
   OdDbObjectPtr o = t->textStyle().openObject(OdDb::kForRead);
   return OdDbTextStyleTableRecord::cast(o.get());
@@ -158,17 +154,12 @@ const VnRow kRows[] = {
 };
 }  // namespace
 
-const VnAnnotativeRename* CVnTextAnnotativeTraits::renames(size_t& n) {
-  n = sizeof(kRenames) / sizeof(kRenames[0]);
-  return kRenames;
-}
-
 VnRowTable CVnTextPE::rows() {
   return vnRows(kRows);
 }
 
-void CVnTextPE::GetPropertyNamesDynamic(OdDbObject* object, CVnPropertiesContainerImpl* container) {
-  addAnnotativeRows(object, container, s_Names, rows());
+VnAdjustmentTable CVnTextPE::adjustments() {
+  return Shared::adjustments();
 }
 
 CVnString CVnTextInfo::GetClassName(OdDbObject*) {

@@ -8,10 +8,8 @@ struct CVnTextAnnotativeTraits : VnAnnotativeDefaults<OdDbText> {
   using Sdk = OdDbText;
   static constexpr const char* kContext = "CVnTextPE";
   static constexpr const char* kCategory = "Text";
-  static constexpr const char* kStyleRow = "TextStyle";
   static constexpr bool kSheetWidth = false;
   static constexpr bool kMatchOrientation = true;
-  static const VnAnnotativeRename* renames(size_t& n);
   static double storedHeight(const OdDbText* t) { return t->height(); }
   static double definedWidth(const OdDbText*) { return 0.0; }
   // Aligned and Fit texts size themselves between their points.
@@ -24,10 +22,10 @@ class CVnTextPE : public VnPropertyPE<CVnTextPE, CVnEntityPE, OdDbText>,
 
  public:
   static constexpr const char* kClassKey = "Simplenote";
-  static constexpr bool kHasDynamic = true;
   static VnRowTable rows();
-
-  void GetPropertyNamesDynamic(OdDbObject* object, CVnPropertiesContainerImpl* container) override;
+  using VnAnnotativeFamily<CVnTextAnnotativeTraits>::dynamicRows;
+  // The style row's editor; the height is the model height while annotative.
+  static VnAdjustmentTable adjustments();
 };
 
 class CVnTextInfo : public VnAnnotatedPrinter<CVnTextInfo, OdDbText> {

@@ -77,37 +77,36 @@ template <CVnVariant (*F)(const R*)>
 VnRow computed(const char* name, int type) {
   return plain(vnComputedRow<R, F>("General", name, nullptr), type);
 }
-constexpr int kS = CVnVariant::kString, kI = CVnVariant::kInt32, kC = CVnVariant::kColor, kId = CVnVariant::kObjectId;
 const VnRow kRows[] = {
-    plain(vnStringRow<R, &R::getName, nullptr>("General", "Name", nullptr), kS),
+    plain(vnStringRow<R, &R::getName, nullptr>("General", "Name", nullptr), kVnTypeString),
     plain(vnRow("General", "Color", vnframe::getId<R, static_cast<OdCmColor (R::*)() const>(&R::color)>, nullptr,
                 nullptr),
-          kC),
-    plain(vnStringRow<R, &R::description, nullptr>("General", "Description", nullptr), kS),
-    plain(vnYesNoRow<R, &R::isFrozen, nullptr>("General", "Frozen", nullptr), kS),
-    plain(vnYesNoRow<R, &R::isLocked, nullptr>("General", "Locked", nullptr), kS),
-    plain(vnYesNoRow<R, &R::isPlottable, nullptr>("General", "Printable", nullptr), kS),
-    computed<hidden>("Hidden", kS),
+          kVnTypeColor),
+    plain(vnStringRow<R, &R::description, nullptr>("General", "Description", nullptr), kVnTypeString),
+    plain(vnYesNoRow<R, &R::isFrozen, nullptr>("General", "Frozen", nullptr), kVnTypeString),
+    plain(vnYesNoRow<R, &R::isLocked, nullptr>("General", "Locked", nullptr), kVnTypeString),
+    plain(vnYesNoRow<R, &R::isPlottable, nullptr>("General", "Printable", nullptr), kVnTypeString),
+    computed<hidden>("Hidden", kVnTypeString),
     plain(vnStringRow<R, static_cast<OdString (R::*)() const>(&R::plotStyleName), nullptr>("General", "PrintStyle",
                                                                                            nullptr),
-          kS),
+          kVnTypeString),
     plain(vnRow("General", "LineStyle",
                 vnframe::getId<R, static_cast<OdDbObjectId (R::*)() const>(&R::linetypeObjectId)>, nullptr, nullptr),
-          kId),
+          kVnTypeObjectId),
     plain(vnIntegerRow<R, static_cast<OdDb::LineWeight (R::*)() const>(&R::lineWeight), nullptr, 0, 0>(
               "General", "LineWeight", nullptr),
-          kI),
-    computed<activate>("Activate", kS),
+          kVnTypeInt32),
+    computed<activate>("Activate", kVnTypeString),
     // The off flag itself: "Yes" for a layer that is off.
-    plain(vnYesNoRow<R, &R::isOff, nullptr>("General", "Show", nullptr), kS),
-    computed<transparency>("Transparency", kI),
-    computed<frozenInNewViewports>("FrozenInNewViewport", kS),
-    computed<frozenInViewport>("FrozenInViewport", kS),
-    computed<colorInViewport>("ColorInViewport", kC),
-    computed<plotStyleInViewport>("PrintStyleInViewport", kS),
-    computed<linetypeInViewport>("LinetypeInViewport", kId),
-    computed<lineweightInViewport>("LineweightInViewport", kI),
-    computed<transparencyInViewport>("TransparencyInViewport", kI),
+    plain(vnYesNoRow<R, &R::isOff, nullptr>("General", "Show", nullptr), kVnTypeString),
+    computed<transparency>("Transparency", kVnTypeInt32),
+    computed<frozenInNewViewports>("FrozenInNewViewport", kVnTypeString),
+    computed<frozenInViewport>("FrozenInViewport", kVnTypeString),
+    computed<colorInViewport>("ColorInViewport", kVnTypeColor),
+    computed<plotStyleInViewport>("PrintStyleInViewport", kVnTypeString),
+    computed<linetypeInViewport>("LinetypeInViewport", kVnTypeObjectId),
+    computed<lineweightInViewport>("LineweightInViewport", kVnTypeInt32),
+    computed<transparencyInViewport>("TransparencyInViewport", kVnTypeInt32),
 };
 }  // namespace
 

@@ -233,51 +233,48 @@ bool softShadow(const L* light) {
 // A list row over its own getter and a choice setter that takes only the list's tags.
 template <CVnVariant (*Get)(const L*), auto Set, const VnChoiceList* List>
 VnRow listRow(const char* category, const char* name, const wchar_t* icon) {
-  return vnComputedRow<L, Get>(category, name, icon, CVnVariant::kCollection)
-      .writtenBy(vnframe::setChoice<L, Set, List>);
+  return vnComputedRow<L, Get>(category, name, icon, kVnTypeCollection).writtenBy(vnframe::setChoice<L, Set, List>);
 }
 // A two-state list whose first entry, tag 0, is the true state; any tag but 0 and 1 is refused.
 template <auto Get, auto Set, const VnChoiceList* List>
 VnRow twoStateRow(const char* category, const char* name, const wchar_t* icon) {
-  return vnYesNoRow<L, Get, Set, List, 0>(category, name, icon).typed(CVnVariant::kCollection);
+  return vnYesNoRow<L, Get, Set, List, 0>(category, name, icon).typed(kVnTypeCollection);
 }
 
-constexpr int kD = CVnVariant::kDouble;
 const VnRow kRows[] = {
     vnStringRow<L, &L::name, nullptr>("General", "Name", L":/General/General_Name.png")
-        .typed(CVnVariant::kString)
+        .typed(kVnTypeString)
         .writtenBy(setName),
     listRow<typeOf, setTypeByTag, &kTypes>("General", "Type", L":/General/General_Type.png"),
     twoStateRow<&L::isOn, &L::setOn, &kOnOff>("General", "On/Off Status", L":/General/General_OnOffStatus.png"),
     // The shadows flag lies in the shadow settings.
-    vnComputedRow<L, shadowsOf>("General", "Shadows", L":/General/General_Shadows.png", CVnVariant::kCollection)
+    vnComputedRow<L, shadowsOf>("General", "Shadows", L":/General/General_Shadows.png", kVnTypeCollection)
         .writtenBy(vnframe::setYesNo<L, setShadowsOn, 0, VnOtherTag::kRefused>)
         .readOnlyWhen(readOnlyUnless<isOn>),
     vnDoubleRow<L, &L::intensity, nullptr>("General", "Intensity factor", L":/General/General_IntensityFactor.png")
-        .typed(kD)
+        .typed(kVnTypeDouble)
         .writtenBy(setIntensity),
     vnColorRow<L, &L::lightColor, &L::setLightColor>("General", "Filter color", L":/General/General_FilterColor.png"),
     twoStateRow<&L::isPlottable, &L::setIsPlottable, &kYesNo>("General", "Print glyph",
                                                               L":/General/General_PlotGlyph.png"),
     vnOrdinateRow<L, &L::position, &L::setPosition, kVnX>("Geometry", "Position X",
                                                           L":/Geometry/Geometry_PositionX.png")
-        .typed(kD),
+        .typed(kVnTypeDouble),
     vnOrdinateRow<L, &L::position, &L::setPosition, kVnY>("Geometry", "Position Y",
                                                           L":/Geometry/Geometry_PositionY.png")
-        .typed(kD),
+        .typed(kVnTypeDouble),
     vnOrdinateRow<L, &L::position, &L::setPosition, kVnZ>("Geometry", "Position Z",
                                                           L":/Geometry/Geometry_PositionZ.png")
-        .typed(kD),
-    vnComputedRow<L, targetedOf>("Geometry", "Targeted", L":/Geometry/Geometry_Targeted.png", CVnVariant::kCollection)
+        .typed(kVnTypeDouble),
+    vnComputedRow<L, targetedOf>("Geometry", "Targeted", L":/Geometry/Geometry_Targeted.png", kVnTypeCollection)
         .writtenBy(setTargeted),
-    vnComputedRow<L, attenuationTypeOf>("Attenuation", "Type", L":/Attenuation/Attenuation_AttType.png",
-                                        CVnVariant::kString),
+    vnComputedRow<L, attenuationTypeOf>("Attenuation", "Type", L":/Attenuation/Attenuation_AttType.png", kVnTypeString),
     vnComputedRow<L, useLimitsOf>("Attenuation", "Use limits", L":/Attenuation/Attenuation_UseLimits.png",
-                                  CVnVariant::kString),
+                                  kVnTypeString),
     vnComputedRow<L, startLimitOf>("Attenuation", "Start limit offset",
-                                   L":/Attenuation/Attenuation_StartLimitOffset.png", kD),
+                                   L":/Attenuation/Attenuation_StartLimitOffset.png", kVnTypeDouble),
     vnComputedRow<L, endLimitOf>("Attenuation", "End limit offset", L":/Attenuation/Attenuation_EndLimitOffset.png",
-                                 kD),
+                                 kVnTypeDouble),
     listRow<shadowKindOf, setShadowKind, &kShadowKinds>("Render Shadow Details", "Type",
                                                         L":/Render_Shadow_Details/Render_Shadow_Details_RenShadows.png")
         .readOnlyWhen(readOnlyUnless<castsShadows>),
@@ -286,30 +283,27 @@ const VnRow kRows[] = {
         .readOnlyWhen(readOnlyUnless<softShadow>),
     vnIntegerRow<L, softnessOf, setSoftness, 1, 10>("Render Shadow Details", "Softness",
                                                     L":/Render_Shadow_Details/Render_Shadow_Details_Softness.png")
-        .typed(CVnVariant::kInt32)
+        .typed(kVnTypeInt32)
         .readOnlyWhen(readOnlyUnless<softShadow>),
 };
 
 // The target of a targeted light, in the working plane; no icons and no editor of their own.
 template <VnAxis A>
 VnRow targetRow(const char* name) {
-  return vnOrdinateRow<L, &L::targetLocation, &L::setTargetLocation, A>("Geometry", name, nullptr).typed(kD);
+  return vnOrdinateRow<L, &L::targetLocation, &L::setTargetLocation, A>("Geometry", name, nullptr).typed(kVnTypeDouble);
 }
 const VnDynamicRow kTargetRows[] = {
     vnShownWhen(targetedLight, targetRow<kVnX>("Target X")),
     vnShownWhen(targetedLight, targetRow<kVnY>("Target Y")),
     vnShownWhen(targetedLight, targetRow<kVnZ>("Target Z")),
 };
-const VnDynamicTable& targetRows() {
-  static const VnDynamicTable table = vnDynamicTable<L>(kTargetRows, kVnFixedRows);
-  return table;
-}
 }  // namespace
 
 VnRowTable CVnLightPE::rows() {
   return vnRows(kRows);
 }
 
-void CVnLightPE::GetPropertyNamesDynamic(OdDbObject* object, CVnPropertiesContainerImpl* container) {
-  vnAddDynamicRows<targetRows>(object, container);
+const VnDynamicTable& CVnLightPE::dynamicRows() {
+  static const VnDynamicTable table = vnDynamicTable<L>(kTargetRows, kVnFixedRows);
+  return table;
 }

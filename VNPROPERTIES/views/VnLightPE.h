@@ -9,9 +9,8 @@ class CVnLightPE : public VnPropertyPE<CVnLightPE, CVnPropertyPEImpl, OdDbLight>
 
  public:
   static constexpr const char* kClassKey = "Light";
-  static constexpr bool kHasDynamic = true;
   static VnRowTable rows();
-  void GetPropertyNamesDynamic(OdDbObject* object, CVnPropertiesContainerImpl* container) override;
+  static const VnDynamicTable& dynamicRows();
 };
 
 // A light's listing is the header every object gets.

@@ -5,7 +5,7 @@ using R = OdDbLinetypeTableRecord;
 
 // Both rows are declared as lists and answer their text.
 VnRow plain(const VnRow& r) {
-  return r.typed(CVnVariant::kCollection).flagged(kVnRowUntranslated);
+  return r.typed(kVnTypeCollection).flagged(kVnRowUntranslated);
 }
 
 const VnRow kRows[] = {

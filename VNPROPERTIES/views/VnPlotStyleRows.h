@@ -50,19 +50,19 @@ template <class T>
 VnRow vnPlotStyleRow() {
   return vnRow("PrintStyle", "Style", vnplotstyle::getStyleOf<T>, vnplotstyle::setStyleOf<T>,
                L":/Plot_style/Plot_style_PlotStyle.png")
-      .typed(CVnVariant::kString, CVnPropertyType::kPlotStyleGUID)
+      .typed(kVnTypeString, CVnPropertyType::kPlotStyleGUID)
       .readOnlyWhen(vnplotstyle::isStyleReadOnly);
 }
 template <class T>
 VnRow vnPlotStyleTableRow() {
   return vnRow("PrintStyle", "Table", vnplotstyle::getTableOf<T>, vnplotstyle::setTableOf<T>,
                L":/Plot_style/Plot_style_PlotStyleTable.png")
-      .typed(CVnVariant::kCollection);
+      .typed(kVnTypeCollection);
 }
 template <class T>
 VnRow vnPlotTableTypeRow() {
   return vnRow("PrintStyle", "Type", vnplotstyle::getTypeOf<T>, nullptr, L":/Plot_style/Plot_style_PlotStyleType.png")
-      .typed(CVnVariant::kString);
+      .typed(kVnTypeString);
 }
 template <class T>
 VnRow vnDisplayPlotStyleRow() {

@@ -24,12 +24,11 @@ VnRow plain(const VnRow& r, int type) {
   return r.typed(type).flagged(kVnRowUntranslated);
 }
 
-constexpr int kS = CVnVariant::kString;
 const VnRow kRows[] = {
-    plain(vnComputedRow<R, windowOf>("General", "Window", nullptr), CVnVariant::kCollection),
-    plain(vnStringRow<R, &R::getName, nullptr>("General", "Name", nullptr), kS),
-    plain(vnComputedRow<R, paperSpaceOf>("General", "IsPaperSpace", nullptr), CVnVariant::kInt32),
-    plain(vnStringRow<R, &R::getCategoryName, nullptr>("General", "Class", nullptr), kS),
+    plain(vnComputedRow<R, windowOf>("General", "Window", nullptr), kVnTypeCollection),
+    plain(vnStringRow<R, &R::getName, nullptr>("General", "Name", nullptr), kVnTypeString),
+    plain(vnComputedRow<R, paperSpaceOf>("General", "IsPaperSpace", nullptr), kVnTypeInt32),
+    plain(vnStringRow<R, &R::getCategoryName, nullptr>("General", "Class", nullptr), kVnTypeString),
 };
 }  // namespace
 

@@ -87,7 +87,7 @@ VnRow sizeRow() {
                    "View", "Height", L":/View/View_Height.png")
              : vnDoubleRow<T, &T::width, &T::setWidth, VnRange::kPositive, VnDouble::kDistance, &kVnInvalidInput>(
                    "View", "Width", L":/View/View_Width.png");
-  return r.typed(kVnD, Height ? CVnPropertyType::kHeightGUID : CVnPropertyType::kWidthGUID)
+  return r.typed(kVnTypeDouble, Height ? CVnPropertyType::kHeightGUID : CVnPropertyType::kWidthGUID)
       .readBy(getSize<Height>)
       .readOnlyWhen(isViewReadOnly);
 }
@@ -280,8 +280,7 @@ int refuseType(OdDbObject*, CVnPropertyDescription*, const CVnVariant&, const CV
 const VnDynamicRow kDynamicRows[] = {
     vnShownWhen(tileForm, vnPlotStyleRow<T>()),
     vnShownWhen(tileForm, vnPlotStyleTableRow<T>()),
-    vnShownWhen(tileForm,
-                vnPlotTableTypeRow<T>().writtenBy(refuseType).readOnlyWhen(CVnPropertyPEImpl::IsReadOnlyTrue)),
+    vnShownWhen(tileForm, vnPlotTableTypeRow<T>().writtenBy(refuseType).readOnlyWhen(kVnReadOnly)),
     vnShownWhen(tileForm, vnDisplayPlotStyleRow<T>()),
     centerRow<kVnX>("Center X", L":/View/View_CenterX.png"),
     centerRow<kVnY>("Center Y", L":/View/View_CenterY.png"),
@@ -297,7 +296,7 @@ const VnDynamicRow kDynamicRows[] = {
     vnShownWhen(entityForm, vnYesNoRow<T, &T::isOn, setOn>("Misc", "On", L":/Misc/Misc_On.png")),
     vnShownWhen(entityForm,
                 vnYesNoRow<T, &T::isNonRectClipOn, keepClipping>("Misc", "Clipped", L":/Misc/Misc_Clipped.png")
-                    .readOnlyWhen(CVnPropertyPEImpl::IsReadOnlyTrue)),
+                    .readOnlyWhen(kVnReadOnly)),
     vnShownWhen(entityForm,
                 vnYesNoRow<T, &T::isLocked, setLocked>("Misc", "Display locked", L":/Misc/Misc_DisplayLocked.png")),
     vnShownWhen(entityForm,
@@ -310,21 +309,16 @@ const VnDynamicRow kDynamicRows[] = {
                                                                      L":/Misc/Misc_UcsPerViewport.png"),
     vnShownWhen(tileForm, vnComputedRow<T, ucsName>("Misc", "CCS name", L":/Misc/Misc_UcsName.png")
                               .writtenBy(changeNothing)
-                              .readOnlyWhen(CVnPropertyPEImpl::IsReadOnlyTrue)),
+                              .readOnlyWhen(kVnReadOnly)),
     vnShownWhen(entityForm, vnChoiceRow<T, &T::shadePlot, &T::setShadePlot, &kShadePlot>("Misc", "Shade print",
                                                                                          L":/Misc/Misc_ShadePlot.png")),
     vnShownWhen(entityForm,
                 vnRow("Misc", "Linked to sheet view", noValue, changeNothing, L":/Misc/Misc_LinkedToSheetView.png")
-                    .readOnlyWhen(CVnPropertyPEImpl::IsReadOnlyTrue)),
+                    .readOnlyWhen(kVnReadOnly)),
     vnRow("Misc", "Annotation Scale", getAnnotationScale, setAnnotationScale, L":/Misc/Misc_annotative.png")
-        .typed(CVnVariant::kCollection)
+        .typed(kVnTypeCollection)
         .readOnlyWhen(isAnnotationScaleReadOnly),
 };
-
-const VnDynamicTable& viewportRows() {
-  static const VnDynamicTable table = vnDynamicTable<T>(kDynamicRows, kVnFixedRows);
-  return table;
-}
 
 // Match properties: display, scale, snap, grid, icon and frozen layers; the frame and the view stay.
 void matchViewport(OdSmartPtr<OdDbEntity> from, OdSmartPtr<OdDbEntity> to) {
@@ -365,8 +359,9 @@ VnRowTable CVnViewportPE::rows() {
   return vnRows(kRows);
 }
 
-void CVnViewportPE::GetPropertyNamesDynamic(OdDbObject* object, CVnPropertiesContainerImpl* container) {
-  vnAddDynamicRows<viewportRows>(object, container);
+const VnDynamicTable& CVnViewportPE::dynamicRows() {
+  static const VnDynamicTable table = vnDynamicTable<T>(kDynamicRows, kVnFixedRows);
+  return table;
 }
 
 void CVnViewportInfo::printBody(OdDbViewport* viewport, VnPrintOut& out) {

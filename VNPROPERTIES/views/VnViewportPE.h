@@ -10,10 +10,8 @@ class CVnViewportPE : public VnPropertyPE<CVnViewportPE, CVnEntityPE, OdDbViewpo
 
  public:
   static constexpr const char* kClassKey = "Viewport";
-  static constexpr bool kHasDynamic = true;
   static VnRowTable rows();
-
-  void GetPropertyNamesDynamic(OdDbObject* object, CVnPropertiesContainerImpl* container) override;
+  static const VnDynamicTable& dynamicRows();
 };
 
 class CVnViewportInfo : public VnPrinter<CVnViewportInfo, OdDbViewport> {

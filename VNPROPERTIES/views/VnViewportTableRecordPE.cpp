@@ -148,31 +148,33 @@ CVnVariant ucsName(const T* t) {
 }
 
 const VnRow kRows[] = {
-    vnRow("General", "LineColor", getColor, setColor, L":/General/General_Color.png").typed(CVnVariant::kColor),
+    vnRow("General", "LineColor", getColor, setColor, L":/General/General_Color.png").typed(kVnTypeColor),
     vnRow("General", "Layer", getLayer, setLayer, L":/General/General_Layer.png")
-        .typed(CVnVariant::kObjectId, CVnPropertyType::kLayerGUID),
+        .typed(kVnTypeObjectId, CVnPropertyType::kLayerGUID),
     vnRow("General", "LineStyle", getLinetype, setLinetype, L":/General/General_Linetype.png")
-        .typed(CVnVariant::kObjectId, CVnPropertyType::kLinetypeGUID),
+        .typed(kVnTypeObjectId, CVnPropertyType::kLinetypeGUID),
     vnRow("General", "LineScale", getLinetypeScale, setLinetypeScale, L":/General/General_LinetypeScale.png")
-        .typed(kVnD),
+        .typed(kVnTypeDouble),
     vnRow("General", "LineWeight", getLineweight, setLineweight, L":/General/General_Lineweight.png")
-        .typed(CVnVariant::kInt32, CVnPropertyType::kLineweightGUID),
+        .typed(kVnTypeInt32, CVnPropertyType::kLineweightGUID),
     vnRow("General", "Hyperlink", getHyperlink, setHyperlink, L":/General/General_Hyperlink.png")
-        .typed(CVnVariant::kString, CVnPropertyType::kHyperlinkGUID),
+        .typed(kVnTypeString, CVnPropertyType::kHyperlinkGUID),
     vnRow("General", "Transparency", getTransparency, setTransparency, L":/General/General_Transparency.png")
-        .typed(CVnVariant::kString, CVnPropertyType::kTransparencyGUID),
+        .typed(kVnTypeString, CVnPropertyType::kTransparencyGUID),
     vnPlotStyleRow<T>(),
     vnPlotStyleTableRow<T>(),
     vnPlotTableTypeRow<T>(),
     vnDisplayPlotStyleRow<T>(),
-    vnComputedRow<T, centerX>("View", "Center X", L":/View/View_CenterX.png", kVnD)
-        .typed(kVnD, CVnPropertyType::kCoordinateXGUID),
-    vnComputedRow<T, centerY>("View", "Center Y", L":/View/View_CenterY.png", kVnD)
-        .typed(kVnD, CVnPropertyType::kCoordinateYGUID),
-    vnComputedRow<T, centerZ>("View", "Center Z", L":/View/View_CenterZ.png", kVnD)
-        .typed(kVnD, CVnPropertyType::kCoordinateZGUID),
-    vnComputedRow<T, height>("View", "Height", L":/View/View_Height.png").typed(kVnU, CVnPropertyType::kHeightGUID),
-    vnComputedRow<T, width>("View", "Width", L":/View/View_Width.png").typed(kVnU, CVnPropertyType::kWidthGUID),
+    vnComputedRow<T, centerX>("View", "Center X", L":/View/View_CenterX.png", kVnTypeDouble)
+        .typed(kVnTypeDouble, CVnPropertyType::kCoordinateXGUID),
+    vnComputedRow<T, centerY>("View", "Center Y", L":/View/View_CenterY.png", kVnTypeDouble)
+        .typed(kVnTypeDouble, CVnPropertyType::kCoordinateYGUID),
+    vnComputedRow<T, centerZ>("View", "Center Z", L":/View/View_CenterZ.png", kVnTypeDouble)
+        .typed(kVnTypeDouble, CVnPropertyType::kCoordinateZGUID),
+    vnComputedRow<T, height>("View", "Height", L":/View/View_Height.png")
+        .typed(kVnTypeUnspecified, CVnPropertyType::kHeightGUID),
+    vnComputedRow<T, width>("View", "Width", L":/View/View_Width.png")
+        .typed(kVnTypeUnspecified, CVnPropertyType::kWidthGUID),
     vnYesNoRow<T, &T::iconEnabled, &T::setIconEnabled>("Misc", "CS icon on", L":/Misc/Misc_UcsIconOn.png"),
     vnYesNoRow<T, &T::iconAtOrigin, &T::setIconAtOrigin>("Misc", "CS icon at origin",
                                                          L":/Misc/Misc_UcsIconAtOrigin.png"),
@@ -202,19 +204,16 @@ bool isAnnotationScaleReadOnly(OdDbObject* o, CVnPropertyDescription*) {
 
 const VnDynamicRow kDynamicRows[] = {
     vnRow("Misc", "Annotation Scale", getAnnotationScale, setAnnotationScale, L":/Misc/Misc_annotative.png")
-        .typed(CVnVariant::kCollection)
+        .typed(kVnTypeCollection)
         .readOnlyWhen(isAnnotationScaleReadOnly),
 };
-const VnDynamicTable& tileRows() {
-  static const VnDynamicTable table = vnDynamicTable<T>(kDynamicRows, kVnFixedRows);
-  return table;
-}
 }  // namespace
 
 VnRowTable CVnViewportTableRecordPE::rows() {
   return vnRows(kRows);
 }
 
-void CVnViewportTableRecordPE::GetPropertyNamesDynamic(OdDbObject* object, CVnPropertiesContainerImpl* container) {
-  vnAddDynamicRows<tileRows>(object, container);
+const VnDynamicTable& CVnViewportTableRecordPE::dynamicRows() {
+  static const VnDynamicTable table = vnDynamicTable<T>(kDynamicRows, kVnFixedRows);
+  return table;
 }

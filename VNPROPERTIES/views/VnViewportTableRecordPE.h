@@ -10,8 +10,6 @@ class CVnViewportTableRecordPE
 
  public:
   static constexpr const char* kClassKey = "ViewportTableRecord";
-  static constexpr bool kHasDynamic = true;
   static VnRowTable rows();
-
-  void GetPropertyNamesDynamic(OdDbObject* object, CVnPropertiesContainerImpl* container) override;
+  static const VnDynamicTable& dynamicRows();
 };

@@ -215,11 +215,11 @@ TEST_F(DynamicRows, TheDescriptionCacheHoldsNoOtherRowsDescriptionAtTheSameAddre
     int value;
   };
   const Case cases[] = {
-      {"First", number<1>, kVnU, nullptr, 1},
-      {"First", number<1>, kVnU, nullptr, 1},  // the same row again
-      {"Second", number<2>, kVnD, L":/Fixture/Second.png", 2},
-      {"Second", number<3>, kVnD, L":/Fixture/Second.png", 3},  // other accessors only
-      {"First", number<1>, kVnU, nullptr, 1},
+      {"First", number<1>, kVnTypeUnspecified, nullptr, 1},
+      {"First", number<1>, kVnTypeUnspecified, nullptr, 1},  // the same row again
+      {"Second", number<2>, kVnTypeDouble, L":/Fixture/Second.png", 2},
+      {"Second", number<3>, kVnTypeDouble, L":/Fixture/Second.png", 3},  // other accessors only
+      {"First", number<1>, kVnTypeUnspecified, nullptr, 1},
   };
   for (const Case& c : cases) {
     std::strcpy(g_key, c.key);
