@@ -250,6 +250,9 @@ template <class T, class = void>
 constexpr bool kIsLevel = false;
 template <class T>
 constexpr bool kIsLevel<T, std::void_t<decltype(T::kFrameLevel)>> = true;
+// The argument of the frame's empty tables: a table a class declares takes none, so the frame knows it by its type
+// (comparing the functions' addresses is no constant expression in every build).
+struct NoTable {};
 }  // namespace vnframe
 
 // An extension class. Self supplies kClassKey and, when it has them, its tables: rows() (VnRowTable),
@@ -260,8 +263,8 @@ class VnPropertyPE : public Base {
   static constexpr bool kFrameLevel = true;
   static inline VnDescriptionArray s_Names;
   static VnRowTable rows() { return VnRowTable{nullptr, 0}; }
-  static const VnDynamicTable& dynamicRows();
-  static VnAdjustmentTable adjustments() { return VnAdjustmentTable{nullptr, 0}; }
+  static const VnDynamicTable& dynamicRows(vnframe::NoTable = {});
+  static VnAdjustmentTable adjustments(vnframe::NoTable = {}) { return VnAdjustmentTable{nullptr, 0}; }
 
   CVnString GetClassName(OdDbObject* object) override;
   void GetPropertyNames(OdDbObject* object, CVnPropertiesContainer*& container, const OdRxClass* objectClass,
@@ -277,8 +280,12 @@ class VnPropertyPE : public Base {
                                                  const char* name);
 
  private:
-  static constexpr bool ownsDynamicRows() { return &Self::dynamicRows != &VnPropertyPE::dynamicRows; }
-  static constexpr bool adjusts() { return &Self::adjustments != &VnPropertyPE::adjustments; }
+  static constexpr bool ownsDynamicRows() {
+    return !std::is_same_v<decltype(&Self::dynamicRows), decltype(&VnPropertyPE::dynamicRows)>;
+  }
+  static constexpr bool adjusts() {
+    return !std::is_same_v<decltype(&Self::adjustments), decltype(&VnPropertyPE::adjustments)>;
+  }
   static void addDynamicStep(OdDbObject* object, CVnPropertiesContainer* container);
 };
 

@@ -38,7 +38,7 @@ void VnPropertyPE<Self, Base, Sdk>::addDynamicStep(OdDbObject* object, CVnProper
 }
 
 template <class Self, class Base, class Sdk>
-const VnDynamicTable& VnPropertyPE<Self, Base, Sdk>::dynamicRows() {
+const VnDynamicTable& VnPropertyPE<Self, Base, Sdk>::dynamicRows(vnframe::NoTable) {
   static const VnDynamicTable kNone{nullptr, 0};
   return kNone;
 }
