@@ -211,25 +211,21 @@ VnRow VnRow::writtenBy(VnSetMethod s) const {
   return r;
 }
 
+CVnString vnframe::shownKey(const char* context, const char* key, VnRowFlags flags) {
+  if (flags.has(kVnRowMatchProp)) return CVnString(QString::fromLatin1(key));
+  if (flags.has(kVnRowUntranslated)) return CVnString(QString::fromUtf8(key));
+  return vnTr(context, key);
+}
+
+namespace {
+template <auto... Members>
+void fill(const vnframe::RowField<Members...>& field, const VnRow& row, CVnPropertyDescriptionImpl* d) {
+  if (field.onMatchProp || !row.flags.has(kVnRowMatchProp)) field.fill(d, row.flags, row.*Members...);
+}
+}  // namespace
+
 void vnframe::describe(const VnRow& row, CVnPropertyDescriptionImpl* d) {
-  d->PutGetMethod(row.get);
-  d->PutSetMethod(row.set);
-  if (row.flags.has(kVnRowMatchProp)) {
-    d->SetCategory(CVnString(QString::fromLatin1(row.category)));
-    d->SetName(CVnString(QString::fromLatin1(row.name)));
-    d->SetVisibility(4);
-    return;
-  }
-  bool plain = row.flags.has(kVnRowUntranslated);
-  d->SetCategory(plain ? CVnString(QString::fromUtf8(row.category)) : vnTr("property_groups", row.category));
-  // A data row's kind has no name: the drawing gives it.
-  if (row.name) d->SetName(plain ? CVnString(QString::fromUtf8(row.name)) : vnTr("property_types", row.name));
-  d->SetType(CVnPropertyTypeImpl(row.type, CVnString(row.editor ? row.editor : L"")));
-  d->SetDescription(row.action ? vnTr(row.actionContext, row.actionLabel ? row.actionLabel : "Edit annotation scales")
-                               : CVnString());
-  d->PutIsReadOnlyMethod(row.readOnly);
-  if (row.action) d->PutGroupActionMethod(row.action);
-  if (row.icon) vnSetIcons(d, row.icon, row.darkIcon);
+  std::apply([&](const auto&... field) { (fill(field, row, d), ...); }, kRowFields);
 }
 
 namespace {
