@@ -6,6 +6,11 @@
 
 #include "module/VnPropertyPE.h"
 
+// ":/F/F_Name.png" -> ":/F/svg_icons/F/F_Name.svg".
+CVnString vnSvgIconPath(const wchar_t* pngPath);
+// Gives a description the row icons: the PNG path, the SVG path (derived when null), no light icon.
+void vnSetIcons(CVnPropertyDescriptionImpl* d, const wchar_t* pngPath, const wchar_t* svgPath = nullptr);
+
 namespace vnframe {
 // Whether the module runs: before it starts and after it stops, nothing is kept.
 bool keeping();
