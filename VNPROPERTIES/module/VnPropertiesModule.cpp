@@ -4,6 +4,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "module/VnFrameDispatch.h"
 #include "module/VnRegistrationOrders.h"
 
 #define VN_EXPORT extern "C" __attribute__((visibility("default")))

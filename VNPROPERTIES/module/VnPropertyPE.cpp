@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "module/VnFrameCaches.h"
+#include "module/VnFrameDispatch.h"
 
 namespace {
 // Translations of the current catalogue. Keys are the callers' literals: a hit is checked against
@@ -211,25 +212,21 @@ VnRow VnRow::writtenBy(VnSetMethod s) const {
   return r;
 }
 
+CVnString vnframe::shownKey(const char* context, const char* key, VnRowFlags flags) {
+  if (flags.has(kVnRowMatchProp)) return CVnString(QString::fromLatin1(key));
+  if (flags.has(kVnRowUntranslated)) return CVnString(QString::fromUtf8(key));
+  return vnTr(context, key);
+}
+
+namespace {
+template <auto... Members>
+void fill(const vnframe::RowField<Members...>& field, const VnRow& row, CVnPropertyDescriptionImpl* d) {
+  if (field.onMatchProp || !row.flags.has(kVnRowMatchProp)) field.fill(d, row.flags, row.*Members...);
+}
+}  // namespace
+
 void vnframe::describe(const VnRow& row, CVnPropertyDescriptionImpl* d) {
-  d->PutGetMethod(row.get);
-  d->PutSetMethod(row.set);
-  if (row.flags.has(kVnRowMatchProp)) {
-    d->SetCategory(CVnString(QString::fromLatin1(row.category)));
-    d->SetName(CVnString(QString::fromLatin1(row.name)));
-    d->SetVisibility(4);
-    return;
-  }
-  bool plain = row.flags.has(kVnRowUntranslated);
-  d->SetCategory(plain ? CVnString(QString::fromUtf8(row.category)) : vnTr("property_groups", row.category));
-  // A data row's kind has no name: the drawing gives it.
-  if (row.name) d->SetName(plain ? CVnString(QString::fromUtf8(row.name)) : vnTr("property_types", row.name));
-  d->SetType(CVnPropertyTypeImpl(row.type, CVnString(row.editor ? row.editor : L"")));
-  d->SetDescription(row.action ? vnTr(row.actionContext, row.actionLabel ? row.actionLabel : "Edit annotation scales")
-                               : CVnString());
-  d->PutIsReadOnlyMethod(row.readOnly);
-  if (row.action) d->PutGroupActionMethod(row.action);
-  if (row.icon) vnSetIcons(d, row.icon, row.darkIcon);
+  std::apply([&](const auto&... field) { (fill(field, row, d), ...); }, kRowFields);
 }
 
 namespace {
@@ -240,17 +237,20 @@ unsigned long long vnRequest() {
   return g_request;
 }
 
-VnLevelReach vnAddStaticNames(const OdRxClass* selfClass, const OdRxClass* sdkClass, VnDescriptionArray& names,
-                              const VnRowTable& table, CVnPropertiesContainer* container, const OdRxClass* objectClass,
-                              const OdRxClass* requestedClass, bool flag) {
+vnframe::LevelReach vnframe::addStaticNames(const Level& level, CVnPropertiesContainer* container,
+                                            const OdRxClass* objectClass, const OdRxClass* requestedClass, bool flag) {
   // Each level of a request counts one: the values kept for the last request are not taken by the next.
   ++g_request;
   // Only levels down to the requested class: it must be this class or derived from it.
-  if (requestedClass && !(selfClass && requestedClass->isDerivedFrom(selfClass))) return VnLevelReach::kNone;
-  if (!container) return VnLevelReach::kNone;
-  bool matches = !objectClass || objectClass->isDerivedFrom(sdkClass);
+  if (requestedClass) {
+    const OdRxClass* selfClass = level.selfClass();
+    if (!(selfClass && requestedClass->isDerivedFrom(selfClass))) return LevelReach::kNone;
+  }
+  if (!container) return LevelReach::kNone;
+  VnDescriptionArray& names = *level.names;
+  bool matches = !objectClass || objectClass->isDerivedFrom(level.sdkClass());
   if (names.isEmpty()) {
-    for (const VnRow& row : table) {
+    for (const VnRow& row : level.rows()) {
       CVnPropertyDescriptionImpl* d = vnNewClassWideDescription();
       vnframe::describe(row, d);
       names.append(d);
@@ -261,7 +261,7 @@ VnLevelReach vnAddStaticNames(const OdRxClass* selfClass, const OdRxClass* sdkCl
   } else if (matches && !flag) {
     container->Add(names);
   }
-  return matches ? VnLevelReach::kObject : VnLevelReach::kOtherObject;
+  return matches ? LevelReach::kObject : LevelReach::kOtherObject;
 }
 
 namespace {
@@ -294,10 +294,10 @@ size_t rowIndex(const VnRowTable& table, const char* nameKey, const char* catego
     }
   return table.count;
 }
-}  // namespace
 
-CVnPropertyDescriptionImpl* vnframe::staticRow(CVnPropertiesContainer* container, const VnDescriptionArray& names,
-                                               const VnRowTable& table, const char* category, const char* name) {
+// The class's own description of the static row with these keys, while the container holds it; or null.
+CVnPropertyDescriptionImpl* staticRow(CVnPropertiesContainer* container, const VnDescriptionArray& names,
+                                      const VnRowTable& table, const char* category, const char* name) {
   if (!container || names.size() != table.count) return nullptr;
   size_t i = rowIndex(table, name, category);
   if (i == table.count) return nullptr;
@@ -310,6 +310,28 @@ CVnPropertyDescriptionImpl* vnframe::staticRow(CVnPropertiesContainer* container
   for (int j = count - 1; j >= 0; --j)
     if (container->GetAt(j) == d) return d;
   return nullptr;
+}
+}  // namespace
+
+CVnPropertyDescriptionImpl* vnframe::declaredRow(const Level& level, CVnPropertiesContainer* container,
+                                                 const char* category, const char* name) {
+  for (const Level* l = &level; l; l = l->base)
+    if (CVnPropertyDescriptionImpl* d = staticRow(container, *l->names, l->rows(), category, name)) return d;
+  return nullptr;
+}
+
+void vnframe::listLevel(const Level& level, OdDbObject* object, CVnPropertiesContainer* container,
+                        const OdRxClass* objectClass, const OdRxClass* requestedClass, bool flag) {
+  const LevelReach reach = addStaticNames(level, container, objectClass, requestedClass, flag);
+  if (level.adjustments) adjustLevel(level, container, reach);
+  // This class's own dynamic step: a derived extension's must not replace it.
+  if ((level.adjustments || level.dynamicRows) && reach == LevelReach::kObject)
+    addDynamicStep(level, object, container);
+}
+
+void vnframe::addDynamicStep(const Level& level, OdDbObject* object, CVnPropertiesContainer* container) {
+  if (level.adjustments) adjustRows(level, object, container);
+  if (level.dynamicRows) level.dynamicRows(object, container);
 }
 
 namespace {
@@ -429,20 +451,19 @@ VnAdjustment vnAnsweredFor(VnAvailability when, const char* category, const char
   return a;
 }
 
-void vnframe::adjustLevel(const VnAdjustmentTable& table, CVnPropertiesContainer* container, VnLevelReach reach,
-                          FindRow find) {
-  for (const VnAdjustment& a : table) {
+void vnframe::adjustLevel(const Level& level, CVnPropertiesContainer* container, LevelReach reach) {
+  for (const VnAdjustment& a : level.adjustments()) {
     switch (a.kind) {
       case VnAdjustment::Kind::kMasked:
         // Whatever object reached the level: the rows are not this class's to show.
-        if (reach != VnLevelReach::kNone)
+        if (reach != LevelReach::kNone)
           container->Remove(vnTr("property_groups", a.category), vnTr("property_types", a.name));
         break;
       case VnAdjustment::Kind::kAnswered:
         // Also on a request of another class: the row is shared. A request that does not list it leaves it for a
         // later one.
         if (!a.taken)
-          if (CVnPropertyDescriptionImpl* d = find(container, a.category, a.name)) answer(d, a);
+          if (CVnPropertyDescriptionImpl* d = declaredRow(level, container, a.category, a.name)) answer(d, a);
         break;
       default:
         break;
@@ -450,16 +471,16 @@ void vnframe::adjustLevel(const VnAdjustmentTable& table, CVnPropertiesContainer
   }
 }
 
-void vnframe::adjustRows(const VnAdjustmentTable& table, OdDbObject* object, CVnPropertiesContainer* container,
-                         FindRow find) {
+void vnframe::adjustRows(const Level& level, OdDbObject* object, CVnPropertiesContainer* container) {
   if (!container) return;
-  for (const VnAdjustment& a : table) {
+  for (const VnAdjustment& a : level.adjustments()) {
     switch (a.kind) {
       case VnAdjustment::Kind::kRetyped:
-        if (CVnPropertyDescriptionImpl* d = find(container, a.category, a.name)) retype(d, a.type, a.editor);
+        if (CVnPropertyDescriptionImpl* d = declaredRow(level, container, a.category, a.name))
+          retype(d, a.type, a.editor);
         break;
       case VnAdjustment::Kind::kRenamed:
-        if (CVnPropertyDescriptionImpl* d = find(container, a.category, a.name)) {
+        if (CVnPropertyDescriptionImpl* d = declaredRow(level, container, a.category, a.name)) {
           const bool other = a.when(object);
           CVnString name = vnTr("property_types", other ? a.otherName : a.name);
           if (d->GetName() == name) break;
@@ -474,7 +495,7 @@ void vnframe::adjustRows(const VnAdjustmentTable& table, OdDbObject* object, CVn
       case VnAdjustment::Kind::kAnswered:
         // Found first here when the rows are cleared after.
         if (!a.taken)
-          if (CVnPropertyDescriptionImpl* d = find(container, a.category, a.name)) answer(d, a);
+          if (CVnPropertyDescriptionImpl* d = declaredRow(level, container, a.category, a.name)) answer(d, a);
         break;
       case VnAdjustment::Kind::kMasked:
         break;

@@ -21,9 +21,6 @@
 // changes or the module is unloaded. The text is handed out without a copy: a caller that keeps it past a change
 // of the catalogue copies it.
 const CVnString& vnTr(const char* context, const char* key);
-// Starts and ends the translation cache with the module's life.
-void vnStartTranslationCache();
-void vnStopTranslationCache();
 
 // A set of flags of one enumeration, in place of positional bools.
 template <class E>
@@ -142,18 +139,6 @@ constexpr VnRowTable vnRows(const VnRow (&rows)[N]) {
 // A row with its own accessors. Without a setter it is read-only; the type defaults to unspecified.
 VnRow vnRow(const char* category, const char* name, VnGetMethod get, VnSetMethod set, const wchar_t* icon);
 
-// ":/F/F_Name.png" -> ":/F/svg_icons/F/F_Name.svg".
-CVnString vnSvgIconPath(const wchar_t* pngPath);
-// Gives a description the row icons: the PNG path, the SVG path (derived when null), no light icon.
-void vnSetIcons(CVnPropertyDescriptionImpl* d, const wchar_t* pngPath, const wchar_t* svgPath = nullptr);
-
-// How far a request reached a class's level: not at all (another requested class, or no container), for an
-// object of another class, or for an object of the class.
-enum class VnLevelReach { kNone, kOtherObject, kObject };
-// Builds the class's static rows once and adds them when the object matches the class.
-VnLevelReach vnAddStaticNames(const OdRxClass* selfClass, const OdRxClass* sdkClass, VnDescriptionArray& names,
-                              const VnRowTable& table, CVnPropertiesContainer* container, const OdRxClass* objectClass,
-                              const OdRxClass* requestedClass, bool flag);
 // Counts the requests for rows: every request of a palette starts a new one. What the rows read from the drawing
 // beside the object (its linetype list) may be read once per request and kept for the request's other rows.
 unsigned long long vnRequest();
@@ -236,16 +221,22 @@ VnAdjustment vnAnsweredFor(VnAvailability when, const char* category, const char
                            VnSetMethod set, VnIsReadOnlyMethod readOnly);
 
 namespace vnframe {
-// Finds the static row with these keys of a level of a class chain while the container holds it.
-using FindRow = CVnPropertyDescriptionImpl* (*)(CVnPropertiesContainer* container, const char* category,
-                                                const char* name);
-// The adjustments that concern the class's shared rows and the list whatever the object: masks and answers.
-void adjustLevel(const VnAdjustmentTable& table, CVnPropertiesContainer* container, VnLevelReach reach, FindRow find);
-// The adjustments of the object's rows, before the level's dynamic rows.
-void adjustRows(const VnAdjustmentTable& table, OdDbObject* object, CVnPropertiesContainer* container, FindRow find);
-// The class's own description of the static row with these keys, while the container holds it; or null.
-CVnPropertyDescriptionImpl* staticRow(CVnPropertiesContainer* container, const VnDescriptionArray& names,
-                                      const VnRowTable& table, const char* category, const char* name);
+// What the frame knows of one level of an extension class's chain: the class's template hands it to the frame's own
+// sources, which do the listing.
+struct Level {
+  OdRxClass* (*selfClass)();
+  OdRxClass* (*sdkClass)();
+  VnDescriptionArray* names;  // the class's static descriptions, made on its first request
+  VnRowTable (*rows)();
+  VnAdjustmentTable (*adjustments)();  // null: the class adjusts nothing
+  VnIncludeRows dynamicRows;           // adds the class's dynamic rows; null: it has none of its own
+  const Level* base;                   // the level above; null when the base is none of the frame's
+};
+// Adds the level's static rows and applies its adjustments; for an object of its class, its dynamic step too.
+void listLevel(const Level& level, OdDbObject* object, CVnPropertiesContainer* container, const OdRxClass* objectClass,
+               const OdRxClass* requestedClass, bool flag);
+// The level's dynamic step: its adjustments of the object's rows, then its dynamic rows.
+void addDynamicStep(const Level& level, OdDbObject* object, CVnPropertiesContainer* container);
 template <class T, class = void>
 constexpr bool kIsLevel = false;
 template <class T>
@@ -263,21 +254,26 @@ class VnPropertyPE : public Base {
   static constexpr bool kFrameLevel = true;
   static inline VnDescriptionArray s_Names;
   static VnRowTable rows() { return VnRowTable{nullptr, 0}; }
-  static const VnDynamicTable& dynamicRows(vnframe::NoTable = {});
+  static const VnDynamicTable& dynamicRows(vnframe::NoTable = {}) {
+    static const VnDynamicTable kNone{nullptr, 0};
+    return kNone;
+  }
   static VnAdjustmentTable adjustments(vnframe::NoTable = {}) { return VnAdjustmentTable{nullptr, 0}; }
+  static const vnframe::Level kLevel;
 
-  CVnString GetClassName(OdDbObject* object) override;
+  CVnString GetClassName(OdDbObject*) override { return vnTr("entity_types", Self::kClassKey); }
   void GetPropertyNames(OdDbObject* object, CVnPropertiesContainer*& container, const OdRxClass* objectClass,
-                        const OdRxClass* requestedClass, bool flag) override;
+                        const OdRxClass* requestedClass, bool flag) override {
+    container = nullptr;
+    Base::GetPropertyNames(object, container, objectClass, requestedClass, flag);
+    vnframe::listLevel(kLevel, object, container, objectClass, requestedClass, flag);
+  }
   // Whether this level or one above has dynamic rows.
-  bool HasDynamicProperties() override;
+  bool HasDynamicProperties() override { return ownsDynamicRows() || Base::HasDynamicProperties(); }
   // This level's dynamic step: its adjustments of the object's rows, then its dynamic rows.
-  void GetPropertyNamesDynamic(OdDbObject* object, CVnPropertiesContainerImpl* container) override;
-
-  // The static row with these keys of this level or the nearest one above that declares it, while the container
-  // holds it.
-  static CVnPropertyDescriptionImpl* declaredRow(CVnPropertiesContainer* container, const char* category,
-                                                 const char* name);
+  void GetPropertyNamesDynamic(OdDbObject* object, CVnPropertiesContainerImpl* container) override {
+    vnframe::addDynamicStep(kLevel, object, container);
+  }
 
  private:
   static constexpr bool ownsDynamicRows() {
@@ -286,8 +282,28 @@ class VnPropertyPE : public Base {
   static constexpr bool adjusts() {
     return !std::is_same_v<decltype(&Self::adjustments), decltype(&VnPropertyPE::adjustments)>;
   }
-  static void addDynamicStep(OdDbObject* object, CVnPropertiesContainer* container);
+  static constexpr VnAdjustmentTable (*ownAdjustments())() {
+    if constexpr (adjusts())
+      return &Self::adjustments;
+    else
+      return nullptr;
+  }
+  static constexpr VnIncludeRows dynamicStep() {
+    if constexpr (ownsDynamicRows())
+      return vnAddDynamicRows<Self::dynamicRows>;
+    else
+      return nullptr;
+  }
+  static constexpr const vnframe::Level* baseLevel() {
+    if constexpr (vnframe::kIsLevel<Base>)
+      return &Base::kLevel;
+    else
+      return nullptr;
+  }
 };
+template <class Self, class Base, class Sdk>
+const vnframe::Level VnPropertyPE<Self, Base, Sdk>::kLevel{&Self::desc,      &Sdk::desc,    &Self::s_Names, &Self::rows,
+                                                           ownAdjustments(), dynamicStep(), baseLevel()};
 
 // Getter frame: the empty variant unless the object is a readable T; otherwise read(T*).
 template <class T, class F>

@@ -2,58 +2,6 @@
 #include <functional>
 #include <type_traits>
 
-template <class Self, class Base, class Sdk>
-CVnString VnPropertyPE<Self, Base, Sdk>::GetClassName(OdDbObject*) {
-  return vnTr("entity_types", Self::kClassKey);
-}
-
-template <class Self, class Base, class Sdk>
-void VnPropertyPE<Self, Base, Sdk>::GetPropertyNames(OdDbObject* object, CVnPropertiesContainer*& container,
-                                                     const OdRxClass* objectClass, const OdRxClass* requestedClass,
-                                                     bool flag) {
-  container = nullptr;
-  Base::GetPropertyNames(object, container, objectClass, requestedClass, flag);
-  const VnLevelReach reach = vnAddStaticNames(Self::desc(), Sdk::desc(), Self::s_Names, Self::rows(), container,
-                                              objectClass, requestedClass, flag);
-  if constexpr (adjusts()) vnframe::adjustLevel(Self::adjustments(), container, reach, declaredRow);
-  // This class's own dynamic step: a derived extension's must not replace it.
-  if constexpr (adjusts() || ownsDynamicRows())
-    if (reach == VnLevelReach::kObject) addDynamicStep(object, container);
-}
-
-template <class Self, class Base, class Sdk>
-bool VnPropertyPE<Self, Base, Sdk>::HasDynamicProperties() {
-  return ownsDynamicRows() || Base::HasDynamicProperties();
-}
-
-template <class Self, class Base, class Sdk>
-void VnPropertyPE<Self, Base, Sdk>::GetPropertyNamesDynamic(OdDbObject* object, CVnPropertiesContainerImpl* container) {
-  addDynamicStep(object, container);
-}
-
-template <class Self, class Base, class Sdk>
-void VnPropertyPE<Self, Base, Sdk>::addDynamicStep(OdDbObject* object, CVnPropertiesContainer* container) {
-  if constexpr (adjusts()) vnframe::adjustRows(Self::adjustments(), object, container, declaredRow);
-  if constexpr (ownsDynamicRows()) vnAddDynamicRows<Self::dynamicRows>(object, container);
-}
-
-template <class Self, class Base, class Sdk>
-const VnDynamicTable& VnPropertyPE<Self, Base, Sdk>::dynamicRows(vnframe::NoTable) {
-  static const VnDynamicTable kNone{nullptr, 0};
-  return kNone;
-}
-
-template <class Self, class Base, class Sdk>
-CVnPropertyDescriptionImpl* VnPropertyPE<Self, Base, Sdk>::declaredRow(CVnPropertiesContainer* container,
-                                                                       const char* category, const char* name) {
-  if (CVnPropertyDescriptionImpl* d = vnframe::staticRow(container, Self::s_Names, Self::rows(), category, name))
-    return d;
-  if constexpr (vnframe::kIsLevel<Base>)
-    return Base::declaredRow(container, category, name);
-  else
-    return nullptr;
-}
-
 template <auto F>
 const auto& vnOncePerRequest(const OdDbObject* object) {
   struct Kept {

@@ -8,7 +8,7 @@
 #include "OdError.h"
 #include "VnTestCatalogue.h"
 #include "VnTestSupport.h"
-#include "module/VnPropertyPE.h"
+#include "module/VnFrameDispatch.h"
 
 namespace {
 using namespace vntest;
