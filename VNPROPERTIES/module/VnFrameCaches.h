@@ -6,8 +6,6 @@
 
 #include "module/VnPropertyPE.h"
 
-// ":/F/F_Name.png" -> ":/F/svg_icons/F/F_Name.svg".
-CVnString vnSvgIconPath(const wchar_t* pngPath);
 // Gives a description the row icons: the PNG path, the SVG path (derived when null), no light icon.
 void vnSetIcons(CVnPropertyDescriptionImpl* d, const wchar_t* pngPath, const wchar_t* svgPath = nullptr);
 

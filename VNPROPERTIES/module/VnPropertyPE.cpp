@@ -164,6 +164,7 @@ const CVnString& vnTr(const char* context, const char* key) {
 }
 
 namespace {
+// ":/F/F_Name.png" -> ":/F/svg_icons/F/F_Name.svg".
 CVnString svgIconPath(const wchar_t* pngPath) {
   QString png = QString::fromWCharArray(pngPath);
   int folderEnd = png.indexOf(QLatin1Char('/'), 2);
@@ -186,11 +187,6 @@ const IconPaths& iconPaths(const wchar_t* pngPath, IconPaths& uncached) {
   return *paths;
 }
 }  // namespace
-
-CVnString vnSvgIconPath(const wchar_t* pngPath) {
-  IconPaths uncached;
-  return iconPaths(pngPath, uncached).darkIcon;
-}
 
 void vnSetIcons(CVnPropertyDescriptionImpl* d, const wchar_t* pngPath, const wchar_t* svgPath) {
   IconPaths uncached;
