@@ -51,8 +51,8 @@ bool isSampleOf(const vnhost::Json& o, const std::string& name, const vnhost::Js
          o["shape"].value("kind", "") == name.substr(colon + 1);
 }
 
-// The sample drawing with n objects added, copies of the first sample object of each class in turn.
-std::unique_ptr<Selection> drawingOf(const std::vector<std::string>& classes, int n) {
+// The sample drawing's document with n objects added, copies of the first sample object of each class in turn.
+vnhost::Json documentOf(const std::vector<std::string>& classes, int n) {
   vnhost::Json doc = vnhost::sampleDrawingDocument();
   std::vector<vnhost::Json> samples;
   for (const std::string& cls : classes)
@@ -69,8 +69,13 @@ std::unique_ptr<Selection> drawingOf(const std::vector<std::string>& classes, in
         break;
       }
   for (int i = 0; i < n; ++i) doc["objects"].push_back(samples[static_cast<size_t>(i) % samples.size()]);
+  return doc;
+}
+
+// The sample drawing with n objects added, as documentOf makes them, and the added objects selected.
+std::unique_ptr<Selection> drawingOf(const std::vector<std::string>& classes, int n) {
   auto s = std::make_unique<Selection>();
-  s->drawing = vnhost::loadDrawingJson(doc.dump(), "bench");
+  s->drawing = vnhost::loadDrawingJson(documentOf(classes, n).dump(), "bench");
   const auto& all = s->drawing.objects;
   for (unsigned i = all.size() - static_cast<unsigned>(n); i < all.size(); ++i) s->ids.append(all[i]);
   return s;
@@ -301,6 +306,67 @@ void countInstructions(const std::vector<std::string>& classes, int count) {
   }
 }
 
+// Costs that must grow with the drawing and no faster, each counted once at a size n and at 4n (growth/CASE/N),
+// and the drawing file's load and save of a saved drawing of every served class (file/load/N, file/save/N) with
+// the bytes of its text, printed as "bytes NAME COUNT" for scripts/bench-instructions.sh to divide by.
+std::string polylineOf(int vertices) {
+  std::string text = R"({"objects":[{"class":"OdDbPolyline","vertices":[)";
+  for (int i = 0; i < vertices; ++i)
+    text +=
+        (i ? "," : "") + std::string(R"({"point":[)") + std::to_string(i) + R"(,0],"startWidth":0.5,"endWidth":0.5})";
+  return text + "]}]}";
+}
+
+std::string layersOf(int layers) {
+  std::string text = R"({"records":[)";
+  for (int i = 0; i < layers; ++i)
+    text += (i ? "," : "") + std::string(R"({"class":"OdDbLayerTableRecord","name":"Layer )") + std::to_string(i) +
+            R"(","color":)" + std::to_string(1 + i % 255) + "}";
+  return text + "]}";
+}
+
+// A title block: one reference with n attributes of tags of their own.
+std::string titleBlockOf(int attributes) {
+  std::string text = R"({"objects":[{"class":"OdDbBlockReference","position":[0,0,0],"attributes":[)";
+  for (int i = 0; i < attributes; ++i)
+    text += (i ? "," : "") + std::string(R"({"tag":"FIELD)") + std::to_string(i) + R"(","textString":"Value )" +
+            std::to_string(i) + R"(","height":2.5,"position":[0,)" + std::to_string(-3 * i) + ",0]}";
+  return text + "]}]}";
+}
+
+void countGrowth() {
+  auto counted = [](const std::string& name, const std::function<void()>& once) {
+    CALLGRIND_ZERO_STATS;
+    once();
+    CALLGRIND_DUMP_STATS_AT(name.c_str());
+  };
+  for (int n : {25000, 100000}) {
+    const std::string text = polylineOf(n);
+    vnhost::Drawing d;
+    counted("growth/polyline vertices, load/" + std::to_string(n), [&] { d = vnhost::loadDrawingJson(text, "bench"); });
+  }
+  for (int n : {1000, 4000}) {
+    const std::string text = layersOf(n);
+    vnhost::Drawing d;
+    counted("growth/layers, load/" + std::to_string(n), [&] { d = vnhost::loadDrawingJson(text, "bench"); });
+  }
+  for (int n : {50, 1000, 4000}) {
+    vnhost::Drawing d = vnhost::loadDrawingJson(titleBlockOf(n), "bench");
+    OdDbObjectPtr o = d.objects[0].openObject();
+    CVnPropertyPEImpl* pe = vnhost::Host::extensionOf(o.get());
+    palette(pe, o.get());
+    counted("growth/attributes, palette/" + std::to_string(n), [&] { palette(pe, o.get()); });
+  }
+  for (int n : {2500, 10000}) {
+    const std::string text = vnhost::saveDrawingJson(vnhost::loadDrawingJson(documentOf(g_served, n).dump()));
+    vnhost::Drawing d;
+    counted("file/load/" + std::to_string(n), [&] { d = vnhost::loadDrawingJson(text, "bench"); });
+    std::string saved;
+    counted("file/save/" + std::to_string(n), [&] { saved = vnhost::saveDrawingJson(d); });
+    std::printf("bytes file/load/%d %zu\nbytes file/save/%d %zu\n", n, text.size(), n, saved.size());
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -345,10 +411,14 @@ int main(int argc, char** argv) {
         at = end + 1;
       }
     }
+  bool growthOnly = false;
+  for (int i = 1; i < argc; ++i) growthOnly = growthOnly || std::string(argv[i]) == "--growth";
   for (int i = 1; i < argc; ++i)
     if (std::string(argv[i]).rfind("--instructions", 0) == 0) {
       const char* n = std::strchr(argv[i], '=');
-      countInstructions(counted, n ? std::atoi(n + 1) : 20);
+      // The growth cases run in a full count, or alone with --growth.
+      if (!growthOnly) countInstructions(counted, n ? std::atoi(n + 1) : 20);
+      if (growthOnly || counted == g_served) countGrowth();
       g_current.reset();
       g_records = nullptr;
       host.unloadModule();
