@@ -108,7 +108,7 @@ const VnRow kRows[] = {
 
 // Asked for every row read: a kind test, no smart-pointer cast.
 const T* mleaderOf(const OdDbObject* o) {
-  return o && o->isKindOf(T::desc()) ? static_cast<const T*>(o) : nullptr;
+  return vnAs<T>(o);
 }
 
 bool isAnnotativeScale(const T* m) {

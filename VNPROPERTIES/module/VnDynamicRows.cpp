@@ -104,9 +104,13 @@ constexpr size_t kMaxDescribedRows = 4096;
 // Dynamic rows described once: each request copies the description.
 std::unordered_map<const VnRow*, DescribedRow> g_describedRows;
 std::unordered_map<const VnDynamicTable*, KeptTable> g_keptTables;
+// The tables that keep the class they last served.
+std::vector<const VnDynamicTable*> g_servingTables;
 const vnframe::LanguageCache kDynamicCaches([] {
   g_keptTables.clear();
   g_describedRows.clear();
+  for (const VnDynamicTable* table : g_servingTables) table->servedKind = nullptr;
+  g_servingTables.clear();
 });
 
 // Ties a description to its row and to the table's dispatch.
@@ -153,6 +157,8 @@ const VnDescriptionArray* keptDynamic(const VnDynamicTable& table, size_t first,
   KeptSet* found = nullptr;
   for (KeptSet& set : kept.sets)
     if (set.first == first && set.count == count && set.shown == shown) found = &set;
+  // A set of fixed rows names descriptions that stay as they were made.
+  if (found && table.flags.has(kVnFixedRows)) return &found->descriptions;
   bool changed = false;
   for (size_t i = first; i < first + count; ++i) {
     if (!(shown & (1ull << (i - first)))) continue;
@@ -187,8 +193,21 @@ CVnString shownName(const VnRow& row) {
   return row.flags.has(kVnRowUntranslated) ? CVnString(QString::fromUtf8(row.name)) : vnTr("property_types", row.name);
 }
 
-bool serves(const VnDynamicTable& table, const OdDbObject* object) {
-  return !table.served || vnIsKindOf(object, table.served());
+// serves for a class other than the one the table last served.
+bool servesOther(const VnDynamicTable& table, const OdRxClass* own) {
+  const OdRxClass* served = table.served();
+  if (!own || (own != served && !own->isDerivedFrom(served))) return false;
+  if (vnframe::keeping()) {
+    if (!table.servedKind) g_servingTables.push_back(&table);
+    table.servedKind = own;
+  }
+  return true;
+}
+
+inline bool serves(const VnDynamicTable& table, const OdDbObject* object) {
+  if (!table.served) return true;
+  const OdRxClass* own = object ? object->isA() : nullptr;
+  return (own && own == table.servedKind) || servesOther(table, own);
 }
 
 bool shownFor(const OdDbObject* object, VnAvailability available, bool shownOnly) {
@@ -239,17 +258,24 @@ namespace {
 // Adds the rows first..end-1 of the table, none a group, that are shown for the object.
 void addRun(OdDbObject* object, CVnPropertiesContainer* container, const VnDynamicTable& table, size_t first,
             size_t end, const vnframe::DynamicDispatch& dispatch) {
-  // Neighbouring rows often share a predicate: it is asked once for them.
-  VnAvailability asked = nullptr;
-  bool shown = true;
+  // Rows share a few predicates, often interleaved: each is asked once for the run.
+  constexpr size_t kAsked = 8;
+  VnAvailability asked[kAsked] = {};
+  bool answers[kAsked] = {};
+  size_t askedCount = 0;
+  auto shownRow = [&](VnAvailability available) {
+    for (size_t k = 0; k < askedCount; ++k)
+      if (asked[k] == available) return answers[k];
+    const bool answer = available(object);
+    const size_t slot = askedCount < kAsked ? askedCount++ : kAsked - 1;
+    asked[slot] = available;
+    answers[slot] = answer;
+    return answer;
+  };
   unsigned long long bits = 0;
   for (size_t i = first; i < end; ++i) {
     const VnDynamicRow& e = table.rows[i];
-    if (e.available && e.available != asked) {
-      asked = e.available;
-      shown = e.available(object);
-    }
-    if (!e.available || shown) bits |= 1ull << (i - first);
+    if (!e.available || shownRow(e.available)) bits |= 1ull << (i - first);
   }
   // Runs the kept sets cannot name are described per request.
   constexpr size_t kBits = 64;
@@ -258,14 +284,9 @@ void addRun(OdDbObject* object, CVnPropertiesContainer* container, const VnDynam
       container->Add(*kept);
       return;
     }
-  asked = nullptr;
   for (size_t i = first; i < end; ++i) {
     const VnDynamicRow& e = table.rows[i];
-    if (e.available && e.available != asked) {
-      asked = e.available;
-      shown = e.available(object);
-    }
-    if (e.available && !shown) continue;
+    if (e.available && !shownRow(e.available)) continue;
     auto* d = new VnDynamicDescription();
     describeDynamic(e.row, d);
     bindDynamic(d, e.row, e.available, table, dispatch);
@@ -298,7 +319,8 @@ void vnframe::addDynamic(OdDbObject* object, CVnPropertiesContainer* container, 
 
 CVnVariant vnframe::dynamicGet(const VnDynamicTable& table, OdDbObject* object, CVnPropertyDescription* desc,
                                const CVnVariant& extra) {
-  if (!serves(table, object) || (table.served && !object->isReadEnabled())) return CVnVariant();
+  // The open mode tells what isReadEnabled tells, without a call.
+  if (!serves(table, object) || (table.served && object->openMode() == OdDb::kNotOpen)) return CVnVariant();
   const VnRow* row = rowOf(table, object, desc, table.flags.has(kVnReachOnlyShown));
   return row && row->get ? row->get(object, desc, extra) : CVnVariant();
 }

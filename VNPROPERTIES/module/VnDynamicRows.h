@@ -59,6 +59,9 @@ struct VnDynamicTable {
   VnDispatchFlags flags = {};
   // The table adds rows only for an object this holds for; null: for any.
   VnAvailability available = nullptr;
+  // The class of the last object found served, which the next one usually shares: every getter and read-only test
+  // asks. Set by the frame, cleared with its caches.
+  mutable const OdRxClass* servedKind = nullptr;
   const VnDynamicRow* begin() const { return rows; }
   const VnDynamicRow* end() const { return rows + count; }
 };

@@ -107,6 +107,12 @@ OdSmartPtr<CVn3dSolidShapePE> vnSolidShapeOf(const OdDbObject* object) {
                                        kOdRxObjAttach);
 }
 
+CVn3dSolidShapePtr vnsolid::recordOf(const OdDbObject* object) {
+  OdSmartPtr<CVn3dSolidShapePE> pe = vnSolidShapeOf(object);
+  if (pe.isNull()) return CVn3dSolidShapePtr();
+  return pe->GetShape(OdDb3dSolidPtr(object), 0);
+}
+
 bool vnHasRecord(const OdDbObject* object) {
   return !vnRecorded<Shape>(object).isNull();
 }

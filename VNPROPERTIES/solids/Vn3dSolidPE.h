@@ -22,6 +22,10 @@ class CVn3dSolidInfo : public CVnPrintObjectInfoPE {
   void PrintObjectInfo(OdDbObject* object, CVnPrintInfoContext& context) override;
 };
 
+namespace vnsolid {
+// The record of a solid as the solid-shape extension answers it, or null; the class error for no solid.
+CVn3dSolidShapePtr recordOf(const OdDbObject* object);
+}  // namespace vnsolid
 // The recorded primitive of a solid as Kind, or null: no solid-shape extension, no record, another kind. An
 // object with the extension that is no solid raises the SDK's class error.
 template <class Kind>

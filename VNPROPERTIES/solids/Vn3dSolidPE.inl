@@ -2,9 +2,8 @@
 
 template <class Kind>
 OdSmartPtr<Kind> vnRecorded(const OdDbObject* object) {
-  OdSmartPtr<CVn3dSolidShapePE> pe = vnSolidShapeOf(object);
-  if (pe.isNull()) return OdSmartPtr<Kind>();
-  CVn3dSolidShapePtr shape = pe->GetShape(OdDb3dSolidPtr(object), 0);
+  // Every row of a palette asks: the extension's lookup along the class tree and the record's fetch are done once.
+  const CVn3dSolidShapePtr& shape = vnOncePerRequest<vnsolid::recordOf>(object);
   if constexpr (std::is_same_v<Kind, CVn3dSolidShape>)
     return shape;
   else
