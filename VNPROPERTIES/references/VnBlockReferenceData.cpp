@@ -1,7 +1,12 @@
 // The rows of a block reference that come from the drawing: the parameters of a dynamic block and the attribute
 // values.
 #include <QString>
-#include <map>
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "DbLayerTableRecord.h"
 #include "VnConstraints.h"
@@ -184,18 +189,97 @@ const VnRow kAngularParameter = kParameter.typed(kVnTypeUnspecified, CVnProperty
 
 // Attribute values.
 
+// A tag as the attribute rows compare it: a tag of plain ASCII is compared in place, any other through Qt.
+struct TagView {
+  explicit TagView(std::wstring_view s)
+      : text(s), ascii(std::all_of(s.begin(), s.end(), [](wchar_t c) { return c >= 0 && c < 0x80; })) {}
+  TagView(std::wstring_view s, bool a) : text(s), ascii(a) {}
+  std::wstring_view text;
+  bool ascii;
+};
+QString qtText(std::wstring_view s) {
+  return QString::fromWCharArray(s.data(), static_cast<int>(s.size()));
+}
+wchar_t foldAscii(wchar_t c) {
+  return c >= L'A' && c <= L'Z' ? static_cast<wchar_t>(c + (L'a' - L'A')) : c;
+}
+// The sign of QString's comparison letter case aside, which folds A to Z as ASCII alone would: less than zero, zero
+// or more. Equal tags are the same tag to a row.
+int compareNoCase(const TagView& a, const TagView& b) {
+  if (!a.ascii || !b.ascii) {
+    const int c = qtText(a.text).compare(qtText(b.text), Qt::CaseInsensitive);
+    return (c > 0) - (c < 0);
+  }
+  const size_t n = std::min(a.text.size(), b.text.size());
+  for (size_t i = 0; i < n; ++i) {
+    const wchar_t x = foldAscii(a.text[i]), y = foldAscii(b.text[i]);
+    if (x != y) return x < y ? -1 : 1;
+  }
+  return (a.text.size() > b.text.size()) - (a.text.size() < b.text.size());
+}
+// A tag in upper case as QString's toUpper gives it, as its UTF-16 text: in place for plain ASCII.
+std::u16string upperKey(const TagView& tag) {
+  if (!tag.ascii) {
+    const QString upper = qtText(tag.text).toUpper();
+    return std::u16string(reinterpret_cast<const char16_t*>(upper.utf16()), static_cast<size_t>(upper.size()));
+  }
+  std::u16string s(tag.text.size(), u'\0');
+  for (size_t i = 0; i < s.size(); ++i) {
+    const wchar_t c = tag.text[i];
+    s[i] = static_cast<char16_t>(c >= L'a' && c <= L'z' ? c - (L'a' - L'A') : c);
+  }
+  return s;
+}
+
+// The attributes of a reference that open, ordered by tag letter case aside and, within a tag, in walk order: read
+// once per request for all the reference's rows, each of which then finds its attribute by a binary search.
+struct AttributeTags {
+  struct Entry {
+    std::wstring text;
+    bool ascii;
+    unsigned position;
+    OdDbObjectId id;
+    // At the first entry of a tag, the number of entries with that tag.
+    unsigned run;
+    TagView tag() const { return TagView(text, ascii); }
+  };
+  std::vector<Entry> entries;
+};
+AttributeTags readTags(const OdDbObject* o) {
+  const T* r = static_cast<const T*>(o);
+  AttributeTags tags;
+  std::vector<AttributeTags::Entry>& e = tags.entries;
+  for (OdDbObjectIteratorPtr it = r->attributeIterator(); !it->done(); it->step()) {
+    OdDbAttributePtr a = r->openAttribute(it->objectId(), OdDb::kForRead);
+    if (a.isNull()) continue;
+    std::wstring text = a->tag().str();
+    const bool ascii = TagView(text).ascii;
+    e.push_back({std::move(text), ascii, static_cast<unsigned>(e.size()), it->objectId(), 0});
+  }
+  std::sort(e.begin(), e.end(), [](const AttributeTags::Entry& a, const AttributeTags::Entry& b) {
+    const int c = compareNoCase(a.tag(), b.tag());
+    return c != 0 ? c < 0 : a.position < b.position;
+  });
+  for (size_t first = 0, i = 1; i <= e.size(); ++i)
+    if (i == e.size() || compareNoCase(e[first].tag(), e[i].tag()) != 0) {
+      e[first].run = static_cast<unsigned>(i - first);
+      first = i;
+    }
+  return tags;
+}
+
 // The attribute a row stands for: the occurrence of its tag (letter case aside) among the attributes that open,
 // or the first of them when fewer are left; null when none is.
 OdDbObjectId attributeOf(const T* r, const CVnPropertyDescription* d) {
   const VnBlockAttribute* row = vnRowData<VnBlockAttribute>(d);
   if (!row) return OdDbObjectId();
-  OdDbObjectIdArray matches;
-  for (OdDbObjectIteratorPtr it = r->attributeIterator(); !it->done(); it->step()) {
-    OdDbAttributePtr a = r->openAttribute(it->objectId(), OdDb::kForRead);
-    if (!a.isNull() && sameNoCase(CVnString(a->tag()), row->tag)) matches.append(it->objectId());
-  }
-  if (matches.isEmpty()) return OdDbObjectId();
-  return row->index < matches.size() ? matches[row->index] : matches[0];
+  const std::vector<AttributeTags::Entry>& e = vnOncePerRequest<readTags>(r).entries;
+  const TagView tag(row->tag.str());
+  auto at = std::lower_bound(e.begin(), e.end(), tag, [](const AttributeTags::Entry& a, const TagView& t) {
+    return compareNoCase(a.tag(), t) < 0;
+  });
+  if (at == e.end() || compareNoCase(at->tag(), tag) != 0) return OdDbObjectId();
+  return at[row->index < at->run ? row->index : 0].id;
 }
 
 CVnVariant getAttribute(OdDbObject* o, CVnPropertyDescription* d, const CVnVariant&) {
@@ -242,16 +326,18 @@ void vnAddDynBlockRows(OdDbObject* object, VnDataRows& rows) {
 }
 
 void vnAddAttributeRows(OdDbObject* object, VnDataRows& rows) {
-  const T* r = static_cast<const T*>(object);
+  // The rows' own read of the tags is the one their accessors then take for the rest of the request.
+  const std::vector<AttributeTags::Entry>& entries = vnOncePerRequest<readTags>(object).entries;
+  if (entries.empty()) return;
+  std::vector<const AttributeTags::Entry*> walk(entries.size());
+  for (const AttributeTags::Entry& e : entries) walk[e.position] = &e;
   // Occurrences are counted as rows find their attributes: ignoring letter case.
-  std::map<QString, unsigned> seen;
+  std::unordered_map<std::u16string, unsigned> seen;
   const CVnString& description = vnTr("property_descriptions", "Specifies the BlockAttribute value.");
-  for (OdDbObjectIteratorPtr it = r->attributeIterator(); !it->done(); it->step()) {
-    OdDbAttributePtr a = r->openAttribute(it->objectId(), OdDb::kForRead);
-    if (a.isNull()) continue;
-    const CVnString tag(a->tag());
-    auto [at, added] = seen.emplace(tag.toQString().toUpper(), 0u);
+  for (const AttributeTags::Entry* e : walk) {
+    auto [at, added] = seen.emplace(upperKey(e->tag()), 0u);
     if (!added) ++at->second;
+    const CVnString tag(e->text);
     rows.add(kAttribute, tag, VnBlockAttribute{tag, at->second}, description);
   }
 }

@@ -40,11 +40,12 @@ bool isExternal(const T* r) {
   return !block.isNull() && block->isFromExternalReference();
 }
 
-bool isOrdinary(const OdDbObject* o) {
-  return !vnIsCloud(o);
-}
+// Asked by most rows of a request, for their availability and their answers: read once for them.
 bool isCloudRow(const OdDbObject* o) {
-  return vnIsCloud(o);
+  return vnOncePerRequest<vnIsCloud>(o);
+}
+bool isOrdinary(const OdDbObject* o) {
+  return !isCloudRow(o);
 }
 
 // Position.
@@ -92,8 +93,15 @@ CVnVariant getBlockUnit(OdDbObject* o, CVnPropertyDescription*, const CVnVariant
   OdDbBlockTableRecordPtr block = blockOf(referenceOf(o));
   return CVnVariant(block.isNull() ? CVnString() : CVnUtils::GetStringForUnitScalingFactor(block->blockInsertUnits()));
 }
+// The factor every scale row reads: read once for a request's rows.
+double readUnitFactor(const OdDbObject* o) {
+  return vnBlockUnitFactor(referenceOf(o));
+}
+double unitFactor(const OdDbObject* o) {
+  return vnOncePerRequest<readUnitFactor>(o);
+}
 CVnVariant getUnitFactor(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
-  return CVnVariant(vnBlockUnitFactor(referenceOf(o)), true);
+  return CVnVariant(unitFactor(o), true);
 }
 
 // Scale: the stored factor over the block unit factor, times the annotation factor.
@@ -106,7 +114,7 @@ template <int A>
 CVnVariant getScale(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
   return vnGet<T>(o, [](T* r) {
     OdGeScale3d s = r->scaleFactors();
-    return CVnVariant(axisOf(s, A) / vnBlockUnitFactor(r) * vnAnnotationFactor(r), false);
+    return CVnVariant(axisOf(s, A) / unitFactor(r) * vnAnnotationFactor(r), false);
   });
 }
 
@@ -115,6 +123,10 @@ const VnRefusalText kCloudScale{"Value must be positive and nonzero.", "Error"};
 bool scalesUniformly(const T* r) {
   OdDbBlockTableRecordPtr block = blockOf(r);
   return !block.isNull() && block->blockScaling() != 0;
+}
+// Asked by both scale rows that may be read-only.
+bool readScalesUniformly(const OdDbObject* o) {
+  return scalesUniformly(static_cast<const T*>(o));
 }
 
 // An annotative reference stores the factors its attributes take, so that the row shows what was typed.
@@ -146,7 +158,7 @@ int setScale(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const 
 bool isScaleReadOnly(OdDbObject* o, CVnPropertyDescription*) {
   const T* r = referenceOf(o);
   if (!r || !r->isReadEnabled()) return true;
-  return !vnIsCloud(r) && scalesUniformly(r);
+  return isOrdinary(r) && vnOncePerRequest<readScalesUniformly>(r);
 }
 
 // Revision clouds.
@@ -266,9 +278,13 @@ int setRadius(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const
 
 // Annotative rows: read from the block definition; the only active one is the scale's dialog.
 
-bool showsAnnotative(const OdDbObject* o) {
+bool readShowsAnnotative(const OdDbObject* o) {
   const T* r = referenceOf(o);
   return r && !isExternal(r);
+}
+// The availability of every annotative row and of their answers: read once for a request's rows.
+bool showsAnnotative(const OdDbObject* o) {
+  return vnOncePerRequest<readShowsAnnotative>(o);
 }
 bool blockAnnotative(const T* r) {
   return CVnObjectAnnotationContext::IsAnnotative(r->blockTableRecord());

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <functional>
 
+#include "DbBlockReference.h"
 #include "DbLayerTableRecord.h"
 #include "DbLine.h"
 #include "DbRegAppTableRecord.h"
@@ -335,6 +336,43 @@ TEST_F(DbObjectTest, XDataIsWrittenOnlyWhenOpenForWrite) {
   OdDbObjectPtr line = lineId.openObject(OdDb::kForRead);
   EXPECT_EQ(errorCodeOf([&] { line->setXData(xdataChain(L"APP1", L"one", 1)); }), eNotOpenForWrite);
   EXPECT_TRUE(line->xData(L"APP1").isNull());
+}
+
+// A reference opens its own attributes only, found by their owner: another reference's, an object that is no
+// attribute of its, the null id and an erased one (unless asked for) give nothing.
+TEST_F(DbObjectTest, AReferenceOpensOnlyItsOwnAttributes) {
+  auto addReference = [&] {
+    OdDbBlockReferencePtr r = OdDbBlockReference::createObject();
+    return vntest::addEntity(db.get(), r.get());
+  };
+  auto addAttribute = [&](const OdDbObjectId& reference) {
+    OdDbAttributePtr a = OdDbAttribute::createObject();
+    return OdDbBlockReference::cast(reference.openObject(OdDb::kForWrite).get())->appendAttribute(a.get());
+  };
+  const OdDbObjectId mine = addReference(), other = addReference();
+  const OdDbObjectId own = addAttribute(mine), erased = addAttribute(mine), foreign = addAttribute(other);
+  erased.openObject(OdDb::kForWrite)->erase();
+  OdDbBlockReferencePtr r = OdDbBlockReference::cast(mine.openObject().get());
+  struct Case {
+    const char* what;
+    OdDbObjectId id;
+    bool openErased, opens;
+  } const cases[] = {
+      {"its own", own, false, true},
+      {"another reference's", foreign, false, false},
+      {"the other reference itself", other, false, false},
+      {"a line", lineId, false, false},
+      {"the null id", OdDbObjectId(), false, false},
+      {"erased", erased, false, false},
+      {"erased, asked for", erased, true, true},
+  };
+  for (const Case& c : cases) {
+    for (OdDb::OpenMode mode : {OdDb::kForRead, OdDb::kForWrite})
+      EXPECT_EQ(!r->openAttribute(c.id, mode, c.openErased).isNull(), c.opens) << c.what << " " << mode;
+  }
+  // Outside a database a reference has no attribute to open.
+  OdDbBlockReferencePtr loose = OdDbBlockReference::createObject();
+  EXPECT_TRUE(loose->openAttribute(own, OdDb::kForRead).isNull());
 }
 
 }  // namespace

@@ -74,9 +74,10 @@ OdDbObjectIteratorPtr OdDbBlockReference::attributeIterator() const {
 }
 
 OdDbAttributePtr OdDbBlockReference::openAttribute(const OdDbObjectId& id, OdDb::OpenMode mode, bool openErased) const {
-  bool own = false;
-  for (const OdDbObjectId& a : m_attributes) own = own || a == id;
-  if (!own || id.isNull()) return OdDbAttributePtr();
+  // An attribute is the reference's own when the reference owns it: only appendAttribute puts one in the list, and
+  // it makes the reference its owner. The owner tells without a walk of the list.
+  const OdDbObject* own = id.objectUnopened();
+  if (!own || objectId().isNull() || own->ownerId() != objectId()) return OdDbAttributePtr();
   OdDbObjectPtr o = id.openObject(mode, openErased);
   OdDbAttributePtr attribute = OdDbAttribute::cast(o.get());
   if (attribute.isNull() || (mode == OdDb::kForWrite && !attribute->isWriteEnabled())) return OdDbAttributePtr();
