@@ -70,6 +70,17 @@ TEST_F(SampleDrawing, SavedDrawingLoadsBackTheSame) {
   EXPECT_EQ(vnhost::saveDrawingJson(vnhost::loadDrawingJson(saved, "saved")), saved);
 }
 
+// The fast reader and the checked parse it falls back on load every class alike: a top-level key written with an
+// escape leaves the whole text to the checked parse.
+TEST_F(SampleDrawing, CheckedParseLoadsTheSameAsTheFastReader) {
+  const std::string saved = vnhost::saveDrawingJson(d());
+  std::string escaped = saved;
+  const std::size_t at = escaped.find("\"header\"");
+  ASSERT_NE(at, std::string::npos);
+  escaped.replace(at, 8, "\"h\\u0065ader\"");
+  EXPECT_EQ(vnhost::saveDrawingJson(vnhost::loadDrawingJson(escaped, "escaped")), saved);
+}
+
 TEST_F(SampleDrawing, SavingKeepsEveryValueTheFileGives) {
   Json doc = vnhost::sampleDrawingDocument();
   Json saved = Json::parse(vnhost::saveDrawingJson(d()));

@@ -216,6 +216,7 @@ class Loader : public json::DrawingSink {
   ElementName m_element{};
   OdDbHandle m_elementHandle;
   std::vector<std::pair<std::uint32_t, const json::PackedMember*>> m_due;
+  std::vector<OdDbHandle> m_handles;
   std::string m_rest;
   std::vector<Entry> m_entries;
   std::unordered_map<const OdRxClass*, std::unique_ptr<ClassKeys>> m_keys;
@@ -364,9 +365,14 @@ void Loader::element(const std::string& key, std::size_t index, std::string_view
     const json::FieldBinding* field = keys.fields[found->back()];
     ctx.setBoundKey(field->key);
     for (std::uint32_t p : *found) e.stages |= stageBit(keys.fields[p]->stage);
-    if (field->handles)
-      for (OdDbHandle h : field->handles(json::unpackJson(m.value.data(), m.value.size()), ctx))
+    if (field->handles) {
+      // Read packed where the binding can; what it cannot read, or would refuse, goes the JSON way.
+      std::vector<OdDbHandle>& handles = m_handles;
+      if (!field->handlesPacked || !field->handlesPacked(m.value, handles))
+        handles = field->handles(json::unpackJson(m.value.data(), m.value.size()), ctx);
+      for (OdDbHandle h : handles)
         reserve(m_given, *m_db, h, {section, static_cast<std::uint32_t>(index), &keys, e.handle, &field->key}, ctx);
+    }
   }
   if (e.stages) e.packed = m_packed.put(packed);
   m_entries.push_back(std::move(e));
@@ -437,7 +443,7 @@ void Loader::apply(Entry& e, Stage stage) {
   // Only the keys of the later stages stay packed, copied as they are.
   const unsigned later = e.stages & ~((stageBit(stage) << 1) - 1);
   m_due.clear();
-  m_rest.assign(1, 'o').append(sizeof(std::uint32_t), '\0');
+  m_rest.assign(1, 'o').append(2 * sizeof(std::uint32_t), '\0');
   std::uint32_t kept = 0;
   for (std::size_t i = 0; i < m_members.size(); ++i) {
     const json::PackedMember& m = m_members[i];
@@ -455,6 +461,8 @@ void Loader::apply(Entry& e, Stage stage) {
     ++kept;
   }
   std::memcpy(&m_rest[1], &kept, sizeof kept);
+  const auto restSize = static_cast<std::uint32_t>(m_rest.size() - 1 - 2 * sizeof(std::uint32_t));
+  std::memcpy(&m_rest[1 + sizeof kept], &restSize, sizeof restSize);
   e.packed = later ? m_packed.put(m_rest) : PackedStore::Slot();
   e.stages = later;
   std::sort(m_due.begin(), m_due.end(), [](const auto& a, const auto& b) { return a.first < b.first; });

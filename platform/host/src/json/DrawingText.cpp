@@ -218,11 +218,18 @@ void streamDrawingText(const std::string& text, const std::string& source, Drawi
 namespace {
 
 // The packed form: a tag byte, then for numbers their 8 bytes, for texts a 32-bit length and the bytes, for
-// arrays and objects a 32-bit count and the elements (an object's each a key as a text, then the value). Values
-// come from a parse that checked them, so unpacking trusts the form.
+// arrays and objects a 32-bit count, the 32-bit size of what follows and the elements (an object's each a key as
+// a text, then the value): the size lets a reader pass over a value without reading into it. Values come from a
+// parse that checked them, so unpacking trusts the form.
 template <class T>
 void putRaw(std::string& out, T v) {
   out.append(reinterpret_cast<const char*>(&v), sizeof v);
+}
+
+// The size of what was written after the size at `at`, written there.
+void putSizeSince(std::string& out, std::size_t at) {
+  const auto size = static_cast<std::uint32_t>(out.size() - at - sizeof(std::uint32_t));
+  std::memcpy(&out[at], &size, sizeof size);
 }
 
 void putText(std::string& out, const std::string& text) {
@@ -251,19 +258,27 @@ void pack(std::string& out, const Json& j) {
       out += 's';
       putText(out, j.get_ref<const std::string&>());
       return;
-    case Json::value_t::array:
+    case Json::value_t::array: {
       out += 'a';
       putRaw(out, static_cast<std::uint32_t>(j.size()));
+      const std::size_t sizeAt = out.size();
+      putRaw(out, std::uint32_t(0));
       for (const Json& e : j) pack(out, e);
+      putSizeSince(out, sizeAt);
       return;
-    case Json::value_t::object:
+    }
+    case Json::value_t::object: {
       out += 'o';
       putRaw(out, static_cast<std::uint32_t>(j.size()));
+      const std::size_t sizeAt = out.size();
+      putRaw(out, std::uint32_t(0));
       for (const auto& item : j.items()) {
         putText(out, item.key());
         pack(out, item.value());
       }
+      putSizeSince(out, sizeAt);
       return;
+    }
     default:
       out += 'n';
   }
@@ -290,6 +305,7 @@ class Unpacker {
         Json a = Json::array();
         auto& elements = a.get_ref<Json::array_t&>();
         const auto n = raw<std::uint32_t>();
+        raw<std::uint32_t>();  // the size
         elements.reserve(n);
         for (std::uint32_t i = 0; i < n; ++i) elements.push_back(value());
         return a;
@@ -298,6 +314,7 @@ class Unpacker {
         Json o = Json::object();
         auto& members = static_cast<Json::object_t::Container&>(o.get_ref<Json::object_t&>());
         const auto n = raw<std::uint32_t>();
+        raw<std::uint32_t>();  // the size
         members.reserve(n);
         for (std::uint32_t i = 0; i < n; ++i) {
           std::string key = text();
@@ -463,6 +480,8 @@ class PackWriter {
   }
   std::size_t size() const { return m_used; }
   void patch(std::size_t at, std::uint32_t v) { std::memcpy(&m_data[at], &v, sizeof v); }
+  // The size of what was written after the size at `at`, written there.
+  void patchSizeSince(std::size_t at) { patch(at, static_cast<std::uint32_t>(m_used - at - sizeof(std::uint32_t))); }
   // What was written since the last clear; valid until the next write.
   std::string_view view() const { return {m_data.get(), m_used}; }
   void clear() { m_used = 0; }
@@ -613,6 +632,7 @@ class FastReader {
         out.tag('o');
         const std::size_t countAt = out.size();
         out.raw(std::uint32_t(0));
+        out.raw(std::uint32_t(0));
         // The keys stay in the parser's buffer while the piece is read.
         auto& keys = m_keys[static_cast<size_t>(depth)];
         keys.clear();
@@ -639,6 +659,7 @@ class FastReader {
           pack(field.value, depth + 1, out);
         }
         out.patch(countAt, static_cast<std::uint32_t>(keys.size()));
+        out.patchSizeSince(countAt + sizeof(std::uint32_t));
         keys.clear();
         return;
       }
@@ -647,7 +668,10 @@ class FastReader {
         const simdjson::dom::array a = v.get_array().value_unsafe();
         out.tag('a');
         out.raw(static_cast<std::uint32_t>(a.size()));
+        const std::size_t sizeAt = out.size();
+        out.raw(std::uint32_t(0));
         for (const simdjson::dom::element e : a) pack(e, depth + 1, out);
+        out.patchSizeSince(sizeAt);
         return;
       }
       case Type::DOUBLE:
@@ -806,6 +830,9 @@ bool streamDrawingFileFast(int fd, DrawingSink& sink) {
 
 namespace {
 
+// A packed array's or object's tag, count and size.
+constexpr std::size_t kContainerHead = 9;
+
 std::uint32_t packedCount(const char* p) {
   std::uint32_t n;
   std::memcpy(&n, p, sizeof n);
@@ -821,18 +848,9 @@ const char* skipPacked(const char* p) {
       return p + 8;
     case 's':
       return p + 4 + packedCount(p);
-    case 'a': {
-      const std::uint32_t n = packedCount(p);
-      p += 4;
-      for (std::uint32_t i = 0; i < n; ++i) p = skipPacked(p);
-      return p;
-    }
-    case 'o': {
-      const std::uint32_t n = packedCount(p);
-      p += 4;
-      for (std::uint32_t i = 0; i < n; ++i) p = skipPacked(p + 4 + packedCount(p));
-      return p;
-    }
+    case 'a':
+    case 'o':
+      return p + 8 + packedCount(p + 4);
     default:
       return p;
   }
@@ -920,25 +938,25 @@ bool packedNull(std::string_view packed) {
 }
 
 bool packedNumbers(std::string_view packed, double* out, std::size_t most, std::size_t& count) {
-  if (packed.size() < 5 || packed[0] != 'a') return false;
+  if (packed.size() < kContainerHead || packed[0] != 'a') return false;
   count = packedCount(packed.data() + 1);
-  if (count > most || packed.size() != 5 + 9 * count) return false;
+  if (count > most || packed.size() != kContainerHead + 9 * count) return false;
   for (std::size_t i = 0; i < count; ++i)
-    if (!numberAt(packed.data() + 5 + 9 * i, out[i])) return false;
+    if (!numberAt(packed.data() + kContainerHead + 9 * i, out[i])) return false;
   return true;
 }
 
 bool PackedReader::array(std::string_view packed) {
-  if (packed.size() < 5 || packed[0] != 'a') return false;
+  if (packed.size() < kContainerHead || packed[0] != 'a') return false;
   m_count = packedCount(packed.data() + 1);
-  m_p = packed.data() + 5;
+  m_p = packed.data() + kContainerHead;
   return true;
 }
 
 bool PackedReader::object(std::string_view packed) {
-  if (packed.size() < 5 || packed[0] != 'o') return false;
+  if (packed.size() < kContainerHead || packed[0] != 'o') return false;
   m_count = packedCount(packed.data() + 1);
-  m_p = packed.data() + 5;
+  m_p = packed.data() + kContainerHead;
   return true;
 }
 

@@ -1,5 +1,6 @@
 #include "JsonBinding.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -252,6 +253,32 @@ OdDbHandle nestedPackedHandle(std::string_view packed, LoadContext& ctx, const s
     return h;
   }
   return OdDbHandle();
+}
+
+bool packedNestedHandles(std::string_view packed, bool once, std::vector<OdDbHandle>& out) {
+  out.clear();
+  PackedReader a;
+  if (!a.array(packed)) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    PackedReader o;
+    if (!o.object(a.value())) return false;
+    for (std::size_t m = 0; m < o.size(); ++m) {
+      const std::string_view k = o.key(), v = o.value();
+      if (k != "handle") continue;
+      std::string_view text;
+      OdDbHandle h;
+      if (!packedText(v, text) || !OdDbHandle::fromAscii(OdString::fromUtf8(std::string(text)), h) || h.isNull())
+        return false;
+      out.push_back(h);
+      break;
+    }
+  }
+  if (once) {
+    std::vector<std::uint64_t> sorted(out.begin(), out.end());
+    std::sort(sorted.begin(), sorted.end());
+    if (std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end()) return false;
+  }
+  return true;
 }
 
 OdDbHandle nestedHandle(const Json& j, LoadContext& ctx, const std::string& prefix) {

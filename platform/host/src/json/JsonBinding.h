@@ -66,9 +66,15 @@ class LoadContext {
   }
   // The key "prefix[i]" of an element of a sequence, written into the kept text.
   void setElementKey(const std::string& prefix, std::size_t i) {
+    // Written by hand: a formatted print cost more than most elements' loads.
     char digits[24];
-    const int n = std::snprintf(digits, sizeof digits, "[%zu]", i);
-    m_key.assign(prefix).append(digits, static_cast<std::size_t>(n));
+    char* end = digits + sizeof digits;
+    char* p = end;
+    *--p = ']';
+    do *--p = static_cast<char>('0' + i % 10);
+    while ((i /= 10) != 0);
+    *--p = '[';
+    m_key.assign(prefix).append(p, static_cast<std::size_t>(end - p));
     m_bound = nullptr;
   }
   const std::string& key() const { return m_bound ? *m_bound : m_key; }
@@ -132,6 +138,9 @@ struct FieldBinding {
   // When set, loads a plain value straight from its packed form, without a JSON value made of it; false, with
   // the object untouched, for a value it does not read, which load then takes or refuses.
   std::function<bool(OdRxObject& object, std::string_view packed, LoadContext& ctx)> loadPacked{};
+  // When set, the handles as handles gives them, read from the packed form; false, with out unspecified, for a
+  // value it does not read or would refuse, which handles then reads or refuses.
+  std::function<bool(std::string_view packed, std::vector<OdDbHandle>& out)> handlesPacked{};
 };
 
 enum class Section { kInherit, kRecords, kObjects };
@@ -200,6 +209,9 @@ void loadPackedKeys(OdRxObject& object, std::string_view packed, const std::vect
 // The "handle" of a nested database object; the null handle when the object gives none.
 OdDbHandle nestedHandle(const Json& j, LoadContext& ctx, const std::string& prefix);
 OdDbHandle nestedPackedHandle(std::string_view packed, LoadContext& ctx, const std::string& prefix);
+// The handles of a packed array of nested objects, those that give one, in order; false for anything
+// nestedHandle would refuse, or, when once is set, for a handle given twice.
+bool packedNestedHandles(std::string_view packed, bool once, std::vector<OdDbHandle>& out);
 // The "fields" key of every object (FieldJson.cpp).
 Json saveFields(const OdRxObject& object, SaveContext& ctx);
 void loadFields(OdRxObject& object, const Json& j, LoadContext& ctx);

@@ -72,6 +72,7 @@ FieldBinding records(const char* key, OdDbObjectId (Owner::*append)(R*, const Od
     ctx.setKey(k);
   };
   FieldBinding f{key, Stage::kFields, save, load, handles};
+  f.handlesPacked = [](std::string_view p, std::vector<OdDbHandle>& out) { return packedNestedHandles(p, false, out); };
   // As load, without a JSON value made of the records.
   f.loadPacked = [append](OdRxObject& o, std::string_view p, LoadContext& ctx) {
     PackedReader a;

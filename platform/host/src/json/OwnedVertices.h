@@ -61,6 +61,7 @@ FieldBinding ownedObjects(const char* key) {
     ctx.setKey(name);
   };
   FieldBinding f{key, Stage::kFields, save, load, owned::handles};
+  f.handlesPacked = [](std::string_view p, std::vector<OdDbHandle>& out) { return packedNestedHandles(p, true, out); };
   // As load, without a JSON value made of the vertices: each vertex takes its keys straight from the packed form.
   f.loadPacked = [](OdRxObject& o, std::string_view p, LoadContext& ctx) {
     PackedReader a;
