@@ -21,9 +21,10 @@ valgrind --tool=callgrind --callgrind-out-file="$out/cg" --dump-instr=no --dump-
   exit 1
 }
 # Each dump names its run in "desc: Trigger: Client Request: palette/OdDbLine" and holds its count in "summary:".
-for f in "$out"/cg.*; do
+# In the order they were dumped: cg.2 before cg.10.
+for f in $(printf '%s\n' "$out"/cg.* | sort -V); do
   awk '/^desc: Trigger: Client Request:/ {name = $0; sub(/^desc: Trigger: Client Request: /, "", name)}
-       /^summary:/ {total = $2} END {print name "\t" total}' "$f"
+       /^summary:/ {total = $2} END {if (name != "") print name "\t" total}' "$f"
 done >"$out/counts"
 # The growth cases and the drawing file's load and save are counted once each, apart from the classes.
 grep -v '^growth/\|^file/' "$out/counts" >"$out/classes" || true
