@@ -72,6 +72,10 @@ FieldBinding records(const char* key, OdDbObjectId (Owner::*append)(R*, const Od
     ctx.setKey(k);
   };
   FieldBinding f{key, Stage::kFields, save, load, handles};
+  f.write = [](const OdRxObject& o, SaveContext& ctx, std::string& out) {
+    static const std::vector<const ClassBinding*> chain = chainOf(R::desc());
+    writeRecords(out, static_cast<const Owner&>(o).vertexIds(), chain, ctx, R::desc());
+  };
   // As load, without a JSON value made of the records.
   f.loadPacked = [append](OdRxObject& o, std::string_view p, LoadContext& ctx) {
     PackedReader a;

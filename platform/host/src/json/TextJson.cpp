@@ -61,6 +61,15 @@ void loadMultiline(OdRxObject& o, const Json& j, LoadContext& ctx) {
   applySetter(ctx, [&] { attdef.setMTextAttributeDefinition(text.get()); });
 }
 
+FieldBinding multilineKey() {
+  FieldBinding f{"mTextAttributeDefinition", Stage::kFields, saveMultiline, loadMultiline};
+  f.write = [](const OdRxObject& o, SaveContext& ctx, std::string& out) {
+    static const std::vector<const ClassBinding*> chain = ownKeysOf("OdDbMText");
+    writeNestedKeys(out, static_cast<const Att&>(o).getMTextAttributeDefinition().get(), chain, ctx);
+  };
+  return f;
+}
+
 const ClassRegistration kAttributeDefinition{{
     "OdDbAttributeDefinition",
     {
@@ -79,7 +88,7 @@ const ClassRegistration kAttributeDefinition{{
         real<Att>("mtextAttributeWidth", &Att::mtextAttributeWidth, &Att::setMTextAttributeWidth),
         boolean<Att>("isMTextAttributeDefinition", &Att::isMTextAttributeDefinition,
                      &Att::convertIntoMTextAttributeDefinition),
-        FieldBinding{"mTextAttributeDefinition", Stage::kFields, saveMultiline, loadMultiline},
+        multilineKey(),
     },
 }};
 
