@@ -233,6 +233,15 @@ void writeField(std::string& out, const FieldBinding& f, const OdRxObject& objec
 // A nested object's keys (a multileader's text) as saveKeys' value dumps; null for no object.
 void writeNestedKeys(std::string& out, const OdRxObject* object, const std::vector<const ClassBinding*>& chain,
                      SaveContext& ctx);
+// f, written straight as the own keys of class className of the nested object get answers (a multileader's
+// text), null for none.
+template <class T, class Get>
+FieldBinding writtenNested(FieldBinding f, const char* className, Get get) {
+  f.write = [className, get](const OdRxObject& o, SaveContext& ctx, std::string& out) {
+    writeNestedKeys(out, std::invoke(get, static_cast<const T&>(o)).get(), ownKeysOf(className), ctx);
+  };
+  return f;
+}
 // Owned records (vertices, faces) as an array of each one's handle and keys; those that do not open, or are not
 // of class only when it is given, are left out.
 void writeRecords(std::string& out, const OdDbObjectIdArray& ids, const std::vector<const ClassBinding*>& chain,

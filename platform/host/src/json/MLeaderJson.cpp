@@ -41,16 +41,6 @@ Json saveMText(const OdRxObject& o, SaveContext& ctx) {
   return text.isNull() ? Json(nullptr) : saveKeys(*text, ownKeysOf("OdDbMText"), ctx);
 }
 
-void loadMText(OdRxObject& o, const Json& j, LoadContext& ctx);
-FieldBinding mtextKey() {
-  FieldBinding f{"mtext", Stage::kFields, saveMText, loadMText};
-  f.write = [](const OdRxObject& o, SaveContext& ctx, std::string& out) {
-    static const std::vector<const ClassBinding*> chain = ownKeysOf("OdDbMText");
-    writeNestedKeys(out, static_cast<const L&>(o).mtext().get(), chain, ctx);
-  };
-  return f;
-}
-
 // null leaves the content as it is; a text makes it text content.
 void loadMText(OdRxObject& o, const Json& j, LoadContext& ctx) {
   if (j.is_null()) return;
@@ -224,7 +214,7 @@ const ClassRegistration kMLeader{{
         sequence<L>("textAttachmentTypes", attachments, setAttachments,
                     EnumCodec<S::TextAttachmentType>{S::kAttachmentTopOfTop, S::kAttachmentLinedCenter}, 4),
         boolean<L>("enableFrameText", &L::enableFrameText, &L::setEnableFrameText),
-        mtextKey(),
+        writtenNested<L>(FieldBinding{"mtext", Stage::kFields, saveMText, loadMText}, "OdDbMText", &L::mtext),
         enumeration<L, S::ContentType>("contentType", &L::contentType, &L::setContentType, S::kNoneContent,
                                        S::kToleranceContent),
         blockReference<L>("blockContentId", &L::blockContentId, &L::setBlockContentId),

@@ -61,15 +61,6 @@ void loadMultiline(OdRxObject& o, const Json& j, LoadContext& ctx) {
   applySetter(ctx, [&] { attdef.setMTextAttributeDefinition(text.get()); });
 }
 
-FieldBinding multilineKey() {
-  FieldBinding f{"mTextAttributeDefinition", Stage::kFields, saveMultiline, loadMultiline};
-  f.write = [](const OdRxObject& o, SaveContext& ctx, std::string& out) {
-    static const std::vector<const ClassBinding*> chain = ownKeysOf("OdDbMText");
-    writeNestedKeys(out, static_cast<const Att&>(o).getMTextAttributeDefinition().get(), chain, ctx);
-  };
-  return f;
-}
-
 const ClassRegistration kAttributeDefinition{{
     "OdDbAttributeDefinition",
     {
@@ -88,7 +79,8 @@ const ClassRegistration kAttributeDefinition{{
         real<Att>("mtextAttributeWidth", &Att::mtextAttributeWidth, &Att::setMTextAttributeWidth),
         boolean<Att>("isMTextAttributeDefinition", &Att::isMTextAttributeDefinition,
                      &Att::convertIntoMTextAttributeDefinition),
-        multilineKey(),
+        writtenNested<Att>(FieldBinding{"mTextAttributeDefinition", Stage::kFields, saveMultiline, loadMultiline},
+                           "OdDbMText", &Att::getMTextAttributeDefinition),
     },
 }};
 
