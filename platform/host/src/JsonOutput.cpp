@@ -4,9 +4,9 @@
 #include <cwctype>
 #include <initializer_list>
 
-#include "JsonWriter.h"
 #include "VnHostJson.h"
 #include "VnHostText.h"
+#include "json/JsonWriter.h"
 
 namespace vnhost {
 
