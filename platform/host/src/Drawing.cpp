@@ -533,6 +533,12 @@ Json saveObject(const OdDbObjectId& id, SaveContext& ctx) {
   return j;
 }
 
+// What the file writes of each class, found once per class.
+struct SavedClass {
+  std::string name;
+  std::vector<const ClassBinding*> chain;
+};
+
 }  // namespace
 
 namespace {
@@ -657,7 +663,9 @@ namespace {
 class DrawingWriter {
  public:
   using Sink = std::function<void(const std::string&)>;
-  DrawingWriter(const std::string& target, Sink sink) : m_target(target), m_sink(std::move(sink)) {}
+  // built: each object's text dumped from its JSON value, as the direct writing must give it.
+  DrawingWriter(const std::string& target, Sink sink, bool built = false)
+      : m_target(target), m_sink(std::move(sink)), m_built(built) {}
 
   void write(const Drawing& drawing) {
     OdDbDatabase* db = drawing.db.get();
@@ -690,19 +698,39 @@ class DrawingWriter {
   void objects(const OdDbObjectIdArray& ids, SaveContext& ctx) {
     for (size_t i = 0; i < ids.size(); ++i) {
       put(i ? ",\n" : "\n");
-      put(saveObject(ids[i], ctx));
+      if (m_built)
+        put(saveObject(ids[i], ctx));
+      else
+        putObject(ids[i], ctx);
     }
     if (!ids.isEmpty()) put("\n");
+  }
+  // The object's text written straight into the buffer, and counted as one piece.
+  void putObject(const OdDbObjectId& id, SaveContext& ctx) {
+    OdDbObjectPtr o = id.openObject(OdDb::kForRead, true);
+    const SavedClass& c = savedClass(o->isA());
+    const std::size_t start = m_buffer.size();
+    json::writeObject(m_buffer, *o, c.chain, ctx, {{"class", c.name}, {"handle", handleText(id)}});
+    counted(m_buffer.size() - start);
+  }
+  const SavedClass& savedClass(const OdRxClass* cls) {
+    std::unique_ptr<SavedClass>& c = m_classes[cls];
+    if (!c) c.reset(new SavedClass{cls->name().toUtf8(), json::chainOf(cls)});
+    return *c;
   }
   void put(const Json& j) { putText(j.dump(-1, ' ', false, Json::error_handler_t::replace)); }
   void put(const char* text) { putText(text); }
   void putText(const std::string& text) {
-    m_size += text.size();
+    counted(text.size());
+    m_buffer += text;
+    if (m_buffer.size() >= (1u << 16)) flush();
+  }
+  // A piece of size more: refused before it is handed on when the text would pass the load limit.
+  void counted(std::size_t size) {
+    m_size += size;
     if (m_size > json::maxDrawingBytes())
       throw BadInput(m_target + ": not saved: the drawing's text would be " + json::tooLargeText() +
                      ", and would not load again");
-    m_buffer += text;
-    if (m_buffer.size() >= (1u << 16)) flush();
   }
   void flush() {
     if (!m_buffer.empty()) m_sink(m_buffer);
@@ -711,8 +739,10 @@ class DrawingWriter {
 
   std::string m_target;
   Sink m_sink;
+  bool m_built;
   std::string m_buffer;
   std::size_t m_size = 0;
+  std::unordered_map<const OdRxClass*, std::unique_ptr<SavedClass>> m_classes;
 };
 
 }  // namespace
@@ -720,6 +750,14 @@ class DrawingWriter {
 std::string saveDrawingJson(const Drawing& drawing) {
   std::string out;
   DrawingWriter("the drawing", [&](const std::string& piece) { out += piece; }).write(drawing);
+  return out;
+}
+
+std::string saveDrawingJsonBuilt(const Drawing& drawing) {
+  std::string out;
+  DrawingWriter(
+      "the drawing", [&](const std::string& piece) { out += piece; }, true)
+      .write(drawing);
   return out;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "DbDatabase.h"
+#include "VnHost.h"
 
 namespace vnhost {
 
@@ -14,6 +15,10 @@ void ensureSdk();
 OdDbObjectIdArray recordsOf(OdDbDatabase* db, const OdDbObjectIdArray& listed);
 // The top-level objects: listed, then those added to model space since.
 OdDbObjectIdArray objectsOf(OdDbDatabase* db, const OdDbObjectIdArray& listed);
+
+// The drawing's text as saveDrawingJson gives it, each object's text dumped from a JSON value of its keys: the
+// form the save writes straight, kept to check it against.
+std::string saveDrawingJsonBuilt(const Drawing& drawing);
 
 // While it lives, SIGINT and SIGTERM remove the file at path and then end the process as they would have, so that
 // an interrupted save leaves no partly written temporary file. One save at a time.

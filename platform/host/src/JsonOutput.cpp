@@ -6,6 +6,7 @@
 
 #include "VnHostJson.h"
 #include "VnHostText.h"
+#include "json/JsonWriter.h"
 
 namespace vnhost {
 
@@ -33,7 +34,9 @@ bool doubleFromJson(const Json& j, double& out) {
   return true;
 }
 
-Json colorToJson(const OdCmColor& c) {
+namespace {
+// The word a colour is written as; null for one of components or an index.
+const char* colorWord(const OdCmColor& c) {
   switch (c.colorMethod()) {
     case OdCmEntityColor::kByLayer:
       return "ByLayer";
@@ -43,10 +46,31 @@ Json colorToJson(const OdCmColor& c) {
       return "None";
     case OdCmEntityColor::kForeground:
       return "Foreground";
-    case OdCmEntityColor::kByColor:
-      return Json::array({c.red(), c.green(), c.blue()});
     default:
-      return c.colorIndex();
+      return nullptr;
+  }
+}
+}  // namespace
+
+Json colorToJson(const OdCmColor& c) {
+  if (const char* word = colorWord(c)) return word;
+  if (c.colorMethod() == OdCmEntityColor::kByColor) return Json::array({c.red(), c.green(), c.blue()});
+  return c.colorIndex();
+}
+
+void writeJsonColor(std::string& out, const OdCmColor& c) {
+  if (const char* word = colorWord(c)) {
+    writeJsonText(out, word);
+  } else if (c.colorMethod() == OdCmEntityColor::kByColor) {
+    out += '[';
+    writeJsonInteger(out, c.red());
+    out += ',';
+    writeJsonInteger(out, c.green());
+    out += ',';
+    writeJsonInteger(out, c.blue());
+    out += ']';
+  } else {
+    writeJsonInteger(out, c.colorIndex());
   }
 }
 
@@ -104,6 +128,15 @@ Json transparencyToJson(const OdCmTransparency& t) {
   if (t.isByLayer()) return "ByLayer";
   if (t.isByBlock()) return "ByBlock";
   return t.alpha();
+}
+
+void writeJsonTransparency(std::string& out, const OdCmTransparency& t) {
+  if (t.isByLayer())
+    out += "\"ByLayer\"";
+  else if (t.isByBlock())
+    out += "\"ByBlock\"";
+  else
+    writeJsonInteger(out, t.alpha());
 }
 
 bool transparencyFromJson(const Json& j, OdCmTransparency& out) {
@@ -201,71 +234,9 @@ Json rowToJson(const PaletteRow& r) {
 
 namespace {
 
-// The compact text nlohmann's dump gives, for the parts the palette repeats on every row. Texts that are not
-// valid UTF-8 go through dump itself, which mends them.
-const char* const kHex = "0123456789abcdef";
-
-bool validUtf8(const std::string& s) {
-  const auto* p = reinterpret_cast<const unsigned char*>(s.data());
-  const auto* end = p + s.size();
-  while (p < end) {
-    unsigned char c = *p;
-    size_t n = c < 0x80 ? 0 : (c >> 5) == 0x6 ? 1 : (c >> 4) == 0xE ? 2 : (c >> 3) == 0x1E ? 3 : 4;
-    if (n == 4 || static_cast<size_t>(end - p) <= n) return false;
-    unsigned long cp = n == 0 ? c : c & (0x3F >> n);
-    for (size_t k = 1; k <= n; ++k) {
-      if ((p[k] & 0xC0) != 0x80) return false;
-      cp = (cp << 6) | (p[k] & 0x3F);
-    }
-    // Overlong forms, surrogates and code points past U+10FFFF.
-    static const unsigned long kLeast[] = {0, 0x80, 0x800, 0x10000};
-    if (cp < kLeast[n] || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) return false;
-    p += n + 1;
-  }
-  return true;
-}
-
+// The compact text nlohmann's dump gives, for the parts the palette repeats on every row.
 void appendText(std::string& out, const std::string& s) {
-  if (!validUtf8(s)) {
-    out += Json(s).dump(-1, ' ', false, Json::error_handler_t::replace);
-    return;
-  }
-  out += '"';
-  for (char ch : s) {
-    const auto c = static_cast<unsigned char>(ch);
-    switch (c) {
-      case '"':
-        out += "\\\"";
-        break;
-      case '\\':
-        out += "\\\\";
-        break;
-      case '\b':
-        out += "\\b";
-        break;
-      case '\f':
-        out += "\\f";
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      case '\r':
-        out += "\\r";
-        break;
-      case '\t':
-        out += "\\t";
-        break;
-      default:
-        if (c < 0x20) {
-          out += "\\u00";
-          out += kHex[c >> 4];
-          out += kHex[c & 0xF];
-        } else {
-          out += ch;
-        }
-    }
-  }
-  out += '"';
+  writeJsonText(out, s);
 }
 
 void appendText(std::string& out, const CVnString& s) {
@@ -273,13 +244,11 @@ void appendText(std::string& out, const CVnString& s) {
 }
 
 void appendKey(std::string& out, const char* key) {
-  out += '"';
-  out += key;
-  out += "\":";
+  writeJsonKey(out, key);
 }
 
 void appendBool(std::string& out, bool b) {
-  out += b ? "true" : "false";
+  writeJsonBool(out, b);
 }
 
 void appendValue(std::string& out, const CVnVariant& v) {
@@ -289,7 +258,7 @@ void appendValue(std::string& out, const CVnVariant& v) {
       return;
     case CVnVariant::kDouble:
       out += "{\"type\":2,\"value\":";
-      out += doubleToJson(v.GetDouble()).dump();
+      writeJsonNumber(out, v.GetDouble());
       out += ",\"flag\":";
       appendBool(out, v.GetDoubleFlag());
       out += '}';
@@ -424,7 +393,7 @@ Json actionOutcomeToJson(const ActionOutcome& a) {
 
 namespace {
 void appendNumber(std::string& out, double d) {
-  out += doubleToJson(d).dump();
+  writeJsonNumber(out, d);
 }
 
 void appendPrintValue(std::string& out, const CVnPrintLine& line) {

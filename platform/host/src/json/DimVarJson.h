@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "DbDimStyleTableRecord.h"
+#include "DbDimStyledEntity.h"
 #include "JsonBinding.h"
 
 namespace vnhost::json {
@@ -48,15 +49,18 @@ std::vector<FieldBinding> dimVarKeys() {
   };
 }
 
-// An object drawn in a style: its own keys, then the style and the overrides.
+// An object drawn in a style: its own keys, then the style and the overrides. A variable's key is at its place in
+// the table, so whether the object overrides it is asked by that place: asked by name, each of a dimension's
+// variables cost a search of the table.
 template <class Obj>
 std::vector<FieldBinding> withDimStyle(std::vector<FieldBinding> own) {
   own.push_back(
       reference<Obj>("dimensionStyle", &Obj::dimensionStyle, &Obj::setDimensionStyle, &OdDbDimStyleTableRecord::desc));
-  for (FieldBinding& f : dimVarKeys<Obj>()) {
-    OdString name = OdString::fromUtf8(f.key);
-    f.present = [name](const OdRxObject& o) { return static_cast<const Obj&>(o).isDimVarOverridden(name); };
-    own.push_back(std::move(f));
+  std::vector<FieldBinding> vars = dimVarKeys<Obj>();
+  for (std::size_t i = 0; i < vars.size(); ++i) {
+    const auto var = static_cast<OdDb::DimVar>(i);
+    vars[i].present = [var](const OdRxObject& o) { return static_cast<const Obj&>(o).dimStyleOverrides().has(var); };
+    own.push_back(std::move(vars[i]));
   }
   return own;
 }

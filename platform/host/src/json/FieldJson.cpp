@@ -73,6 +73,14 @@ Json saveFields(const OdRxObject& o, SaveContext&) {
   return out;
 }
 
+// Most objects have no fields: their "{}" is written without a JSON value made.
+void writeFields(const OdRxObject& o, SaveContext& ctx, std::string& out) {
+  if (static_cast<const OdDbObject&>(o).fieldNames().isEmpty())
+    out += "{}";
+  else
+    writeJson(out, saveFields(o, ctx));
+}
+
 void loadFields(OdRxObject& o, const Json& j, LoadContext& ctx) {
   auto& object = static_cast<OdDbObject&>(o);
   if (!j.is_object()) ctx.expected("an object mapping property names to fields", j);

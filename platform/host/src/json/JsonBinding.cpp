@@ -162,12 +162,88 @@ std::vector<const ClassBinding*> allClasses() {
 
 Json saveKeys(const OdRxObject& object, const std::vector<const ClassBinding*>& chain, SaveContext& ctx) {
   Json j = Json::object();
+  for (const FieldBinding* f : ctx.savedKeys(chain).fields)
+    if (!f->present || f->present(object)) j[f->key] = f->save(object, ctx);
+  return j;
+}
+
+void writeNestedKeys(std::string& out, const OdRxObject* object, const std::vector<const ClassBinding*>& chain,
+                     SaveContext& ctx) {
+  if (object)
+    writeObject(out, *object, chain, ctx);
+  else
+    out += "null";
+}
+
+void writeRecords(std::string& out, const OdDbObjectIdArray& ids, const std::vector<const ClassBinding*>& chain,
+                  SaveContext& ctx, const OdRxClass* only) {
+  char sep = '[';
+  for (const OdDbObjectId& id : ids) {
+    OdDbObjectPtr r = id.openObject(OdDb::kForRead, true);
+    if (r.isNull() || (only && !r->isKindOf(only))) continue;
+    out += sep;
+    writeObject(out, *r, chain, ctx, {{"handle", handleText(id)}});
+    sep = ',';
+  }
+  if (sep == '[') out += '[';
+  out += ']';
+}
+
+const SavedKeys& SaveContext::savedKeys(const std::vector<const ClassBinding*>& chain) {
+  std::vector<std::unique_ptr<SavedKeys>>& alike = m_saved[chain.empty() ? nullptr : chain.back()];
+  for (const auto& known : alike)
+    if (known->chain == chain) return *known;
+  alike.push_back(std::make_unique<SavedKeys>());
+  SavedKeys& k = *alike.back();
+  k.chain = chain;
   for (bool last : {false, true})
     for (const ClassBinding* b : chain)
       if (b->savedLast == last)
-        for (const auto& f : b->fields)
-          if (!f.present || f.present(object)) j[f.key] = f.save(object, ctx);
-  return j;
+        for (const auto& f : b->fields) {
+          k.fields.push_back(&f);
+          k.sorted.push_back(f.key);
+        }
+  std::sort(k.sorted.begin(), k.sorted.end());
+  k.unique = std::adjacent_find(k.sorted.begin(), k.sorted.end()) == k.sorted.end();
+  return k;
+}
+
+void writeField(std::string& out, const FieldBinding& f, const OdRxObject& object, SaveContext& ctx) {
+  if (f.write)
+    f.write(object, ctx, out);
+  else
+    writeJson(out, f.save(object, ctx));
+}
+
+void writeObject(std::string& out, const OdRxObject& object, const std::vector<const ClassBinding*>& chain,
+                 SaveContext& ctx, std::initializer_list<LeadingMember> leading) {
+  const SavedKeys& keys = ctx.savedKeys(chain);
+  bool direct = keys.unique;
+  for (const LeadingMember& m : leading) direct = direct && !keys.has(m.key);
+  if (!direct) {
+    // A key given twice keeps its first place and takes its last value, as the JSON object's update does.
+    Json j = Json::object();
+    for (const LeadingMember& m : leading) j[m.key] = m.text;
+    j.update(saveKeys(object, chain, ctx));
+    writeJson(out, j);
+    return;
+  }
+  char sep = '{';
+  for (const LeadingMember& m : leading) {
+    out += sep;
+    writeJsonKey(out, m.key);
+    writeJsonText(out, m.text);
+    sep = ',';
+  }
+  for (const FieldBinding* f : keys.fields) {
+    if (f->present && !f->present(object)) continue;
+    out += sep;
+    writeJsonKey(out, f->key.c_str());
+    writeField(out, *f, object, ctx);
+    sep = ',';
+  }
+  if (sep == '{') out += '{';
+  out += '}';
 }
 
 void loadKeys(OdRxObject& object, const Json& j, const std::vector<const ClassBinding*>& chain, LoadContext& ctx,
@@ -345,6 +421,17 @@ void LoadContext::registerApp(const OdString& name) {
 
 Json SaveContext::reference(const OdDbObjectId& id, const OdRxClass* cls, bool byName) const {
   if (id.isNull()) return nullptr;
+  return referenceText(id, cls, byName);
+}
+
+void SaveContext::writeReference(std::string& out, const OdDbObjectId& id, const OdRxClass* cls, bool byName) const {
+  if (id.isNull())
+    out += "null";
+  else
+    writeJsonText(out, referenceText(id, cls, byName));
+}
+
+std::string SaveContext::referenceText(const OdDbObjectId& id, const OdRxClass* cls, bool byName) const {
   OdDbObject* o = id.objectUnopened();
   // The loader looks names up in cls's table only, so a name is written only where it finds this record there.
   OdDbSymbolTable* table = byName ? tableFor(m_db, cls) : nullptr;
@@ -423,6 +510,15 @@ Json StringListCodec::save(const OdArray<OdString>& list, SaveContext&) const {
   return a;
 }
 
+void StringListCodec::write(const OdArray<OdString>& list, SaveContext&, std::string& out) const {
+  out += '[';
+  for (unsigned i = 0; i < list.size(); ++i) {
+    if (i) out += ',';
+    writeJsonText(out, list[i].toUtf8());
+  }
+  out += ']';
+}
+
 OdArray<OdString> StringListCodec::load(const Json& j, LoadContext& ctx) const {
   if (!j.is_array()) ctx.expected("an array of strings", j);
   OdArray<OdString> out;
@@ -448,6 +544,10 @@ Json Point3dCodec::save(const OdGePoint3d& p, SaveContext&) const {
   return Json::array({doubleToJson(p.x), doubleToJson(p.y), doubleToJson(p.z)});
 }
 
+void Point3dCodec::write(const OdGePoint3d& p, SaveContext&, std::string& out) const {
+  writeJsonNumbers(out, {p.x, p.y, p.z});
+}
+
 OdGePoint3d Point3dCodec::load(const Json& j, LoadContext& ctx) const {
   double v[3];
   loadTriple(j, ctx, true, v);
@@ -464,6 +564,10 @@ bool Point3dCodec::fromPacked(std::string_view p, OdGePoint3d& out, LoadContext&
 
 Json Point2dCodec::save(const OdGePoint2d& p, SaveContext&) const {
   return Json::array({doubleToJson(p.x), doubleToJson(p.y)});
+}
+
+void Point2dCodec::write(const OdGePoint2d& p, SaveContext&, std::string& out) const {
+  writeJsonNumbers(out, {p.x, p.y});
 }
 
 OdGePoint2d Point2dCodec::load(const Json& j, LoadContext& ctx) const {
@@ -487,6 +591,10 @@ Json Scale3dCodec::save(const OdGeScale3d& s, SaveContext&) const {
   return Json::array({doubleToJson(s.sx), doubleToJson(s.sy), doubleToJson(s.sz)});
 }
 
+void Scale3dCodec::write(const OdGeScale3d& s, SaveContext&, std::string& out) const {
+  writeJsonNumbers(out, {s.sx, s.sy, s.sz});
+}
+
 OdGeScale3d Scale3dCodec::load(const Json& j, LoadContext& ctx) const {
   const char* what = "an array of 3 numbers";
   double v[3];
@@ -506,6 +614,10 @@ bool Scale3dCodec::fromPacked(std::string_view p, OdGeScale3d& out, LoadContext&
 
 Json Vector3dCodec::save(const OdGeVector3d& v, SaveContext&) const {
   return Json::array({doubleToJson(v.x), doubleToJson(v.y), doubleToJson(v.z)});
+}
+
+void Vector3dCodec::write(const OdGeVector3d& v, SaveContext&, std::string& out) const {
+  writeJsonNumbers(out, {v.x, v.y, v.z});
 }
 
 // Non-finite parts would come out of normalising as a vector of NaNs.

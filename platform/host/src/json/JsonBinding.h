@@ -19,9 +19,11 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -30,6 +32,7 @@
 #include "DbEntity.h"
 #include "DrawingText.h"
 #include "GeScale3d.h"
+#include "JsonWriter.h"
 #include "VnHost.h"
 #include "VnHostJson.h"
 
@@ -108,6 +111,21 @@ class LoadContext {
   const void* m_what = nullptr;
 };
 
+struct ClassBinding;
+struct FieldBinding;
+
+// The keys of a chain in the order the file writes them: the chain's classes root first, the savedLast ones after
+// the others.
+struct SavedKeys {
+  std::vector<const ClassBinding*> chain;
+  std::vector<const FieldBinding*> fields;
+  // Sorted, to tell whether a key is the chain's.
+  std::vector<std::string_view> sorted;
+  // No key is given twice along the chain: each key's text is written where it comes.
+  bool unique = true;
+  bool has(std::string_view key) const { return std::binary_search(sorted.begin(), sorted.end(), key); }
+};
+
 class SaveContext {
  public:
   explicit SaveContext(OdDbDatabase* db) : m_db(db) {}
@@ -116,9 +134,17 @@ class SaveContext {
   // name where the name finds it again, anything else by handle (a key taking any object looks up no names);
   // null for the null id.
   Json reference(const OdDbObjectId& id, const OdRxClass* cls, bool byName = true) const;
+  // The same, written straight to out.
+  void writeReference(std::string& out, const OdDbObjectId& id, const OdRxClass* cls, bool byName = true) const;
+  // The keys of chain as the file writes them, found once per chain.
+  const SavedKeys& savedKeys(const std::vector<const ClassBinding*>& chain);
 
  private:
+  // The text of a reference other than the null id.
+  std::string referenceText(const OdDbObjectId& id, const OdRxClass* cls, bool byName) const;
   OdDbDatabase* m_db;
+  // By the chain's last class, then the chain: a chain is found without comparing whole chains.
+  std::unordered_map<const ClassBinding*, std::vector<std::unique_ptr<SavedKeys>>> m_saved;
 };
 
 // When a key is loaded. Identity keys (a record's name) are set before the object joins the database; late keys
@@ -133,6 +159,9 @@ struct FieldBinding {
   // For a key of owned sub-objects that are database objects (vertices, attributes): the handles the file
   // gives them, which the loader reserves before it hands out free ones. Null for every other key.
   std::function<std::vector<OdDbHandle>(const Json& value, LoadContext& ctx)> handles{};
+  // When set, save's value written straight to out as its text, without a JSON value made of it; after the
+  // members that tables give in order.
+  std::function<void(const OdRxObject& object, SaveContext& ctx, std::string& out)> write{};
   // When set, the key is saved only where it answers true: a dimension's overrides of its style.
   std::function<bool(const OdRxObject& object)> present{};
   // When set, loads a plain value straight from its packed form, without a JSON value made of it; false, with
@@ -199,6 +228,33 @@ std::vector<const ClassBinding*> allClasses();
 // The keys of an object along its chain, as the file writes them: the chain's classes root first, the
 // savedLast ones after the others; a key with present() false is left out.
 Json saveKeys(const OdRxObject& object, const std::vector<const ClassBinding*>& chain, SaveContext& ctx);
+// A member an object's text starts with, before its keys: its class, its handle.
+struct LeadingMember {
+  const char* key;
+  std::string text;
+};
+// Writes the text of the JSON object of the leading members updated with saveKeys(object, chain, ctx), each key
+// written straight where its binding can.
+void writeObject(std::string& out, const OdRxObject& object, const std::vector<const ClassBinding*>& chain,
+                 SaveContext& ctx, std::initializer_list<LeadingMember> leading = {});
+// The key's value of object written straight where the binding can, else through save's value.
+void writeField(std::string& out, const FieldBinding& f, const OdRxObject& object, SaveContext& ctx);
+// A nested object's keys (a multileader's text) as saveKeys' value dumps; null for no object.
+void writeNestedKeys(std::string& out, const OdRxObject* object, const std::vector<const ClassBinding*>& chain,
+                     SaveContext& ctx);
+// f, written straight as the own keys of class className of the nested object get answers (a multileader's
+// text), null for none.
+template <class T, class Get>
+FieldBinding writtenNested(FieldBinding f, const char* className, Get get) {
+  f.write = [className, get](const OdRxObject& o, SaveContext& ctx, std::string& out) {
+    writeNestedKeys(out, std::invoke(get, static_cast<const T&>(o)).get(), ownKeysOf(className), ctx);
+  };
+  return f;
+}
+// Owned records (vertices, faces) as an array of each one's handle and keys; those that do not open, or are not
+// of class only when it is given, are left out.
+void writeRecords(std::string& out, const OdDbObjectIdArray& ids, const std::vector<const ClassBinding*>& chain,
+                  SaveContext& ctx, const OdRxClass* only = nullptr);
 // Loads the keys of a nested object (a vertex, a multileader's text) at every stage in turn. Messages name a
 // key as "prefix.key"; a key outside the chain and the caller's own keys is bad input.
 void loadKeys(OdRxObject& object, const Json& j, const std::vector<const ClassBinding*>& chain, LoadContext& ctx,
@@ -214,6 +270,7 @@ OdDbHandle nestedPackedHandle(std::string_view packed, LoadContext& ctx, const s
 bool packedNestedHandles(std::string_view packed, bool once, std::vector<OdDbHandle>& out);
 // The "fields" key of every object (FieldJson.cpp).
 Json saveFields(const OdRxObject& object, SaveContext& ctx);
+void writeFields(const OdRxObject& object, SaveContext& ctx, std::string& out);
 void loadFields(OdRxObject& object, const Json& j, LoadContext& ctx);
 
 // An integer of the JSON value in min..max; false for anything else (a wrapped or rounded value never passes).
@@ -229,8 +286,24 @@ struct ReadsPacked : std::false_type {};
 template <class Codec>
 struct ReadsPacked<Codec, std::void_t<decltype(&Codec::fromPacked)>> : std::true_type {};
 
+// A codec may write a value's text straight (write), as its saved JSON value dumps.
+template <class Codec, class = void>
+struct WritesText : std::false_type {};
+template <class Codec>
+struct WritesText<Codec, std::void_t<decltype(&Codec::write)>> : std::true_type {};
+
+// A value through codec, written straight where the codec can and through its JSON value otherwise.
+template <class Codec, class V>
+void writeWith(const Codec& codec, const V& value, SaveContext& ctx, std::string& out) {
+  if constexpr (WritesText<Codec>::value)
+    codec.write(value, ctx, out);
+  else
+    writeJson(out, codec.save(value, ctx));
+}
+
 struct DoubleCodec {
   Json save(double d, SaveContext&) const { return doubleToJson(d); }
+  void write(double d, SaveContext&, std::string& out) const { writeJsonNumber(out, d); }
   double load(const Json& j, LoadContext& ctx) const;
   bool fromPacked(std::string_view p, double& out, LoadContext&) const { return packedNumber(p, out); }
 };
@@ -238,6 +311,7 @@ struct DoubleCodec {
 // A finite number above zero.
 struct PositiveCodec {
   Json save(double d, SaveContext&) const { return doubleToJson(d); }
+  void write(double d, SaveContext&, std::string& out) const { writeJsonNumber(out, d); }
   double load(const Json& j, LoadContext& ctx) const;
   bool fromPacked(std::string_view p, double& out, LoadContext&) const {
     return packedNumber(p, out) && std::isfinite(out) && out > 0.0;
@@ -247,6 +321,7 @@ struct PositiveCodec {
 struct IntCodec {
   int min = INT32_MIN, max = INT32_MAX;
   Json save(int v, SaveContext&) const { return v; }
+  void write(int v, SaveContext&, std::string& out) const { writeJsonInteger(out, v); }
   int load(const Json& j, LoadContext& ctx) const;
   bool fromPacked(std::string_view p, int& out, LoadContext&) const {
     long long v = 0;
@@ -261,6 +336,7 @@ template <class E>
 struct EnumCodec {
   int min, max;
   Json save(E v, SaveContext&) const { return static_cast<int>(v); }
+  void write(E v, SaveContext&, std::string& out) const { writeJsonInteger(out, static_cast<int>(v)); }
   E load(const Json& j, LoadContext& ctx) const { return static_cast<E>(IntCodec{min, max}.load(j, ctx)); }
   bool fromPacked(std::string_view p, E& out, LoadContext&) const {
     long long v = 0;
@@ -272,6 +348,7 @@ struct EnumCodec {
 
 struct BoolCodec {
   Json save(bool v, SaveContext&) const { return v; }
+  void write(bool v, SaveContext&, std::string& out) const { writeJsonBool(out, v); }
   bool load(const Json& j, LoadContext& ctx) const;
   bool fromPacked(std::string_view p, bool& out, LoadContext&) const { return packedBool(p, out); }
 };
@@ -279,6 +356,7 @@ struct BoolCodec {
 // A 0/1 flag that files write as an integer; true and false are taken too.
 struct FlagCodec {
   Json save(bool v, SaveContext&) const { return v ? 1 : 0; }
+  void write(bool v, SaveContext&, std::string& out) const { out += v ? '1' : '0'; }
   bool load(const Json& j, LoadContext& ctx) const;
   bool fromPacked(std::string_view p, bool& out, LoadContext&) const {
     long long v = 0;
@@ -291,12 +369,14 @@ struct FlagCodec {
 
 struct StringCodec {
   Json save(const OdString& s, SaveContext&) const { return s.toUtf8(); }
+  void write(const OdString& s, SaveContext&, std::string& out) const { writeJsonText(out, s.toUtf8()); }
   OdString load(const Json& j, LoadContext& ctx) const;
   bool fromPacked(std::string_view p, OdString& out, LoadContext&) const;
 };
 
 struct StringListCodec {
   Json save(const OdArray<OdString>& list, SaveContext&) const;
+  void write(const OdArray<OdString>& list, SaveContext&, std::string& out) const;
   OdArray<OdString> load(const Json& j, LoadContext& ctx) const;
 };
 
@@ -304,11 +384,13 @@ struct StringListCodec {
 template <class V>
 struct ChoiceCodec {
   std::vector<std::pair<const char*, V>> choices;
-  Json save(const V& v, SaveContext&) const {
+  const char* word(const V& v) const {
     for (const auto& c : choices)
       if (c.second == v) return c.first;
     return choices.front().first;
   }
+  Json save(const V& v, SaveContext&) const { return word(v); }
+  void write(const V& v, SaveContext&, std::string& out) const { writeJsonText(out, word(v)); }
   V load(const Json& j, LoadContext& ctx) const {
     if (j.is_string())
       for (const auto& c : choices)
@@ -321,6 +403,7 @@ struct ChoiceCodec {
 
 struct Point3dCodec {
   Json save(const OdGePoint3d& p, SaveContext&) const;
+  void write(const OdGePoint3d& p, SaveContext&, std::string& out) const;
   OdGePoint3d load(const Json& j, LoadContext& ctx) const;
   bool fromPacked(std::string_view p, OdGePoint3d& out, LoadContext&) const;
 };
@@ -328,6 +411,7 @@ struct Point3dCodec {
 // Exactly two numbers.
 struct Point2dCodec {
   Json save(const OdGePoint2d& p, SaveContext&) const;
+  void write(const OdGePoint2d& p, SaveContext&, std::string& out) const;
   OdGePoint2d load(const Json& j, LoadContext& ctx) const;
   bool fromPacked(std::string_view p, OdGePoint2d& out, LoadContext&) const;
 };
@@ -335,6 +419,7 @@ struct Point2dCodec {
 // Three numbers, x, y and z.
 struct Scale3dCodec {
   Json save(const OdGeScale3d& s, SaveContext& ctx) const;
+  void write(const OdGeScale3d& s, SaveContext&, std::string& out) const;
   OdGeScale3d load(const Json& j, LoadContext& ctx) const;
   bool fromPacked(std::string_view p, OdGeScale3d& out, LoadContext&) const;
 };
@@ -343,24 +428,28 @@ struct Scale3dCodec {
 struct Vector3dCodec {
   bool takesZero = false;
   Json save(const OdGeVector3d& v, SaveContext&) const;
+  void write(const OdGeVector3d& v, SaveContext&, std::string& out) const;
   OdGeVector3d load(const Json& j, LoadContext& ctx) const;
   bool fromPacked(std::string_view p, OdGeVector3d& out, LoadContext&) const;
 };
 
 struct ColorCodec {
   Json save(const OdCmColor& c, SaveContext&) const { return colorToJson(c); }
+  void write(const OdCmColor& c, SaveContext&, std::string& out) const { writeJsonColor(out, c); }
   OdCmColor load(const Json& j, LoadContext& ctx) const;
   bool fromPacked(std::string_view p, OdCmColor& out, LoadContext&) const;
 };
 
 struct TransparencyCodec {
   Json save(const OdCmTransparency& t, SaveContext&) const { return transparencyToJson(t); }
+  void write(const OdCmTransparency& t, SaveContext&, std::string& out) const { writeJsonTransparency(out, t); }
   OdCmTransparency load(const Json& j, LoadContext& ctx) const;
   bool fromPacked(std::string_view p, OdCmTransparency& out, LoadContext&) const;
 };
 
 struct LineWeightCodec {
   Json save(OdDb::LineWeight w, SaveContext&) const { return static_cast<int>(w); }
+  void write(OdDb::LineWeight w, SaveContext&, std::string& out) const { writeJsonInteger(out, static_cast<int>(w)); }
   OdDb::LineWeight load(const Json& j, LoadContext& ctx) const;
   bool fromPacked(std::string_view p, OdDb::LineWeight& out, LoadContext&) const;
 };
@@ -371,6 +460,9 @@ struct RefCodec {
   OdRxClass* (*cls)() = nullptr;
   bool byName = true;
   Json save(const OdDbObjectId& id, SaveContext& ctx) const { return ctx.reference(id, cls ? cls() : nullptr, byName); }
+  void write(const OdDbObjectId& id, SaveContext& ctx, std::string& out) const {
+    ctx.writeReference(out, id, cls ? cls() : nullptr, byName);
+  }
   OdDbObjectId load(const Json& j, LoadContext& ctx) const { return ctx.reference(j, cls ? cls() : nullptr, byName); }
   bool fromPacked(std::string_view p, OdDbObjectId& out, LoadContext& ctx) const {
     std::string_view text;
@@ -410,6 +502,14 @@ struct SequenceCodec {
     Json out = Json::array();
     for (const Value& v : list) out.push_back(element.save(v, ctx));
     return out;
+  }
+  void write(const std::vector<Value>& list, SaveContext& ctx, std::string& out) const {
+    out += '[';
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      if (i) out += ',';
+      writeWith(element, list[i], ctx, out);
+    }
+    out += ']';
   }
   std::vector<Value> load(const Json& j, LoadContext& ctx) const {
     if (!j.is_array() || (count && j.size() != count))
@@ -454,6 +554,8 @@ struct ObjectCodec {
     bool required = false;
     // The member's value read packed, where its codec can.
     std::function<bool(V&, std::string_view, LoadContext&)> loadPacked{};
+    // The member's value written straight, where its codec can.
+    std::function<void(const V&, SaveContext&, std::string&)> write{};
   };
   std::vector<Member> members;
   V initial{};
@@ -472,6 +574,20 @@ struct ObjectCodec {
     Json out = Json::object();
     for (const Member& m : members) out[m.key] = m.save(v, ctx);
     return out;
+  }
+  // As save's value dumps; the members' keys are each given once.
+  void write(const V& v, SaveContext& ctx, std::string& out) const {
+    out += '{';
+    for (std::size_t i = 0; i < members.size(); ++i) {
+      const Member& m = members[i];
+      if (i) out += ',';
+      writeJsonKey(out, m.key);
+      if (m.write)
+        m.write(v, ctx, out);
+      else
+        writeJson(out, m.save(v, ctx));
+    }
+    out += '}';
   }
   V load(const Json& j, LoadContext& ctx) const {
     const std::string key = ctx.key();
@@ -552,6 +668,8 @@ typename ObjectCodec<V>::Member member(const char* key, M V::*field, Codec codec
   typename ObjectCodec<V>::Member m{
       key, [field, codec](const V& v, SaveContext& ctx) { return codec.save(v.*field, ctx); },
       [field, codec](V& v, const Json& j, LoadContext& ctx) { v.*field = codec.load(j, ctx); }};
+  if constexpr (WritesText<Codec>::value)
+    m.write = [field, codec](const V& v, SaveContext& ctx, std::string& out) { codec.write(v.*field, ctx, out); };
   if constexpr (ReadsPacked<Codec>::value)
     m.loadPacked = [field, codec](V& v, std::string_view p, LoadContext& ctx) {
       CodecValue<Codec> value{};
@@ -568,6 +686,10 @@ typename ObjectCodec<V>::Member option(const char* key, G get, S set, Codec code
   typename ObjectCodec<V>::Member m{
       key, [get, codec](const V& v, SaveContext& ctx) { return codec.save(std::invoke(get, v), ctx); },
       [set, codec](V& v, const Json& j, LoadContext& ctx) { std::invoke(set, v, codec.load(j, ctx)); }};
+  if constexpr (WritesText<Codec>::value)
+    m.write = [get, codec](const V& v, SaveContext& ctx, std::string& out) {
+      codec.write(std::invoke(get, v), ctx, out);
+    };
   if constexpr (ReadsPacked<Codec>::value)
     m.loadPacked = [set, codec](V& v, std::string_view p, LoadContext& ctx) {
       CodecValue<Codec> value{};
@@ -637,6 +759,9 @@ FieldBinding bind(const char* key, Get get, Set set, Codec codec, Stage stage = 
   f.stage = stage;
   f.save = [get, codec](const OdRxObject& o, SaveContext& ctx) {
     return codec.save(std::invoke(get, static_cast<const T&>(o)), ctx);
+  };
+  f.write = [get, codec](const OdRxObject& o, SaveContext& ctx, std::string& out) {
+    writeWith(codec, std::invoke(get, static_cast<const T&>(o)), ctx, out);
   };
   f.load = [set, codec](OdRxObject& o, const Json& j, LoadContext& ctx) {
     auto value = codec.load(j, ctx);

@@ -214,7 +214,7 @@ const ClassRegistration kMLeader{{
         sequence<L>("textAttachmentTypes", attachments, setAttachments,
                     EnumCodec<S::TextAttachmentType>{S::kAttachmentTopOfTop, S::kAttachmentLinedCenter}, 4),
         boolean<L>("enableFrameText", &L::enableFrameText, &L::setEnableFrameText),
-        FieldBinding{"mtext", Stage::kFields, saveMText, loadMText},
+        writtenNested<L>(FieldBinding{"mtext", Stage::kFields, saveMText, loadMText}, "OdDbMText", &L::mtext),
         enumeration<L, S::ContentType>("contentType", &L::contentType, &L::setContentType, S::kNoneContent,
                                        S::kToleranceContent),
         blockReference<L>("blockContentId", &L::blockContentId, &L::setBlockContentId),

@@ -73,6 +73,10 @@ FieldBinding records(const char* key, OdDbObjectId (Owner::*append)(R*, const Od
   };
   FieldBinding f{key, Stage::kFields, save, load, handles};
   f.handlesPacked = [](std::string_view p, std::vector<OdDbHandle>& out) { return packedNestedHandles(p, false, out); };
+  f.write = [](const OdRxObject& o, SaveContext& ctx, std::string& out) {
+    static const std::vector<const ClassBinding*> chain = chainOf(R::desc());
+    writeRecords(out, static_cast<const Owner&>(o).vertexIds(), chain, ctx, R::desc());
+  };
   // As load, without a JSON value made of the records.
   f.loadPacked = [append](OdRxObject& o, std::string_view p, LoadContext& ctx) {
     PackedReader a;

@@ -30,6 +30,34 @@ Json resbufToJson(const OdResBuf& rb) {
   return Json::array({rb.restype(), value});
 }
 
+void writeResbuf(std::string& out, const OdResBuf& rb) {
+  out += '[';
+  writeJsonInteger(out, rb.restype());
+  out += ',';
+  switch (OdResBuf::kindOf(rb.restype())) {
+    case OdResBuf::kString:
+    case OdResBuf::kHandle:
+      writeJsonText(out, rb.getString().toUtf8());
+      break;
+    case OdResBuf::kPoint: {
+      const OdGePoint3d& p = rb.getPoint3d();
+      writeJsonNumbers(out, {p.x, p.y, p.z});
+      break;
+    }
+    case OdResBuf::kDouble:
+      writeJsonNumber(out, rb.getDouble());
+      break;
+    case OdResBuf::kInt16:
+    case OdResBuf::kInt32:
+      writeJsonInteger(out, rb.getInt32());
+      break;
+    case OdResBuf::kNone:
+      out += "null";
+      break;
+  }
+  out += ']';
+}
+
 namespace {
 // What is wrong, after where the message says it is when the key alone does not say it.
 [[noreturn]] void failAt(LoadContext& ctx, const std::string& where, const std::string& what) {
@@ -99,6 +127,27 @@ Json saveXData(const OdRxObject& o, SaveContext&) {
   return out;
 }
 
+void writeXData(const OdRxObject& o, SaveContext&, std::string& out) {
+  const auto& object = static_cast<const OdDbObject&>(o);
+  char sep = '{';
+  for (const OdString& app : object.xDataApps()) {
+    out += sep;
+    writeJsonText(out, app.toUtf8());
+    out += ':';
+    char pairSep = '[';
+    for (OdResBufPtr rb = object.xData(app); !rb.isNull(); rb = rb->next()) {
+      out += pairSep;
+      writeResbuf(out, *rb);
+      pairSep = ',';
+    }
+    if (pairSep == '[') out += '[';
+    out += ']';
+    sep = ',';
+  }
+  if (sep == '{') out += '{';
+  out += '}';
+}
+
 void loadXData(OdRxObject& o, const Json& j, LoadContext& ctx) {
   auto& object = static_cast<OdDbObject&>(o);
   if (!j.is_object()) ctx.expected("an object mapping application names to lists of [group code, value]", j);
@@ -130,6 +179,23 @@ Json saveExtensionDictionary(const OdRxObject& o, SaveContext&) {
   Json out = Json::object();
   for (unsigned i = 0; i < dict->numEntries(); ++i) out[dict->nameAt(i).toUtf8()] = handleText(dict->idAt(i));
   return out;
+}
+
+void writeExtensionDictionary(const OdRxObject& o, SaveContext&, std::string& out) {
+  OdSmartPtr<OdDbDictionary> dict =
+      OdDbDictionary::cast(static_cast<const OdDbObject&>(o).extensionDictionary().objectUnopened());
+  if (dict.isNull()) {
+    out += "null";
+    return;
+  }
+  out += '{';
+  for (unsigned i = 0; i < dict->numEntries(); ++i) {
+    if (i) out += ',';
+    writeJsonText(out, dict->nameAt(i).toUtf8());
+    out += ':';
+    writeJsonText(out, handleText(dict->idAt(i)));
+  }
+  out += '}';
 }
 
 void loadExtensionDictionary(OdRxObject& o, const Json& j, LoadContext& ctx) {
@@ -169,15 +235,22 @@ FieldBinding readPacked(FieldBinding f, bool (*read)(OdRxObject&, std::string_vi
   return f;
 }
 
+FieldBinding written(FieldBinding f, void (*write)(const OdRxObject&, SaveContext&, std::string&)) {
+  f.write = write;
+  return f;
+}
+
 const ClassRegistration kObject{{
     "OdDbObject",
     {
         boolean<OdDbObject>(
             "isErased", &OdDbObject::isErased, [](OdDbObject& o, bool on) { return o.erase(on); }, Stage::kLate),
         boolean<OdDbObject>("annotative", &OdDbObject::isAnnotative, &OdDbObject::setAnnotative),
-        readPacked({"xData", Stage::kFields, saveXData, loadXData}, emptyObject),
-        readPacked({"extensionDictionary", Stage::kFields, saveExtensionDictionary, loadExtensionDictionary}, nothing),
-        readPacked({"fields", Stage::kFields, saveFields, loadFields}, emptyObject),
+        written(readPacked({"xData", Stage::kFields, saveXData, loadXData}, emptyObject), writeXData),
+        written(readPacked({"extensionDictionary", Stage::kFields, saveExtensionDictionary, loadExtensionDictionary},
+                           nothing),
+                writeExtensionDictionary),
+        written(readPacked({"fields", Stage::kFields, saveFields, loadFields}, emptyObject), writeFields),
     },
     Section::kInherit,
     nullptr,

@@ -62,6 +62,10 @@ FieldBinding ownedObjects(const char* key) {
   };
   FieldBinding f{key, Stage::kFields, save, load, owned::handles};
   f.handlesPacked = [](std::string_view p, std::vector<OdDbHandle>& out) { return packedNestedHandles(p, true, out); };
+  f.write = [](const OdRxObject& o, SaveContext& ctx, std::string& out) {
+    static const std::vector<const ClassBinding*> chain = chainOf(V::desc());
+    writeRecords(out, (static_cast<const P&>(o).*Ids)(), chain, ctx);
+  };
   // As load, without a JSON value made of the vertices: each vertex takes its keys straight from the packed form.
   f.loadPacked = [](OdRxObject& o, std::string_view p, LoadContext& ctx) {
     PackedReader a;

@@ -49,6 +49,14 @@ typename ObjectCodec<V>::Member byCode(const char* key, E (V::*field)[6], Codec 
                                         (v.*field)[index] = codec.load(item.value(), ctx);
                                       }
                                     }};
+  m.write = [field, codec](const V& v, SaveContext& ctx, std::string& out) {
+    for (int i = 0; i < 6; ++i) {
+      out += i ? ',' : '{';
+      writeJsonKey(out, kCodes[i]);
+      writeWith(codec, (v.*field)[i], ctx, out);
+    }
+    out += '}';
+  };
   m.loadPacked = [field, codec](V& v, std::string_view p, LoadContext& ctx) {
     PackedReader o;
     if (!o.object(p)) return false;
@@ -92,6 +100,21 @@ typename ObjectCodec<V>::Member codes(const char* key, OdArray<unsigned> V::*fie
           }};
 }
 
+// The same, written straight.
+template <class V>
+typename ObjectCodec<V>::Member writtenCodes(const char* key, OdArray<unsigned> V::*field) {
+  typename ObjectCodec<V>::Member m = codes(key, field);
+  m.write = [field](const V& v, SaveContext&, std::string& out) {
+    out += '[';
+    for (unsigned i = 0; i < (v.*field).size(); ++i) {
+      if (i) out += ',';
+      writeJsonInteger(out, (v.*field)[i]);
+    }
+    out += ']';
+  };
+  return m;
+}
+
 const ObjectCodec<OdDbTableCellStyle> kCellStyle{{
     member("name", &OdDbTableCellStyle::name, StringCodec{}),
     member("alignment", &OdDbTableCellStyle::alignment, IntCodec{1, 9}),
@@ -124,6 +147,14 @@ struct ValueCodec {
     if (v.dataType() == OdValue::kString) return v.getString().toUtf8();
     if (v.dataType() == OdValue::kUnknown) return nullptr;
     return doubleToJson(v.getDouble());
+  }
+  void write(const OdValue& v, SaveContext&, std::string& out) const {
+    if (v.dataType() == OdValue::kString)
+      writeJsonText(out, v.getString().toUtf8());
+    else if (v.dataType() == OdValue::kUnknown)
+      out += "null";
+    else
+      writeJsonNumber(out, v.getDouble());
   }
   OdValue load(const Json& j, LoadContext& ctx) const {
     if (j.is_null()) return OdValue();
@@ -207,7 +238,7 @@ const ObjectCodec<OdDbTableCell> kCell{{
     member("backgroundColor", &OdDbTableCell::backgroundColor, ColorCodec{}),
     member("cellStyle", &OdDbTableCell::cellStyle, StringCodec{}),
     member("cellState", &OdDbTableCell::cellState, IntCodec{0, 0xFFFF}),
-    codes("cellStyleOverrides", &OdDbTableCell::cellStyleOverrides),
+    writtenCodes("cellStyleOverrides", &OdDbTableCell::cellStyleOverrides),
     byCode("margins", &OdDbTableCell::margins, DoubleCodec{}),
     member("contentLayout", &OdDbTableCell::contentLayout, IntCodec{1, 4}),
     member("blockScale", &OdDbTableCell::blockScale, PositiveCodec{}),
@@ -289,6 +320,17 @@ FieldBinding cellsKey() {
     for (const OdDbTableCell& c : t.storedCells())
       if (!isNewCell(c)) out.push_back(codec.element.save(c, ctx));
     return out;
+  };
+  f.write = [codec](const OdRxObject& o, SaveContext& ctx, std::string& out) {
+    char sep = '[';
+    for (const OdDbTableCell& c : static_cast<const T&>(o).storedCells())
+      if (!isNewCell(c)) {
+        out += sep;
+        codec.element.write(c, ctx, out);
+        sep = ',';
+      }
+    if (sep == '[') out += '[';
+    out += ']';
   };
   f.load = [codec](OdRxObject& o, const Json& j, LoadContext& ctx) {
     auto& t = static_cast<T&>(o);

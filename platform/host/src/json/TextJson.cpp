@@ -79,7 +79,8 @@ const ClassRegistration kAttributeDefinition{{
         real<Att>("mtextAttributeWidth", &Att::mtextAttributeWidth, &Att::setMTextAttributeWidth),
         boolean<Att>("isMTextAttributeDefinition", &Att::isMTextAttributeDefinition,
                      &Att::convertIntoMTextAttributeDefinition),
-        FieldBinding{"mTextAttributeDefinition", Stage::kFields, saveMultiline, loadMultiline},
+        writtenNested<Att>(FieldBinding{"mTextAttributeDefinition", Stage::kFields, saveMultiline, loadMultiline},
+                           "OdDbMText", &Att::getMTextAttributeDefinition),
     },
 }};
 
