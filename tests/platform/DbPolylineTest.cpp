@@ -88,6 +88,8 @@ TEST(DbPolyline, WidthsAnswerAsAWalkOfTheVerticesThroughEveryEdit) {
       {"the last set back", Edit::kSet, 5, {0.5, 0.5}},
       {"first start width differs", Edit::kSet, 0, {0.25, 0.5}},
       {"first vertex set back", Edit::kSet, 0, {0.5, 0.5}},
+      {"first vertex alone at 0.25", Edit::kSet, 0, {0.25, 0.25}},
+      {"first vertex at 0.5 again", Edit::kSet, 0, {0.5, 0.5}},
       {"at the front, 0.25", Edit::kAdd, 0, {0.25, 0.25}},
       {"the odd first removed", Edit::kRemove, 0, {}},
       {"middle tapers", Edit::kSet, 3, {0.1, 0.2}},
