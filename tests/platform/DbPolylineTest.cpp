@@ -59,6 +59,123 @@ TEST(DbPolyline, ConstantWidthIsTheOneWidthOfEveryVertex) {
   EXPECT_EQ(e, 0.0);
 }
 
+// The constant width as a walk of every vertex gives it: the first start width when every width equals it.
+double walkedConstantWidth(const std::vector<Widths>& widths) {
+  if (widths.empty()) return 0.0;
+  const double w = widths[0].start;
+  for (const Widths& v : widths)
+    if (v.start != w || v.end != w) return 0.0;
+  return w;
+}
+
+TEST(DbPolyline, WidthsAnswerAsAWalkOfTheVerticesThroughEveryEdit) {
+  const double nan = std::nan("");
+  struct Edit {
+    const char* what;
+    enum { kAdd, kSet, kRemove, kConstant } kind;
+    unsigned index;
+    Widths widths;
+  } const edits[] = {
+      {"first vertex, no widths", Edit::kAdd, 0, {-1, -1}},
+      {"at the end, no widths", Edit::kAdd, 1, {-1, -1}},
+      {"every width 0.5", Edit::kConstant, 0, {0.5, 0.5}},
+      {"at the end, no widths, takes 0.5", Edit::kAdd, 2, {-1, -1}},
+      {"in the middle, start width only", Edit::kAdd, 1, {-1, 0.5}},
+      {"at the front, 0.5", Edit::kAdd, 0, {0.5, 0.5}},
+      {"middle end width differs", Edit::kSet, 2, {0.5, 0.4}},
+      {"at the end, no widths, takes 0", Edit::kAdd, 5, {-1, -1}},
+      {"the odd ones set back", Edit::kSet, 2, {0.5, 0.5}},
+      {"the last set back", Edit::kSet, 5, {0.5, 0.5}},
+      {"first start width differs", Edit::kSet, 0, {0.25, 0.5}},
+      {"first vertex set back", Edit::kSet, 0, {0.5, 0.5}},
+      {"first vertex alone at 0.25", Edit::kSet, 0, {0.25, 0.25}},
+      {"first vertex at 0.5 again", Edit::kSet, 0, {0.5, 0.5}},
+      {"at the front, 0.25", Edit::kAdd, 0, {0.25, 0.25}},
+      {"the odd first removed", Edit::kRemove, 0, {}},
+      {"middle tapers", Edit::kSet, 3, {0.1, 0.2}},
+      {"the taper removed", Edit::kRemove, 3, {}},
+      {"the last removed", Edit::kRemove, 4, {}},
+      {"every width 1", Edit::kConstant, 0, {1, 1}},
+      {"every width 0", Edit::kConstant, 0, {0, 0}},
+      {"a negative zero first", Edit::kAdd, 0, {-0.0, -0.0}},
+      {"in the middle, takes -0", Edit::kAdd, 2, {-1, -1}},
+      {"a first of no width", Edit::kSet, 0, {nan, nan}},
+      {"in the middle, takes 0", Edit::kAdd, 1, {-1, -1}},
+      {"first set to 0", Edit::kSet, 0, {0, 0}},
+      {"every width none", Edit::kConstant, 0, {nan, nan}},
+      {"every width 2", Edit::kConstant, 0, {2, 2}},
+      {"six left", Edit::kRemove, 0, {}},
+      {"five left", Edit::kRemove, 0, {}},
+      {"four left", Edit::kRemove, 0, {}},
+      {"three left", Edit::kRemove, 0, {}},
+      {"two left", Edit::kRemove, 0, {}},
+      {"one left", Edit::kRemove, 0, {}},
+      {"one tapering vertex", Edit::kSet, 0, {0.2, 0.3}},
+      {"none left", Edit::kRemove, 0, {}},
+      {"first again, no widths", Edit::kAdd, 0, {-1, -1}},
+  };
+  OdDbPolylinePtr p = OdDbPolyline::createObject();
+  std::vector<Widths> model;
+  for (const Edit& e : edits) {
+    SCOPED_TRACE(e.what);
+    const double constant = walkedConstantWidth(model);
+    switch (e.kind) {
+      case Edit::kAdd:
+        p->addVertexAt(e.index, OdGePoint2d(e.index, 0), 0.0, e.widths.start, e.widths.end);
+        model.insert(model.begin() + e.index,
+                     {e.widths.start < 0 ? constant : e.widths.start, e.widths.end < 0 ? constant : e.widths.end});
+        break;
+      case Edit::kSet:
+        p->setWidthsAt(e.index, e.widths.start, e.widths.end);
+        model[e.index] = e.widths;
+        break;
+      case Edit::kRemove:
+        p->removeVertexAt(e.index);
+        model.erase(model.begin() + e.index);
+        break;
+      case Edit::kConstant:
+        p->setConstantWidth(e.widths.start);
+        for (Widths& w : model) w = e.widths;
+        break;
+    }
+    ASSERT_EQ(p->numVerts(), model.size());
+    const double expected = walkedConstantWidth(model);
+    EXPECT_EQ(p->getConstantWidth(), expected);
+    EXPECT_EQ(std::signbit(p->getConstantWidth()), std::signbit(expected));
+    for (unsigned i = 0; i < model.size(); ++i) {
+      double s = 0, w = 0;
+      p->getWidthsAt(i, s, w);
+      EXPECT_TRUE(s == model[i].start || (std::isnan(s) && std::isnan(model[i].start))) << i;
+      EXPECT_TRUE(w == model[i].end || (std::isnan(w) && std::isnan(model[i].end))) << i;
+      EXPECT_EQ(std::signbit(s), std::signbit(model[i].start)) << i;
+    }
+  }
+  EXPECT_EQ(model.size(), 1u);
+  EXPECT_EQ(p->getConstantWidth(), 0.0);
+}
+
+// A vertex loaded as the host loads a file: added with widths of 0, then given its own.
+TEST(DbPolyline, AVertexGivenItsWidthsAfterAddingCountsInTheConstantWidth) {
+  struct Case {
+    const char* name;
+    std::vector<Widths> widths;
+  } const cases[] = {
+      {"every width 0.5", {{0.5, 0.5}, {0.5, 0.5}, {0.5, 0.5}}},
+      {"the last differs", {{0.5, 0.5}, {0.5, 0.5}, {0.5, 0.6}}},
+      {"the first differs", {{0.6, 0.5}, {0.5, 0.5}, {0.5, 0.5}}},
+      {"every width 0", {{0, 0}, {0, 0}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    OdDbPolylinePtr p = OdDbPolyline::createObject();
+    for (unsigned i = 0; i < c.widths.size(); ++i) {
+      p->addVertexAt(i, OdGePoint2d(i, 0), 0.0, 0.0, 0.0);
+      p->setWidthsAt(i, c.widths[i].start, c.widths[i].end);
+    }
+    EXPECT_EQ(p->getConstantWidth(), walkedConstantWidth(c.widths));
+  }
+}
+
 TEST(DbPolyline, AnIndexOutsideTheVerticesIsRefused) {
   OdDbPolylinePtr p = lightweight({{0, 0}, {0, 0}});
   double s = 0, e = 0;

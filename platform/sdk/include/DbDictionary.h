@@ -1,5 +1,8 @@
 #pragma once
 // Dictionaries: object ids by name.
+#include <string>
+#include <unordered_map>
+
 #include "DbObject.h"
 
 class OD_SDK_API OdDbDictionary : public OdDbObject {
@@ -17,6 +20,8 @@ class OD_SDK_API OdDbDictionary : public OdDbObject {
   OdDbObjectId idAt(unsigned int i) const { return m_entries[i].second; }
 
  private:
+  // Names are exact, as written: the entries in the order they were set, and each name's position among them.
   OdArray<std::pair<OdString, OdDbObjectId>> m_entries;
+  std::unordered_map<std::wstring, unsigned> m_positions;
 };
 using OdDbDictionaryPtr = OdSmartPtr<OdDbDictionary>;

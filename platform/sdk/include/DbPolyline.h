@@ -62,7 +62,15 @@ class OD_SDK_API OdDbPolyline : public OdDbCurve {
     OdGePoint2d point;
     double bulge, startWidth, endWidth;
   };
+  // Whether v's widths both equal the first vertex's start width, which the constant width is measured against.
+  bool sharesFirstWidth(const Vertex& v) const {
+    const double w = m_verts[0].startWidth;
+    return v.startWidth == w && v.endWidth == w;
+  }
+  void countOddWidths();
   OdArray<Vertex> m_verts;
+  // The vertices that do not share the first one's start width: the width is constant when there are none.
+  unsigned m_oddWidths = 0;
   bool m_closed = false, m_plinegen = false;
   double m_elevation = 0.0, m_thickness = 0.0;
   OdGeVector3d m_normal{0, 0, 1};

@@ -1,5 +1,9 @@
 #pragma once
 // Symbol tables: records by name.
+#include <string>
+#include <unordered_map>
+#include <vector>
+
 #include "DbSymbolTableRecord.h"
 
 class OdDbSymbolTableIterator;
@@ -20,10 +24,23 @@ class OD_SDK_API OdDbSymbolTable : public OdDbObject {
   OdDbSymbolTableIteratorPtr newIterator(bool atBeginning = true, bool skipErased = true) const;
   // The record class this table holds.
   virtual OdRxClass* recordClass() const = 0;
-  void addExisting(const OdDbObjectId& id) { m_ids.append(id); }
 
  private:
+  friend class OdDbSymbolTableRecord;
+  static constexpr unsigned kNone = ~0u;
+  // The first record not erased whose folded name is key.
+  OdDbObjectId find(const std::wstring& key) const;
+  // A record of this table now has the name it has, no longer oldName.
+  void recordRenamed(const OdDbSymbolTableRecord& record, const OdString& oldName);
+  void link(unsigned at, const std::wstring& key);
+  void unlink(unsigned at, const std::wstring& key);
+
   OdDbObjectIdArray m_ids;
+  // Every record's position by its name folded as getAt compares names: the first of each folded name in table
+  // order, and after each the next of the same folded name (several when erased records keep their name, or a
+  // rename made two alike). Erased records stay: getAt passes over them as it walks.
+  std::unordered_map<std::wstring, unsigned> m_first;
+  std::vector<unsigned> m_next;
 };
 using OdDbSymbolTablePtr = OdSmartPtr<OdDbSymbolTable>;
 

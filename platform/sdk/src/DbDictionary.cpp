@@ -3,9 +3,8 @@
 OD_DB_DEFINE_MEMBERS(OdDbDictionary, OdDbObject)
 
 OdDbObjectId OdDbDictionary::getAt(const OdString& name) const {
-  for (const auto& e : m_entries)
-    if (e.first == name) return e.second;
-  return OdDbObjectId();
+  const auto found = m_positions.find(name.str());
+  return found == m_positions.end() ? OdDbObjectId() : m_entries[found->second].second;
 }
 
 OdDbObjectPtr OdDbDictionary::getAt(const OdString& name, OdDb::OpenMode mode) const {
@@ -13,20 +12,20 @@ OdDbObjectPtr OdDbDictionary::getAt(const OdString& name, OdDb::OpenMode mode) c
 }
 
 OdDbObjectId OdDbDictionary::setAt(const OdString& name, const OdDbObjectId& id) {
-  for (auto& e : m_entries)
-    if (e.first == name) {
-      e.second = id;
-      return id;
-    }
-  m_entries.append({name, id});
+  const auto [found, fresh] = m_positions.try_emplace(name.str(), m_entries.size());
+  if (fresh)
+    m_entries.append({name, id});
+  else
+    m_entries[found->second].second = id;
   return id;
 }
 
 OdResult OdDbDictionary::remove(const OdString& name) {
-  for (unsigned i = 0; i < m_entries.size(); ++i)
-    if (m_entries[i].first == name) {
-      m_entries.removeAt(i);
-      return eOk;
-    }
-  return eKeyNotFound;
+  const auto found = m_positions.find(name.str());
+  if (found == m_positions.end()) return eKeyNotFound;
+  const unsigned at = found->second;
+  m_positions.erase(found);
+  m_entries.removeAt(at);
+  for (unsigned i = at; i < m_entries.size(); ++i) m_positions[m_entries[i].first.str()] = i;
+  return eOk;
 }

@@ -14,13 +14,30 @@ void OdDbPolyline::addVertexAt(unsigned int index, const OdGePoint2d& pt, double
   if (!std::isfinite(pt.x) || !std::isfinite(pt.y)) throw OdError(eInvalidInput, "non-finite point");
   traceCall("addVertexAt", std::to_string(index));
   const double constant = getConstantWidth();
-  m_verts.insertAt(index, {pt, bulge, startWidth < 0 ? constant : startWidth, endWidth < 0 ? constant : endWidth});
+  const Vertex v{pt, bulge, startWidth < 0 ? constant : startWidth, endWidth < 0 ? constant : endWidth};
+  m_verts.insertAt(index, v);
+  // A new first vertex measures the others anew; the insert moved them all already.
+  if (index == 0)
+    countOddWidths();
+  else if (!sharesFirstWidth(v))
+    ++m_oddWidths;
 }
 
 void OdDbPolyline::removeVertexAt(unsigned int index) {
   assertWriteEnabled();
   traceCall("removeVertexAt", std::to_string(index));
+  const bool odd = index < numVerts() && !sharesFirstWidth(m_verts[index]);
   m_verts.removeAt(index);
+  if (index == 0)
+    countOddWidths();
+  else if (odd)
+    --m_oddWidths;
+}
+
+void OdDbPolyline::countOddWidths() {
+  m_oddWidths = 0;
+  for (const Vertex& v : m_verts)
+    if (!sharesFirstWidth(v)) ++m_oddWidths;
 }
 
 void OdDbPolyline::getPointAt(unsigned int index, OdGePoint2d& pt) const {
@@ -61,22 +78,28 @@ void OdDbPolyline::setWidthsAt(unsigned int index, double startWidth, double end
   assertWriteEnabled();
   traceCall("setWidthsAt", std::to_string(index));
   Vertex& v = m_verts[index];
+  // Another first start width measures every vertex anew.
+  if (index == 0 && !(startWidth == v.startWidth)) {
+    v.startWidth = startWidth;
+    v.endWidth = endWidth;
+    countOddWidths();
+    return;
+  }
+  if (!sharesFirstWidth(v)) --m_oddWidths;
   v.startWidth = startWidth;
   v.endWidth = endWidth;
+  if (!sharesFirstWidth(v)) ++m_oddWidths;
 }
 
 double OdDbPolyline::getConstantWidth() const {
-  if (m_verts.isEmpty()) return 0.0;
-  const double w = m_verts[0].startWidth;
-  for (const Vertex& v : m_verts)
-    if (v.startWidth != w || v.endWidth != w) return 0.0;
-  return w;
+  return m_verts.isEmpty() || m_oddWidths > 0 ? 0.0 : m_verts[0].startWidth;
 }
 
 void OdDbPolyline::setConstantWidth(double width) {
   assertWriteEnabled();
   traceCall("setConstantWidth");
   for (Vertex& v : m_verts) v.startWidth = v.endWidth = width;
+  countOddWidths();
 }
 
 void OdDbPolyline::setClosed(bool v) {

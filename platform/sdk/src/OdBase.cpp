@@ -95,16 +95,28 @@ OdString& OdString::makeLower() {
   return *this;
 }
 
-// Symbol tables compare every record's name this way: no copies.
+namespace {
+// Case folds one character for one, so folded texts keep their lengths.
+wint_t foldChar(wchar_t c) {
+  return std::towlower(static_cast<wint_t>(c));
+}
+}  // namespace
+
 int OdString::iCompare(const OdString& o) const {
   const std::wstring& a = m_s;
   const std::wstring& b = o.m_s;
   const size_t n = std::min(a.size(), b.size());
   for (size_t i = 0; i < n; ++i) {
-    const auto x = std::towlower(static_cast<wint_t>(a[i])), y = std::towlower(static_cast<wint_t>(b[i]));
+    const auto x = foldChar(a[i]), y = foldChar(b[i]);
     if (x != y) return x < y ? -1 : 1;
   }
   return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
+}
+
+std::wstring OdString::folded() const {
+  std::wstring out(m_s);
+  for (auto& c : out) c = static_cast<wchar_t>(foldChar(c));
+  return out;
 }
 
 OdString odResultText(OdResult res) {
