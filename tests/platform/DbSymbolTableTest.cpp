@@ -153,6 +153,14 @@ TEST(DbDictionary, NamesAreExactAndKeepTheirOrderThroughReplacingAndRemoving) {
     EXPECT_EQ(dict->nameAt(i), OdString(order[i]));
     EXPECT_EQ(dict->idAt(i), dict->getAt(order[i]));
   }
+  // An id's name follows the replacing and removing; the first name of an id kept twice.
+  EXPECT_EQ(dict->nameAt(ids[0]), OdString());
+  EXPECT_EQ(dict->nameAt(ids[3]), OdString(L"A"));
+  dict->setAt(L"D", ids[2]);
+  EXPECT_EQ(dict->nameAt(ids[2]), OdString(L"C"));
+  EXPECT_EQ(dict->remove(L"C"), eOk);
+  EXPECT_EQ(dict->nameAt(ids[2]), OdString(L"D"));
+  EXPECT_EQ(dict->nameAt(ids[1]), OdString(L"b"));
 }
 
 }  // namespace

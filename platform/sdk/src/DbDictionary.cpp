@@ -13,10 +13,13 @@ OdDbObjectPtr OdDbDictionary::getAt(const OdString& name, OdDb::OpenMode mode) c
 
 OdDbObjectId OdDbDictionary::setAt(const OdString& name, const OdDbObjectId& id) {
   const auto [found, fresh] = m_positions.try_emplace(name.str(), m_entries.size());
-  if (fresh)
+  if (fresh) {
+    if (!m_idPositionsStale) m_idPositions.try_emplace(id.stub(), m_entries.size());
     m_entries.append({name, id});
-  else
+  } else {
     m_entries[found->second].second = id;
+    m_idPositionsStale = true;
+  }
   return id;
 }
 
@@ -27,5 +30,16 @@ OdResult OdDbDictionary::remove(const OdString& name) {
   m_positions.erase(found);
   m_entries.removeAt(at);
   for (unsigned i = at; i < m_entries.size(); ++i) m_positions[m_entries[i].first.str()] = i;
+  m_idPositionsStale = true;
   return eOk;
+}
+
+OdString OdDbDictionary::nameAt(const OdDbObjectId& id) const {
+  if (m_idPositionsStale) {
+    m_idPositions.clear();
+    for (unsigned i = 0; i < m_entries.size(); ++i) m_idPositions.try_emplace(m_entries[i].second.stub(), i);
+    m_idPositionsStale = false;
+  }
+  const auto found = m_idPositions.find(id.stub());
+  return found == m_idPositions.end() ? OdString() : m_entries[found->second].first;
 }

@@ -108,10 +108,7 @@ OdDbObjectId namedDictionary(OdDbDatabase* db, const wchar_t* name) {
 
 OdString nameInOwnerDictionary(const OdDbObject& object) {
   const auto* owner = OdDbDictionary::cast(object.ownerId().objectUnopened()).get();
-  if (owner)
-    for (unsigned i = 0; i < owner->numEntries(); ++i)
-      if (owner->idAt(i) == object.objectId()) return owner->nameAt(i);
-  return OdString();
+  return owner ? owner->nameAt(object.objectId()) : OdString();
 }
 
 namespace {
