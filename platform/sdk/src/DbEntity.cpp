@@ -37,7 +37,8 @@ bool OdDbEntity::isOnLockedLayer() const {
 
 OdResult OdDbEntity::checkLayerUnlocked(const char* what, bool doSubents) const {
   assertWriteEnabled();
-  traceCall(what, subents(doSubents));
+  // The argument is made only for a trace: every setter of every entity passes here.
+  if (odTraceEnabled()) traceCall(what, subents(doSubents));
   return isOnLockedLayer() ? eOnLockedLayer : eOk;
 }
 
