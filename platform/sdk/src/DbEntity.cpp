@@ -77,7 +77,11 @@ OdResult OdDbEntity::setLinetypeScale(double scale, bool doSubents) {
 const OdString* OdDbEntity::keptPlotStyleName(const OdString& name) {
   // Kept to the end of the process: a name once used stays at its address.
   static std::set<OdString>* const names = new std::set<OdString>();
-  return &*names->insert(name).first;
+  // Most entities name the name the last one named: its address is taken without a search of the set.
+  static const OdString* last = nullptr;
+  if (last && *last == name) return last;
+  last = &*names->insert(name).first;
+  return last;
 }
 
 const OdString* OdDbEntity::byLayerPlotStyleName() {
