@@ -985,6 +985,35 @@ TEST(DrawingJson, EscapesAtEveryPlaceKeepTheirTexts) {
   }
 }
 
+// An object larger than several of the reader's reads: the reader's buffer grows to hold it whole, keeping what
+// it had read of it, and the objects after it read as before.
+TEST(DrawingJson, AnObjectLargerThanTheReadsLoadsWhole) {
+  std::string link;
+  for (std::size_t i = 0; link.size() < (std::size_t(5) << 19); ++i) link += std::to_string(i) + " ";
+  const std::string text =
+      R"({"objects": [{"class": "OdDbLine", "hyperlink": "a"}, {"class": "OdDbLine", "hyperlink": ")" + link +
+      R"("}, {"class": "OdDbLine", "hyperlink": "b"}]})";
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const std::string path = dir.filePath("large.json").toStdString();
+  {
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+  }
+  Recorded checked, fastFile;
+  vnhost::json::streamDrawingText(text, "large", checked);
+  const int fd = ::open(path.c_str(), O_RDONLY);
+  ASSERT_GE(fd, 0);
+  EXPECT_TRUE(vnhost::json::streamDrawingFileFast(fd, fastFile));
+  ::close(fd);
+  EXPECT_EQ(fastFile.seen, checked.seen);
+  const Drawing d = vnhost::loadDrawingFile(path);
+  ASSERT_EQ(d.objects.size(), 3u);
+  const char* links[] = {"a", link.c_str(), "b"};
+  for (std::size_t i = 0; i < 3; ++i)
+    EXPECT_EQ(OdDbEntity::cast(d.objects[i].openObject().get())->hyperlink().toUtf8(), links[i]) << i;
+}
+
 TEST(DrawingJson, DemoHasATurnedAndMovedWorkingPlane) {
   Drawing demo = vnhost::makeDemoDrawing();
   OdDbDatabase* db = demo.db.get();

@@ -298,9 +298,9 @@ void reserve(std::map<std::uint64_t, HandleOwner>& given, const OdDbDatabase& db
   if (h < kFirstFileHandle || db.isHandleUsed(h))
     ctx.fail("handle " + h.ascii().toUtf8() + " is kept for the drawing's own tables; a file gives handles from " +
              OdDbHandle(kFirstFileHandle).ascii().toUtf8() + " up");
-  auto used = given.find(h);
-  if (used != given.end()) ctx.fail("handle " + h.ascii().toUtf8() + " is also given to " + ownerText(used->second));
-  given.emplace(h, owner);
+  // Found once for the check and the insert: every handle of the file passes here.
+  auto [used, fresh] = given.try_emplace(h, owner);
+  if (!fresh) ctx.fail("handle " + h.ascii().toUtf8() + " is also given to " + ownerText(used->second));
 }
 
 void Loader::element(const std::string& key, std::size_t index, std::string_view packed) {

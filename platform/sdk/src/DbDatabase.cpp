@@ -94,9 +94,11 @@ OdDbObjectId OdDbDatabase::addOdDbObject(OdDbObject* obj, const OdDbObjectId& ow
   if (h == 0) {
     h = std::max<std::uint64_t>(m_handseed, kFirstFreeHandle);
     while (m_byHandle.count(h)) ++h;
-  } else if (m_byHandle.count(h)) {
-    throw OdError(eDuplicateKey, OdDbHandle(h).ascii().toUtf8());
   }
+  // Where the handle goes, found once for the check and the insert: a load adds every object of the file.
+  auto at = m_byHandle.lower_bound(h);
+  if (handle != 0 && at != m_byHandle.end() && at->first == h)
+    throw OdError(eDuplicateKey, OdDbHandle(h).ascii().toUtf8());
   if (m_stubCount == m_stubBlocks.size() * kStubsPerBlock)
     m_stubBlocks.push_back(std::make_unique<OdDbStub[]>(kStubsPerBlock));
   OdDbStub* stub = stubAt(m_stubCount);
@@ -109,7 +111,7 @@ OdDbObjectId OdDbDatabase::addOdDbObject(OdDbObject* obj, const OdDbObjectId& ow
   obj->setOwnerId(ownerId);
   // A new object stays open for write until its creator lets go of it.
   obj->setOpenMode(OdDb::kForWrite);
-  m_byHandle[h] = stub;
+  m_byHandle.emplace_hint(at, h, stub);
   noteWrite(stub);
   ++m_stubCount;
   if (h >= m_handseed) m_handseed = OdDbHandle(h + 1);
@@ -235,8 +237,10 @@ OdDbObjectId OdDbDatabase::getDimStyleStandardId() const {
 }
 
 namespace {
-OdDbObjectId currentOr(const OdDbObjectId& id, const OdDbObjectId& standard) {
-  return id.isNull() || id.isErased() || !id.objectUnopened() ? standard : id;
+// The standard is looked up only when the current one is unusable: new entities ask for several per object.
+template <class Standard>
+OdDbObjectId currentOr(const OdDbObjectId& id, Standard standard) {
+  return id.isNull() || id.isErased() || !id.objectUnopened() ? standard() : id;
 }
 void checkStyle(const OdDbDatabase* db, const OdDbObjectId& id, OdRxClass* cls, const char* what) {
   OdDbObject* o = id.objectUnopened();
@@ -245,7 +249,7 @@ void checkStyle(const OdDbDatabase* db, const OdDbObjectId& id, OdRxClass* cls, 
 }  // namespace
 
 OdDbObjectId OdDbDatabase::getTEXTSTYLE() const {
-  return currentOr(m_textStyle, getTextStyleStandardId());
+  return currentOr(m_textStyle, [this] { return getTextStyleStandardId(); });
 }
 void OdDbDatabase::setTEXTSTYLE(const OdDbObjectId& id) {
   noteWrite();
@@ -253,7 +257,7 @@ void OdDbDatabase::setTEXTSTYLE(const OdDbObjectId& id) {
   m_textStyle = id;
 }
 OdDbObjectId OdDbDatabase::getCLAYER() const {
-  return currentOr(m_clayer, getLayerZeroId());
+  return currentOr(m_clayer, [this] { return getLayerZeroId(); });
 }
 void OdDbDatabase::setCLAYER(const OdDbObjectId& id) {
   noteWrite();
@@ -261,7 +265,7 @@ void OdDbDatabase::setCLAYER(const OdDbObjectId& id) {
   m_clayer = id;
 }
 OdDbObjectId OdDbDatabase::getCELTYPE() const {
-  return currentOr(m_celtype, getLinetypeByLayerId());
+  return currentOr(m_celtype, [this] { return getLinetypeByLayerId(); });
 }
 void OdDbDatabase::setCELTYPE(const OdDbObjectId& id) {
   noteWrite();
@@ -279,7 +283,7 @@ void OdDbDatabase::setCELTSCALE(double s) {
   m_celtscale = s;
 }
 OdDbObjectId OdDbDatabase::getDIMSTYLE() const {
-  return currentOr(m_dimStyle, getDimStyleStandardId());
+  return currentOr(m_dimStyle, [this] { return getDimStyleStandardId(); });
 }
 void OdDbDatabase::setDIMSTYLE(const OdDbObjectId& id) {
   noteWrite();
@@ -295,11 +299,11 @@ OdDbObjectId OdDbDatabase::getMLStyleDictionaryId(bool createIfNotFound) {
   return nod->setAt(L"ACAD_MLINESTYLE", addOdDbObject(dict.get(), m_nod));
 }
 OdDbObjectId OdDbDatabase::getCMLSTYLE() const {
-  OdDbObjectId standard;
-  auto* nod = static_cast<OdDbDictionary*>(m_nod.objectUnopened());
-  if (auto* dict = static_cast<OdDbDictionary*>(nod->getAt(L"ACAD_MLINESTYLE").objectUnopened()))
-    standard = dict->getAt(L"Standard");
-  return currentOr(m_mlineStyle, standard);
+  return currentOr(m_mlineStyle, [this] {
+    auto* nod = static_cast<OdDbDictionary*>(m_nod.objectUnopened());
+    auto* dict = static_cast<OdDbDictionary*>(nod->getAt(L"ACAD_MLINESTYLE").objectUnopened());
+    return dict ? dict->getAt(L"Standard") : OdDbObjectId();
+  });
 }
 void OdDbDatabase::setCMLSTYLE(const OdDbObjectId& id) {
   noteWrite();
@@ -379,7 +383,7 @@ OdDbObjectId OdDbDatabase::findLayoutNamed(const OdString& name) const {
   return dict ? dict->getAt(name) : OdDbObjectId();
 }
 OdDbObjectId OdDbDatabase::currentLayoutId() const {
-  return currentOr(m_currentLayout, findLayoutNamed(L"Model"));
+  return currentOr(m_currentLayout, [this] { return findLayoutNamed(L"Model"); });
 }
 void OdDbDatabase::setCurrentLayout(const OdDbObjectId& id) {
   noteWrite();

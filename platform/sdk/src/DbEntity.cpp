@@ -37,7 +37,8 @@ bool OdDbEntity::isOnLockedLayer() const {
 
 OdResult OdDbEntity::checkLayerUnlocked(const char* what, bool doSubents) const {
   assertWriteEnabled();
-  traceCall(what, subents(doSubents));
+  // The argument is made only for a trace: every setter of every entity passes here.
+  if (odTraceEnabled()) traceCall(what, subents(doSubents));
   return isOnLockedLayer() ? eOnLockedLayer : eOk;
 }
 
@@ -76,7 +77,11 @@ OdResult OdDbEntity::setLinetypeScale(double scale, bool doSubents) {
 const OdString* OdDbEntity::keptPlotStyleName(const OdString& name) {
   // Kept to the end of the process: a name once used stays at its address.
   static std::set<OdString>* const names = new std::set<OdString>();
-  return &*names->insert(name).first;
+  // Most entities name the name the last one named: its address is taken without a search of the set.
+  static const OdString* last = nullptr;
+  if (last && *last == name) return last;
+  last = &*names->insert(name).first;
+  return last;
 }
 
 const OdString* OdDbEntity::byLayerPlotStyleName() {

@@ -107,6 +107,8 @@ int OdString::iCompare(const OdString& o) const {
   const std::wstring& b = o.m_s;
   const size_t n = std::min(a.size(), b.size());
   for (size_t i = 0; i < n; ++i) {
+    // Equal characters are equal in any case: most compares of names are of names spelt alike.
+    if (a[i] == b[i]) continue;
     const auto x = foldChar(a[i]), y = foldChar(b[i]);
     if (x != y) return x < y ? -1 : 1;
   }
@@ -188,10 +190,38 @@ std::vector<std::string>& odTraceLog() {
 
 namespace OdDb {
 bool isValidLineWeight(int code) {
-  static const int kCodes[] = {0,  5,  9,  13,  15,  18,  20,  25,  30,  35,  40, 50, 53, 60,
-                               70, 80, 90, 100, 106, 120, 140, 158, 200, 211, -1, -2, -3};
-  for (int c : kCodes)
-    if (c == code) return true;
-  return false;
+  // A switch rather than a search of the codes: every entity's lineweight passes here.
+  switch (code) {
+    case 0:
+    case 5:
+    case 9:
+    case 13:
+    case 15:
+    case 18:
+    case 20:
+    case 25:
+    case 30:
+    case 35:
+    case 40:
+    case 50:
+    case 53:
+    case 60:
+    case 70:
+    case 80:
+    case 90:
+    case 100:
+    case 106:
+    case 120:
+    case 140:
+    case 158:
+    case 200:
+    case 211:
+    case -1:
+    case -2:
+    case -3:
+      return true;
+    default:
+      return false;
+  }
 }
 }  // namespace OdDb

@@ -641,7 +641,7 @@ class FastReader {
         std::uint64_t kinds = 0;
         for (const simdjson::dom::key_value_pair field : o) {
           const std::string_view key = field.key;
-          if (key.find('\0') != std::string_view::npos) throw Unsure();
+          if (m_escaped && key.find('\0') != std::string_view::npos) throw Unsure();
           if (keys.size() < kSearchedFastMembers) {
             const unsigned char ends = key.empty() ? 0 : static_cast<unsigned char>(key.front() ^ key.back());
             const std::uint64_t kind = std::uint64_t(1) << ((key.size() * 7 + ends) & 63);
@@ -697,7 +697,7 @@ class FastReader {
       }
       case Type::STRING: {
         const std::string_view text = v.get_string().value_unsafe();
-        if (text.find('\0') != std::string_view::npos) throw Unsure();
+        if (m_escaped && text.find('\0') != std::string_view::npos) throw Unsure();
         out.tag('s');
         out.raw(static_cast<std::uint32_t>(text.size()));
         out.bytes(text.data(), text.size());
@@ -727,6 +727,7 @@ class FastReader {
     std::size_t at = 0;  // from the read position, which a read moves
     int level = 0;
     bool inText = false;
+    m_escaped = false;
     for (;;) {
       if (m_len - (m_pos + at) < 16) {
         // The last bytes read so far, one at a time.
@@ -737,6 +738,7 @@ class FastReader {
         const std::uint8_t kind = kinds[static_cast<unsigned char>(m_data[m_pos + at])];
         if (kind == kEscape) {
           if (!inText) throw Unsure();
+          m_escaped = true;
           // The escaped character, read on when the piece ends here.
           if (m_pos + at + 1 == m_len && !fill()) throw Unsure();
           at += 2;
@@ -756,6 +758,7 @@ class FastReader {
         const std::uint8_t kind = kinds[static_cast<unsigned char>(p[i])];
         if (kind == kEscape) {
           if (!inText) throw Unsure();
+          m_escaped = true;
           if (i + 1 < 16) {
             stops &= ~(1u << (i + 1));
             continue;
@@ -764,6 +767,11 @@ class FastReader {
           if (m_pos + next == m_len && !fill()) throw Unsure();
           ++next;
           break;
+        }
+        // Most stops are the quotes around keys and texts, toggled here rather than through a call.
+        if (kind == kQuote) {
+          inText = !inText;
+          continue;
         }
         if (closes(kind, inText, level)) return m_pos + at + i + 1;
       }
@@ -775,21 +783,27 @@ class FastReader {
   bool fill() {
     if (m_eof) return false;
     if (m_pos > 0) {
-      m_buffer.erase(0, m_pos);
+      std::memmove(m_buffer.get(), m_buffer.get() + m_pos, m_len - m_pos);
       m_len -= m_pos;
       m_pos = 0;
     }
+    // Grown without the zeroing a string's resize does: every byte past what is read is written by the read.
     const std::size_t piece = std::size_t(1) << 20;
-    m_buffer.resize(m_len + piece);
+    if (m_len + piece > m_capacity) {
+      const std::size_t capacity = std::max(2 * m_capacity, m_len + piece);
+      std::unique_ptr<char[]> grown(new char[capacity]);
+      if (m_len) std::memcpy(grown.get(), m_buffer.get(), m_len);
+      m_buffer = std::move(grown);
+      m_capacity = capacity;
+    }
     ssize_t n;
-    do n = ::read(m_fd, &m_buffer[m_len], piece);
+    do n = ::read(m_fd, m_buffer.get() + m_len, piece);
     while (n < 0 && errno == EINTR);
     if (n < 0) throw Unsure();
     m_read += static_cast<std::size_t>(n);
     if (m_read > maxDrawingBytes()) throw Unsure();
     m_len += static_cast<std::size_t>(n);
-    m_buffer.resize(m_len);
-    m_data = m_buffer.data();
+    m_data = m_buffer.get();
     if (n == 0) m_eof = true;
     return n > 0;
   }
@@ -797,12 +811,16 @@ class FastReader {
   int m_fd;
   const std::string* m_text;
   DrawingSink& m_sink;
-  std::string m_buffer;
+  std::unique_ptr<char[]> m_buffer;
+  std::size_t m_capacity = 0;
   const char* m_data = nullptr;
   std::size_t m_pos = 0, m_len = 0, m_read = 0;
   bool m_eof = false;
   std::unique_ptr<char[]> m_padded;
   std::size_t m_paddedSize = 0;
+  // Whether the piece last scanned has an escape: a NUL byte ends the scan, so only an escape makes a NUL in a
+  // key or a text, and a piece without one needs no search for it.
+  bool m_escaped = false;
   std::vector<std::vector<std::string_view>> m_keys;
   simdjson::dom::parser m_parser;
   PackWriter m_out;

@@ -274,39 +274,65 @@ void loadPackedKeys(OdRxObject& object, std::string_view packed, const std::vect
   ctx.setKey(prefix);
   PackedReader o;
   if (!o.object(packed)) ctx.expected("an object", unpackJson(packed.data(), packed.size()));
+  struct Item {
+    std::string_view key, value;
+    bool bound;
+  };
+  struct Due {
+    const FieldBinding* field;
+    std::size_t item;
+  };
   constexpr std::size_t kHeld = 64;
-  std::pair<std::string_view, std::string_view> held[kHeld];
-  std::vector<std::pair<std::string_view, std::string_view>> more;
-  auto* items = held;
-  if (o.size() > kHeld) {
-    more.resize(o.size());
-    items = more.data();
-  }
+  Item heldItems[kHeld];
+  Due heldDue[kHeld];
+  std::vector<Item> moreItems;
+  std::vector<Due> moreDue;
+  Item* items = heldItems;
   const std::size_t n = o.size();
+  if (n > kHeld) {
+    moreItems.resize(n);
+    items = moreItems.data();
+  }
   for (std::size_t i = 0; i < n; ++i) {
     const std::string_view k = o.key();
-    items[i] = {k, o.value()};
-    bool known = false;
-    for (const auto& own : ownKeys) known = known || own == k;
-    for (const ClassBinding* b : chain)
-      for (const auto& f : b->fields) known = known || f.key == k;
-    if (!known) {
-      ctx.setKey(prefix, k);
+    items[i] = {k, o.value(), false};
+  }
+  // Each binding's value, the first item of its key, found in one pass over the chain's keys in their order: a
+  // record (a vertex, a face) takes every key of every entity, and a mesh has many records.
+  std::size_t fields = 0;
+  for (const ClassBinding* b : chain) fields += b->fields.size();
+  Due* due = heldDue;
+  if (fields > kHeld) {
+    moreDue.resize(fields);
+    due = moreDue.data();
+  }
+  std::size_t dueCount = 0;
+  for (const ClassBinding* b : chain)
+    for (const auto& f : b->fields) {
+      std::size_t i = 0;
+      while (i < n && items[i].key != f.key) ++i;
+      if (i == n) continue;
+      items[i].bound = true;
+      due[dueCount++] = {&f, i};
+    }
+  for (std::size_t i = 0; i < n; ++i) {
+    if (items[i].bound) continue;
+    bool own = false;
+    for (const auto& k : ownKeys) own = own || k == items[i].key;
+    if (!own) {
+      ctx.setKey(prefix, items[i].key);
       ctx.fail("unknown key");
     }
   }
   for (Stage stage : {Stage::kIdentity, Stage::kFields, Stage::kLate})
-    for (const ClassBinding* b : chain)
-      for (const auto& f : b->fields) {
-        if (f.stage != stage) continue;
-        std::size_t i = 0;
-        while (i < n && items[i].first != f.key) ++i;
-        if (i == n) continue;
-        ctx.setKey(prefix, f.key);
-        const std::string_view value = items[i].second;
-        if (f.loadPacked && f.loadPacked(object, value, ctx)) continue;
-        f.load(object, unpackJson(value.data(), value.size()), ctx);
-      }
+    for (std::size_t d = 0; d < dueCount; ++d) {
+      const FieldBinding& f = *due[d].field;
+      if (f.stage != stage) continue;
+      ctx.setKey(prefix, f.key);
+      const std::string_view value = items[due[d].item].value;
+      if (f.loadPacked && f.loadPacked(object, value, ctx)) continue;
+      f.load(object, unpackJson(value.data(), value.size()), ctx);
+    }
   ctx.setKey(prefix);
 }
 
