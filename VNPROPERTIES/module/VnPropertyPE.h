@@ -142,11 +142,13 @@ VnRow vnRow(const char* category, const char* name, VnGetMethod get, VnSetMethod
 // Counts the requests for rows: every request of a palette starts a new one. What the rows read from the drawing
 // beside the object (its linetype list) may be read once per request and kept for the request's other rows.
 unsigned long long vnRequest();
-// Whether the object is of the class or one derived from it, as isKindOf; an object of the class itself is known
-// without the walk up its classes.
+// Whether the object is of the class or one derived from it, as isKindOf. Nearly every row read asks, mostly for the
+// object's own class or the one above it: the walk up the classes is done here, without a call.
 inline bool vnIsKindOf(const OdDbObject* object, const OdRxClass* c) {
-  const OdRxClass* own = object ? object->isA() : nullptr;
-  return own && (own == c || own->isDerivedFrom(c));
+  if (!object || !c) return false;
+  for (const OdRxClass* k = object->isA(); k; k = k->myParent())
+    if (k == c) return true;
+  return false;
 }
 // vnIsKindOf as an availability: whether the object is a T.
 template <class T>
