@@ -369,6 +369,9 @@ struct VnChoiceList {
   VnChoiceFlags flags;
   // Context of the texts; null for "property_values".
   const char* context = nullptr;
+  // The lists the frame keeps for this one, one per current entry, empty until made: what a row read hands out. Null
+  // before the first is kept and after a change of language.
+  mutable const CVnVariant* kept = nullptr;
   bool holds(int tag) const;
 };
 template <size_t N>
@@ -385,11 +388,34 @@ template <size_t N>
 constexpr VnChoiceList vnChoicesIn(const char* context, const VnChoice (&entries)[N]) {
   return VnChoiceList{entries, N, {}, context};
 }
+namespace vnframe {
+// vnChoiceListAt for a list not kept yet.
+CVnVariant madeChoiceList(const VnChoiceList& list, int index);
+}  // namespace vnframe
+// The list with this current index, unchanged. Inline: most rows of a dimension's palette read one, nearly always
+// the one kept.
+inline CVnVariant vnChoiceListAt(const VnChoiceList& list, int index) {
+  if (list.kept && index >= 0 && static_cast<size_t>(index) < list.count) {
+    const CVnVariant& kept = list.kept[index];
+    if (!kept.IsEmpty()) return kept;
+  }
+  return vnframe::madeChoiceList(list, index);
+}
 // The list with the current index at the entry of this tag (the first entry when none has it); a positional
 // list by its position.
-CVnVariant vnChoiceList(const VnChoiceList& list, int current);
-// The list with this current index, unchanged.
-CVnVariant vnChoiceListAt(const VnChoiceList& list, int index);
+inline CVnVariant vnChoiceList(const VnChoiceList& list, int current) {
+  int index = 0;
+  if (list.flags.has(kVnChoicePositional)) {
+    index = current - (list.count ? list.entries[0].tag : 0);
+  } else {
+    for (size_t i = 0; i < list.count; ++i)
+      if (list.entries[i].tag == current) {
+        index = static_cast<int>(i);
+        break;
+      }
+  }
+  return vnChoiceListAt(list, index);
+}
 // The Yes/No list: "Yes" tag 1, "No" tag 0; current index 0 for yes.
 extern const VnChoiceList kVnYesNo;
 // The record extensions' Yes/No list: the same entries, not translated.
