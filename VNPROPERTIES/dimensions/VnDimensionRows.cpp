@@ -1,5 +1,7 @@
 #include "dimensions/VnDimensionRows.h"
 
+#include <array>
+#include <cwchar>
 #include <cwctype>
 #include <string>
 
@@ -84,8 +86,15 @@ int vnArrowIndex(const OdDbObjectId& block, VnArrowReading reading) {
   const OdString& name = record->getName();
   // Every table name starts with "_": another block is a custom one.
   if (name.isEmpty() || name.c_str()[0] != L'_') return kVnCustomArrow;
+  // Case folding keeps the length: only names of the block's length (up to a NUL, as compared) are compared.
+  static const auto kLengths = [] {
+    std::array<size_t, kVnArrowCount> lengths{};
+    for (int i = 0; i < kVnArrowCount; ++i) lengths[static_cast<size_t>(i)] = std::wcslen(kVnArrowBlockNames[i]);
+    return lengths;
+  }();
+  const size_t length = std::wcslen(name.c_str());
   for (int i = 0; i < kVnArrowCount; ++i)
-    if (sameIgnoringCase(name, arrowName(i, reading))) return i;
+    if (kLengths[static_cast<size_t>(i)] == length && sameIgnoringCase(name, arrowName(i, reading))) return i;
   return kVnCustomArrow;
 }
 

@@ -113,7 +113,19 @@ CVnVariant getSeparator(OdDbObject* o, CVnPropertyDescription*, const CVnVariant
 }
 template <class T, auto Get, VnPost K, bool Prefix>
 CVnVariant getPost(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
-  return vnGet<T>(o, [](T* p) { return CVnVariant(vnPostText((p->*Get)(), K, Prefix)); });
+  return vnGet<T>(o, [](T* p) {
+    // The part of the last text shown, made again only for another text: most dimensions share their style's.
+    static OdString text;
+    static CVnString part;
+    static bool made = false;
+    const OdString now = (p->*Get)();
+    if (!made || now != text) {
+      part = vnPostText(now, K, Prefix);
+      text = now;
+      made = true;
+    }
+    return CVnVariant(part);
+  });
 }
 template <class T, auto Get, auto Set, VnPost K, bool Prefix>
 int setPost(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {

@@ -148,7 +148,8 @@ bool isHorzLandingReadOnly(OdDbObject* o, CVnPropertyDescription*) {
 // The length of the last leader the multileader reports; 0 without leaders.
 CVnVariant getLandingDistance(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
   return vnGet<T>(o, [](T* m) {
-    OdArray<int> leaders;
+    // Filled anew by each read: the array is not allocated per palette.
+    static OdArray<int> leaders;
     m->getLeaderIndexes(leaders);
     return CVnVariant(leaders.isEmpty() ? 0.0 : m->doglegLength(leaders[leaders.size() - 1]), true);
   });

@@ -55,8 +55,10 @@ CVnVariant vnLinetypeList(const OdDbDatabase* db, const OdDbObjectId& current) {
   size_t count = 0;
   if (!table.isNull()) {
     for (OdDbSymbolTableIteratorPtr it = table->newIterator(); !it->done(); it->step()) {
-      OdDbSymbolTableRecordPtr record = it->getRecord();
-      if (record.isNull()) continue;
+      // Opened and tested in place, without the cast's second reference.
+      const OdDbObjectPtr opened = it->getRecordId().openObject(OdDb::kForRead);
+      const auto* record = vnAs<OdDbSymbolTableRecord>(opened.get());
+      if (!record) continue;
       OdDbObjectId id = record->objectId();
       if (id == current) index = static_cast<int>(count);
       const OdString& name = record->getName();

@@ -12,6 +12,7 @@
 //     static const VnDynamicTable table = vnDynamicTable<OdDbHatch>(kRows);
 //     return table;
 //   }
+#include <typeinfo>
 #include <utility>
 
 // Whether a row is shown for the object, which may be of another class or none.
@@ -142,15 +143,45 @@ bool dynamicReadOnly(const VnDynamicTable& table, OdDbObject* object, CVnPropert
 CVnVariant dynamicAction(const VnDynamicTable& table, const OdDbObjectIdArray& ids, CVnPropertyDescription* desc,
                          const CVnVariant& a, const CVnVariant& b);
 
+// A description the table made itself, for an object of the class the table last served; null where the frame looks
+// further (another description or class). Every getter and read-only test of a palette's dynamic rows asks, in place.
+inline const VnDynamicDescription* ownDescription(const VnDynamicTable& table, const OdDbObject* object,
+                                                  const CVnPropertyDescription* desc) {
+  if (!desc || typeid(*desc) != typeid(VnDynamicDescription)) return nullptr;
+  auto* own = static_cast<const VnDynamicDescription*>(desc);
+  if (own->table != &table) return nullptr;
+  if (table.served && (!object || !table.servedKind || object->isA() != table.servedKind)) return nullptr;
+  return own;
+}
+// The row such a description reaches for the object: none while the row is not shown, where the table reaches only
+// shown rows.
+inline const VnRow* reachedRow(const VnDynamicTable& table, const VnDynamicDescription& own, const OdDbObject* object) {
+  return !own.available || !table.flags.has(kVnReachOnlyShown) || own.available(object) ? &own.row : nullptr;
+}
+
 template <const VnDynamicTable& (*Table)()>
 struct Dispatch {
   static CVnVariant get(OdDbObject* o, CVnPropertyDescription* d, const CVnVariant& x) {
-    return dynamicGet(Table(), o, d, x);
+    const VnDynamicTable& table = Table();
+    // Only a readable object is read.
+    if (const VnDynamicDescription* own = ownDescription(table, o, d);
+        own && (!table.served || o->openMode() != OdDb::kNotOpen)) {
+      const VnRow* row = reachedRow(table, *own, o);
+      return row && row->get ? row->get(o, d, x) : CVnVariant();
+    }
+    return dynamicGet(table, o, d, x);
   }
   static int set(OdDbObject* o, CVnPropertyDescription* d, const CVnVariant& v, const CVnVariant& x) {
     return dynamicSet(Table(), o, d, v, x);
   }
-  static bool readOnly(OdDbObject* o, CVnPropertyDescription* d) { return dynamicReadOnly(Table(), o, d); }
+  static bool readOnly(OdDbObject* o, CVnPropertyDescription* d) {
+    const VnDynamicTable& table = Table();
+    if (const VnDynamicDescription* own = ownDescription(table, o, d)) {
+      const VnRow* row = reachedRow(table, *own, o);
+      return row && row->readOnly ? row->readOnly(o, d) : false;
+    }
+    return dynamicReadOnly(table, o, d);
+  }
   static CVnVariant action(const OdDbObjectIdArray& ids, CVnPropertyDescription* d, const CVnVariant& a,
                            const CVnVariant& b) {
     return dynamicAction(Table(), ids, d, a, b);

@@ -83,7 +83,7 @@ bool isLinetypeScaleReadOnly(OdDbObject*, CVnPropertyDescription*) {
 }
 
 CVnVariant getPlotStyle(OdDbObject* o, CVnPropertyDescription*, const CVnVariant&) {
-  return vnGet<OdDbEntity>(o, [](OdDbEntity* e) { return CVnVariant(CVnString(e->plotStyleName())); });
+  return vnGet<OdDbEntity>(o, [](OdDbEntity* e) { return CVnVariant(vnKeptText<getPlotStyle>(e->plotStyleName())); });
 }
 
 int setPlotStyle(OdDbObject* o, CVnPropertyDescription*, const CVnVariant& v, const CVnVariant&) {

@@ -55,31 +55,14 @@ struct RecentTranslations {
 };
 
 // Lists built from translations, kept as long as the translations they were made from: one variant
-// per current entry, which the palette's values then share.
+// per current entry, which the palette's values then share. Each list points to its own; map nodes stay where they
+// are until the map is cleared, which clears the lists' pointers too.
 struct ChoiceCache {
   std::unordered_map<const VnChoiceList*, std::vector<CVnVariant>> lists;
-  // The lists last met, by their address, in front of the map: a palette asks for some tens of them. Map nodes
-  // stay where they are until the map is cleared, which clears these too.
-  struct Slot {
-    const VnChoiceList* list = nullptr;
-    std::vector<CVnVariant>* byIndex = nullptr;
-  };
-  Slot recent[256];
-  // The list kept with this entry current, when the list's slot holds it; or null.
-  const CVnVariant* kept(const VnChoiceList& list, size_t index) const {
-    const Slot& slot = recent[slotOf(reinterpret_cast<std::uintptr_t>(&list))];
-    if (slot.list != &list || slot.byIndex->size() != list.count) return nullptr;
-    const CVnVariant& v = (*slot.byIndex)[index];
-    return v.IsEmpty() ? nullptr : &v;
-  }
-  std::vector<CVnVariant>& of(const VnChoiceList& list) {
-    Slot& slot = recent[slotOf(reinterpret_cast<std::uintptr_t>(&list))];
-    if (slot.list != &list) slot = Slot{&list, &lists[&list]};
-    return *slot.byIndex;
-  }
+  std::vector<CVnVariant>& of(const VnChoiceList& list) { return lists[&list]; }
   void clear() {
+    for (auto& kept : lists) kept.first->kept = nullptr;
     lists.clear();
-    for (Slot& slot : recent) slot = Slot();
   }
 };
 
@@ -600,23 +583,7 @@ CVnVariantCollection buildChoices(const VnChoiceList& list) {
 }
 }  // namespace
 
-CVnVariant vnChoiceList(const VnChoiceList& list, int current) {
-  int index = 0;
-  if (list.flags.has(kVnChoicePositional)) {
-    index = current - (list.count ? list.entries[0].tag : 0);
-  } else {
-    for (size_t i = 0; i < list.count; ++i)
-      if (list.entries[i].tag == current) {
-        index = static_cast<int>(i);
-        break;
-      }
-  }
-  return vnChoiceListAt(list, index);
-}
-
-namespace {
-// The list made, and kept unless the position names no entry.
-CVnVariant madeChoiceList(const VnChoiceList& list, int index) {
+CVnVariant vnframe::madeChoiceList(const VnChoiceList& list, int index) {
   auto made = [&] {
     CVnVariantCollection c = buildChoices(list);
     c.SetCurrentIndex(index);
@@ -625,18 +592,14 @@ CVnVariant madeChoiceList(const VnChoiceList& list, int index) {
   // A position outside the list is not cached: it names no entry.
   if (!g_watch || index < 0 || static_cast<size_t>(index) >= list.count) return made();
   std::vector<CVnVariant>& byIndex = g_choices.of(list);
-  if (byIndex.size() != list.count) byIndex.assign(list.count, CVnVariant());
+  if (byIndex.size() != list.count) {
+    list.kept = nullptr;
+    byIndex.assign(list.count, CVnVariant());
+  }
   CVnVariant& cached = byIndex[static_cast<size_t>(index)];
   if (cached.IsEmpty()) cached = made();
+  list.kept = byIndex.data();
   return cached;
-}
-}  // namespace
-
-CVnVariant vnChoiceListAt(const VnChoiceList& list, int index) {
-  // Most reads find a list kept for the last list met at its slot.
-  if (g_watch && index >= 0 && static_cast<size_t>(index) < list.count)
-    if (const CVnVariant* kept = g_choices.kept(list, static_cast<size_t>(index))) return *kept;
-  return madeChoiceList(list, index);
 }
 
 namespace {

@@ -142,11 +142,13 @@ VnRow vnRow(const char* category, const char* name, VnGetMethod get, VnSetMethod
 // Counts the requests for rows: every request of a palette starts a new one. What the rows read from the drawing
 // beside the object (its linetype list) may be read once per request and kept for the request's other rows.
 unsigned long long vnRequest();
-// Whether the object is of the class or one derived from it, as isKindOf; an object of the class itself is known
-// without the walk up its classes.
+// Whether the object is of the class or one derived from it, as isKindOf. Nearly every row read asks, mostly for the
+// object's own class or the one above it: the walk up the classes is done here, without a call.
 inline bool vnIsKindOf(const OdDbObject* object, const OdRxClass* c) {
-  const OdRxClass* own = object ? object->isA() : nullptr;
-  return own && (own == c || own->isDerivedFrom(c));
+  if (!object || !c) return false;
+  for (const OdRxClass* k = object->isA(); k; k = k->myParent())
+    if (k == c) return true;
+  return false;
 }
 // vnIsKindOf as an availability: whether the object is a T.
 template <class T>
@@ -367,6 +369,9 @@ struct VnChoiceList {
   VnChoiceFlags flags;
   // Context of the texts; null for "property_values".
   const char* context = nullptr;
+  // The lists the frame keeps for this one, one per current entry, empty until made: what a row read hands out. Null
+  // before the first is kept and after a change of language.
+  mutable const CVnVariant* kept = nullptr;
   bool holds(int tag) const;
 };
 template <size_t N>
@@ -383,11 +388,34 @@ template <size_t N>
 constexpr VnChoiceList vnChoicesIn(const char* context, const VnChoice (&entries)[N]) {
   return VnChoiceList{entries, N, {}, context};
 }
+namespace vnframe {
+// vnChoiceListAt for a list not kept yet.
+CVnVariant madeChoiceList(const VnChoiceList& list, int index);
+}  // namespace vnframe
+// The list with this current index, unchanged. Inline: most rows of a dimension's palette read one, nearly always
+// the one kept.
+inline CVnVariant vnChoiceListAt(const VnChoiceList& list, int index) {
+  if (list.kept && index >= 0 && static_cast<size_t>(index) < list.count) {
+    const CVnVariant& kept = list.kept[index];
+    if (!kept.IsEmpty()) return kept;
+  }
+  return vnframe::madeChoiceList(list, index);
+}
 // The list with the current index at the entry of this tag (the first entry when none has it); a positional
 // list by its position.
-CVnVariant vnChoiceList(const VnChoiceList& list, int current);
-// The list with this current index, unchanged.
-CVnVariant vnChoiceListAt(const VnChoiceList& list, int index);
+inline CVnVariant vnChoiceList(const VnChoiceList& list, int current) {
+  int index = 0;
+  if (list.flags.has(kVnChoicePositional)) {
+    index = current - (list.count ? list.entries[0].tag : 0);
+  } else {
+    for (size_t i = 0; i < list.count; ++i)
+      if (list.entries[i].tag == current) {
+        index = static_cast<int>(i);
+        break;
+      }
+  }
+  return vnChoiceListAt(list, index);
+}
 // The Yes/No list: "Yes" tag 1, "No" tag 0; current index 0 for yes.
 extern const VnChoiceList kVnYesNo;
 // The record extensions' Yes/No list: the same entries, not translated.
