@@ -1,7 +1,5 @@
 // The drawing file: loading in stages (header, handles, records, default records, objects, keys) and saving.
 #include <fcntl.h>
-#include <pthread.h>
-#include <signal.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -822,18 +820,9 @@ void writeFileSafely(const std::string& path, const Drawing& drawing) {
   std::string temp = folder + "/." + name + ".XXXXXX";
   // An interrupt between making the temporary file and guarding it would leave the file behind: it waits until the
   // guard's handlers are in place, which then remove the file.
-  sigset_t interrupts, before;
-  sigemptyset(&interrupts);
-  sigaddset(&interrupts, SIGINT);
-  sigaddset(&interrupts, SIGTERM);
-  ::pthread_sigmask(SIG_BLOCK, &interrupts, &before);
+  InterruptsHeld held;
   int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-  if (fd < 0) {
-    const int made = errno;
-    ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
-    errno = made;
-    throw fail("a temporary file in its folder");
-  }
+  if (fd < 0) throw fail("a temporary file in its folder");
   bool done = false;
   struct Cleanup {
     const std::string& temp;
@@ -843,7 +832,7 @@ void writeFileSafely(const std::string& path, const Drawing& drawing) {
     }
   } cleanup{temp, done};
   TemporaryFileGuard interrupted(temp);
-  ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
+  held.release();
   // The new file takes the old one's permissions, or those a new file would have.
   mode_t mode = exists ? st.st_mode & 07777 : 0;
   if (!exists) {

@@ -1,5 +1,7 @@
 #pragma once
 // What the host library's sources share.
+#include <signal.h>
+
 #include <string>
 
 #include "DbDatabase.h"
@@ -33,6 +35,21 @@ class TemporaryFileGuard {
 
  private:
   std::string m_path;
+};
+
+// While it lives, or until released, SIGINT and SIGTERM wait: made before a temporary file and released once its
+// guard is in place, so that no interrupt comes between the two.
+class InterruptsHeld {
+ public:
+  InterruptsHeld();
+  ~InterruptsHeld() { release(); }
+  InterruptsHeld(const InterruptsHeld&) = delete;
+  InterruptsHeld& operator=(const InterruptsHeld&) = delete;
+  void release();
+
+ private:
+  sigset_t m_before{};
+  bool m_held = true;
 };
 
 }  // namespace vnhost

@@ -1,7 +1,9 @@
 // An interrupted save removes its temporary file: the handlers run while a save writes one.
+#include <pthread.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <csignal>
 
 #include "HostInternal.h"
@@ -55,6 +57,21 @@ TemporaryFileGuard::~TemporaryFileGuard() {
 
 void TemporaryFileGuard::release() {
   g_path.store(nullptr);
+}
+
+InterruptsHeld::InterruptsHeld() {
+  sigset_t interrupts;
+  sigemptyset(&interrupts);
+  for (int sig : kSignals) sigaddset(&interrupts, sig);
+  ::pthread_sigmask(SIG_BLOCK, &interrupts, &m_before);
+}
+
+void InterruptsHeld::release() {
+  if (!m_held) return;
+  const int saved = errno;
+  ::pthread_sigmask(SIG_SETMASK, &m_before, nullptr);
+  errno = saved;
+  m_held = false;
 }
 
 }  // namespace vnhost
