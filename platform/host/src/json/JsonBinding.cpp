@@ -410,8 +410,16 @@ OdDbObjectId LoadContext::reference(const Json& v, const OdRxClass* cls, bool by
   return referenceText(v.get_ref<const std::string&>(), cls, byName);
 }
 
+OdDbSymbolTable* LoadContext::tableOf(const OdRxClass* cls) const {
+  if (!cls || cls != m_tableClass) {
+    m_table = tableFor(m_db, cls);
+    m_tableClass = cls;
+  }
+  return m_table;
+}
+
 OdDbObjectId LoadContext::referenceText(const std::string& text, const OdRxClass* cls, bool byName) const {
-  OdDbSymbolTable* table = byName ? tableFor(m_db, cls) : nullptr;
+  OdDbSymbolTable* table = byName ? tableOf(cls) : nullptr;
   // The text as a message shows it, made only for a message.
   auto shown = [&] { return shownValue(text); };
   // Names first: the layer "0" is not the null id.

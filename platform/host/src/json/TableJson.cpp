@@ -62,8 +62,9 @@ typename ObjectCodec<V>::Member byCode(const char* key, E (V::*field)[6], Codec 
     if (!o.object(p)) return false;
     for (std::size_t n = 0; n < o.size(); ++n) {
       const std::string_view k = o.key();
-      int index = -1;
-      for (int i = 0; i < 6; ++i)
+      // Files give the codes in order: the next one is tried first.
+      int index = n < 6 && k == kCodes[n] ? static_cast<int>(n) : -1;
+      for (int i = 0; i < 6 && index < 0; ++i)
         if (k == kCodes[i]) index = i;
       if (index < 0) ctx.fail("unknown code \"" + std::string(k) + "\"");
       (v.*field)[index] = loadFromPacked(codec, o.value(), ctx);
