@@ -411,11 +411,11 @@ OdDbObjectId LoadContext::reference(const Json& v, const OdRxClass* cls, bool by
 }
 
 OdDbSymbolTable* LoadContext::tableOf(const OdRxClass* cls) const {
-  if (!cls || cls != m_tableClass) {
-    m_table = tableFor(m_db, cls);
-    m_tableClass = cls;
-  }
-  return m_table;
+  for (const auto& [c, table] : m_tables)
+    if (c == cls) return table;
+  OdDbSymbolTable* table = tableFor(m_db, cls);
+  m_tables.emplace_back(cls, table);
+  return table;
 }
 
 OdDbObjectId LoadContext::referenceText(const std::string& text, const OdRxClass* cls, bool byName) const {
@@ -702,9 +702,20 @@ bool packedCodeOrWord(std::string_view p, long long most, FromCode fromCode, con
 }  // namespace
 
 bool ColorCodec::fromPacked(std::string_view p, OdCmColor& out, LoadContext&) const {
-  return packedCodeOrWord(
-      p, 256, [](long long i) { return OdCmColor::fromIndex(static_cast<int>(i)); },
-      OdCmColor(OdCmEntityColor::kByLayer), OdCmColor(OdCmEntityColor::kByBlock), out);
+  if (packedCodeOrWord(
+          p, 256, [](long long i) { return OdCmColor::fromIndex(static_cast<int>(i)); },
+          OdCmColor(OdCmEntityColor::kByLayer), OdCmColor(OdCmEntityColor::kByBlock), out))
+    return true;
+  // The colours only a colour takes, as the saver spells them: a table's cells are mostly without a background.
+  std::string_view text;
+  if (!packedText(p, text)) return false;
+  if (text == "None")
+    out = OdCmColor(OdCmEntityColor::kNone);
+  else if (text == "Foreground")
+    out = OdCmColor(OdCmEntityColor::kForeground);
+  else
+    return false;
+  return true;
 }
 
 bool TransparencyCodec::fromPacked(std::string_view p, OdCmTransparency& out, LoadContext&) const {

@@ -103,11 +103,10 @@ class LoadContext {
  private:
   OdDbDatabase* m_db;
   unsigned long long m_tableCells = 0;
-  // The table holding records of cls, kept for the last class asked: a drawing's tables are made with it, and a
-  // load looks up a name per reference it reads.
+  // The table holding records of cls, found once per class: a drawing's tables are made with it, and a load looks
+  // up a name per reference it reads.
   OdDbSymbolTable* tableOf(const OdRxClass* cls) const;
-  mutable const OdRxClass* m_tableClass = nullptr;
-  mutable OdDbSymbolTable* m_table = nullptr;
+  mutable std::vector<std::pair<const OdRxClass*, OdDbSymbolTable*>> m_tables;
   void clearKey() {
     m_bound = nullptr;
     m_key.clear();
