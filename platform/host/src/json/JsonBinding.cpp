@@ -306,14 +306,17 @@ void loadPackedKeys(OdRxObject& object, std::string_view packed, const std::vect
     moreDue.resize(fields);
     due = moreDue.data();
   }
-  std::size_t dueCount = 0;
+  // A packed object gives each key once and files give keys in the chain's order, so each search starts after the
+  // item found last.
+  std::size_t dueCount = 0, next = 0;
   for (const ClassBinding* b : chain)
     for (const auto& f : b->fields) {
-      std::size_t i = 0;
-      while (i < n && items[i].key != f.key) ++i;
-      if (i == n) continue;
+      std::size_t i = next, tried = 0;
+      for (; tried < n && items[i].key != f.key; ++tried) i = i + 1 == n ? 0 : i + 1;
+      if (tried == n) continue;
       items[i].bound = true;
       due[dueCount++] = {&f, i};
+      next = i + 1 == n ? 0 : i + 1;
     }
   for (std::size_t i = 0; i < n; ++i) {
     if (items[i].bound) continue;
