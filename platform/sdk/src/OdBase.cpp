@@ -118,9 +118,14 @@ int OdString::iCompare(const OdString& o) const {
 }
 
 std::wstring OdString::folded() const {
-  std::wstring out(m_s);
-  for (auto& c : out) c = static_cast<wchar_t>(foldChar(c));
+  std::wstring out;
+  foldInto(out);
   return out;
+}
+
+void OdString::foldInto(std::wstring& out) const {
+  out.assign(m_s);
+  for (auto& c : out) c = static_cast<wchar_t>(foldChar(c));
 }
 
 OdString odResultText(OdResult res) {
