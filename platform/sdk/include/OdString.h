@@ -31,6 +31,8 @@ class OD_SDK_API OdString {
   int iCompare(const OdString& o) const;
   // The text as iCompare compares it: two strings compare equal exactly when these are equal.
   std::wstring folded() const;
+  // The same into out, whose room a caller that folds many texts keeps.
+  void foldInto(std::wstring& out) const;
   int find(const OdString& sub, int start = 0) const {
     auto p = m_s.find(sub.m_s, static_cast<size_t>(start));
     return p == std::wstring::npos ? -1 : static_cast<int>(p);

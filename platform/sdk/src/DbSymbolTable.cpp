@@ -5,7 +5,10 @@
 OD_DB_DEFINE_MEMBERS_ABSTRACT(OdDbSymbolTable, OdDbObject)
 
 OdDbObjectId OdDbSymbolTable::getAt(const OdString& name) const {
-  return find(name.folded());
+  // Folded into a kept text: a load looks up a name per reference it reads.
+  thread_local std::wstring key;
+  name.foldInto(key);
+  return find(key);
 }
 
 OdDbObjectId OdDbSymbolTable::find(const std::wstring& key) const {

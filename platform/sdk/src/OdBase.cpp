@@ -98,6 +98,8 @@ OdString& OdString::makeLower() {
 namespace {
 // Case folds one character for one, so folded texts keep their lengths.
 wint_t foldChar(wchar_t c) {
+  // Names are mostly ASCII, folded here as towlower folds them: a table finds each name a file refers to by it.
+  if (c < 0x80) return c >= L'A' && c <= L'Z' ? static_cast<wint_t>(c + (L'a' - L'A')) : static_cast<wint_t>(c);
   return std::towlower(static_cast<wint_t>(c));
 }
 }  // namespace
@@ -116,9 +118,14 @@ int OdString::iCompare(const OdString& o) const {
 }
 
 std::wstring OdString::folded() const {
-  std::wstring out(m_s);
-  for (auto& c : out) c = static_cast<wchar_t>(foldChar(c));
+  std::wstring out;
+  foldInto(out);
   return out;
+}
+
+void OdString::foldInto(std::wstring& out) const {
+  out.assign(m_s);
+  for (auto& c : out) c = static_cast<wchar_t>(foldChar(c));
 }
 
 OdString odResultText(OdResult res) {

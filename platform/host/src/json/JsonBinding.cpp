@@ -306,14 +306,17 @@ void loadPackedKeys(OdRxObject& object, std::string_view packed, const std::vect
     moreDue.resize(fields);
     due = moreDue.data();
   }
-  std::size_t dueCount = 0;
+  // A packed object gives each key once and files give keys in the chain's order, so each search starts after the
+  // item found last.
+  std::size_t dueCount = 0, next = 0;
   for (const ClassBinding* b : chain)
     for (const auto& f : b->fields) {
-      std::size_t i = 0;
-      while (i < n && items[i].key != f.key) ++i;
-      if (i == n) continue;
+      std::size_t i = next, tried = 0;
+      for (; tried < n && items[i].key != f.key; ++tried) i = i + 1 == n ? 0 : i + 1;
+      if (tried == n) continue;
       items[i].bound = true;
       due[dueCount++] = {&f, i};
+      next = i + 1 == n ? 0 : i + 1;
     }
   for (std::size_t i = 0; i < n; ++i) {
     if (items[i].bound) continue;
@@ -410,8 +413,16 @@ OdDbObjectId LoadContext::reference(const Json& v, const OdRxClass* cls, bool by
   return referenceText(v.get_ref<const std::string&>(), cls, byName);
 }
 
+OdDbSymbolTable* LoadContext::tableOf(const OdRxClass* cls) const {
+  for (const auto& [c, table] : m_tables)
+    if (c == cls) return table;
+  OdDbSymbolTable* table = tableFor(m_db, cls);
+  m_tables.emplace_back(cls, table);
+  return table;
+}
+
 OdDbObjectId LoadContext::referenceText(const std::string& text, const OdRxClass* cls, bool byName) const {
-  OdDbSymbolTable* table = byName ? tableFor(m_db, cls) : nullptr;
+  OdDbSymbolTable* table = byName ? tableOf(cls) : nullptr;
   // The text as a message shows it, made only for a message.
   auto shown = [&] { return shownValue(text); };
   // Names first: the layer "0" is not the null id.
@@ -694,9 +705,20 @@ bool packedCodeOrWord(std::string_view p, long long most, FromCode fromCode, con
 }  // namespace
 
 bool ColorCodec::fromPacked(std::string_view p, OdCmColor& out, LoadContext&) const {
-  return packedCodeOrWord(
-      p, 256, [](long long i) { return OdCmColor::fromIndex(static_cast<int>(i)); },
-      OdCmColor(OdCmEntityColor::kByLayer), OdCmColor(OdCmEntityColor::kByBlock), out);
+  if (packedCodeOrWord(
+          p, 256, [](long long i) { return OdCmColor::fromIndex(static_cast<int>(i)); },
+          OdCmColor(OdCmEntityColor::kByLayer), OdCmColor(OdCmEntityColor::kByBlock), out))
+    return true;
+  // The colours only a colour takes, as the saver spells them: a table's cells are mostly without a background.
+  std::string_view text;
+  if (!packedText(p, text)) return false;
+  if (text == "None")
+    out = OdCmColor(OdCmEntityColor::kNone);
+  else if (text == "Foreground")
+    out = OdCmColor(OdCmEntityColor::kForeground);
+  else
+    return false;
+  return true;
 }
 
 bool TransparencyCodec::fromPacked(std::string_view p, OdCmTransparency& out, LoadContext&) const {

@@ -36,6 +36,8 @@
 #include "VnHost.h"
 #include "VnHostJson.h"
 
+class OdDbSymbolTable;
+
 namespace vnhost::json {
 
 // Where the loader is, for messages: "objects[1] (OdDbLine, handle 2A)" and a key.
@@ -101,6 +103,10 @@ class LoadContext {
  private:
   OdDbDatabase* m_db;
   unsigned long long m_tableCells = 0;
+  // The table holding records of cls, found once per class: a drawing's tables are made with it, and a load looks
+  // up a name per reference it reads.
+  OdDbSymbolTable* tableOf(const OdRxClass* cls) const;
+  mutable std::vector<std::pair<const OdRxClass*, OdDbSymbolTable*>> m_tables;
   void clearKey() {
     m_bound = nullptr;
     m_key.clear();

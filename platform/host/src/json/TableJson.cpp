@@ -62,8 +62,9 @@ typename ObjectCodec<V>::Member byCode(const char* key, E (V::*field)[6], Codec 
     if (!o.object(p)) return false;
     for (std::size_t n = 0; n < o.size(); ++n) {
       const std::string_view k = o.key();
-      int index = -1;
-      for (int i = 0; i < 6; ++i)
+      // Files give the codes in order: the next one is tried first.
+      int index = n < 6 && k == kCodes[n] ? static_cast<int>(n) : -1;
+      for (int i = 0; i < 6 && index < 0; ++i)
         if (k == kCodes[i]) index = i;
       if (index < 0) ctx.fail("unknown code \"" + std::string(k) + "\"");
       (v.*field)[index] = loadFromPacked(codec, o.value(), ctx);
@@ -97,6 +98,20 @@ typename ObjectCodec<V>::Member codes(const char* key, OdArray<unsigned> V::*fie
             }
             ctx.setKey(at);
             v.*field = list;
+          },
+          false,
+          // Read straight when every code is one; anything else goes through the load above for its message.
+          [field](V& v, std::string_view p, LoadContext&) {
+            PackedReader a;
+            if (!a.array(p)) return false;
+            OdArray<unsigned> list;
+            for (std::size_t i = 0; i < a.size(); ++i) {
+              long long code = 0;
+              if (!packedInteger(a.value(), 0, UINT32_MAX, code)) return false;
+              list.append(static_cast<unsigned>(code));
+            }
+            v.*field = list;
+            return true;
           }};
 }
 
@@ -161,6 +176,19 @@ struct ValueCodec {
     if (j.is_string()) return OdValue(StringCodec().load(j, ctx));
     return OdValue(DoubleCodec().load(j, ctx));
   }
+  bool fromPacked(std::string_view p, OdValue& out, LoadContext& ctx) const {
+    OdString s;
+    double d = 0.0;
+    if (packedNull(p))
+      out = OdValue();
+    else if (StringCodec().fromPacked(p, s, ctx))
+      out = OdValue(s);
+    else if (DoubleCodec().fromPacked(p, d, ctx))
+      out = OdValue(d);
+    else
+      return false;
+    return true;
+  }
 };
 
 // A content's field: {"code", "value"}, or {"code", "children"} with child fields of the same form. Loading
@@ -212,6 +240,12 @@ struct FieldRefCodec {
   Json save(const OdDbObjectId& id, SaveContext&) const { return id.isNull() ? Json(nullptr) : saveField(id); }
   OdDbObjectId load(const Json& j, LoadContext& ctx) const {
     return j.is_null() ? OdDbObjectId() : addField(j, g_loadingTable, ctx, 1);
+  }
+  // A content without a field, read straight; a field loads through its JSON value.
+  bool fromPacked(std::string_view p, OdDbObjectId& out, LoadContext&) const {
+    if (!packedNull(p)) return false;
+    out = OdDbObjectId();
+    return true;
   }
 };
 
