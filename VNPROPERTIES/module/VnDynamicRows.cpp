@@ -205,9 +205,7 @@ bool servesOther(const VnDynamicTable& table, const OdRxClass* own) {
 }
 
 inline bool serves(const VnDynamicTable& table, const OdDbObject* object) {
-  if (!table.served) return true;
-  const OdRxClass* own = object ? object->isA() : nullptr;
-  return (own && own == table.servedKind) || servesOther(table, own);
+  return vnframe::servesKept(table, object) || servesOther(table, object ? object->isA() : nullptr);
 }
 
 bool shownFor(const OdDbObject* object, VnAvailability available, bool shownOnly) {
@@ -230,14 +228,10 @@ const VnRow* otherRowOf(const VnDynamicTable& table, const OdDbObject* object, c
 // row of its name (a description the host made or copied). With `shownOnly`, only a row shown for the object.
 inline const VnRow* rowOf(const VnDynamicTable& table, const OdDbObject* object, const CVnPropertyDescription* desc,
                           bool shownOnly) {
-  if (!desc) return nullptr;
-  // Most descriptions are the frame's own plain ones: their exact type is cheaper to check than a cast, and the rest
-  // is out of this path.
-  if (typeid(*desc) == typeid(VnDynamicDescription)) {
-    auto* own = static_cast<const VnDynamicDescription*>(desc);
-    if (own->table == &table) return shownFor(object, own->available, shownOnly) ? &own->row : nullptr;
-  }
-  return otherRowOf(table, object, desc, shownOnly);
+  // Most descriptions are the frame's own plain ones, and the rest is out of this path.
+  const VnRow* row = nullptr;
+  if (vnframe::ownRowOf(table, object, desc, shownOnly, row)) return row;
+  return desc ? otherRowOf(table, object, desc, shownOnly) : nullptr;
 }
 
 int unmatchedSet(const VnDynamicTable& table) {

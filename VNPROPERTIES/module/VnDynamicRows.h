@@ -143,32 +143,32 @@ bool dynamicReadOnly(const VnDynamicTable& table, OdDbObject* object, CVnPropert
 CVnVariant dynamicAction(const VnDynamicTable& table, const OdDbObjectIdArray& ids, CVnPropertyDescription* desc,
                          const CVnVariant& a, const CVnVariant& b);
 
-// A description the table made itself, for an object of the class the table last served; null where the frame looks
-// further (another description or class). Every getter and read-only test of a palette's dynamic rows asks, in place.
-inline const VnDynamicDescription* ownDescription(const VnDynamicTable& table, const OdDbObject* object,
-                                                  const CVnPropertyDescription* desc) {
-  if (!desc || typeid(*desc) != typeid(VnDynamicDescription)) return nullptr;
-  auto* own = static_cast<const VnDynamicDescription*>(desc);
-  if (own->table != &table) return nullptr;
-  if (table.served && (!object || !table.servedKind || object->isA() != table.servedKind)) return nullptr;
-  return own;
+// Whether the object is of the class the table last served, or the table serves any: what the frame's own test
+// answers first, without its walk up the classes.
+inline bool servesKept(const VnDynamicTable& table, const OdDbObject* object) {
+  return !table.served || (object && table.servedKind && object->isA() == table.servedKind);
 }
-// The row such a description reaches for the object: none while the row is not shown, where the table reaches only
-// shown rows.
-inline const VnRow* reachedRow(const VnDynamicTable& table, const VnDynamicDescription& own, const OdDbObject* object) {
-  return !own.available || !table.flags.has(kVnReachOnlyShown) || own.available(object) ? &own.row : nullptr;
+// Whether the description is one the table made itself (of that exact type), and then in row the row it reaches for
+// the object: none while the row is not shown, where shownOnly asks. Every getter and read-only test of a palette's
+// dynamic rows asks, in place.
+inline bool ownRowOf(const VnDynamicTable& table, const OdDbObject* object, const CVnPropertyDescription* desc,
+                     bool shownOnly, const VnRow*& row) {
+  if (!desc || typeid(*desc) != typeid(VnDynamicDescription)) return false;
+  auto* own = static_cast<const VnDynamicDescription*>(desc);
+  if (own->table != &table) return false;
+  row = !shownOnly || !own->available || own->available(object) ? &own->row : nullptr;
+  return true;
 }
 
 template <const VnDynamicTable& (*Table)()>
 struct Dispatch {
   static CVnVariant get(OdDbObject* o, CVnPropertyDescription* d, const CVnVariant& x) {
     const VnDynamicTable& table = Table();
+    const VnRow* row = nullptr;
     // Only a readable object is read.
-    if (const VnDynamicDescription* own = ownDescription(table, o, d);
-        own && (!table.served || o->openMode() != OdDb::kNotOpen)) {
-      const VnRow* row = reachedRow(table, *own, o);
+    if (servesKept(table, o) && (!table.served || o->openMode() != OdDb::kNotOpen) &&
+        ownRowOf(table, o, d, table.flags.has(kVnReachOnlyShown), row))
       return row && row->get ? row->get(o, d, x) : CVnVariant();
-    }
     return dynamicGet(table, o, d, x);
   }
   static int set(OdDbObject* o, CVnPropertyDescription* d, const CVnVariant& v, const CVnVariant& x) {
@@ -176,10 +176,9 @@ struct Dispatch {
   }
   static bool readOnly(OdDbObject* o, CVnPropertyDescription* d) {
     const VnDynamicTable& table = Table();
-    if (const VnDynamicDescription* own = ownDescription(table, o, d)) {
-      const VnRow* row = reachedRow(table, *own, o);
+    const VnRow* row = nullptr;
+    if (servesKept(table, o) && ownRowOf(table, o, d, table.flags.has(kVnReachOnlyShown), row))
       return row && row->readOnly ? row->readOnly(o, d) : false;
-    }
     return dynamicReadOnly(table, o, d);
   }
   static CVnVariant action(const OdDbObjectIdArray& ids, CVnPropertyDescription* d, const CVnVariant& a,
