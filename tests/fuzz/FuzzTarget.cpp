@@ -179,7 +179,10 @@ void drawingFile(const std::uint8_t* data, size_t size) {
   } catch (const vnhost::BadInput&) {
     return;
   }
-  OdDbObjectIdArray ids = vnhost::drawingObjectIds(d);
+  // The host shows no palette or listing of an erased object (it refuses one), so those are left out here.
+  OdDbObjectIdArray ids;
+  for (const OdDbObjectId& id : vnhost::drawingObjectIds(d))
+    if (!id.isErased()) ids.append(id);
   {
     vnhost::Host host;
     host.setDrawing(&d);
