@@ -57,14 +57,21 @@ struct ClassKeys {
   // Keyed by the bindings' own keys, which live as long as the program.
   std::unordered_map<std::string_view, std::vector<std::uint32_t>> positions;
   using Found = std::pair<std::string_view, const std::vector<std::uint32_t>*>;
-  // Per pass over an object's keys (the first read, then each stage), the keys of the class's last object in
-  // its order: objects of one class list their keys alike, so most are found by a compare rather than a hash.
-  mutable std::vector<Found> recent[4];
+  // The keys of the class's last object in its order: objects of one class list their keys alike, so most are
+  // found by a compare rather than a hash.
+  mutable std::vector<Found> recent;
+  // Set by a key find() met in another place than the last object had it.
+  mutable bool moved = false;
+  // How the last object's keys to load go in stage and load order (of how many keys of how many): an object that
+  // lists the same keys in the same order loads them in the same order.
+  mutable std::vector<std::uint32_t> dueOrder;
+  mutable std::size_t dueOf = 0, dueKeys = 0;
 
   // Where the key at the ordinal'th place of an object's keys is in load order; null for a key of no binding.
-  const std::vector<std::uint32_t>* find(std::string_view key, std::size_t pass, std::size_t ordinal) const {
-    std::vector<Found>& r = recent[pass];
+  const std::vector<std::uint32_t>* find(std::string_view key, std::size_t ordinal) const {
+    std::vector<Found>& r = recent;
     if (ordinal < r.size() && r[ordinal].first == key) return r[ordinal].second;
+    moved = true;
     auto found = positions.find(key);
     if (found == positions.end()) return nullptr;
     if (ordinal >= r.size()) r.resize(ordinal + 1);
@@ -140,7 +147,16 @@ struct Entry {
   // The stages the object has keys for, and the object's keys, packed until their last stage.
   unsigned stages;
   PackedStore::Slot packed;
+  // The object's keys to load, Loader::m_due[due, due + dueCount), in stage and then load order.
+  std::uint32_t due, dueCount;
   OdDbObjectPtr object;
+};
+
+// A key's value to load into one binding: where the value is in its object's packed keys.
+struct DueKey {
+  std::uint32_t position;  // in the class's load order
+  std::uint32_t offset, size;
+  Stage stage;
 };
 
 const char* sectionKey(Section s) {
@@ -199,6 +215,7 @@ class Loader : public json::DrawingSink {
   void header(const Json& h, Stage stage);
   void create(Entry& e);
   void apply(Entry& e, Stage stage);
+  void orderDue(const ClassKeys& keys, std::size_t members);
   void hostState(Drawing& d, LoadContext& ctx);
 
   std::string m_source;
@@ -215,9 +232,8 @@ class Loader : public json::DrawingSink {
   std::string m_name;
   ElementName m_element{};
   OdDbHandle m_elementHandle;
-  std::vector<std::pair<std::uint32_t, const json::PackedMember*>> m_due;
+  std::vector<DueKey> m_due, m_dueScratch;
   std::vector<OdDbHandle> m_handles;
-  std::string m_rest;
   std::vector<Entry> m_entries;
   std::unordered_map<const OdRxClass*, std::unique_ptr<ClassKeys>> m_keys;
   std::map<std::uint64_t, HandleOwner> m_given;
@@ -303,6 +319,22 @@ void reserve(std::map<std::uint64_t, HandleOwner>& given, const OdDbDatabase& db
   if (!fresh) ctx.fail("handle " + h.ascii().toUtf8() + " is also given to " + ownerText(used->second));
 }
 
+// The object's keys to load, gathered in m_dueScratch in the order the object lists them, into m_due in stage and
+// then load order, so that a stage reads its keys in one run.
+void Loader::orderDue(const ClassKeys& keys, std::size_t members) {
+  const std::vector<DueKey>& d = m_dueScratch;
+  if (keys.moved || keys.dueOf != members || keys.dueKeys != d.size()) {
+    keys.dueOrder.resize(d.size());
+    for (std::uint32_t i = 0; i < d.size(); ++i) keys.dueOrder[i] = i;
+    std::sort(keys.dueOrder.begin(), keys.dueOrder.end(), [&](std::uint32_t a, std::uint32_t b) {
+      return d[a].stage != d[b].stage ? d[a].stage < d[b].stage : d[a].position < d[b].position;
+    });
+    keys.dueOf = members;
+    keys.dueKeys = d.size();
+  }
+  for (std::uint32_t i : keys.dueOrder) m_due.push_back(d[i]);
+}
+
 void Loader::element(const std::string& key, std::size_t index, std::string_view packed) {
   LoadContext& ctx = m_ctx;
   const Section section = key == "records" ? Section::kRecords : Section::kObjects;
@@ -337,7 +369,7 @@ void Loader::element(const std::string& key, std::size_t index, std::string_view
   if (belongs != section)
     ctx.fail(shownValue(m_name) + " goes in \"" + (belongs == Section::kRecords ? "records" : "objects") + "\"");
 
-  Entry e{section, index, cls, &keys, OdDbHandle(), false, 0, {}, nullptr};
+  Entry e{section, index, cls, &keys, OdDbHandle(), false, 0, {}, static_cast<std::uint32_t>(m_due.size()), 0, nullptr};
   auto handleIt = find("handle");
   if (handleIt != members.end()) {
     ctx.setKey("handle");
@@ -353,10 +385,12 @@ void Loader::element(const std::string& key, std::size_t index, std::string_view
     name.handle = &m_elementHandle;
   }
   ctx.setObject(&elementName, &name);
+  keys.moved = false;
+  m_dueScratch.clear();
   for (std::size_t i = 0; i < members.size(); ++i) {
     const json::PackedMember& m = members[i];
     if (m.key == "class" || m.key == "handle") continue;
-    const std::vector<std::uint32_t>* found = keys.find(m.key, 0, i);
+    const std::vector<std::uint32_t>* found = keys.find(m.key, i);
     if (!found) {
       ctx.setKey(m.key);
       ctx.fail("unknown key for " + shownValue(m_name));
@@ -364,7 +398,12 @@ void Loader::element(const std::string& key, std::size_t index, std::string_view
     // The most derived class's binding names the key's handles, as it loads last.
     const json::FieldBinding* field = keys.fields[found->back()];
     ctx.setBoundKey(field->key);
-    for (std::uint32_t p : *found) e.stages |= stageBit(keys.fields[p]->stage);
+    const auto offset = static_cast<std::uint32_t>(m.value.data() - packed.data());
+    for (std::uint32_t p : *found) {
+      const Stage stage = keys.fields[p]->stage;
+      e.stages |= stageBit(stage);
+      m_dueScratch.push_back({p, offset, static_cast<std::uint32_t>(m.value.size()), stage});
+    }
     if (field->handles) {
       // Read packed where the binding can; what it cannot read, or would refuse, goes the JSON way.
       std::vector<OdDbHandle>& handles = m_handles;
@@ -374,6 +413,8 @@ void Loader::element(const std::string& key, std::size_t index, std::string_view
         reserve(m_given, *m_db, h, {section, static_cast<std::uint32_t>(index), &keys, e.handle, &field->key}, ctx);
     }
   }
+  orderDue(keys, members.size());
+  e.dueCount = static_cast<std::uint32_t>(m_due.size()) - e.due;
   if (e.stages) e.packed = m_packed.put(packed);
   m_entries.push_back(std::move(e));
 }
@@ -438,42 +479,20 @@ void Loader::apply(Entry& e, Stage stage) {
   if (!(e.stages & stageBit(stage))) return;
   LoadContext& ctx = m_ctx;
   ctx.setObject(&entryName, &e);
-  const PackedStore::Slot slot = e.packed;
-  json::packedMembers(m_packed.view(slot), m_members);
-  // Only the keys of the later stages stay packed, copied as they are.
-  const unsigned later = e.stages & ~((stageBit(stage) << 1) - 1);
-  m_due.clear();
-  m_rest.assign(1, 'o').append(2 * sizeof(std::uint32_t), '\0');
-  std::uint32_t kept = 0;
-  for (std::size_t i = 0; i < m_members.size(); ++i) {
-    const json::PackedMember& m = m_members[i];
-    const std::vector<std::uint32_t>* found = e.keys->find(m.key, 1 + static_cast<std::size_t>(stage), i);
-    if (!found) continue;
-    bool keep = false;
-    for (std::uint32_t p : *found) {
-      const Stage s = e.keys->fields[p]->stage;
-      if (s == stage) m_due.emplace_back(p, &m);
-      keep = keep || (later & stageBit(s));
-    }
-    if (!keep) continue;
-    const auto keySize = static_cast<std::uint32_t>(m.key.size());
-    m_rest.append(reinterpret_cast<const char*>(&keySize), sizeof keySize).append(m.key).append(m.value);
-    ++kept;
-  }
-  std::memcpy(&m_rest[1], &kept, sizeof kept);
-  const auto restSize = static_cast<std::uint32_t>(m_rest.size() - 1 - 2 * sizeof(std::uint32_t));
-  std::memcpy(&m_rest[1 + sizeof kept], &restSize, sizeof restSize);
-  e.packed = later ? m_packed.put(m_rest) : PackedStore::Slot();
-  e.stages = later;
-  std::sort(m_due.begin(), m_due.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (const auto& [p, m] : m_due) {
-    const json::FieldBinding& f = *e.keys->fields[p];
+  const std::string_view packed = m_packed.view(e.packed);
+  const DueKey* due = m_due.data() + e.due;
+  const DueKey* end = due + e.dueCount;
+  while (due != end && due->stage < stage) ++due;
+  for (; due != end && due->stage == stage; ++due) {
+    const json::FieldBinding& f = *e.keys->fields[due->position];
+    const std::string_view value = packed.substr(due->offset, due->size);
     ctx.setBoundKey(f.key);
-    if (f.loadPacked && f.loadPacked(*e.object, m->value, ctx)) continue;
-    f.load(*e.object, json::unpackJson(m->value.data(), m->value.size()), ctx);
+    if (f.loadPacked && f.loadPacked(*e.object, value, ctx)) continue;
+    f.load(*e.object, json::unpackJson(value.data(), value.size()), ctx);
   }
-  // The values were read from the slot: only now may its block go.
-  m_packed.drop(slot);
+  e.stages &= ~stageBit(stage);
+  // The values were read from the slot: only after the object's last stage may its block go.
+  if (!e.stages) m_packed.drop(e.packed);
 }
 
 void Loader::hostState(Drawing& d, LoadContext& ctx) {

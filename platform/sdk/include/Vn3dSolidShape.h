@@ -25,16 +25,19 @@ class OD_SDK_API CVn3dSolidShape : public OdRxObject {
   void setStatus(int s) { m_status = s; }
 
  protected:
-  // Stores the value when the status lets it; answers the status.
-  template <class V>
-  int store(const char* what, V& member, const V& value, const std::string& args) {
-    trace(what, args);
+  // Stores the value when the status lets it; answers the status. args makes the call's arguments as the trace
+  // shows them, only while tracing: a drawing's load sets every shape.
+  template <class V, class Args>
+  int store(const char* what, V& member, const V& value, Args&& args) {
+    if (odTraceEnabled()) trace(what, args());
     if (m_status == 0) member = value;
     return m_status;
   }
-  int storeDouble(const char* what, double& member, double value) { return store(what, member, value, num(value)); }
+  int storeDouble(const char* what, double& member, double value) {
+    return store(what, member, value, [&] { return num(value); });
+  }
   int storePoint(const char* what, OdGePoint3d& member, const OdGePoint3d& p) {
-    return store(what, member, p, num(p.x) + ", " + num(p.y) + ", " + num(p.z));
+    return store(what, member, p, [&] { return num(p.x) + ", " + num(p.y) + ", " + num(p.z); });
   }
   static std::string num(double v);
   void trace(const char* what, const std::string& args) const;
@@ -166,7 +169,7 @@ class OD_SDK_API CVnPyramid : public CVn3dSolidShape {
   VN_SHAPE_DOUBLE(TopRadius, m_top)
   // As stored: a drawing may hold fewer than 3.
   int GetNumberOfSides() const { return m_sides; }
-  int SetNumberOfSides(int n) { return store("SetNumberOfSides", m_sides, n, std::to_string(n)); }
+  int SetNumberOfSides(int n) { return store("SetNumberOfSides", m_sides, n, [&] { return std::to_string(n); }); }
 
  private:
   double m_height = 1.0, m_base = 1.0, m_top = 0.0;

@@ -39,15 +39,16 @@ OdGeMatrix3d CVn3dSolidShape::GetTransform() const {
 }
 
 int CVnCone::SetBaseRadius(double v, bool flag) {
-  return store("SetBaseRadius", m_base, v, num(v) + (flag ? ", true" : ", false"));
+  return store("SetBaseRadius", m_base, v, [&] { return num(v) + (flag ? ", true" : ", false"); });
 }
 
 int CVnCone::SetTopRadius(double v, bool flag) {
-  return store("SetTopRadius", m_top, v, num(v) + (flag ? ", true" : ", false"));
+  return store("SetTopRadius", m_top, v, [&] { return num(v) + (flag ? ", true" : ", false"); });
 }
 
 int CVnRevolve::SetAxisDirection(const OdGeVector3d& v) {
-  return store("SetAxisDirection", m_axisDirection, v, num(v.x) + ", " + num(v.y) + ", " + num(v.z));
+  return store("SetAxisDirection", m_axisDirection, v,
+               [&] { return num(v.x) + ", " + num(v.y) + ", " + num(v.z); });
 }
 
 int CVnLoft::SetNormal(OdDbLoftOptions::NormalOption normal, bool ruled) {

@@ -425,14 +425,15 @@ OdDbObjectId LoadContext::referenceText(const std::string& text, const OdRxClass
   OdDbSymbolTable* table = byName ? tableOf(cls) : nullptr;
   // The text as a message shows it, made only for a message.
   auto shown = [&] { return shownValue(text); };
+  const OdString wide = OdString::fromUtf8(text);
   // Names first: the layer "0" is not the null id.
   if (table) {
-    OdDbObjectId id = table->getAt(OdString::fromUtf8(text));
+    OdDbObjectId id = table->getAt(wide);
     if (!id.isNull()) return id;
   }
   if (text == "0") return OdDbObjectId();
   OdDbHandle h;
-  if (!OdDbHandle::fromAscii(OdString::fromUtf8(text), h)) {
+  if (!OdDbHandle::fromAscii(wide, h)) {
     if (table) fail("no " + cls->name().toUtf8() + " is named \"" + shown() + "\"");
     fail("\"" + shown() + "\" is not a hexadecimal handle");
   }
