@@ -55,7 +55,15 @@ OdString::OdString(const char* s) {
 OdString OdString::fromUtf8(const std::string& s) {
   OdString out;
   const unsigned char* p = reinterpret_cast<const unsigned char*>(s.data());
-  decodeUtf8(p, p + s.size(), out.m_s);
+  const unsigned char* end = p + s.size();
+  // Plain ASCII, most names and texts, is its characters as they are: made in one step.
+  const unsigned char* q = p;
+  while (q < end && *q < 0x80) ++q;
+  if (q == end) {
+    out.m_s = std::wstring(p, end);
+    return out;
+  }
+  decodeUtf8(p, end, out.m_s);
   return out;
 }
 

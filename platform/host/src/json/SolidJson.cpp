@@ -18,16 +18,26 @@ struct ShapeKey {
   std::function<void(CVn3dSolidShape&, const Json&, LoadContext&)> load;
   // Loaded after the kind's other keys: a value that must agree with them.
   bool last = false;
+  // As load, from the packed form; false, with the shape untouched, for a value it leaves to load.
+  std::function<bool(CVn3dSolidShape&, std::string_view, LoadContext&)> loadPacked{};
 };
 template <class K, class Codec, class G, class S>
 ShapeKey shapeKey(const char* key, G get, S set, Codec codec = Codec{}) {
-  return {key,
-          [get, codec](const CVn3dSolidShape& s, SaveContext& ctx) {
-            return codec.save(std::invoke(get, static_cast<const K&>(s)), ctx);
-          },
-          [set, codec](CVn3dSolidShape& s, const Json& j, LoadContext& ctx) {
-            std::invoke(set, static_cast<K&>(s), codec.load(j, ctx));
-          }};
+  ShapeKey k{key,
+             [get, codec](const CVn3dSolidShape& s, SaveContext& ctx) {
+               return codec.save(std::invoke(get, static_cast<const K&>(s)), ctx);
+             },
+             [set, codec](CVn3dSolidShape& s, const Json& j, LoadContext& ctx) {
+               std::invoke(set, static_cast<K&>(s), codec.load(j, ctx));
+             }};
+  if constexpr (ReadsPacked<Codec>::value)
+    k.loadPacked = [set, codec](CVn3dSolidShape& s, std::string_view p, LoadContext& ctx) {
+      CodecValue<Codec> value{};
+      if (!codec.fromPacked(p, value, ctx)) return false;
+      std::invoke(set, static_cast<K&>(s), value);
+      return true;
+    };
+  return k;
 }
 template <class K, class G, class S>
 ShapeKey shapeReal(const char* key, G get, S set) {
@@ -59,7 +69,12 @@ ShapeKey ellipticalKey() {
                      doubleToJson(c.GetSecondRadius()).dump() + (said ? " are equal" : " differ") +
                      ", and a cylinder is elliptical when its two radii differ");
           },
-          true};
+          true,
+          // A value that agrees; the load says what is wrong with any other.
+          [](CVn3dSolidShape& s, std::string_view p, LoadContext&) {
+            bool said = false;
+            return packedBool(p, said) && said == static_cast<const CVnCylinder&>(s).IsElliptical();
+          }};
 }
 
 struct ShapeKind {
@@ -222,6 +237,66 @@ ShapePtr loadShape(const Json& j, LoadContext& ctx) {
   return s;
 }
 
+// As loadShape, from the packed form: null for a shape it leaves to loadShape, which then loads or refuses it.
+ShapePtr loadShapePacked(std::string_view p, LoadContext& ctx) {
+  PackedReader r;
+  if (!r.object(p)) return ShapePtr();
+  const std::string key = ctx.key();
+  std::string_view word, kind, status;
+  std::vector<std::pair<std::string_view, std::string_view>> members;
+  members.reserve(r.size());
+  for (std::size_t i = 0; i < r.size(); ++i) {
+    const std::string_view name = r.key();
+    const std::string_view value = r.value();
+    if (name == "kind")
+      kind = value;
+    else if (name == "status")
+      status = value;
+    else
+      members.emplace_back(name, value);
+  }
+  if (!packedText(kind, word)) return ShapePtr();
+  const ShapeKind* k = nullptr;
+  for (const ShapeKind& candidate : kinds())
+    if (word == candidate.word) k = &candidate;
+  ShapePtr s(k ? k->cls()->create() : CVnOtherShape::desc()->create());
+  if (!k) static_cast<CVnOtherShape&>(*s).setKindName(OdString(std::string(word).c_str()));
+  std::vector<std::pair<const ShapeKey*, std::string_view>> last;
+  for (const auto& [name, value] : members) {
+    ctx.setKey(key, name);
+    if (name == "position") {
+      OdGePoint3d at;
+      if (!Point3dCodec{}.fromPacked(value, at, ctx)) return ShapePtr();
+      s->SetPosition(at);
+    } else if (name == "xAxis") {
+      OdGeVector3d x;
+      if (!Vector3dCodec{}.fromPacked(value, x, ctx)) return ShapePtr();
+      s->setXAxis(x);
+    } else {
+      const ShapeKey* found = nullptr;
+      if (k)
+        for (const ShapeKey& sk : k->keys)
+          if (name == sk.key) found = &sk;
+      if (!found || !found->loadPacked) return ShapePtr();
+      if (found->last)
+        last.emplace_back(found, value);
+      else if (!found->loadPacked(*s, value, ctx))
+        return ShapePtr();
+    }
+  }
+  for (const auto& [found, value] : last) {
+    ctx.setKey(key, found->key);
+    if (!found->loadPacked(*s, value, ctx)) return ShapePtr();
+  }
+  if (status.data()) {
+    int v = 0;
+    if (!IntCodec{}.fromPacked(status, v, ctx)) return ShapePtr();
+    s->setStatus(v);
+  }
+  ctx.setKey(key);
+  return s;
+}
+
 // The shape loads late: a loft's path may be a curve later in the file.
 FieldBinding shapeBinding() {
   FieldBinding f;
@@ -233,6 +308,14 @@ FieldBinding shapeBinding() {
   };
   f.load = [](OdRxObject& o, const Json& j, LoadContext& ctx) {
     static_cast<OdDb3dSolid&>(o).setRecordedShape(OdRxObjectPtr(loadShape(j, ctx).get()));
+  };
+  f.loadPacked = [](OdRxObject& o, std::string_view p, LoadContext& ctx) {
+    const std::string key = ctx.key();
+    ShapePtr s = loadShapePacked(p, ctx);
+    ctx.setKey(key);
+    if (s.isNull()) return false;
+    static_cast<OdDb3dSolid&>(o).setRecordedShape(OdRxObjectPtr(s.get()));
+    return true;
   };
   return f;
 }
