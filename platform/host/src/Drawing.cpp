@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <unordered_map>
@@ -236,7 +235,9 @@ class Loader : public json::DrawingSink {
   std::vector<OdDbHandle> m_handles;
   std::vector<Entry> m_entries;
   std::unordered_map<const OdRxClass*, std::unique_ptr<ClassKeys>> m_keys;
-  std::map<std::uint64_t, HandleOwner> m_given;
+  // Hashed: every handle of the file is checked here.
+  std::unordered_map<std::uint64_t, HandleOwner> m_given;
+  std::uint64_t m_lastGiven = 0;
   Json m_host;
   bool m_hasHost = false;
   // The header's references to records load once the records are there.
@@ -308,7 +309,7 @@ std::string ownerText(const HandleOwner& o) {
 }
 
 // A handle the file gives: none of those kept for the tables and dictionaries, and no handle twice.
-void reserve(std::map<std::uint64_t, HandleOwner>& given, const OdDbDatabase& db, OdDbHandle h,
+void reserve(std::unordered_map<std::uint64_t, HandleOwner>& given, const OdDbDatabase& db, OdDbHandle h,
              const HandleOwner& owner, LoadContext& ctx) {
   if (h == 0) ctx.fail("handle 0 is the null id");
   if (h < kFirstFileHandle || db.isHandleUsed(h))
@@ -381,6 +382,7 @@ void Loader::element(const std::string& key, std::size_t index, std::string_view
     e.handle = h;
     e.handleGiven = true;
     reserve(m_given, *m_db, h, {section, static_cast<std::uint32_t>(index), &keys, h, nullptr}, ctx);
+    m_lastGiven = std::max<std::uint64_t>(m_lastGiven, h);
     m_elementHandle = h;
     name.handle = &m_elementHandle;
   }
@@ -411,6 +413,7 @@ void Loader::element(const std::string& key, std::size_t index, std::string_view
         handles = field->handles(json::unpackJson(m.value.data(), m.value.size()), ctx);
       for (OdDbHandle h : handles)
         reserve(m_given, *m_db, h, {section, static_cast<std::uint32_t>(index), &keys, e.handle, &field->key}, ctx);
+      for (OdDbHandle h : handles) m_lastGiven = std::max<std::uint64_t>(m_lastGiven, h);
     }
   }
   orderDue(keys, members.size());
@@ -423,7 +426,7 @@ Drawing Loader::finish() {
   LoadContext& ctx = m_ctx;
   // Objects without a handle take the free ones in file order.
   std::uint64_t next = kFirstFileHandle;
-  std::uint64_t last = m_given.empty() ? 0 : m_given.rbegin()->first;
+  std::uint64_t last = m_lastGiven;
   for (Entry& e : m_entries) {
     if (e.handleGiven) continue;
     while (m_given.count(next)) ++next;
@@ -443,9 +446,11 @@ Drawing Loader::finish() {
     if (e.section == Section::kObjects) create(e);
 
   // Entities refuse changes while their layer is locked, so they take their keys before the records do.
+  ctx.keepNames(true);
   for (Section s : {Section::kObjects, Section::kRecords})
     for (Entry& e : m_entries)
       if (e.section == s) apply(e, Stage::kFields);
+  ctx.keepNames(false);
   for (Entry& e : m_entries) apply(e, Stage::kLate);
 
   Drawing d;

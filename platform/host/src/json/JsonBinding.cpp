@@ -425,11 +425,22 @@ OdDbObjectId LoadContext::referenceText(const std::string& text, const OdRxClass
   OdDbSymbolTable* table = byName ? tableOf(cls) : nullptr;
   // The text as a message shows it, made only for a message.
   auto shown = [&] { return shownValue(text); };
+  if (table && m_keepNames)
+    for (const KeptName& k : m_kept)
+      if (k.table == table && k.name == text) return k.id;
   const OdString wide = OdString::fromUtf8(text);
   // Names first: the layer "0" is not the null id.
   if (table) {
     OdDbObjectId id = table->getAt(wide);
-    if (!id.isNull()) return id;
+    if (!id.isNull()) {
+      if (m_keepNames) {
+        if (m_kept.size() < kKeptNames)
+          m_kept.push_back({table, text, id});
+        else
+          m_kept[m_nextKept++ % kKeptNames] = {table, text, id};
+      }
+      return id;
+    }
   }
   if (text == "0") return OdDbObjectId();
   OdDbHandle h;

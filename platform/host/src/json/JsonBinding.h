@@ -94,6 +94,12 @@ class LoadContext {
   OdDbObjectId reference(const Json& v, const OdRxClass* cls, bool byName = true) const;
   // The same for a reference the file gives as text.
   OdDbObjectId referenceText(const std::string& text, const OdRxClass* cls, bool byName = true) const;
+  // While on, a record found by name is kept with its name: while the objects take their fields no record is
+  // named, renamed or erased, and most objects name the same few records.
+  void keepNames(bool on) {
+    m_keepNames = on;
+    m_kept.clear();
+  }
   // Registers an application for XData, creating its record when the drawing has none.
   void registerApp(const OdString& name);
   // The cells of the tables loaded so far: a table holds every cell of its grid, so the drawing's are bounded
@@ -107,6 +113,15 @@ class LoadContext {
   // up a name per reference it reads.
   OdDbSymbolTable* tableOf(const OdRxClass* cls) const;
   mutable std::vector<std::pair<const OdRxClass*, OdDbSymbolTable*>> m_tables;
+  struct KeptName {
+    const OdDbSymbolTable* table;
+    std::string name;
+    OdDbObjectId id;
+  };
+  static constexpr std::size_t kKeptNames = 16;
+  mutable std::vector<KeptName> m_kept;
+  mutable std::size_t m_nextKept = 0;
+  bool m_keepNames = false;
   void clearKey() {
     m_bound = nullptr;
     m_key.clear();
