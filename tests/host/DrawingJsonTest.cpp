@@ -1045,3 +1045,43 @@ TEST(DrawingJson, HostCliExampleLoads) {
   ASSERT_FALSE(layer.isNull());
   EXPECT_EQ(OdDbEntity::cast(d.db->getOdDbObjectId(OdDbHandle(0x2A)).objectUnopened())->layerId(), layer);
 }
+
+// A solid's recorded shape of every kind, every key off its default, comes back as the file gives it.
+TEST(DrawingJson, EveryKindOfShapeLoadsAsGiven) {
+  const std::vector<std::string> shapes = {
+      R"({"kind":"box","position":[1,2,3],"xAxis":[0,1,0],"length":4.5,"width":2,"height":7,"status":0})",
+      R"({"kind":"cylinder","position":[0,0,1],"xAxis":[1,0,0],"radius":2,"firstRadius":3,"secondRadius":5,)"
+      R"("isElliptical":true,"height":9,"status":0})",
+      R"({"kind":"cone","position":[0,0,0],"xAxis":[1,0,0],"baseRadius":4,"baseSecondRadius":3,"topRadius":1,)"
+      R"("height":6,"status":0})",
+      R"({"kind":"pyramid","position":[0,0,0],"xAxis":[1,0,0],"baseRadius":4,"topRadius":2,"sides":7,)"
+      R"("height":3,"status":0})",
+      R"({"kind":"sphere","position":[5,5,5],"xAxis":[1,0,0],"radius":2.25,"status":0})",
+      R"({"kind":"torus","position":[0,0,0],"xAxis":[1,0,0],"torusRadius":8,"tubeRadius":1.5,"status":0})",
+      R"({"kind":"wedge","position":[0,0,0],"xAxis":[1,0,0],"length":3,"width":4,"height":5,"status":0})",
+      R"({"kind":"extrusion","position":[0,0,0],"xAxis":[1,0,0],"height":12,"taperAngle":0.25,)"
+      R"("direction":[0,0,-1],"status":0})",
+      R"({"kind":"revolve","position":[0,0,0],"xAxis":[1,0,0],"revolveAngle":1.5,"axisPoint":[1,1,0],)"
+      R"("axisDirection":[0,0,0],"status":0})",
+      R"({"kind":"sweep","position":[0,0,0],"xAxis":[1,0,0],"profileRotation":0.5,"twist":2,"scale":3,)"
+      R"("sweepOptions":{"bank":true},"status":0})",
+      R"({"kind":"loft","position":[0,0,0],"xAxis":[1,0,0],"numberOfCrossSections":3,"numberOfGuideCurves":2,)"
+      R"("path":"40","loftOptions":{"normal":3,"ruled":true},"startDraftAngle":0.1,"endDraftAngle":0.2,)"
+      R"("startMagnitude":4,"endMagnitude":5,"status":0})",
+      R"({"kind":"helical coil","position":[2,0,0],"xAxis":[0,0,1],"status":0})",
+      R"({"kind":"box","position":[0,0,0],"xAxis":[1,0,0],"length":2,"width":2,"height":2,"status":4})",
+  };
+  std::string file = R"({"objects":[{"class":"OdDbLine","handle":"40"})";
+  for (const std::string& s : shapes) file += R"(,{"class":"OdDb3dSolid","shape":)" + s + "}";
+  const Json saved = Json::parse(vnhost::saveDrawingJson(vnhost::loadDrawingJson(file + "]}")));
+  std::vector<Json> got;
+  for (const Json& o : saved.at("objects"))
+    if (o.at("class") == "OdDb3dSolid") got.push_back(o.at("shape"));
+  ASSERT_EQ(got.size(), shapes.size());
+  for (std::size_t i = 0; i < shapes.size(); ++i) {
+    const Json given = Json::parse(shapes[i]);
+    SCOPED_TRACE(shapes[i]);
+    EXPECT_EQ(got[i].size(), given.size()) << got[i].dump();
+    for (const auto& item : given.items()) EXPECT_EQ(got[i].value(item.key(), Json()), item.value()) << item.key();
+  }
+}
