@@ -338,7 +338,9 @@ OdDbObjectId OdDbDatabase::tablestyle() const {
 }
 
 bool OdDbDatabase::isKnownPlotStyleName(const OdString& name) const {
-  if (name.iCompare(L"ByLayer") == 0 || name.iCompare(L"ByBlock") == 0) return true;
+  // Made once: every entity's plot style is checked here.
+  static const OdString byLayer(L"ByLayer"), byBlock(L"ByBlock");
+  if (name.iCompare(byLayer) == 0 || name.iCompare(byBlock) == 0) return true;
   for (const auto& n : m_plotStyles)
     if (n.iCompare(name) == 0) return true;
   return false;
