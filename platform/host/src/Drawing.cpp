@@ -12,7 +12,6 @@
 #include <memory>
 #include <mutex>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "HostInternal.h"
 #include "SdkInit.h"
@@ -570,18 +569,26 @@ namespace {
 OdDbObjectIdArray listedThenOthers(const OdDbObjectIdArray& listed, const OdDbObjectIdArray& candidates,
                                    Section section) {
   OdDbObjectIdArray out = listed;
-  std::unordered_set<std::uint64_t> seen;
+  // Sorted rather than hashed: no node per handle to make and free.
+  std::vector<std::uint64_t> seen;
   seen.reserve(listed.size());
-  for (const OdDbObjectId& id : listed) seen.insert(id.getHandle());
-  // Whether a class is listed is asked once per class, not per object.
+  for (const OdDbObjectId& id : listed) seen.push_back(id.getHandle());
+  std::sort(seen.begin(), seen.end());
+  // Whether a class is listed is asked once per class, not per object, and first: most of the drawing's objects
+  // are of the other section or of none (vertices), and runs of them are of one class.
   std::unordered_map<const OdRxClass*, bool> listedClass;
+  const OdRxClass* lastClass = nullptr;
+  bool lastListed = false;
   for (const OdDbObjectId& id : candidates) {
-    if (seen.count(id.getHandle())) continue;
     const OdDbObject* o = id.objectUnopened();
     if (!o) continue;
-    auto [it, fresh] = listedClass.emplace(o->isA(), false);
-    if (fresh) it->second = isListedClass(o, section);
-    if (it->second) out.append(id);
+    if (o->isA() != lastClass) {
+      auto [it, fresh] = listedClass.emplace(o->isA(), false);
+      if (fresh) it->second = isListedClass(o, section);
+      lastClass = o->isA();
+      lastListed = it->second;
+    }
+    if (lastListed && !std::binary_search(seen.begin(), seen.end(), std::uint64_t(id.getHandle()))) out.append(id);
   }
   return out;
 }

@@ -125,6 +125,7 @@ OdDbObjectId OdDbDatabase::getOdDbObjectId(const OdDbHandle& h) const {
 
 OdDbObjectIdArray OdDbDatabase::allObjectIds() const {
   OdDbObjectIdArray out;
+  out.reserve(static_cast<OdDbObjectIdArray::size_type>(m_stubCount));
   for (size_t i = 0; i < m_stubCount; ++i) out.append(OdDbObjectId(stubAt(i)));
   return out;
 }
