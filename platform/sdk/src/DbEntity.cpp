@@ -1,7 +1,9 @@
 #include "DbEntity.h"
 
 #include <cmath>
+#include <iterator>
 #include <set>
+#include <unordered_map>
 
 #include "DbDatabase.h"
 #include "DbDimension.h"
@@ -178,10 +180,18 @@ void OdDbEntity::setDatabaseDefaults(OdDbDatabase* db) {
   m_ltScale = db->getCELTSCALE();
   m_transparency = db->getCETRANSPARENCY();
   m_plotStyle = keptPlotStyleName(db->getCPLOTSTYLE());
+  // Which styles a class has, worked out once per class: every entity a drawing adds passes here.
+  static std::unordered_map<const OdRxClass*, unsigned> stylesOfClass;
+  auto [found, fresh] = stylesOfClass.try_emplace(isA(), 0u);
+  if (fresh)
+    for (unsigned i = 0; i < std::size(kCurrentStyles); ++i) {
+      OdRxClass* cls = kCurrentStyles[i].cls();
+      if (cls && isKindOf(cls)) found->second |= 1u << i;
+    }
   // A style the object already names stays.
-  for (const CurrentStyle& s : kCurrentStyles) {
-    OdRxClass* cls = s.cls();
-    if (cls && isKindOf(cls) && s.get(this).isNull()) s.set(this, (db->*s.current)());
+  for (unsigned i = 0; i < std::size(kCurrentStyles); ++i) {
+    const CurrentStyle& s = kCurrentStyles[i];
+    if ((found->second >> i & 1u) && s.get(this).isNull()) s.set(this, (db->*s.current)());
   }
 }
 
