@@ -467,16 +467,25 @@ class PackWriter {
     room(1);
     m_data[m_used++] = c;
   }
-  template <class T>
-  void raw(T v) {
-    room(sizeof v);
-    std::memcpy(&m_data[m_used], &v, sizeof v);
-    m_used += sizeof v;
+  // A text's 32-bit length and bytes.
+  void text(std::string_view t) {
+    const auto n = static_cast<std::uint32_t>(t.size());
+    room(sizeof n + t.size());
+    std::memcpy(&m_data[m_used], &n, sizeof n);
+    std::memcpy(&m_data[m_used + sizeof n], t.data(), t.size());
+    m_used += sizeof n + t.size();
   }
-  void bytes(const char* p, std::size_t n) {
-    room(n);
-    std::memcpy(&m_data[m_used], p, n);
-    m_used += n;
+  // A tag and a number's 8 bytes.
+  void tagged(char c, std::uint64_t v) {
+    room(1 + sizeof v);
+    m_data[m_used] = c;
+    std::memcpy(&m_data[m_used + 1], &v, sizeof v);
+    m_used += 1 + sizeof v;
+  }
+  // An array's or object's tag, count and a size patched later; where the count is.
+  std::size_t head(char c, std::uint32_t count) {
+    tagged(c, count);
+    return m_used - 2 * sizeof count;
   }
   std::size_t size() const { return m_used; }
   void patch(std::size_t at, std::uint32_t v) { std::memcpy(&m_data[at], &v, sizeof v); }
@@ -502,8 +511,7 @@ class PackWriter {
 
 class FastReader {
  public:
-  FastReader(int fd, const std::string* text, DrawingSink& sink)
-      : m_fd(fd), m_text(text), m_sink(sink), m_keys(kMaxNesting) {
+  FastReader(int fd, const std::string* text, DrawingSink& sink) : m_fd(fd), m_text(text), m_sink(sink) {
     if (m_text) {
       m_data = m_text->data();
       m_len = m_text->size();
@@ -594,16 +602,21 @@ class FastReader {
     if (first != '{' && first != '[') throw Unsure();
     const std::size_t end = containerEnd();
     const std::size_t n = end - m_pos;
-    if (n + simdjson::SIMDJSON_PADDING > m_paddedSize) {
-      m_paddedSize = std::max(2 * m_paddedSize, n + simdjson::SIMDJSON_PADDING);
-      m_padded = std::make_unique<char[]>(m_paddedSize);
+    // The parser reads up to its padding past the piece, whatever those bytes hold: a file's buffer keeps that
+    // much room past what was read, and a text is copied only when the piece ends that near the text's end.
+    const char* json = m_data + m_pos;
+    if (m_text && end + simdjson::SIMDJSON_PADDING > m_len) {
+      if (n + simdjson::SIMDJSON_PADDING > m_paddedSize) {
+        m_paddedSize = std::max(2 * m_paddedSize, n + simdjson::SIMDJSON_PADDING);
+        m_padded = std::make_unique<char[]>(m_paddedSize);
+      }
+      std::memcpy(m_padded.get(), json, n);
+      std::memset(m_padded.get() + n, ' ', simdjson::SIMDJSON_PADDING);
+      json = m_padded.get();
     }
-    std::memcpy(m_padded.get(), m_data + m_pos, n);
-    std::memset(m_padded.get() + n, ' ', simdjson::SIMDJSON_PADDING);
     m_pos = end;
-    simdjson::dom::element root;
-    if (m_parser.parse(m_padded.get(), n, false).get(root)) throw Unsure();
-    use(root);
+    if (m_parser.parse(json, n, false).error()) throw Unsure();
+    use();
   }
 
   // A top-level member's value (small: the header, the host state).
@@ -619,98 +632,139 @@ class FastReader {
   // The piece at the read position packed; depth is how many levels are open around it.
   std::string_view packed(int depth) {
     m_out.clear();
-    piece([&](simdjson::dom::element root) { pack(root, depth, m_out); });
+    piece([&] { packTape(depth, m_out); });
     return m_out.view();
   }
 
-  void pack(simdjson::dom::element v, int depth, PackWriter& out) {
-    using Type = simdjson::dom::element_type;
-    switch (v.type()) {
-      case Type::OBJECT: {
-        if (depth >= kMaxNesting) throw Unsure();
-        const simdjson::dom::object o = v.get_object().value_unsafe();
-        out.tag('o');
-        const std::size_t countAt = out.size();
-        out.raw(std::uint32_t(0));
-        out.raw(std::uint32_t(0));
-        // The keys stay in the parser's buffer while the piece is read.
-        auto& keys = m_keys[static_cast<size_t>(depth)];
-        keys.clear();
-        std::unordered_set<std::string_view> seen;
-        // A bit per kind of key (its length and its ends): only a key of a kind seen before is searched for.
-        std::uint64_t kinds = 0;
-        for (const simdjson::dom::key_value_pair field : o) {
-          const std::string_view key = field.key;
-          if (m_escaped && key.find('\0') != std::string_view::npos) throw Unsure();
-          if (keys.size() < kSearchedFastMembers) {
-            const unsigned char ends = key.empty() ? 0 : static_cast<unsigned char>(key.front() ^ key.back());
-            const std::uint64_t kind = std::uint64_t(1) << ((key.size() * 7 + ends) & 63);
-            if (kinds & kind)
-              for (std::string_view k : keys)
-                if (k == key) throw Unsure();
-            kinds |= kind;
-          } else {
-            if (seen.empty()) seen.insert(keys.begin(), keys.end());
-            if (!seen.insert(key).second) throw Unsure();
+  // One array or object open in the walk along the tape.
+  struct Open {
+    std::size_t countAt;   // where its count is written, its size after it
+    std::size_t keysFrom;  // where its keys begin in m_keys
+    std::uint32_t start;   // its opening word
+    bool object;
+    // Whether the tape's count is its own: the tape holds counts up to a limit, and an object of many keys is
+    // checked for a key given twice when it closes.
+    bool counted;
+    bool manyKeys;
+    // A bit per kind of key (its length and its ends): only a key of a kind seen before is searched for.
+    std::uint64_t kinds;
+  };
+
+  // The document just parsed, packed by a walk along the parser's tape: a word per value (a number's value in
+  // the word after it), an array's or object's opening word holding where it ends and its count, a text's word
+  // where its 32-bit length and bytes are in the parser's text buffer. Depth is how many levels are open around
+  // it.
+  void packTape(int depth, PackWriter& out) {
+    constexpr std::uint64_t kPayload = simdjson::internal::JSON_VALUE_MASK;
+    constexpr std::uint32_t kCountLimit = simdjson::internal::JSON_COUNT_MASK;
+    const std::uint64_t* tape = m_parser.doc.tape.get();
+    const std::uint8_t* texts = m_parser.doc.string_buf.get();
+    // The root's words enclose the document; the first holds how many words there are.
+    const auto last = static_cast<std::uint32_t>(tape[0]) - 1;
+    m_open.clear();
+    m_keys.clear();
+    bool inObject = false, wantKey = false;
+    for (std::uint32_t i = 1; i < last; ++i) {
+      const std::uint64_t word = tape[i];
+      switch (word >> 56) {
+        case '"': {
+          const std::uint8_t* at = texts + (word & kPayload);
+          std::uint32_t n;
+          std::memcpy(&n, at, sizeof n);
+          const std::string_view text(reinterpret_cast<const char*>(at + sizeof n), n);
+          if (m_escaped && text.find('\0') != std::string_view::npos) throw Unsure();
+          if (wantKey) {
+            key(m_open.back(), text);
+            out.text(text);
+            wantKey = false;
+            continue;
           }
-          keys.push_back(key);
-          out.raw(static_cast<std::uint32_t>(key.size()));
-          out.bytes(key.data(), key.size());
-          pack(field.value, depth + 1, out);
+          out.tag('s');
+          out.text(text);
+          break;
         }
-        out.patch(countAt, static_cast<std::uint32_t>(keys.size()));
-        out.patchSizeSince(countAt + sizeof(std::uint32_t));
-        keys.clear();
-        return;
-      }
-      case Type::ARRAY: {
-        if (depth >= kMaxNesting) throw Unsure();
-        const simdjson::dom::array a = v.get_array().value_unsafe();
-        out.tag('a');
-        out.raw(static_cast<std::uint32_t>(a.size()));
-        const std::size_t sizeAt = out.size();
-        out.raw(std::uint32_t(0));
-        for (const simdjson::dom::element e : a) pack(e, depth + 1, out);
-        out.patchSizeSince(sizeAt);
-        return;
-      }
-      case Type::DOUBLE:
-        out.tag('d');
-        out.raw(v.get_double().value_unsafe());
-        return;
-      case Type::UINT64:
-        out.tag('u');
-        out.raw(v.get_uint64().value_unsafe());
-        return;
-      case Type::INT64: {
-        // As the checked parse: non-negative integers unsigned. "-0" comes as 0 here, and a signed 0 loads as
-        // every 0 does.
-        const std::int64_t i = v.get_int64().value_unsafe();
-        if (i >= 0) {
-          out.tag('u');
-          out.raw(static_cast<std::uint64_t>(i));
-        } else {
-          out.tag('i');
-          out.raw(i);
+        case 'l': {
+          // As the checked parse: non-negative integers unsigned. "-0" comes as 0 here, and a signed 0 loads as
+          // every 0 does.
+          const std::uint64_t v = tape[++i];
+          out.tagged(static_cast<std::int64_t>(v) >= 0 ? 'u' : 'i', v);
+          break;
         }
-        return;
+        case 'u':
+          out.tagged('u', tape[++i]);
+          break;
+        case 'd':
+          out.tagged('d', tape[++i]);
+          break;
+        case 't':
+          out.tag('t');
+          break;
+        case 'f':
+          out.tag('f');
+          break;
+        case 'n':
+          out.tag('n');
+          break;
+        case '{':
+        case '[': {
+          if (depth + static_cast<int>(m_open.size()) >= kMaxNesting) throw Unsure();
+          const bool object = (word >> 56) == '{';
+          const auto count = static_cast<std::uint32_t>(word >> 32) & kCountLimit;
+          const std::size_t countAt = out.head(object ? 'o' : 'a', count);
+          m_open.push_back(
+              {countAt, m_keys.size(), i, object, count < kCountLimit, object && count > kSearchedFastMembers, 0});
+          inObject = wantKey = object;
+          continue;
+        }
+        case '}':
+        case ']': {
+          close(m_open.back(), i, out);
+          m_open.pop_back();
+          inObject = !m_open.empty() && m_open.back().object;
+          break;
+        }
+        default:
+          throw Unsure();
       }
-      case Type::STRING: {
-        const std::string_view text = v.get_string().value_unsafe();
-        if (m_escaped && text.find('\0') != std::string_view::npos) throw Unsure();
-        out.tag('s');
-        out.raw(static_cast<std::uint32_t>(text.size()));
-        out.bytes(text.data(), text.size());
-        return;
-      }
-      case Type::BOOL:
-        out.tag(v.get_bool().value_unsafe() ? 't' : 'f');
-        return;
-      case Type::NULL_VALUE:
-        out.tag('n');
-        return;
+      wantKey = inObject;
     }
-    throw Unsure();
+  }
+
+  // A key of the object o, refused when o has it already.
+  void key(Open& o, std::string_view key) {
+    if (!o.manyKeys) {
+      const unsigned char ends = key.empty() ? 0 : static_cast<unsigned char>(key.front() ^ key.back());
+      const std::uint64_t kind = std::uint64_t(1) << ((key.size() * 7 + ends) & 63);
+      if (o.kinds & kind)
+        for (auto k = m_keys.begin() + static_cast<std::ptrdiff_t>(o.keysFrom); k != m_keys.end(); ++k)
+          if (*k == key) throw Unsure();
+      o.kinds |= kind;
+    }
+    m_keys.push_back(key);
+  }
+
+  // The array or object o closed by the word at end: its size, and its count where the tape's was not its own.
+  void close(const Open& o, std::uint32_t end, PackWriter& out) {
+    if (o.object) {
+      const auto from = m_keys.begin() + static_cast<std::ptrdiff_t>(o.keysFrom);
+      if (o.manyKeys) {
+        m_sorted.assign(from, m_keys.end());
+        std::sort(m_sorted.begin(), m_sorted.end());
+        if (std::adjacent_find(m_sorted.begin(), m_sorted.end()) != m_sorted.end()) throw Unsure();
+      }
+      if (!o.counted) out.patch(o.countAt, static_cast<std::uint32_t>(m_keys.end() - from));
+      m_keys.erase(from, m_keys.end());
+    } else if (!o.counted) {
+      const std::uint64_t* tape = m_parser.doc.tape.get();
+      std::uint32_t count = 0;
+      for (std::uint32_t j = o.start + 1; j < end; ++count) {
+        const auto type = static_cast<char>(tape[j] >> 56);
+        j = type == '{' || type == '[' ? static_cast<std::uint32_t>(tape[j])
+                                       : j + (type == 'l' || type == 'u' || type == 'd' ? 2 : 1);
+      }
+      out.patch(o.countAt, count);
+    }
+    out.patchSizeSince(o.countAt + sizeof(std::uint32_t));
   }
 
   // Where the object or array at the read position ends, reading on as needed; a NUL byte ends the scan.
@@ -789,8 +843,8 @@ class FastReader {
     }
     // Grown without the zeroing a string's resize does: every byte past what is read is written by the read.
     const std::size_t piece = std::size_t(1) << 20;
-    if (m_len + piece > m_capacity) {
-      const std::size_t capacity = std::max(2 * m_capacity, m_len + piece);
+    if (m_len + piece + simdjson::SIMDJSON_PADDING > m_capacity) {
+      const std::size_t capacity = std::max(2 * m_capacity, m_len + piece + simdjson::SIMDJSON_PADDING);
       std::unique_ptr<char[]> grown(new char[capacity]);
       if (m_len) std::memcpy(grown.get(), m_buffer.get(), m_len);
       m_buffer = std::move(grown);
@@ -804,6 +858,8 @@ class FastReader {
     if (m_read > maxDrawingBytes()) throw Unsure();
     m_len += static_cast<std::size_t>(n);
     m_data = m_buffer.get();
+    // The room past what was read, which the parser may read, set rather than left as it was allocated.
+    std::memset(m_buffer.get() + m_len, ' ', simdjson::SIMDJSON_PADDING);
     if (n == 0) m_eof = true;
     return n > 0;
   }
@@ -821,7 +877,10 @@ class FastReader {
   // Whether the piece last scanned has an escape: a NUL byte ends the scan, so only an escape makes a NUL in a
   // key or a text, and a piece without one needs no search for it.
   bool m_escaped = false;
-  std::vector<std::vector<std::string_view>> m_keys;
+  std::vector<Open> m_open;
+  // The keys of the objects open in the walk, outer ones first; they stay in the parser's buffer while the piece
+  // is read.
+  std::vector<std::string_view> m_keys, m_sorted;
   simdjson::dom::parser m_parser;
   PackWriter m_out;
 };
