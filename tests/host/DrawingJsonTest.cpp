@@ -985,6 +985,16 @@ TEST(DrawingJson, EscapesAtEveryPlaceKeepTheirTexts) {
   }
 }
 
+// Runs of backslashes, odd and even, before quotes and brackets, at every place in the reader's steps of 64 bytes.
+std::string escapeRuns() {
+  std::string runs;
+  for (std::size_t run = 1; run <= 6; ++run)
+    for (std::size_t at = 0; at < 64; ++at)
+      runs += R"({"p": ")" + std::string(at, 'x') + std::string(run, '\\') + (run % 2 ? "\"" : "") +
+              R"(]}\\", "q": [")" + std::string(2 * run, '\\') + R"({"]},)";
+  return runs;
+}
+
 // Values of every kind, at the limits of their forms, in texts and in a file: the fast reader packs each element
 // as the checked parse does, an element near the text's end included, and gives up on what it cannot take.
 TEST(DrawingJson, FastReaderPacksEveryKindOfValueAsTheCheckedParse) {
@@ -996,7 +1006,8 @@ TEST(DrawingJson, FastReaderPacksEveryKindOfValueAsTheCheckedParse) {
       {"t": true, "f": false, "z": null, "e": "", "s": "caf\u00e9 \"q\" \\ \n\t\ud83d\ude00", "k\u00e9y": 1},
       {"empty": {}, "none": [], "deep": [[[[{"a": [{"b": {}}]}]]]], "mixed": [1, "x", {"y": [true, null]}, []]},
       {)" + many + R"("last": "of many"},
-      [1, 2, {"c": 3}],
+      [1, 2, {"c": 3}],)" + escapeRuns() +
+                           R"(
       {"end": [1, 2]}]})";
   Recorded checked, fast;
   vnhost::json::streamDrawingText(text, "values", checked);
@@ -1015,14 +1026,16 @@ TEST(DrawingJson, FastReaderPacksEveryKindOfValueAsTheCheckedParse) {
   EXPECT_TRUE(vnhost::json::streamDrawingFileFast(fd, fastFile));
   ::close(fd);
   EXPECT_EQ(fastFile.seen, checked.seen);
-  // What the checked parse refuses the fast reader leaves to it.
+  // What the checked parse refuses the fast reader leaves to it, at the text's end and far from it.
+  const std::string far = R"(, {"after": ")" + std::string(100, 'x') + "\"}";
   for (const std::string& refused : std::vector<std::string>{
-           R"({"objects": [{"a": 1, "b": [{"c": 1, "c": 2}]}]})", R"({"objects": [{)" + many + R"("k69": 1}]})",
-           R"({"objects": [{"a": "x\u0000y"}]})", R"({"objects": [{"a\u0000": 1}]})",
-           R"({"objects": [)" + std::string(70, '[') + std::string(70, ']') + "]}"}) {
-    Recorded dropped;
-    EXPECT_FALSE(vnhost::json::streamDrawingTextFast(refused, dropped)) << refused;
-  }
+           R"({"a": 1, "b": [{"c": 1, "c": 2}]})", "{" + many + R"("k69": 1})", R"({"a": "x\u0000y"})",
+           R"({"a\u0000": 1})", R"({"a": \"b"})", R"({"a": "b"\})", std::string(70, '[') + std::string(70, ']')})
+    for (const std::string& after : {std::string(), far}) {
+      Recorded dropped;
+      const std::string bad = R"({"objects": [)" + refused + after + "]}";
+      EXPECT_FALSE(vnhost::json::streamDrawingTextFast(bad, dropped)) << bad;
+    }
 }
 
 // The parser counts an array's elements only up to 2^24 - 1: a longer array keeps its own count.

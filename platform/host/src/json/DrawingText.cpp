@@ -750,7 +750,7 @@ class FastReader {
     // checked for a key given twice when it closes.
     bool counted;
     bool manyKeys;
-    // A bit per kind of key (its length and its ends): only a key of a kind seen before is searched for.
+    // A bit per kind of key: only a key of a kind seen before is searched for.
     std::uint64_t kinds;
   };
 
@@ -844,16 +844,21 @@ class FastReader {
   }
 
   // A key of the object o, refused when o has it already.
+  // The key's first 8 bytes (the parser's text buffer keeps room past its last text) and its length stand for
+  // it in the search: only keys alike in them are compared.
   void key(Open& o, std::string_view key) {
+    std::uint64_t print;
+    std::memcpy(&print, key.data(), sizeof print);
+    if (key.size() < sizeof print) print &= ~(~std::uint64_t(0) << (8 * key.size()));
+    print += key.size();
     if (!o.manyKeys) {
-      const unsigned char ends = key.empty() ? 0 : static_cast<unsigned char>(key.front() ^ key.back());
-      const std::uint64_t kind = std::uint64_t(1) << ((key.size() * 7 + ends) & 63);
+      const std::uint64_t kind = std::uint64_t(1) << ((print * 0x9E3779B97F4A7C15) >> 58);
       if (o.kinds & kind)
         for (auto k = m_keys.begin() + static_cast<std::ptrdiff_t>(o.keysFrom); k != m_keys.end(); ++k)
-          if (*k == key) throw Unsure();
+          if (k->print == print && k->text == key) throw Unsure();
       o.kinds |= kind;
     }
-    m_keys.push_back(key);
+    m_keys.push_back({print, key});
   }
 
   // The array or object o closed by the word at end, its packed form ending at w: its size, and its count where
@@ -863,7 +868,8 @@ class FastReader {
     if (o.object) {
       const auto from = m_keys.begin() + static_cast<std::ptrdiff_t>(o.keysFrom);
       if (o.manyKeys) {
-        m_sorted.assign(from, m_keys.end());
+        m_sorted.clear();
+        for (auto k = from; k != m_keys.end(); ++k) m_sorted.push_back(k->text);
         std::sort(m_sorted.begin(), m_sorted.end());
         if (std::adjacent_find(m_sorted.begin(), m_sorted.end()) != m_sorted.end()) throw Unsure();
       }
@@ -985,7 +991,12 @@ class FastReader {
   std::array<Open, kMaxNesting> m_open;
   // The keys of the objects open in the walk, outer ones first; they stay in the parser's buffer while the piece
   // is read.
-  std::vector<std::string_view> m_keys, m_sorted;
+  struct Key {
+    std::uint64_t print;
+    std::string_view text;
+  };
+  std::vector<Key> m_keys;
+  std::vector<std::string_view> m_sorted;
   simdjson::dom::parser m_parser;
   PackWriter m_out;
 };
