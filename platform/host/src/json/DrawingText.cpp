@@ -773,6 +773,8 @@ class FastReader {
     Open* const outer = open;
     m_keys.clear();
     bool inObject = false, wantKey = false;
+    // Held here: the bytes written through w might be it, for all the compiler knows.
+    const bool escaped = m_escaped;
     for (std::uint32_t i = 1; i < last; ++i) {
       const std::uint64_t word = tape[i];
       switch (word >> 56) {
@@ -781,7 +783,7 @@ class FastReader {
           std::uint32_t n;
           std::memcpy(&n, at, sizeof n);
           const char* text = reinterpret_cast<const char*>(at + sizeof n);
-          if (m_escaped && std::memchr(text, 0, n)) throw Unsure();
+          if (escaped && std::memchr(text, 0, n)) throw Unsure();
           const bool isKey = wantKey;
           if (isKey)
             key(open[-1], {text, n});
