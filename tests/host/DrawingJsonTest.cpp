@@ -985,6 +985,80 @@ TEST(DrawingJson, EscapesAtEveryPlaceKeepTheirTexts) {
   }
 }
 
+// Runs of backslashes, odd and even, before quotes and brackets, at every place in the reader's steps of 64 bytes.
+std::string escapeRuns() {
+  std::string runs;
+  for (std::size_t run = 1; run <= 6; ++run)
+    for (std::size_t at = 0; at < 64; ++at)
+      runs += R"({"p": ")" + std::string(at, 'x') + std::string(run, '\\') + (run % 2 ? "\"" : "") +
+              R"(]}\\", "q": [")" + std::string(2 * run, '\\') + R"({"]},)";
+  return runs;
+}
+
+// Values of every kind, at the limits of their forms, in texts and in a file: the fast reader packs each element
+// as the checked parse does, an element near the text's end included, and gives up on what it cannot take.
+TEST(DrawingJson, FastReaderPacksEveryKindOfValueAsTheCheckedParse) {
+  std::string many;
+  for (int i = 0; i < 70; ++i) many += "\"k" + std::to_string(i) + "\": " + std::to_string(i) + ", ";
+  const std::string text = R"({"header": {"a": [1, -1, 0.5]}, "objects": [
+      {"class": "OdDbLine", "n": [0, 1, -1, 9223372036854775807, 9223372036854775808, 18446744073709551615,
+       -9223372036854775808, 1.5, -2.5e-308, 1e308, 1E2, 0.0, -0.0, 12345678901234567890]},
+      {"t": true, "f": false, "z": null, "e": "", "s": "caf\u00e9 \"q\" \\ \n\t\ud83d\ude00", "k\u00e9y": 1},
+      {"empty": {}, "none": [], "deep": [[[[{"a": [{"b": {}}]}]]]], "mixed": [1, "x", {"y": [true, null]}, []]},
+      {)" + many + R"("last": "of many"},
+      [1, 2, {"c": 3}],)" + escapeRuns() +
+                           R"(
+      {"end": [1, 2]}]})";
+  Recorded checked, fast;
+  vnhost::json::streamDrawingText(text, "values", checked);
+  EXPECT_TRUE(vnhost::json::streamDrawingTextFast(text, fast));
+  EXPECT_EQ(fast.seen, checked.seen);
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const std::string path = dir.filePath("values.json").toStdString();
+  {
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+  }
+  Recorded fastFile;
+  const int fd = ::open(path.c_str(), O_RDONLY);
+  ASSERT_GE(fd, 0);
+  EXPECT_TRUE(vnhost::json::streamDrawingFileFast(fd, fastFile));
+  ::close(fd);
+  EXPECT_EQ(fastFile.seen, checked.seen);
+  // What the checked parse refuses the fast reader leaves to it, at the text's end and far from it.
+  const std::string far = R"(, {"after": ")" + std::string(100, 'x') + "\"}";
+  for (const std::string& refused : std::vector<std::string>{
+           R"({"a": 1, "b": [{"c": 1, "c": 2}]})", "{" + many + R"("k69": 1})", R"({"a": "x\u0000y"})",
+           R"({"a\u0000": 1})", R"({"a": \"b"})", R"({"a": "b"\})", std::string(70, '[') + std::string(70, ']')})
+    for (const std::string& after : {std::string(), far}) {
+      Recorded dropped;
+      const std::string bad = R"({"objects": [)" + refused + after + "]}";
+      EXPECT_FALSE(vnhost::json::streamDrawingTextFast(bad, dropped)) << bad;
+    }
+}
+
+// The parser counts an array's elements only up to 2^24 - 1: a longer array keeps its own count.
+TEST(DrawingJson, FastReaderCountsAnArrayPastTheParsersCount) {
+  const std::size_t n = std::size_t(1) << 24;
+  std::string text = R"({"objects": [{"n": [)";
+  text.reserve(text.size() + 2 * n + 8);
+  for (std::size_t i = 0; i < n; ++i) text += i ? ",0" : "0";
+  text += "]}]}";
+  struct Counted : vnhost::json::DrawingSink {
+    std::size_t count = 0;
+    void member(const std::string&, Json&&) override {}
+    void element(const std::string&, std::size_t, std::string_view packed) override {
+      std::vector<vnhost::json::PackedMember> members;
+      vnhost::json::PackedReader a;
+      if (vnhost::json::packedMembers(packed, members) && members.size() == 1 && a.array(members[0].value))
+        count = a.size();
+    }
+  } counted;
+  EXPECT_TRUE(vnhost::json::streamDrawingTextFast(text, counted));
+  EXPECT_EQ(counted.count, n);
+}
+
 // An object larger than several of the reader's reads: the reader's buffer grows to hold it whole, keeping what
 // it had read of it, and the objects after it read as before.
 TEST(DrawingJson, AnObjectLargerThanTheReadsLoadsWhole) {

@@ -9,6 +9,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 #include <algorithm>
 #include <array>
@@ -425,23 +428,145 @@ enum : std::uint8_t { kPlain, kQuote, kEscape, kOpen, kClose, kNul };
 // Objects of up to this many members find a key given twice by a search, which beats hashing.
 constexpr size_t kSearchedFastMembers = 64;
 
-// A bit for each of the sixteen bytes at p that the scan for a value's end stops at (" \\ { } [ ] and NUL).
-unsigned stopsIn16(const char* p, const std::array<std::uint8_t, 256>& kinds) {
+// The scan for a value's end, 64 bytes at a time. What a block leaves to the next: whether it ends in a text and
+// whether its last byte escapes the next one; and whether any block had an escape.
+struct ScanCarry {
+  std::uint64_t inText = 0, escaped = 0;
+  bool escapes = false;
+};
+
+// The brackets outside texts in a block, a bit each, and which of them open.
+struct Brackets {
+  std::uint64_t all, open;
+};
+
+// The bytes a backslash escapes: a run of backslashes escapes every other one of them and, when the run is odd,
+// the byte after it. carry says whether the first byte is escaped, and is set to whether the next block's is.
+std::uint64_t escapedIn(std::uint64_t backslashes, std::uint64_t& carry) {
+  constexpr std::uint64_t kEven = 0x5555555555555555;
+  backslashes &= ~carry;
+  const std::uint64_t follows = backslashes << 1 | carry;
+  // A run starting on an odd bit, added to itself, carries past its end; one on an even bit is flipped below.
+  const std::uint64_t oddStarts = backslashes & ~kEven & ~follows;
+  std::uint64_t evenRuns;
+  carry = __builtin_add_overflow(oddStarts, backslashes, &evenRuns) ? 1 : 0;
+  return (kEven ^ (evenRuns << 1)) & follows;
+}
+
+// The quotes of a block that are no escaped ones. A NUL byte anywhere is refused.
+std::uint64_t openingAndClosingQuotes(std::uint64_t quotes, std::uint64_t backslashes, bool nul, ScanCarry& c) {
+  if (nul) throw Unsure();
+  if (backslashes | c.escaped) {
+    c.escapes = true;
+    quotes &= ~escapedIn(backslashes, c.escaped);
+  }
+  return quotes;
+}
+
+// The brackets outside the texts, inText having a bit from each opening quote to before its closing one. A
+// backslash outside a text is refused.
+Brackets outsideTexts(std::uint64_t open, std::uint64_t close, std::uint64_t backslashes, std::uint64_t inText,
+                      ScanCarry& c) {
+  inText ^= c.inText;
+  c.inText = static_cast<std::uint64_t>(static_cast<std::int64_t>(inText) >> 63);
+  if (backslashes & ~inText) throw Unsure();
+  return {(open | close) & ~inText, open};
+}
+
 #if defined(__SSE2__)
-  (void)kinds;
-  const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-  // '[' and ']' are '{' and '}' without the one bit.
-  const __m128i folded = _mm_or_si128(b, _mm_set1_epi8(0x20));
-  const __m128i stops = _mm_or_si128(
-      _mm_or_si128(_mm_cmpeq_epi8(b, _mm_set1_epi8('"')), _mm_cmpeq_epi8(b, _mm_set1_epi8('\\'))),
-      _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(folded, _mm_set1_epi8('{')), _mm_cmpeq_epi8(folded, _mm_set1_epi8('}'))),
-                   _mm_cmpeq_epi8(b, _mm_setzero_si128())));
-  return static_cast<unsigned>(_mm_movemask_epi8(stops));
+// A bit for each of the 64 bytes at p equal to c (a set of 16 bytes each).
+std::uint64_t bitsOf(const __m128i (&b)[4], __m128i c) {
+  std::uint64_t bits = 0;
+  for (unsigned k = 0; k < 4; ++k)
+    bits |= std::uint64_t(static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(b[k], c)))) << (16 * k);
+  return bits;
+}
+
+Brackets scan64(const char* p, ScanCarry& c) {
+  __m128i b[4], folded[4];
+  __m128i any = _mm_setzero_si128(), nul = _mm_setzero_si128();
+  const __m128i backslash = _mm_set1_epi8('\\');
+  for (unsigned k = 0; k < 4; ++k) {
+    b[k] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * k));
+    // '[' and ']' are '{' and '}' without the one bit.
+    folded[k] = _mm_or_si128(b[k], _mm_set1_epi8(0x20));
+    any = _mm_or_si128(any, _mm_cmpeq_epi8(b[k], backslash));
+    nul = _mm_or_si128(nul, _mm_cmpeq_epi8(b[k], _mm_setzero_si128()));
+  }
+  const std::uint64_t backslashes = _mm_movemask_epi8(any) ? bitsOf(b, backslash) : 0;
+  std::uint64_t inText =
+      openingAndClosingQuotes(bitsOf(b, _mm_set1_epi8('"')), backslashes, _mm_movemask_epi8(nul) != 0, c);
+  for (unsigned shift = 1; shift < 64; shift *= 2) inText ^= inText << shift;
+  return outsideTexts(bitsOf(folded, _mm_set1_epi8('{')), bitsOf(folded, _mm_set1_epi8('}')), backslashes, inText, c);
+}
 #else
-  unsigned mask = 0;
-  for (unsigned i = 0; i < 16; ++i) mask |= unsigned(kinds[static_cast<unsigned char>(p[i])] != kPlain) << i;
-  return mask;
+Brackets scan64(const char* p, ScanCarry& c) {
+  std::uint64_t quotes = 0, backslashes = 0, open = 0, close = 0;
+  bool nul = false;
+  for (unsigned i = 0; i < 64; ++i) {
+    const std::uint64_t bit = std::uint64_t(1) << i;
+    switch (p[i]) {
+      case '"':
+        quotes |= bit;
+        break;
+      case '\\':
+        backslashes |= bit;
+        break;
+      case '{':
+      case '[':
+        open |= bit;
+        break;
+      case '}':
+      case ']':
+        close |= bit;
+        break;
+      case '\0':
+        nul = true;
+        break;
+      default:
+        break;
+    }
+  }
+  std::uint64_t inText = openingAndClosingQuotes(quotes, backslashes, nul, c);
+  for (unsigned shift = 1; shift < 64; shift *= 2) inText ^= inText << shift;
+  return outsideTexts(open, close, backslashes, inText, c);
+}
 #endif
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#define VN_SCAN_AVX2 1
+// The same with 32 bytes a step, the texts' bits made by a carry-less multiply, on machines that have them.
+__attribute__((target("avx2,pclmul"))) std::uint64_t bitsOf(const __m256i (&b)[2], __m256i c) {
+  return std::uint64_t(static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(b[0], c)))) |
+         std::uint64_t(static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(b[1], c)))) << 32;
+}
+
+__attribute__((target("avx2,pclmul"))) Brackets scan64Avx2(const char* p, ScanCarry& c) {
+  const __m256i b[2] = {_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)),
+                        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + 32))};
+  const __m256i folded[2] = {_mm256_or_si256(b[0], _mm256_set1_epi8(0x20)),
+                             _mm256_or_si256(b[1], _mm256_set1_epi8(0x20))};
+  const __m256i backslash = _mm256_set1_epi8('\\');
+  const __m256i any = _mm256_or_si256(_mm256_cmpeq_epi8(b[0], backslash), _mm256_cmpeq_epi8(b[1], backslash));
+  const __m256i nul =
+      _mm256_or_si256(_mm256_cmpeq_epi8(b[0], _mm256_setzero_si256()), _mm256_cmpeq_epi8(b[1], _mm256_setzero_si256()));
+  const std::uint64_t backslashes = _mm256_movemask_epi8(any) ? bitsOf(b, backslash) : 0;
+  const std::uint64_t quotes =
+      openingAndClosingQuotes(bitsOf(b, _mm256_set1_epi8('"')), backslashes, _mm256_movemask_epi8(nul) != 0, c);
+  const std::uint64_t inText = static_cast<std::uint64_t>(
+      _mm_cvtsi128_si64(_mm_clmulepi64_si128(_mm_set_epi64x(0, static_cast<long long>(quotes)), _mm_set1_epi8(-1), 0)));
+  return outsideTexts(bitsOf(folded, _mm256_set1_epi8('{')), bitsOf(folded, _mm256_set1_epi8('}')), backslashes, inText,
+                      c);
+}
+#endif
+
+// The scan this machine runs fastest.
+using Scan64 = Brackets (*)(const char*, ScanCarry&);
+Scan64 fastestScan64() {
+#if defined(VN_SCAN_AVX2)
+  if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("pclmul")) return scan64Avx2;
+#endif
+  return scan64;
 }
 
 // A quote, bracket or NUL byte met by the scan: true when it closes the value the scan began with.
@@ -460,50 +585,37 @@ bool closes(std::uint8_t kind, bool& inText, int& level) {
   }
 }
 
-// Appends to a text kept ahead of what it holds, so that each piece is a copy rather than a call.
+// Texts this short are copied by a copy of this fixed size.
+constexpr std::size_t kShortText = 16;
+
+// The packed form of a piece, written in room made once for the whole piece.
 class PackWriter {
  public:
-  void tag(char c) {
-    room(1);
-    m_data[m_used++] = c;
+  // Room for n more bytes, without clearing it: every byte of it is written before it is read. Where it begins.
+  char* room(std::size_t n) {
+    if (m_used + n > m_capacity) {
+      const std::size_t capacity = std::max(2 * m_capacity, m_used + n + 4096);
+      std::unique_ptr<char[]> grown(new char[capacity]);
+      if (m_used) std::memcpy(grown.get(), m_data.get(), m_used);
+      m_data = std::move(grown);
+      m_capacity = capacity;
+    }
+    return m_data.get() + m_used;
   }
-  template <class T>
-  void raw(T v) {
-    room(sizeof v);
-    std::memcpy(&m_data[m_used], &v, sizeof v);
-    m_used += sizeof v;
-  }
-  void bytes(const char* p, std::size_t n) {
-    room(n);
-    std::memcpy(&m_data[m_used], p, n);
-    m_used += n;
-  }
-  std::size_t size() const { return m_used; }
-  void patch(std::size_t at, std::uint32_t v) { std::memcpy(&m_data[at], &v, sizeof v); }
-  // The size of what was written after the size at `at`, written there.
-  void patchSizeSince(std::size_t at) { patch(at, static_cast<std::uint32_t>(m_used - at - sizeof(std::uint32_t))); }
+  // What was written in the room ends at end.
+  void used(const char* end) { m_used = static_cast<std::size_t>(end - m_data.get()); }
   // What was written since the last clear; valid until the next write.
   std::string_view view() const { return {m_data.get(), m_used}; }
   void clear() { m_used = 0; }
 
  private:
-  void room(std::size_t n) {
-    if (m_used + n <= m_capacity) return;
-    // Grown without clearing the new room: every byte of it is written before it is read.
-    const std::size_t capacity = std::max(2 * m_capacity, m_used + n + 4096);
-    auto grown = std::make_unique<char[]>(capacity);
-    if (m_used) std::memcpy(grown.get(), m_data.get(), m_used);
-    m_data = std::move(grown);
-    m_capacity = capacity;
-  }
   std::unique_ptr<char[]> m_data;
   std::size_t m_used = 0, m_capacity = 0;
 };
 
 class FastReader {
  public:
-  FastReader(int fd, const std::string* text, DrawingSink& sink)
-      : m_fd(fd), m_text(text), m_sink(sink), m_keys(kMaxNesting) {
+  FastReader(int fd, const std::string* text, DrawingSink& sink) : m_fd(fd), m_text(text), m_sink(sink) {
     if (m_text) {
       m_data = m_text->data();
       m_len = m_text->size();
@@ -594,16 +706,21 @@ class FastReader {
     if (first != '{' && first != '[') throw Unsure();
     const std::size_t end = containerEnd();
     const std::size_t n = end - m_pos;
-    if (n + simdjson::SIMDJSON_PADDING > m_paddedSize) {
-      m_paddedSize = std::max(2 * m_paddedSize, n + simdjson::SIMDJSON_PADDING);
-      m_padded = std::make_unique<char[]>(m_paddedSize);
+    // The parser reads up to its padding past the piece, whatever those bytes hold: a file's buffer keeps that
+    // much room past what was read, and a text is copied only when the piece ends that near the text's end.
+    const char* json = m_data + m_pos;
+    if (m_text && end + simdjson::SIMDJSON_PADDING > m_len) {
+      if (n + simdjson::SIMDJSON_PADDING > m_paddedSize) {
+        m_paddedSize = std::max(2 * m_paddedSize, n + simdjson::SIMDJSON_PADDING);
+        m_padded = std::make_unique<char[]>(m_paddedSize);
+      }
+      std::memcpy(m_padded.get(), json, n);
+      std::memset(m_padded.get() + n, ' ', simdjson::SIMDJSON_PADDING);
+      json = m_padded.get();
     }
-    std::memcpy(m_padded.get(), m_data + m_pos, n);
-    std::memset(m_padded.get() + n, ' ', simdjson::SIMDJSON_PADDING);
     m_pos = end;
-    simdjson::dom::element root;
-    if (m_parser.parse(m_padded.get(), n, false).get(root)) throw Unsure();
-    use(root);
+    if (m_parser.parse(json, n, false).error()) throw Unsure();
+    use(n);
   }
 
   // A top-level member's value (small: the header, the host state).
@@ -619,98 +736,158 @@ class FastReader {
   // The piece at the read position packed; depth is how many levels are open around it.
   std::string_view packed(int depth) {
     m_out.clear();
-    piece([&](simdjson::dom::element root) { pack(root, depth, m_out); });
+    piece([&](std::size_t bytes) { packTape(depth, bytes, m_out); });
     return m_out.view();
   }
 
-  void pack(simdjson::dom::element v, int depth, PackWriter& out) {
-    using Type = simdjson::dom::element_type;
-    switch (v.type()) {
-      case Type::OBJECT: {
-        if (depth >= kMaxNesting) throw Unsure();
-        const simdjson::dom::object o = v.get_object().value_unsafe();
-        out.tag('o');
-        const std::size_t countAt = out.size();
-        out.raw(std::uint32_t(0));
-        out.raw(std::uint32_t(0));
-        // The keys stay in the parser's buffer while the piece is read.
-        auto& keys = m_keys[static_cast<size_t>(depth)];
-        keys.clear();
-        std::unordered_set<std::string_view> seen;
-        // A bit per kind of key (its length and its ends): only a key of a kind seen before is searched for.
-        std::uint64_t kinds = 0;
-        for (const simdjson::dom::key_value_pair field : o) {
-          const std::string_view key = field.key;
-          if (m_escaped && key.find('\0') != std::string_view::npos) throw Unsure();
-          if (keys.size() < kSearchedFastMembers) {
-            const unsigned char ends = key.empty() ? 0 : static_cast<unsigned char>(key.front() ^ key.back());
-            const std::uint64_t kind = std::uint64_t(1) << ((key.size() * 7 + ends) & 63);
-            if (kinds & kind)
-              for (std::string_view k : keys)
-                if (k == key) throw Unsure();
-            kinds |= kind;
-          } else {
-            if (seen.empty()) seen.insert(keys.begin(), keys.end());
-            if (!seen.insert(key).second) throw Unsure();
-          }
-          keys.push_back(key);
-          out.raw(static_cast<std::uint32_t>(key.size()));
-          out.bytes(key.data(), key.size());
-          pack(field.value, depth + 1, out);
+  // One array or object open in the walk along the tape.
+  struct Open {
+    char* count;           // where its count is written, its size after it
+    std::size_t keysFrom;  // where its keys begin in m_keys
+    std::uint32_t start;   // its opening word
+    bool object;
+    // Whether the tape's count is its own: the tape holds counts up to a limit, and an object of many keys is
+    // checked for a key given twice when it closes.
+    bool counted;
+    bool manyKeys;
+    // A bit per kind of key: only a key of a kind seen before is searched for.
+    std::uint64_t kinds;
+  };
+
+  // The document just parsed from `bytes` bytes, packed by a walk along the parser's tape: a word per value (a
+  // number's value in the word after it), an array's or object's opening word holding where it ends and its
+  // count, a text's word where its 32-bit length and bytes are in the parser's text buffer. Depth is how many
+  // levels are open around it.
+  void packTape(int depth, std::size_t bytes, PackWriter& out) {
+    constexpr std::uint64_t kPayload = simdjson::internal::JSON_VALUE_MASK;
+    constexpr std::uint32_t kCountLimit = simdjson::internal::JSON_COUNT_MASK;
+    const std::uint64_t* tape = m_parser.doc.tape.get();
+    const std::uint8_t* texts = m_parser.doc.string_buf.get();
+    // The root's words enclose the document; the first holds how many words there are.
+    const auto last = static_cast<std::uint32_t>(tape[0]) - 1;
+    // No word packs to more than 5 bytes and its text: room for all at once, and for a short text's copy of a
+    // fixed size.
+    char* w = out.room(std::size_t(5) * last + bytes + kShortText);
+    // The arrays and objects open in the walk: no more than the nesting allows.
+    Open* open = m_open.data();
+    Open* const outer = open;
+    m_keys.clear();
+    bool inObject = false, wantKey = false;
+    // Held here: the bytes written through w might be it, for all the compiler knows.
+    const bool escaped = m_escaped;
+    for (std::uint32_t i = 1; i < last; ++i) {
+      const std::uint64_t word = tape[i];
+      switch (word >> 56) {
+        case '"': {
+          const std::uint8_t* at = texts + (word & kPayload);
+          std::uint32_t n;
+          std::memcpy(&n, at, sizeof n);
+          const char* text = reinterpret_cast<const char*>(at + sizeof n);
+          if (escaped && std::memchr(text, 0, n)) throw Unsure();
+          const bool isKey = wantKey;
+          if (isKey)
+            key(open[-1], {text, n});
+          else
+            *w++ = 's';
+          std::memcpy(w, &n, sizeof n);
+          // The parser's text buffer keeps room past its last text.
+          if (n <= kShortText)
+            std::memcpy(w + sizeof n, text, kShortText);
+          else
+            std::memcpy(w + sizeof n, text, n);
+          w += sizeof n + n;
+          wantKey = !isKey && inObject;
+          continue;
         }
-        out.patch(countAt, static_cast<std::uint32_t>(keys.size()));
-        out.patchSizeSince(countAt + sizeof(std::uint32_t));
-        keys.clear();
-        return;
-      }
-      case Type::ARRAY: {
-        if (depth >= kMaxNesting) throw Unsure();
-        const simdjson::dom::array a = v.get_array().value_unsafe();
-        out.tag('a');
-        out.raw(static_cast<std::uint32_t>(a.size()));
-        const std::size_t sizeAt = out.size();
-        out.raw(std::uint32_t(0));
-        for (const simdjson::dom::element e : a) pack(e, depth + 1, out);
-        out.patchSizeSince(sizeAt);
-        return;
-      }
-      case Type::DOUBLE:
-        out.tag('d');
-        out.raw(v.get_double().value_unsafe());
-        return;
-      case Type::UINT64:
-        out.tag('u');
-        out.raw(v.get_uint64().value_unsafe());
-        return;
-      case Type::INT64: {
-        // As the checked parse: non-negative integers unsigned. "-0" comes as 0 here, and a signed 0 loads as
-        // every 0 does.
-        const std::int64_t i = v.get_int64().value_unsafe();
-        if (i >= 0) {
-          out.tag('u');
-          out.raw(static_cast<std::uint64_t>(i));
-        } else {
-          out.tag('i');
-          out.raw(i);
+        case 'l': {
+          // As the checked parse: non-negative integers unsigned. "-0" comes as 0 here, and a signed 0 loads as
+          // every 0 does.
+          const std::uint64_t v = tape[++i];
+          *w = static_cast<std::int64_t>(v) >= 0 ? 'u' : 'i';
+          std::memcpy(w + 1, &v, sizeof v);
+          w += 1 + sizeof v;
+          break;
         }
-        return;
+        case 'u':
+        case 'd':
+          *w = static_cast<char>(word >> 56);
+          std::memcpy(w + 1, &tape[++i], sizeof *tape);
+          w += 1 + sizeof *tape;
+          break;
+        case 't':
+        case 'f':
+        case 'n':
+          *w++ = static_cast<char>(word >> 56);
+          break;
+        case '{':
+        case '[': {
+          if (depth + (open - outer) >= kMaxNesting) throw Unsure();
+          const bool object = (word >> 56) == '{';
+          const auto count = static_cast<std::uint32_t>(word >> 32) & kCountLimit;
+          *w = object ? 'o' : 'a';
+          std::memcpy(w + 1, &count, sizeof count);
+          *open++ = {w + 1, m_keys.size(), i, object, count < kCountLimit, object && count > kSearchedFastMembers, 0};
+          w += 1 + 2 * sizeof count;
+          inObject = wantKey = object;
+          continue;
+        }
+        case '}':
+        case ']': {
+          close(*--open, i, w);
+          inObject = open != outer && open[-1].object;
+          break;
+        }
+        default:
+          throw Unsure();
       }
-      case Type::STRING: {
-        const std::string_view text = v.get_string().value_unsafe();
-        if (m_escaped && text.find('\0') != std::string_view::npos) throw Unsure();
-        out.tag('s');
-        out.raw(static_cast<std::uint32_t>(text.size()));
-        out.bytes(text.data(), text.size());
-        return;
-      }
-      case Type::BOOL:
-        out.tag(v.get_bool().value_unsafe() ? 't' : 'f');
-        return;
-      case Type::NULL_VALUE:
-        out.tag('n');
-        return;
+      wantKey = inObject;
     }
-    throw Unsure();
+    out.used(w);
+  }
+
+  // A key of the object o, refused when o has it already.
+  // The key's first 8 bytes (the parser's text buffer keeps room past its last text) and its length stand for
+  // it in the search: only keys alike in them are compared.
+  void key(Open& o, std::string_view key) {
+    std::uint64_t print;
+    std::memcpy(&print, key.data(), sizeof print);
+    if (key.size() < sizeof print) print &= ~(~std::uint64_t(0) << (8 * key.size()));
+    print += key.size();
+    if (!o.manyKeys) {
+      const std::uint64_t kind = std::uint64_t(1) << ((print * 0x9E3779B97F4A7C15) >> 58);
+      if (o.kinds & kind)
+        for (auto k = m_keys.begin() + static_cast<std::ptrdiff_t>(o.keysFrom); k != m_keys.end(); ++k)
+          if (k->print == print && k->text == key) throw Unsure();
+      o.kinds |= kind;
+    }
+    m_keys.push_back({print, key});
+  }
+
+  // The array or object o closed by the word at end, its packed form ending at w: its size, and its count where
+  // the tape's was not its own.
+  void close(const Open& o, std::uint32_t end, const char* w) {
+    std::uint32_t count = 0;
+    if (o.object) {
+      const auto from = m_keys.begin() + static_cast<std::ptrdiff_t>(o.keysFrom);
+      if (o.manyKeys) {
+        m_sorted.clear();
+        for (auto k = from; k != m_keys.end(); ++k) m_sorted.push_back(k->text);
+        std::sort(m_sorted.begin(), m_sorted.end());
+        if (std::adjacent_find(m_sorted.begin(), m_sorted.end()) != m_sorted.end()) throw Unsure();
+      }
+      count = static_cast<std::uint32_t>(m_keys.end() - from);
+      m_keys.erase(from, m_keys.end());
+    } else if (!o.counted) {
+      const std::uint64_t* tape = m_parser.doc.tape.get();
+      for (std::uint32_t j = o.start + 1; j < end; ++count) {
+        const auto type = static_cast<char>(tape[j] >> 56);
+        j = type == '{' || type == '[' ? static_cast<std::uint32_t>(tape[j])
+                                       : j + (type == 'l' || type == 'u' || type == 'd' ? 2 : 1);
+      }
+    }
+    if (!o.counted) std::memcpy(o.count, &count, sizeof count);
+    const auto size = static_cast<std::uint32_t>(w - o.count - 2 * sizeof count);
+    std::memcpy(o.count + sizeof count, &size, sizeof size);
   }
 
   // Where the object or array at the read position ends, reading on as needed; a NUL byte ends the scan.
@@ -726,56 +903,46 @@ class FastReader {
     }();
     std::size_t at = 0;  // from the read position, which a read moves
     int level = 0;
-    bool inText = false;
     m_escaped = false;
+    // 64 bytes at a time while there are so many: the quotes that are no escaped ones mark the texts, and only
+    // the brackets outside them count.
+    static const Scan64 scan = fastestScan64();
+    ScanCarry carry;
     for (;;) {
-      if (m_len - (m_pos + at) < 16) {
-        // The last bytes read so far, one at a time.
-        if (m_pos + at == m_len) {
-          if (!fill()) throw Unsure();
-          continue;
+      if (m_len - (m_pos + at) < 64) {
+        if (!m_eof && fill()) continue;
+        break;
+      }
+      const Brackets b = scan(m_data + m_pos + at, carry);
+      for (std::uint64_t all = b.all; all != 0; all &= all - 1) {
+        const auto i = static_cast<unsigned>(__builtin_ctzll(all));
+        if (b.open >> i & 1)
+          ++level;
+        else if (--level == 0) {
+          m_escaped = carry.escapes;
+          return m_pos + at + i + 1;
         }
-        const std::uint8_t kind = kinds[static_cast<unsigned char>(m_data[m_pos + at])];
-        if (kind == kEscape) {
-          if (!inText) throw Unsure();
-          m_escaped = true;
-          // The escaped character, read on when the piece ends here.
-          if (m_pos + at + 1 == m_len && !fill()) throw Unsure();
-          at += 2;
-          continue;
-        }
-        if (kind != kPlain && closes(kind, inText, level)) return m_pos + at + 1;
+      }
+      at += 64;
+    }
+    m_escaped = carry.escapes;
+    bool inText = carry.inText != 0;
+    if (carry.escaped) {
+      if (m_pos + at == m_len) throw Unsure();
+      ++at;
+    }
+    // The last bytes, one at a time.
+    for (;; ++at) {
+      if (m_pos + at == m_len) throw Unsure();
+      const std::uint8_t kind = kinds[static_cast<unsigned char>(m_data[m_pos + at])];
+      if (kind == kEscape) {
+        if (!inText) throw Unsure();
+        m_escaped = true;
         ++at;
+        if (m_pos + at == m_len) throw Unsure();
         continue;
       }
-      // Sixteen bytes at a time, stopping only where one matters.
-      const char* p = m_data + m_pos + at;
-      unsigned stops = stopsIn16(p, kinds);
-      std::size_t next = at + 16;
-      while (stops != 0) {
-        const auto i = static_cast<unsigned>(__builtin_ctz(stops));
-        stops &= stops - 1;
-        const std::uint8_t kind = kinds[static_cast<unsigned char>(p[i])];
-        if (kind == kEscape) {
-          if (!inText) throw Unsure();
-          m_escaped = true;
-          if (i + 1 < 16) {
-            stops &= ~(1u << (i + 1));
-            continue;
-          }
-          // The escaped character begins the next sixteen: passed over, read on first if need be.
-          if (m_pos + next == m_len && !fill()) throw Unsure();
-          ++next;
-          break;
-        }
-        // Most stops are the quotes around keys and texts, toggled here rather than through a call.
-        if (kind == kQuote) {
-          inText = !inText;
-          continue;
-        }
-        if (closes(kind, inText, level)) return m_pos + at + i + 1;
-      }
-      at = next;
+      if (kind != kPlain && closes(kind, inText, level)) return m_pos + at + 1;
     }
   }
 
@@ -789,8 +956,8 @@ class FastReader {
     }
     // Grown without the zeroing a string's resize does: every byte past what is read is written by the read.
     const std::size_t piece = std::size_t(1) << 20;
-    if (m_len + piece > m_capacity) {
-      const std::size_t capacity = std::max(2 * m_capacity, m_len + piece);
+    if (m_len + piece + simdjson::SIMDJSON_PADDING > m_capacity) {
+      const std::size_t capacity = std::max(2 * m_capacity, m_len + piece + simdjson::SIMDJSON_PADDING);
       std::unique_ptr<char[]> grown(new char[capacity]);
       if (m_len) std::memcpy(grown.get(), m_buffer.get(), m_len);
       m_buffer = std::move(grown);
@@ -804,6 +971,8 @@ class FastReader {
     if (m_read > maxDrawingBytes()) throw Unsure();
     m_len += static_cast<std::size_t>(n);
     m_data = m_buffer.get();
+    // The room past what was read, which the parser may read, set rather than left as it was allocated.
+    std::memset(m_buffer.get() + m_len, ' ', simdjson::SIMDJSON_PADDING);
     if (n == 0) m_eof = true;
     return n > 0;
   }
@@ -821,7 +990,15 @@ class FastReader {
   // Whether the piece last scanned has an escape: a NUL byte ends the scan, so only an escape makes a NUL in a
   // key or a text, and a piece without one needs no search for it.
   bool m_escaped = false;
-  std::vector<std::vector<std::string_view>> m_keys;
+  std::array<Open, kMaxNesting> m_open;
+  // The keys of the objects open in the walk, outer ones first; they stay in the parser's buffer while the piece
+  // is read.
+  struct Key {
+    std::uint64_t print;
+    std::string_view text;
+  };
+  std::vector<Key> m_keys;
+  std::vector<std::string_view> m_sorted;
   simdjson::dom::parser m_parser;
   PackWriter m_out;
 };
