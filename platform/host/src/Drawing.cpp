@@ -45,6 +45,26 @@ bool isListedClass(const OdDbObject* o, Section section) {
   return b && !b->abstract && json::sectionOf(json::chainOf(o->isA())) == section;
 }
 
+// Whether two keys are the same text, compared in place: a load compares a key per value it reads, and most keys
+// are short.
+bool sameKey(std::string_view a, std::string_view b) {
+  const std::size_t n = a.size();
+  if (n != b.size()) return false;
+  if (n < 8) {
+    for (std::size_t i = 0; i < n; ++i)
+      if (a[i] != b[i]) return false;
+    return true;
+  }
+  if (n > 16) return std::memcmp(a.data(), b.data(), n) == 0;
+  // The first eight bytes and the last eight, which overlap for keys shorter than 16.
+  std::uint64_t x, y, u, v;
+  std::memcpy(&x, a.data(), 8);
+  std::memcpy(&y, b.data(), 8);
+  std::memcpy(&u, a.data() + n - 8, 8);
+  std::memcpy(&v, b.data() + n - 8, 8);
+  return x == y && u == v;
+}
+
 // The keys of a class along its chain in load order (the chain's classes root first, each class's keys in its
 // table's order), and where each key is in that order.
 struct ClassKeys {
@@ -68,7 +88,7 @@ struct ClassKeys {
   // Where the key at the ordinal'th place of an object's keys is in load order; null for a key of no binding.
   const std::vector<std::uint32_t>* find(std::string_view key, std::size_t ordinal) const {
     std::vector<Found>& r = recent;
-    if (ordinal < r.size() && r[ordinal].first == key) return r[ordinal].second;
+    if (ordinal < r.size() && sameKey(r[ordinal].first, key)) return r[ordinal].second;
     moved = true;
     auto found = positions.find(key);
     if (found == positions.end()) return nullptr;
