@@ -59,15 +59,39 @@ class LoadContext {
   }
   void setKey(std::string_view key) {
     m_bound = nullptr;
+    m_prefix = nullptr;
     m_key.assign(key.data(), key.size());
   }
   // A key that outlives the load (a binding's own), kept by reference rather than copied: a load names a key
   // per value it loads.
-  void setBoundKey(const std::string& key) { m_bound = &key; }
+  void setBoundKey(const std::string& key) {
+    m_bound = &key;
+    m_prefix = nullptr;
+  }
   // The key "prefix.key" of a nested object, written into the kept text: a load names a key per value it loads.
   void setKey(const std::string& prefix, std::string_view key) {
     m_key.assign(prefix).append(1, '.').append(key.data(), key.size());
     m_bound = nullptr;
+    m_prefix = nullptr;
+  }
+  // The same, its text written only when key() is asked for (a message, a nested value): most members load
+  // without a word said of them. Both outlive their loads, or settleKey(prefix) comes first; prefix is not key().
+  void setMemberKey(const std::string& prefix, std::string_view member) {
+    m_bound = nullptr;
+    m_prefix = &prefix;
+    m_member = member.data();
+    m_memberSize = member.size();
+  }
+  // The same for a member named by a C string, measured only when written.
+  void setMemberKey(const std::string& prefix, const char* member) {
+    m_bound = nullptr;
+    m_prefix = &prefix;
+    m_member = member;
+    m_memberSize = std::string_view::npos;
+  }
+  // The key named by setMemberKey(prefix, ...) written into the kept text, before prefix goes.
+  void settleKey(const std::string& prefix) const {
+    if (m_prefix == &prefix) key();
   }
   // The key "prefix[i]" of an element of a sequence, written into the kept text.
   void setElementKey(const std::string& prefix, std::size_t i) {
@@ -81,8 +105,16 @@ class LoadContext {
     *--p = '[';
     m_key.assign(prefix).append(p, static_cast<std::size_t>(end - p));
     m_bound = nullptr;
+    m_prefix = nullptr;
   }
-  const std::string& key() const { return m_bound ? *m_bound : m_key; }
+  const std::string& key() const {
+    if (m_prefix) {
+      m_key.assign(*m_prefix).append(1, '.').append(
+          m_member, m_memberSize == std::string_view::npos ? std::strlen(m_member) : m_memberSize);
+      m_prefix = nullptr;
+    }
+    return m_bound ? *m_bound : m_key;
+  }
 
   // BadInput naming the file, the object and the key.
   [[noreturn]] void fail(const std::string& what) const;
@@ -109,12 +141,31 @@ class LoadContext {
   mutable std::vector<std::pair<const OdRxClass*, OdDbSymbolTable*>> m_tables;
   void clearKey() {
     m_bound = nullptr;
+    m_prefix = nullptr;
     m_key.clear();
   }
-  std::string m_source, m_object, m_key;
+  std::string m_source, m_object;
+  mutable std::string m_key;
   const std::string* m_bound = nullptr;
+  // A member key not yet written into m_key (setMemberKey).
+  mutable const std::string* m_prefix = nullptr;
+  const char* m_member = nullptr;
+  std::size_t m_memberSize = 0;
   std::string (*m_name)(const void*) = nullptr;
   const void* m_what = nullptr;
+};
+
+// Settles the member keys named under prefix when a load leaves by an exception, before prefix goes.
+class SettledKey {
+ public:
+  SettledKey(const LoadContext& ctx, const std::string& prefix) : m_ctx(ctx), m_prefix(prefix) {}
+  SettledKey(const SettledKey&) = delete;
+  SettledKey& operator=(const SettledKey&) = delete;
+  ~SettledKey() { m_ctx.settleKey(m_prefix); }
+
+ private:
+  const LoadContext& m_ctx;
+  const std::string& m_prefix;
 };
 
 struct ClassBinding;
@@ -496,6 +547,13 @@ CodecValue<Codec> loadFromPacked(const Codec& codec, std::string_view p, LoadCon
   }
   return codec.load(unpackJson(p.data(), p.size()), ctx);
 }
+// The same into out, which a declined packed read may have changed before the JSON value replaces it.
+template <class Codec>
+void loadFromPackedInto(const Codec& codec, std::string_view p, CodecValue<Codec>& out, LoadContext& ctx) {
+  if constexpr (ReadsPacked<Codec>::value)
+    if (codec.fromPacked(p, out, ctx)) return;
+  out = codec.load(unpackJson(p.data(), p.size()), ctx);
+}
 
 // An array whose elements each go through one codec; count, when not 0, is the exact number of elements.
 // Messages name an element as "key[3]".
@@ -534,16 +592,24 @@ struct SequenceCodec {
   bool fromPacked(std::string_view p, std::vector<Value>& out, LoadContext& ctx) const {
     PackedReader a;
     if (!a.array(p) || (count && a.size() != count)) return false;
+    // No element names no key: most cells have no contents.
+    if (a.size() == 0) {
+      out.clear();
+      return true;
+    }
     const std::string key = ctx.key();
-    std::vector<Value> list;
-    list.reserve(a.size());
+    // Each element made where it stays: a table's cells are large.
+    out.clear();
+    out.reserve(a.size());
     for (size_t i = 0; i < a.size(); ++i) {
       const std::string_view e = a.value();
       ctx.setElementKey(key, i);
-      list.push_back(loadFromPacked(element, e, ctx));
+      if constexpr (std::is_class_v<Value>)
+        loadFromPackedInto(element, e, out.emplace_back(), ctx);
+      else
+        out.push_back(loadFromPacked(element, e, ctx));
     }
     ctx.setKey(key);
-    out = std::move(list);
     return true;
   }
 };
@@ -633,10 +699,15 @@ struct ObjectCodec {
     PackedReader o;
     if (!o.object(p)) return false;
     const std::string key = ctx.key();
+    const SettledKey settled(ctx, key);
+    // Room left unset but for the members': a table loads this for every cell and every content.
     constexpr std::size_t kHeld = 48;
-    std::string_view held[kHeld];
+    union Held {
+      Held() {}
+      std::string_view views[kHeld];
+    } held;
     std::vector<std::string_view> more;
-    std::string_view* given = held;
+    std::string_view* given = held.views;
     if (members.size() > kHeld) {
       more.resize(members.size());
       given = more.data();
@@ -653,17 +724,17 @@ struct ObjectCodec {
       given[m] = o.value();
       after = m + 1;
     }
-    V v = initial;
+    // Filled in place: what a refusal leaves of it is dropped with the value it was loading into.
+    out = initial;
     for (std::size_t m = 0; m < members.size(); ++m) {
       const bool has = given[m].data() != nullptr;
       if (!has && !members[m].required) continue;
-      ctx.setKey(key, members[m].key);
+      ctx.setMemberKey(key, members[m].key);
       if (!has) ctx.fail("missing: the value has no default");
-      if (members[m].loadPacked && members[m].loadPacked(v, given[m], ctx)) continue;
-      members[m].load(v, unpackJson(given[m].data(), given[m].size()), ctx);
+      if (members[m].loadPacked && members[m].loadPacked(out, given[m], ctx)) continue;
+      members[m].load(out, unpackJson(given[m].data(), given[m].size()), ctx);
     }
     ctx.setKey(key);
-    out = std::move(v);
     return true;
   }
 };
@@ -676,7 +747,12 @@ typename ObjectCodec<V>::Member member(const char* key, M V::*field, Codec codec
       [field, codec](V& v, const Json& j, LoadContext& ctx) { v.*field = codec.load(j, ctx); }};
   if constexpr (WritesText<Codec>::value)
     m.write = [field, codec](const V& v, SaveContext& ctx, std::string& out) { codec.write(v.*field, ctx, out); };
-  if constexpr (ReadsPacked<Codec>::value)
+  // Read straight into the field where it is of the codec's type: load replaces what a declined read leaves.
+  if constexpr (ReadsPacked<Codec>::value && std::is_same_v<M, CodecValue<Codec>>)
+    m.loadPacked = [field, codec](V& v, std::string_view p, LoadContext& ctx) {
+      return codec.fromPacked(p, v.*field, ctx);
+    };
+  else if constexpr (ReadsPacked<Codec>::value)
     m.loadPacked = [field, codec](V& v, std::string_view p, LoadContext& ctx) {
       CodecValue<Codec> value{};
       if (!codec.fromPacked(p, value, ctx)) return false;
@@ -746,9 +822,12 @@ template <class R, class Append>
 void loadPackedRecords(PackedReader& a, LoadContext& ctx, const std::string& key, Append append) {
   static const std::vector<const ClassBinding*> chain = chainOf(R::desc());
   static const std::vector<std::string> own{"handle"};
+  // Kept across the records, its room with it: a mesh has many records.
+  std::string where;
   for (std::size_t i = 0; i < a.size(); ++i) {
     const std::string_view r = a.value();
-    const std::string where = elementKey(key, i);
+    ctx.setElementKey(key, i);
+    where = ctx.key();
     OdDbHandle h = nestedPackedHandle(r, ctx, where);
     OdSmartPtr<R> record = R::createObject();
     applySetter(ctx, [&] { append(record.get(), h); });

@@ -29,6 +29,11 @@ OdDbObjectId placeStyle(OdDbObject* object, const OdDbHandle& handle, LoadContex
 
 // Six values of grid lines or margins, keyed by their codes "1" to "32"; a code left out keeps its value.
 constexpr const char* kCodes[6] = {"1", "2", "4", "8", "16", "32"};
+// Whether k is the code of index i, compared without measuring the code: a cell has 24 of them.
+bool isCode(std::string_view k, int i) {
+  const char* c = kCodes[i];
+  return !k.empty() && k.size() <= 2 && k[0] == c[0] && (k.size() == 1 ? c[1] == '\0' : k[1] == c[1] && c[2] == '\0');
+}
 
 template <class V, class E, class Codec>
 typename ObjectCodec<V>::Member byCode(const char* key, E (V::*field)[6], Codec codec) {
@@ -63,9 +68,9 @@ typename ObjectCodec<V>::Member byCode(const char* key, E (V::*field)[6], Codec 
     for (std::size_t n = 0; n < o.size(); ++n) {
       const std::string_view k = o.key();
       // Files give the codes in order: the next one is tried first.
-      int index = n < 6 && k == kCodes[n] ? static_cast<int>(n) : -1;
+      int index = n < 6 && isCode(k, static_cast<int>(n)) ? static_cast<int>(n) : -1;
       for (int i = 0; i < 6 && index < 0; ++i)
-        if (k == kCodes[i]) index = i;
+        if (isCode(k, i)) index = i;
       if (index < 0) ctx.fail("unknown code \"" + std::string(k) + "\"");
       (v.*field)[index] = loadFromPacked(codec, o.value(), ctx);
     }
@@ -382,7 +387,7 @@ FieldBinding cellsKey() {
     g_loadingTable = OdDbObjectId();
     if (!read) return false;
     checkOnGrid(t, cells, ctx);
-    applySetter(ctx, [&] { t.setStoredCells(cells); });
+    applySetter(ctx, [&] { t.setStoredCells(std::move(cells)); });
     return true;
   };
   return f;
