@@ -314,6 +314,8 @@ void loadPackedKeys(OdRxObject& object, std::string_view packed, const std::vect
   // A packed object gives each key once and files give keys in the chain's order, so each search starts after the
   // item found last.
   std::size_t dueCount = 0, next = 0;
+  // The values due at each stage: most records have none but at one.
+  std::size_t dueAt[3] = {0, 0, 0};
   for (const ClassBinding* b : chain)
     for (const auto& f : b->fields) {
       std::size_t i = next, tried = 0;
@@ -321,6 +323,7 @@ void loadPackedKeys(OdRxObject& object, std::string_view packed, const std::vect
       if (tried == n) continue;
       items[i].bound = true;
       due[dueCount++] = {&f, i};
+      ++dueAt[static_cast<int>(f.stage)];
       next = i + 1 == n ? 0 : i + 1;
     }
   for (std::size_t i = 0; i < n; ++i) {
@@ -333,9 +336,10 @@ void loadPackedKeys(OdRxObject& object, std::string_view packed, const std::vect
     }
   }
   for (Stage stage : {Stage::kIdentity, Stage::kFields, Stage::kLate})
-    for (std::size_t d = 0; d < dueCount; ++d) {
+    for (std::size_t d = 0, left = dueAt[static_cast<int>(stage)]; left > 0; ++d) {
       const FieldBinding& f = *due[d].field;
       if (f.stage != stage) continue;
+      --left;
       ctx.setMemberKey(prefix, f.key);
       const std::string_view value = items[due[d].item].value;
       if (f.loadPacked && f.loadPacked(object, value, ctx)) continue;

@@ -93,6 +93,19 @@ class LoadContext {
   void settleKey(const std::string& prefix) const {
     if (m_prefix == &prefix) key();
   }
+  // The key copied for a nested value to name its members under until releaseKey, last held first released. The
+  // room is kept from one value to the next: a table's contents are many, their keys long.
+  const std::string& holdKey() {
+    if (m_heldCount == m_held.size()) m_held.push_back(std::make_unique<std::string>());
+    std::string& held = *m_held[m_heldCount];
+    held = key();
+    ++m_heldCount;
+    return held;
+  }
+  void releaseKey(const std::string& held) {
+    settleKey(held);
+    --m_heldCount;
+  }
   // The key "prefix[i]" of an element of a sequence, written into the kept text.
   void setElementKey(const std::string& prefix, std::size_t i) {
     // Written by hand: a formatted print cost more than most elements' loads.
@@ -149,10 +162,27 @@ class LoadContext {
   const std::string* m_bound = nullptr;
   // A member key not yet written into m_key (setMemberKey).
   mutable const std::string* m_prefix = nullptr;
+  // The keys held (holdKey), each where it stays while more are held.
+  std::vector<std::unique_ptr<std::string>> m_held;
+  std::size_t m_heldCount = 0;
   const char* m_member = nullptr;
   std::size_t m_memberSize = 0;
   std::string (*m_name)(const void*) = nullptr;
   const void* m_what = nullptr;
+};
+
+// The context's key held while a nested value loads, released however the load leaves.
+class HeldKey {
+ public:
+  explicit HeldKey(LoadContext& ctx) : m_ctx(ctx), m_key(ctx.holdKey()) {}
+  HeldKey(const HeldKey&) = delete;
+  HeldKey& operator=(const HeldKey&) = delete;
+  ~HeldKey() { m_ctx.releaseKey(m_key); }
+  const std::string& key() const { return m_key; }
+
+ private:
+  LoadContext& m_ctx;
+  const std::string& m_key;
 };
 
 // Settles the member keys named under prefix when a load leaves by an exception, before prefix goes.
@@ -597,7 +627,8 @@ struct SequenceCodec {
       out.clear();
       return true;
     }
-    const std::string key = ctx.key();
+    const HeldKey held(ctx);
+    const std::string& key = held.key();
     // Each element made where it stays: a table's cells are large.
     out.clear();
     out.reserve(a.size());
@@ -635,10 +666,11 @@ struct ObjectCodec {
   // after the last one found.
   std::size_t memberOf(std::string_view k, std::size_t after) const {
     const std::size_t n = members.size();
+    std::size_t m = after < n ? after : 0;
     for (std::size_t i = 0; i < n; ++i) {
-      const std::size_t m = (after + i) % n;
       const char* name = members[m].key;
       if (std::strncmp(name, k.data(), k.size()) == 0 && name[k.size()] == '\0') return m;
+      m = m + 1 == n ? 0 : m + 1;
     }
     return n;
   }
@@ -698,8 +730,8 @@ struct ObjectCodec {
   bool fromPacked(std::string_view p, V& out, LoadContext& ctx) const {
     PackedReader o;
     if (!o.object(p)) return false;
-    const std::string key = ctx.key();
-    const SettledKey settled(ctx, key);
+    const HeldKey heldKey(ctx);
+    const std::string& key = heldKey.key();
     // Room left unset but for the members': a table loads this for every cell and every content.
     constexpr std::size_t kHeld = 48;
     union Held {
