@@ -24,6 +24,7 @@
 #include "DbMLeader.h"
 #include "DbMText.h"
 #include "DbSymbolTable.h"
+#include "DbTable.h"
 #include "DbText.h"
 #include "DbXrecord.h"
 #include "VnHost.h"
@@ -286,6 +287,32 @@ TEST(DrawingJson, FieldsLoadWithoutRewritingTheText) {
   Json saved = Json::parse(vnhost::saveDrawingJson(d));
   EXPECT_EQ(saved["objects"][0]["fields"], Json::parse(R"({"TEXT": {"code": "A %<\\_FldIdx 0>% B %<\\_FldIdx 1>%",
       "children": [{"code": "c0", "value": "new"}, {"code": "c1", "value": "two"}]}})"));
+}
+
+// A table content's field is made as the file gives it, children and format too, owned by the table; the load
+// that reads it gives the drawing back the same.
+TEST(DrawingJson, ATableContentsFieldLoadsWhole) {
+  const std::string text =
+      R"({"objects": [{"class": "OdDbTable", "handle": "40", "rowHeights": [1], "columnWidths": [2],
+      "cells": [{"row": 0, "column": 0, "contents": [{"contentType": 2, "dataType": 4, "value": null,
+          "field": {"code": "A %<\\_FldIdx 0>%", "format": "%tc1",
+                    "children": [{"code": "c0", "value": "new"}]}}]}]}]})";
+  Drawing d = vnhost::loadDrawingJson(text);
+  auto table = open<OdDbTable>(d, "40");
+  OdSmartPtr<OdDbField> field(table->fieldId(0, 0, 0).openObject());
+  ASSERT_FALSE(field.isNull());
+  EXPECT_EQ(field->ownerId(), table->objectId());
+  EXPECT_EQ(field->getFieldCode(OdDbField::kFieldCode), OdString(L"A %<\\_FldIdx 0>%"));
+  EXPECT_EQ(field->getFormat(), OdString(L"%tc1"));
+  ASSERT_EQ(field->childCount(), 1u);
+  OdSmartPtr<OdDbField> child(field->childIds()[0].openObject());
+  EXPECT_EQ(child->ownerId(), field->objectId());
+  EXPECT_EQ(child->getFieldCode(OdDbField::kEvaluatedText), OdString(L"new"));
+  const std::string saved = vnhost::saveDrawingJson(d);
+  EXPECT_EQ(Json::parse(saved)["objects"][0]["cells"][0]["contents"][0]["field"],
+            Json::parse(R"({"code": "A %<\\_FldIdx 0>%", "children": [{"code": "c0", "value": "new"}],
+                            "format": "%tc1"})"));
+  EXPECT_EQ(vnhost::saveDrawingJson(vnhost::loadDrawingJson(saved)), saved);
 }
 
 struct MultilineCase {
@@ -910,6 +937,15 @@ const BadCase kBadCases[] = {
      R"({"objects": [{"class": "OdDbTable", "rowHeights": [1], "columnWidths": [1],
                       "cells": [{"row": 0, "column": 0, "cellType": 4}]}]})",
      "objects[0] (OdDbTable)", "cells[0].cellType"},
+    {"content field with no children",
+     R"({"objects": [{"class": "OdDbTable", "rowHeights": [1], "columnWidths": [1],
+                      "cells": [{"row": 0, "column": 0, "contents": [{"field": {"code": "a", "children": []}}]}]}]})",
+     "objects[0] (OdDbTable)", "cells[0].contents[0].field"},
+    {"unknown key of a content field's child",
+     R"({"objects": [{"class": "OdDbTable", "rowHeights": [1], "columnWidths": [1],
+                      "cells": [{"row": 0, "column": 0,
+                                 "contents": [{"field": {"code": "a", "children": [{"valu": "x"}]}}]}]}]})",
+     "objects[0] (OdDbTable)", "cells[0].contents[0].field"},
     {"message box answer of the wrong type", R"({"host": {"messageBoxAnswers": ["Cancel"]}})", "host",
      "messageBoxAnswers"},
     {"truncated file", R"({"objects": [{"class": "OdDbLine", "thick)", "not a readable drawing", ""},

@@ -129,6 +129,8 @@ class OD_SDK_API OdDbTable : public OdDbBlockReference {
   // Every cell as stored, row by row, for the drawing file; a set replaces the cells it names.
   const std::vector<OdDbTableCell>& storedCells() const { return m_cells; }
   void setStoredCells(const std::vector<OdDbTableCell>& cells);
+  // The same, the cells moved in: a loaded table's cells are not needed after.
+  void setStoredCells(std::vector<OdDbTableCell>&& cells);
 
   // Settings of a cell.
   OdDb::CellType cellType(int row, int column) const { return static_cast<OdDb::CellType>(cell(row, column).cellType); }
@@ -219,6 +221,8 @@ class OD_SDK_API OdDbTable : public OdDbBlockReference {
   OdDbTableCell& edit(const char* what, int row, int column);
   OdDbTableContent& editContent(const char* what, int row, int column, int content);
   void addOverride(OdDbTableCell& c, unsigned code);
+  // setStoredCells' refusal of a cell outside the table and its write check.
+  void checkStoredCells(const std::vector<OdDbTableCell>& cells);
 
   OdGeVector3d m_direction{1, 0, 0};
   OdDbObjectId m_style;

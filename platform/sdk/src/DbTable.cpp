@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 OD_DB_DEFINE_MEMBERS(OdDbTable, OdDbBlockReference)
 
@@ -124,13 +125,21 @@ void OdDbTable::setMergedCells(const std::vector<OdDbTableMerge>& blocks) {
   writeValue("setMergedCells", m_merged, blocks);
 }
 
-void OdDbTable::setStoredCells(const std::vector<OdDbTableCell>& cells) {
+void OdDbTable::checkStoredCells(const std::vector<OdDbTableCell>& cells) {
   for (const auto& c : cells)
     if (c.row < 0 || c.column < 0 || c.row >= static_cast<int>(numRows()) || c.column >= static_cast<int>(numColumns()))
       throw OdError(eInvalidIndex, "cell outside the table");
   assertWriteEnabled();
   traceCall("setStoredCells");
+}
+void OdDbTable::setStoredCells(const std::vector<OdDbTableCell>& cells) {
+  checkStoredCells(cells);
   for (const auto& c : cells) m_cells[static_cast<size_t>(c.row) * numColumns() + static_cast<size_t>(c.column)] = c;
+}
+void OdDbTable::setStoredCells(std::vector<OdDbTableCell>&& cells) {
+  checkStoredCells(cells);
+  for (auto& c : cells)
+    m_cells[static_cast<size_t>(c.row) * numColumns() + static_cast<size_t>(c.column)] = std::move(c);
 }
 
 const OdDbTableCell& OdDbTable::cell(int row, int column) const {

@@ -272,6 +272,7 @@ void loadKeys(OdRxObject& object, const Json& j, const std::vector<const ClassBi
 void loadPackedKeys(OdRxObject& object, std::string_view packed, const std::vector<const ClassBinding*>& chain,
                     LoadContext& ctx, const std::string& prefix, const std::vector<std::string>& ownKeys) {
   ctx.setKey(prefix);
+  const SettledKey settled(ctx, prefix);
   PackedReader o;
   if (!o.object(packed)) ctx.expected("an object", unpackJson(packed.data(), packed.size()));
   struct Item {
@@ -282,12 +283,16 @@ void loadPackedKeys(OdRxObject& object, std::string_view packed, const std::vect
     const FieldBinding* field;
     std::size_t item;
   };
+  // Room left unset but for what is found: a record (a vertex, a face) loads this, and a mesh has many records.
   constexpr std::size_t kHeld = 64;
-  Item heldItems[kHeld];
+  union HeldItems {
+    HeldItems() {}
+    Item items[kHeld];
+  } heldItems;
   Due heldDue[kHeld];
   std::vector<Item> moreItems;
   std::vector<Due> moreDue;
-  Item* items = heldItems;
+  Item* items = heldItems.items;
   const std::size_t n = o.size();
   if (n > kHeld) {
     moreItems.resize(n);
@@ -309,6 +314,8 @@ void loadPackedKeys(OdRxObject& object, std::string_view packed, const std::vect
   // A packed object gives each key once and files give keys in the chain's order, so each search starts after the
   // item found last.
   std::size_t dueCount = 0, next = 0;
+  // The values due at each stage: most records have none but at one.
+  std::size_t dueAt[3] = {0, 0, 0};
   for (const ClassBinding* b : chain)
     for (const auto& f : b->fields) {
       std::size_t i = next, tried = 0;
@@ -316,6 +323,7 @@ void loadPackedKeys(OdRxObject& object, std::string_view packed, const std::vect
       if (tried == n) continue;
       items[i].bound = true;
       due[dueCount++] = {&f, i};
+      ++dueAt[static_cast<int>(f.stage)];
       next = i + 1 == n ? 0 : i + 1;
     }
   for (std::size_t i = 0; i < n; ++i) {
@@ -328,16 +336,41 @@ void loadPackedKeys(OdRxObject& object, std::string_view packed, const std::vect
     }
   }
   for (Stage stage : {Stage::kIdentity, Stage::kFields, Stage::kLate})
-    for (std::size_t d = 0; d < dueCount; ++d) {
+    for (std::size_t d = 0, left = dueAt[static_cast<int>(stage)]; left > 0; ++d) {
       const FieldBinding& f = *due[d].field;
       if (f.stage != stage) continue;
-      ctx.setKey(prefix, f.key);
+      --left;
+      ctx.setMemberKey(prefix, f.key);
       const std::string_view value = items[due[d].item].value;
       if (f.loadPacked && f.loadPacked(object, value, ctx)) continue;
       f.load(object, unpackJson(value.data(), value.size()), ctx);
     }
   ctx.setKey(prefix);
 }
+
+namespace {
+// A packed handle's text as OdDbHandle::fromAscii reads its wide form: a text that is not plain ASCII holds a
+// character no hexadecimal digit is, so its bytes decide alike.
+bool packedHandle(std::string_view packed, OdDbHandle& out) {
+  std::string_view text;
+  if (!packedText(packed, text) || text.empty() || text.size() > 16) return false;
+  std::uint64_t v = 0;
+  for (char c : text) {
+    int d;
+    if (c >= '0' && c <= '9')
+      d = c - '0';
+    else if (c >= 'a' && c <= 'f')
+      d = c - 'a' + 10;
+    else if (c >= 'A' && c <= 'F')
+      d = c - 'A' + 10;
+    else
+      return false;
+    v = v * 16 + static_cast<std::uint64_t>(d);
+  }
+  out = OdDbHandle(v);
+  return true;
+}
+}  // namespace
 
 OdDbHandle nestedPackedHandle(std::string_view packed, LoadContext& ctx, const std::string& prefix) {
   ctx.setKey(prefix);
@@ -346,12 +379,11 @@ OdDbHandle nestedPackedHandle(std::string_view packed, LoadContext& ctx, const s
   for (std::size_t i = 0; i < o.size(); ++i) {
     const std::string_view k = o.key(), v = o.value();
     if (k != "handle") continue;
-    ctx.setKey(prefix + ".handle");
-    std::string_view text;
     OdDbHandle h;
-    if (!packedText(v, text) || !OdDbHandle::fromAscii(OdString::fromUtf8(std::string(text)), h) || h.isNull())
+    if (!packedHandle(v, h) || h.isNull()) {
+      ctx.setKey(prefix + ".handle");
       ctx.expected("a hexadecimal handle other than 0", unpackJson(v.data(), v.size()));
-    ctx.setKey(prefix);
+    }
     return h;
   }
   return OdDbHandle();
@@ -367,10 +399,8 @@ bool packedNestedHandles(std::string_view packed, bool once, std::vector<OdDbHan
     for (std::size_t m = 0; m < o.size(); ++m) {
       const std::string_view k = o.key(), v = o.value();
       if (k != "handle") continue;
-      std::string_view text;
       OdDbHandle h;
-      if (!packedText(v, text) || !OdDbHandle::fromAscii(OdString::fromUtf8(std::string(text)), h) || h.isNull())
-        return false;
+      if (!packedHandle(v, h) || h.isNull()) return false;
       out.push_back(h);
       break;
     }
@@ -546,7 +576,11 @@ OdString StringCodec::load(const Json& j, LoadContext& ctx) const {
 bool StringCodec::fromPacked(std::string_view p, OdString& out, LoadContext&) const {
   std::string_view text;
   if (!packedText(p, text)) return false;
-  out = OdString::fromUtf8(std::string(text));
+  // Many texts are empty (a hyperlink, a cell's own text under its contents).
+  if (text.empty())
+    out = OdString();
+  else
+    out = OdString::fromUtf8(std::string(text));
   return true;
 }
 

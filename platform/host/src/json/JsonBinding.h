@@ -59,15 +59,52 @@ class LoadContext {
   }
   void setKey(std::string_view key) {
     m_bound = nullptr;
+    m_prefix = nullptr;
     m_key.assign(key.data(), key.size());
   }
   // A key that outlives the load (a binding's own), kept by reference rather than copied: a load names a key
   // per value it loads.
-  void setBoundKey(const std::string& key) { m_bound = &key; }
+  void setBoundKey(const std::string& key) {
+    m_bound = &key;
+    m_prefix = nullptr;
+  }
   // The key "prefix.key" of a nested object, written into the kept text: a load names a key per value it loads.
   void setKey(const std::string& prefix, std::string_view key) {
     m_key.assign(prefix).append(1, '.').append(key.data(), key.size());
     m_bound = nullptr;
+    m_prefix = nullptr;
+  }
+  // The same, its text written only when key() is asked for (a message, a nested value): most members load
+  // without a word said of them. Both outlive their loads, or settleKey(prefix) comes first; prefix is not key().
+  void setMemberKey(const std::string& prefix, std::string_view member) {
+    m_bound = nullptr;
+    m_prefix = &prefix;
+    m_member = member.data();
+    m_memberSize = member.size();
+  }
+  // The same for a member named by a C string, measured only when written.
+  void setMemberKey(const std::string& prefix, const char* member) {
+    m_bound = nullptr;
+    m_prefix = &prefix;
+    m_member = member;
+    m_memberSize = std::string_view::npos;
+  }
+  // The key named by setMemberKey(prefix, ...) written into the kept text, before prefix goes.
+  void settleKey(const std::string& prefix) const {
+    if (m_prefix == &prefix) key();
+  }
+  // The key copied for a nested value to name its members under until releaseKey, last held first released. The
+  // room is kept from one value to the next: a table's contents are many, their keys long.
+  const std::string& holdKey() {
+    if (m_heldCount == m_held.size()) m_held.push_back(std::make_unique<std::string>());
+    std::string& held = *m_held[m_heldCount];
+    held = key();
+    ++m_heldCount;
+    return held;
+  }
+  void releaseKey(const std::string& held) {
+    settleKey(held);
+    --m_heldCount;
   }
   // The key "prefix[i]" of an element of a sequence, written into the kept text.
   void setElementKey(const std::string& prefix, std::size_t i) {
@@ -81,8 +118,16 @@ class LoadContext {
     *--p = '[';
     m_key.assign(prefix).append(p, static_cast<std::size_t>(end - p));
     m_bound = nullptr;
+    m_prefix = nullptr;
   }
-  const std::string& key() const { return m_bound ? *m_bound : m_key; }
+  const std::string& key() const {
+    if (m_prefix) {
+      m_key.assign(*m_prefix).append(1, '.').append(
+          m_member, m_memberSize == std::string_view::npos ? std::strlen(m_member) : m_memberSize);
+      m_prefix = nullptr;
+    }
+    return m_bound ? *m_bound : m_key;
+  }
 
   // BadInput naming the file, the object and the key.
   [[noreturn]] void fail(const std::string& what) const;
@@ -124,12 +169,48 @@ class LoadContext {
   bool m_keepNames = false;
   void clearKey() {
     m_bound = nullptr;
+    m_prefix = nullptr;
     m_key.clear();
   }
-  std::string m_source, m_object, m_key;
+  std::string m_source, m_object;
+  mutable std::string m_key;
   const std::string* m_bound = nullptr;
+  // A member key not yet written into m_key (setMemberKey).
+  mutable const std::string* m_prefix = nullptr;
+  // The keys held (holdKey), each where it stays while more are held.
+  std::vector<std::unique_ptr<std::string>> m_held;
+  std::size_t m_heldCount = 0;
+  const char* m_member = nullptr;
+  std::size_t m_memberSize = 0;
   std::string (*m_name)(const void*) = nullptr;
   const void* m_what = nullptr;
+};
+
+// The context's key held while a nested value loads, released however the load leaves.
+class HeldKey {
+ public:
+  explicit HeldKey(LoadContext& ctx) : m_ctx(ctx), m_key(ctx.holdKey()) {}
+  HeldKey(const HeldKey&) = delete;
+  HeldKey& operator=(const HeldKey&) = delete;
+  ~HeldKey() { m_ctx.releaseKey(m_key); }
+  const std::string& key() const { return m_key; }
+
+ private:
+  LoadContext& m_ctx;
+  const std::string& m_key;
+};
+
+// Settles the member keys named under prefix when a load leaves by an exception, before prefix goes.
+class SettledKey {
+ public:
+  SettledKey(const LoadContext& ctx, const std::string& prefix) : m_ctx(ctx), m_prefix(prefix) {}
+  SettledKey(const SettledKey&) = delete;
+  SettledKey& operator=(const SettledKey&) = delete;
+  ~SettledKey() { m_ctx.settleKey(m_prefix); }
+
+ private:
+  const LoadContext& m_ctx;
+  const std::string& m_prefix;
 };
 
 struct ClassBinding;
@@ -511,6 +592,13 @@ CodecValue<Codec> loadFromPacked(const Codec& codec, std::string_view p, LoadCon
   }
   return codec.load(unpackJson(p.data(), p.size()), ctx);
 }
+// The same into out, which a declined packed read may have changed before the JSON value replaces it.
+template <class Codec>
+void loadFromPackedInto(const Codec& codec, std::string_view p, CodecValue<Codec>& out, LoadContext& ctx) {
+  if constexpr (ReadsPacked<Codec>::value)
+    if (codec.fromPacked(p, out, ctx)) return;
+  out = codec.load(unpackJson(p.data(), p.size()), ctx);
+}
 
 // An array whose elements each go through one codec; count, when not 0, is the exact number of elements.
 // Messages name an element as "key[3]".
@@ -549,16 +637,25 @@ struct SequenceCodec {
   bool fromPacked(std::string_view p, std::vector<Value>& out, LoadContext& ctx) const {
     PackedReader a;
     if (!a.array(p) || (count && a.size() != count)) return false;
-    const std::string key = ctx.key();
-    std::vector<Value> list;
-    list.reserve(a.size());
+    // No element names no key: most cells have no contents.
+    if (a.size() == 0) {
+      out.clear();
+      return true;
+    }
+    const HeldKey held(ctx);
+    const std::string& key = held.key();
+    // Each element made where it stays: a table's cells are large.
+    out.clear();
+    out.reserve(a.size());
     for (size_t i = 0; i < a.size(); ++i) {
       const std::string_view e = a.value();
       ctx.setElementKey(key, i);
-      list.push_back(loadFromPacked(element, e, ctx));
+      if constexpr (std::is_class_v<Value>)
+        loadFromPackedInto(element, e, out.emplace_back(), ctx);
+      else
+        out.push_back(loadFromPacked(element, e, ctx));
     }
     ctx.setKey(key);
-    out = std::move(list);
     return true;
   }
 };
@@ -584,10 +681,11 @@ struct ObjectCodec {
   // after the last one found.
   std::size_t memberOf(std::string_view k, std::size_t after) const {
     const std::size_t n = members.size();
+    std::size_t m = after < n ? after : 0;
     for (std::size_t i = 0; i < n; ++i) {
-      const std::size_t m = (after + i) % n;
       const char* name = members[m].key;
       if (std::strncmp(name, k.data(), k.size()) == 0 && name[k.size()] == '\0') return m;
+      m = m + 1 == n ? 0 : m + 1;
     }
     return n;
   }
@@ -647,11 +745,16 @@ struct ObjectCodec {
   bool fromPacked(std::string_view p, V& out, LoadContext& ctx) const {
     PackedReader o;
     if (!o.object(p)) return false;
-    const std::string key = ctx.key();
+    const HeldKey heldKey(ctx);
+    const std::string& key = heldKey.key();
+    // Room left unset but for the members': a table loads this for every cell and every content.
     constexpr std::size_t kHeld = 48;
-    std::string_view held[kHeld];
+    union Held {
+      Held() {}
+      std::string_view views[kHeld];
+    } held;
     std::vector<std::string_view> more;
-    std::string_view* given = held;
+    std::string_view* given = held.views;
     if (members.size() > kHeld) {
       more.resize(members.size());
       given = more.data();
@@ -668,17 +771,17 @@ struct ObjectCodec {
       given[m] = o.value();
       after = m + 1;
     }
-    V v = initial;
+    // Filled in place: what a refusal leaves of it is dropped with the value it was loading into.
+    out = initial;
     for (std::size_t m = 0; m < members.size(); ++m) {
       const bool has = given[m].data() != nullptr;
       if (!has && !members[m].required) continue;
-      ctx.setKey(key, members[m].key);
+      ctx.setMemberKey(key, members[m].key);
       if (!has) ctx.fail("missing: the value has no default");
-      if (members[m].loadPacked && members[m].loadPacked(v, given[m], ctx)) continue;
-      members[m].load(v, unpackJson(given[m].data(), given[m].size()), ctx);
+      if (members[m].loadPacked && members[m].loadPacked(out, given[m], ctx)) continue;
+      members[m].load(out, unpackJson(given[m].data(), given[m].size()), ctx);
     }
     ctx.setKey(key);
-    out = std::move(v);
     return true;
   }
 };
@@ -691,7 +794,12 @@ typename ObjectCodec<V>::Member member(const char* key, M V::*field, Codec codec
       [field, codec](V& v, const Json& j, LoadContext& ctx) { v.*field = codec.load(j, ctx); }};
   if constexpr (WritesText<Codec>::value)
     m.write = [field, codec](const V& v, SaveContext& ctx, std::string& out) { codec.write(v.*field, ctx, out); };
-  if constexpr (ReadsPacked<Codec>::value)
+  // Read straight into the field where it is of the codec's type: load replaces what a declined read leaves.
+  if constexpr (ReadsPacked<Codec>::value && std::is_same_v<M, CodecValue<Codec>>)
+    m.loadPacked = [field, codec](V& v, std::string_view p, LoadContext& ctx) {
+      return codec.fromPacked(p, v.*field, ctx);
+    };
+  else if constexpr (ReadsPacked<Codec>::value)
     m.loadPacked = [field, codec](V& v, std::string_view p, LoadContext& ctx) {
       CodecValue<Codec> value{};
       if (!codec.fromPacked(p, value, ctx)) return false;
@@ -761,9 +869,12 @@ template <class R, class Append>
 void loadPackedRecords(PackedReader& a, LoadContext& ctx, const std::string& key, Append append) {
   static const std::vector<const ClassBinding*> chain = chainOf(R::desc());
   static const std::vector<std::string> own{"handle"};
+  // Kept across the records, its room with it: a mesh has many records.
+  std::string where;
   for (std::size_t i = 0; i < a.size(); ++i) {
     const std::string_view r = a.value();
-    const std::string where = elementKey(key, i);
+    ctx.setElementKey(key, i);
+    where = ctx.key();
     OdDbHandle h = nestedPackedHandle(r, ctx, where);
     OdSmartPtr<R> record = R::createObject();
     applySetter(ctx, [&] { append(record.get(), h); });

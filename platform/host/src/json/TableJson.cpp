@@ -29,6 +29,11 @@ OdDbObjectId placeStyle(OdDbObject* object, const OdDbHandle& handle, LoadContex
 
 // Six values of grid lines or margins, keyed by their codes "1" to "32"; a code left out keeps its value.
 constexpr const char* kCodes[6] = {"1", "2", "4", "8", "16", "32"};
+// Whether k is the code of index i, compared without measuring the code: a cell has 24 of them.
+inline bool isCode(std::string_view k, int i) {
+  const char* c = kCodes[i];
+  return !k.empty() && k.size() <= 2 && k[0] == c[0] && (k.size() == 1 ? c[1] == '\0' : k[1] == c[1] && c[2] == '\0');
+}
 
 template <class V, class E, class Codec>
 typename ObjectCodec<V>::Member byCode(const char* key, E (V::*field)[6], Codec codec) {
@@ -63,11 +68,11 @@ typename ObjectCodec<V>::Member byCode(const char* key, E (V::*field)[6], Codec 
     for (std::size_t n = 0; n < o.size(); ++n) {
       const std::string_view k = o.key();
       // Files give the codes in order: the next one is tried first.
-      int index = n < 6 && k == kCodes[n] ? static_cast<int>(n) : -1;
+      int index = n < 6 && isCode(k, static_cast<int>(n)) ? static_cast<int>(n) : -1;
       for (int i = 0; i < 6 && index < 0; ++i)
-        if (k == kCodes[i]) index = i;
+        if (isCode(k, i)) index = i;
       if (index < 0) ctx.fail("unknown code \"" + std::string(k) + "\"");
-      (v.*field)[index] = loadFromPacked(codec, o.value(), ctx);
+      loadFromPackedInto(codec, o.value(), (v.*field)[index], ctx);
     }
     return true;
   };
@@ -233,6 +238,52 @@ OdDbObjectId addField(const Json& j, const OdDbObjectId& owner, LoadContext& ctx
   return id;
 }
 
+// Whether addField takes the packed field as it is: keys it knows with texts, children a non-empty array of
+// such fields, nested no deeper than it allows. Anything else goes through its JSON value for the refusal.
+bool packedFieldTaken(std::string_view p, int depth) {
+  PackedReader o;
+  if (depth > 8 || !o.object(p)) return false;
+  for (std::size_t i = 0; i < o.size(); ++i) {
+    const std::string_view k = o.key(), v = o.value();
+    std::string_view text;
+    if (k == "children") {
+      PackedReader a;
+      if (!a.array(v) || a.size() == 0) return false;
+      for (std::size_t c = 0; c < a.size(); ++c)
+        if (!packedFieldTaken(a.value(), depth + 1)) return false;
+    } else if ((k != "code" && k != "value" && k != "format") || !packedText(v, text)) {
+      return false;
+    }
+  }
+  return true;
+}
+// addField from a packed field that packedFieldTaken takes: the same objects made in the same order.
+OdDbObjectId addPackedField(std::string_view p, const OdDbObjectId& owner, LoadContext& ctx) {
+  std::string_view code, value, format, children;
+  PackedReader o;
+  o.object(p);
+  for (std::size_t i = 0; i < o.size(); ++i) {
+    const std::string_view k = o.key(), v = o.value();
+    (k == "code" ? code : k == "value" ? value : k == "format" ? format : children) = v;
+  }
+  OdDbFieldPtr f = OdDbField::createObject();
+  OdDbObjectId id = ctx.db()->addOdDbObject(f.get(), owner);
+  OdString codeText;
+  if (code.data()) StringCodec().fromPacked(code, codeText, ctx);
+  OdArray<OdDbFieldPtr> list;
+  if (children.data()) {
+    PackedReader a;
+    a.array(children);
+    for (std::size_t c = 0; c < a.size(); ++c)
+      list.append(OdDbField::cast(addPackedField(a.value(), id, ctx).objectUnopened()));
+  }
+  applySetter(ctx, [&] { return f->setFieldCode(codeText, OdDbField::kFieldCode, list.isEmpty() ? nullptr : &list); });
+  OdString text;
+  if (value.data() && StringCodec().fromPacked(value, text, ctx)) f->setEvaluatedText(text);
+  if (format.data() && StringCodec().fromPacked(format, text, ctx)) f->setFormat(text);
+  return id;
+}
+
 // While a table's cells load, the table they belong to (the owner of their fields).
 OdDbObjectId g_loadingTable;
 
@@ -241,10 +292,14 @@ struct FieldRefCodec {
   OdDbObjectId load(const Json& j, LoadContext& ctx) const {
     return j.is_null() ? OdDbObjectId() : addField(j, g_loadingTable, ctx, 1);
   }
-  // A content without a field, read straight; a field loads through its JSON value.
-  bool fromPacked(std::string_view p, OdDbObjectId& out, LoadContext&) const {
-    if (!packedNull(p)) return false;
-    out = OdDbObjectId();
+  // Read straight where addField takes the field as it is; anything else loads through its JSON value.
+  bool fromPacked(std::string_view p, OdDbObjectId& out, LoadContext& ctx) const {
+    if (packedNull(p)) {
+      out = OdDbObjectId();
+      return true;
+    }
+    if (!packedFieldTaken(p, 1)) return false;
+    out = addPackedField(p, g_loadingTable, ctx);
     return true;
   }
 };
@@ -382,7 +437,7 @@ FieldBinding cellsKey() {
     g_loadingTable = OdDbObjectId();
     if (!read) return false;
     checkOnGrid(t, cells, ctx);
-    applySetter(ctx, [&] { t.setStoredCells(cells); });
+    applySetter(ctx, [&] { t.setStoredCells(std::move(cells)); });
     return true;
   };
   return f;
