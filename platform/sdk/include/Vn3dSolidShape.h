@@ -169,7 +169,9 @@ class OD_SDK_API CVnPyramid : public CVn3dSolidShape {
   VN_SHAPE_DOUBLE(TopRadius, m_top)
   // As stored: a drawing may hold fewer than 3.
   int GetNumberOfSides() const { return m_sides; }
-  int SetNumberOfSides(int n) { return store("SetNumberOfSides", m_sides, n, [&] { return std::to_string(n); }); }
+  int SetNumberOfSides(int n) {
+    return store("SetNumberOfSides", m_sides, n, [&] { return std::to_string(n); });
+  }
 
  private:
   double m_height = 1.0, m_base = 1.0, m_top = 0.0;

@@ -47,8 +47,7 @@ int CVnCone::SetTopRadius(double v, bool flag) {
 }
 
 int CVnRevolve::SetAxisDirection(const OdGeVector3d& v) {
-  return store("SetAxisDirection", m_axisDirection, v,
-               [&] { return num(v.x) + ", " + num(v.y) + ", " + num(v.z); });
+  return store("SetAxisDirection", m_axisDirection, v, [&] { return num(v.x) + ", " + num(v.y) + ", " + num(v.z); });
 }
 
 int CVnLoft::SetNormal(OdDbLoftOptions::NormalOption normal, bool ruled) {
