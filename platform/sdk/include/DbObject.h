@@ -105,7 +105,8 @@ class OD_SDK_API OdDbObject : public OdRxObject {
   void writeEnum(const char* what, E& member, E value, E lo, E hi) {
     assertWriteEnabled();
     if (value < lo || value > hi) throw OdError(eInvalidInput, what);
-    traceCall(what, std::to_string(static_cast<int>(value)));
+    // The code's text is made only for a trace: a load sets every enumeration of every object.
+    if (odTraceEnabled()) traceCall(what, std::to_string(static_cast<int>(value)));
     member = value;
   }
 
