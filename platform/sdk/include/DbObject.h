@@ -82,7 +82,11 @@ class OD_SDK_API OdDbObject : public OdRxObject {
   void setOpenMode(OdDb::OpenMode m) { m_mode = m; }
 
  protected:
-  void traceCall(const char* what, const std::string& args = std::string()) const;
+  // The empty arguments made only for a trace: most setters pass here with none.
+  void traceCall(const char* what) const {
+    if (odTraceEnabled()) traceCall(what, std::string());
+  }
+  void traceCall(const char* what, const std::string& args) const;
   // Asked before the object is erased or unerased; a result other than eOk keeps it as it is.
   virtual OdResult subErase(bool erasing);
 

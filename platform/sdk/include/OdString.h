@@ -16,6 +16,8 @@ class OD_SDK_API OdString {
   OdString(const char* s);
   // The whole string, an embedded NUL included.
   static OdString fromUtf8(const std::string& s);
+  // The same from size bytes at s, without a narrow copy made of them.
+  static OdString fromUtf8(const char* s, std::size_t size);
 
   const wchar_t* c_str() const { return m_s.c_str(); }
   operator const wchar_t*() const { return m_s.c_str(); }

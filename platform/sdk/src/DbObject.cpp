@@ -40,9 +40,12 @@ void OdDbObject::upgradeOpen() {
 void OdDbObject::downgradeOpen() {
   if (m_pStub && m_mode == OdDb::kForWrite) m_mode = OdDb::kForRead;
 }
+// Read from the members rather than through isWriteEnabled and database: every setter of every object passes here.
 void OdDbObject::assertWriteEnabled() const {
-  if (!isWriteEnabled()) throw OdError(eNotOpenForWrite, isA() ? isA()->name().toUtf8() : std::string());
-  if (OdDbDatabase* db = database()) db->noteWrite(m_pStub);
+  OdDbStub* stub = m_pStub;
+  if (!stub) return;
+  if (m_mode != OdDb::kForWrite) throw OdError(eNotOpenForWrite, isA() ? isA()->name().toUtf8() : std::string());
+  if (stub->db) stub->db->noteWrite(stub);
 }
 void OdDbObject::setAnnotative(bool on) {
   if (OdDbDatabase* db = database()) db->noteWrite(m_pStub);

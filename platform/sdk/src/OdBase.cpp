@@ -53,9 +53,13 @@ OdString::OdString(const char* s) {
 }
 
 OdString OdString::fromUtf8(const std::string& s) {
+  return fromUtf8(s.data(), s.size());
+}
+
+OdString OdString::fromUtf8(const char* s, std::size_t size) {
   OdString out;
-  const unsigned char* p = reinterpret_cast<const unsigned char*>(s.data());
-  const unsigned char* end = p + s.size();
+  const unsigned char* p = reinterpret_cast<const unsigned char*>(s);
+  const unsigned char* end = p + size;
   // Plain ASCII, most names and texts, is its characters as they are: made in one step.
   const unsigned char* q = p;
   while (q < end && *q < 0x80) ++q;

@@ -451,23 +451,23 @@ OdDbSymbolTable* LoadContext::tableOf(const OdRxClass* cls) const {
   return table;
 }
 
-OdDbObjectId LoadContext::referenceText(const std::string& text, const OdRxClass* cls, bool byName) const {
+OdDbObjectId LoadContext::referenceText(std::string_view text, const OdRxClass* cls, bool byName) const {
   OdDbSymbolTable* table = byName ? tableOf(cls) : nullptr;
   // The text as a message shows it, made only for a message.
-  auto shown = [&] { return shownValue(text); };
+  auto shown = [&] { return shownValue(std::string(text)); };
   if (table && m_keepNames)
     for (const KeptName& k : m_kept)
       if (k.table == table && k.name == text) return k.id;
-  const OdString wide = OdString::fromUtf8(text);
+  const OdString wide = OdString::fromUtf8(text.data(), text.size());
   // Names first: the layer "0" is not the null id.
   if (table) {
     OdDbObjectId id = table->getAt(wide);
     if (!id.isNull()) {
       if (m_keepNames) {
         if (m_kept.size() < kKeptNames)
-          m_kept.push_back({table, text, id});
+          m_kept.push_back({table, std::string(text), id});
         else
-          m_kept[m_nextKept++ % kKeptNames] = {table, text, id};
+          m_kept[m_nextKept++ % kKeptNames] = {table, std::string(text), id};
       }
       return id;
     }
@@ -580,8 +580,19 @@ bool StringCodec::fromPacked(std::string_view p, OdString& out, LoadContext&) co
   if (text.empty())
     out = OdString();
   else
-    out = OdString::fromUtf8(std::string(text));
+    out = OdString::fromUtf8(text.data(), text.size());
   return true;
+}
+
+const OdString& LoadContext::wideText(std::string_view text) {
+  // Many texts are empty (a hyperlink).
+  if (text.empty()) return OdString::kEmpty;
+  for (const KeptText& k : m_texts)
+    if (k.narrow == text) return k.wide;
+  KeptText& k = m_texts.size() < kKeptTexts ? m_texts.emplace_back() : m_texts[m_nextText++ % kKeptTexts];
+  k.narrow.assign(text.data(), text.size());
+  k.wide = OdString::fromUtf8(text.data(), text.size());
+  return k.wide;
 }
 
 Json StringListCodec::save(const OdArray<OdString>& list, SaveContext&) const {

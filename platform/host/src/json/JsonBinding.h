@@ -138,13 +138,16 @@ class LoadContext {
   // unless byName is false. null and "0" are the null id.
   OdDbObjectId reference(const Json& v, const OdRxClass* cls, bool byName = true) const;
   // The same for a reference the file gives as text.
-  OdDbObjectId referenceText(const std::string& text, const OdRxClass* cls, bool byName = true) const;
+  OdDbObjectId referenceText(std::string_view text, const OdRxClass* cls, bool byName = true) const;
   // While on, a record found by name is kept with its name: while the objects take their fields no record is
   // named, renamed or erased, and most objects name the same few records.
   void keepNames(bool on) {
     m_keepNames = on;
     m_kept.clear();
   }
+  // The wide form of a text an object's key gives, valid until the next call: most objects give the same few
+  // texts (a plot style name, a hyperlink), each made once rather than once per object.
+  const OdString& wideText(std::string_view text);
   // Registers an application for XData, creating its record when the drawing has none.
   void registerApp(const OdString& name);
   // The cells of the tables loaded so far: a table holds every cell of its grid, so the drawing's are bounded
@@ -166,6 +169,13 @@ class LoadContext {
   static constexpr std::size_t kKeptNames = 16;
   mutable std::vector<KeptName> m_kept;
   mutable std::size_t m_nextKept = 0;
+  struct KeptText {
+    std::string narrow;
+    OdString wide;
+  };
+  static constexpr std::size_t kKeptTexts = 8;
+  std::vector<KeptText> m_texts;
+  std::size_t m_nextText = 0;
   bool m_keepNames = false;
   void clearKey() {
     m_bound = nullptr;
@@ -573,7 +583,7 @@ struct RefCodec {
       return true;
     }
     if (!packedText(p, text)) return false;
-    out = ctx.referenceText(std::string(text), cls ? cls() : nullptr, byName);
+    out = ctx.referenceText(text, cls ? cls() : nullptr, byName);
     return true;
   }
 };
@@ -899,7 +909,16 @@ FieldBinding bind(const char* key, Get get, Set set, Codec codec, Stage stage = 
     auto value = codec.load(j, ctx);
     applySetter(ctx, [&] { return std::invoke(set, static_cast<T&>(o), value); });
   };
-  if constexpr (ReadsPacked<Codec>::value)
+  // A text handed to the setter as the context keeps it: most objects give the same few.
+  if constexpr (std::is_same_v<Codec, StringCodec>)
+    f.loadPacked = [set](OdRxObject& o, std::string_view packed, LoadContext& ctx) {
+      std::string_view text;
+      if (!packedText(packed, text)) return false;
+      const OdString& value = ctx.wideText(text);
+      applySetter(ctx, [&] { return std::invoke(set, static_cast<T&>(o), value); });
+      return true;
+    };
+  else if constexpr (ReadsPacked<Codec>::value)
     f.loadPacked = [set, codec](OdRxObject& o, std::string_view packed, LoadContext& ctx) {
       CodecValue<Codec> value{};
       if (!codec.fromPacked(packed, value, ctx)) return false;
