@@ -145,7 +145,8 @@ class Builder {
     }
     if (depth == 2 && !m_frames[1].object && (top.key == "records" || top.key == "objects")) {
       const std::string packed = packJson(v);
-      m_sink->element(top.key, m_frames[1].count++, packed);
+      const bool object = packedMembers(packed, m_members);
+      m_sink->element(top.key, m_frames[1].count++, packed, object ? &m_members : nullptr);
       return true;
     }
     return false;
@@ -182,6 +183,7 @@ class Builder {
   DrawingSink* m_sink;
   std::vector<Frame> m_frames;
   Json m_root;
+  std::vector<PackedMember> m_members;
 };
 
 std::size_t g_maxDrawingBytes = std::size_t(256) << 20;
@@ -662,7 +664,8 @@ class FastReader {
       return;
     }
     for (std::size_t i = 0;; ++i) {
-      m_sink.element(key, i, element());
+      const std::string_view packed = element();
+      m_sink.element(key, i, packed, m_rootObject ? &m_members : nullptr);
       const int sep = next();
       ++m_pos;
       if (sep == ']') return;
@@ -729,8 +732,8 @@ class FastReader {
     return unpackJson(p.data(), p.size());
   }
 
-  // An element of "records" or "objects", packed as packJson packs it, with no JSON value made on the way;
-  // valid until the next piece.
+  // An element of "records" or "objects", packed as packJson packs it, with no JSON value made on the way, its
+  // members in m_members when it is an object; valid until the next piece.
   std::string_view element() { return packed(2); }
 
   // The piece at the read position packed; depth is how many levels are open around it.
@@ -750,8 +753,9 @@ class FastReader {
     // checked for a key given twice when it closes.
     bool counted;
     bool manyKeys;
-    // A bit per kind of key: only a key of a kind seen before is searched for.
-    std::uint64_t kinds;
+    // A bit per kind of key: only a key of a kind seen before is searched for. Kinds enough that an object of
+    // a few dozen keys seldom has two of one kind.
+    std::uint64_t kinds[4];
   };
 
   // The document just parsed from `bytes` bytes, packed by a walk along the parser's tape: a word per value (a
@@ -786,7 +790,7 @@ class FastReader {
           if (escaped && std::memchr(text, 0, n)) throw Unsure();
           const bool isKey = wantKey;
           if (isKey)
-            key(open[-1], {text, n});
+            key(open[-1], {text, n}, w + sizeof n);
           else
             *w++ = 's';
           std::memcpy(w, &n, sizeof n);
@@ -826,7 +830,7 @@ class FastReader {
           const auto count = static_cast<std::uint32_t>(word >> 32) & kCountLimit;
           *w = object ? 'o' : 'a';
           std::memcpy(w + 1, &count, sizeof count);
-          *open++ = {w + 1, m_keys.size(), i, object, count < kCountLimit, object && count > kSearchedFastMembers, 0};
+          *open++ = {w + 1, m_keys.size(), i, object, count < kCountLimit, object && count > kSearchedFastMembers, {}};
           w += 1 + 2 * sizeof count;
           inObject = wantKey = object;
           continue;
@@ -843,24 +847,38 @@ class FastReader {
       wantKey = inObject;
     }
     out.used(w);
+    // The outermost object's keys stay for its members: each value runs from its key to the next key.
+    m_rootObject = outer->object;
+    if (!m_rootObject) return;
+    // Resized rather than cleared: only members past the last element's are made anew.
+    const std::size_t n = m_keys.size();
+    m_members.resize(n);
+    for (std::size_t k = 0; k < n; ++k) {
+      const std::string_view key = m_keys[k].text;
+      const char* from = key.data() + key.size();
+      const char* to = k + 1 < n ? m_keys[k + 1].text.data() - sizeof(std::uint32_t) : w;
+      m_members[k] = {key, {from, static_cast<std::size_t>(to - from)}};
+    }
   }
 
-  // A key of the object o, refused when o has it already.
+  // A key of the object o, refused when o has it already; packedAt is where it is being packed.
   // The key's first 8 bytes (the parser's text buffer keeps room past its last text) and its length stand for
   // it in the search: only keys alike in them are compared.
-  void key(Open& o, std::string_view key) {
+  void key(Open& o, std::string_view key, const char* packedAt) {
     std::uint64_t print;
     std::memcpy(&print, key.data(), sizeof print);
     if (key.size() < sizeof print) print &= ~(~std::uint64_t(0) << (8 * key.size()));
     print += key.size();
     if (!o.manyKeys) {
-      const std::uint64_t kind = std::uint64_t(1) << ((print * 0x9E3779B97F4A7C15) >> 58);
-      if (o.kinds & kind)
+      const auto kind = static_cast<unsigned>((print * 0x9E3779B97F4A7C15) >> 56);
+      std::uint64_t& kinds = o.kinds[kind >> 6];
+      const std::uint64_t bit = std::uint64_t(1) << (kind & 63);
+      if (kinds & bit)
         for (auto k = m_keys.begin() + static_cast<std::ptrdiff_t>(o.keysFrom); k != m_keys.end(); ++k)
           if (k->print == print && k->text == key) throw Unsure();
-      o.kinds |= kind;
+      kinds |= bit;
     }
-    m_keys.push_back({print, key});
+    m_keys.push_back({print, {packedAt, key.size()}});
   }
 
   // The array or object o closed by the word at end, its packed form ending at w: its size, and its count where
@@ -876,7 +894,7 @@ class FastReader {
         if (std::adjacent_find(m_sorted.begin(), m_sorted.end()) != m_sorted.end()) throw Unsure();
       }
       count = static_cast<std::uint32_t>(m_keys.end() - from);
-      m_keys.erase(from, m_keys.end());
+      if (&o != m_open.data()) m_keys.erase(from, m_keys.end());
     } else if (!o.counted) {
       const std::uint64_t* tape = m_parser.doc.tape.get();
       for (std::uint32_t j = o.start + 1; j < end; ++count) {
@@ -991,14 +1009,17 @@ class FastReader {
   // key or a text, and a piece without one needs no search for it.
   bool m_escaped = false;
   std::array<Open, kMaxNesting> m_open;
-  // The keys of the objects open in the walk, outer ones first; they stay in the parser's buffer while the piece
-  // is read.
+  // The keys of the objects open in the walk, outer ones first, as packed; the outermost object's stay once
+  // it closes.
   struct Key {
     std::uint64_t print;
     std::string_view text;
   };
   std::vector<Key> m_keys;
   std::vector<std::string_view> m_sorted;
+  // The members of the element last packed, when it is an object.
+  std::vector<PackedMember> m_members;
+  bool m_rootObject = false;
   simdjson::dom::parser m_parser;
   PackWriter m_out;
 };

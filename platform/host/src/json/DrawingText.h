@@ -24,14 +24,25 @@ constexpr int kMaxFieldNesting = 16;
 // object, more than kMaxNesting levels of nesting or more than maxDrawingBytes() bytes.
 Json parseDrawingText(const std::string& text, const std::string& source);
 
+// A member of a packed object, read without unpacking it: its key and its packed value.
+struct PackedMember {
+  std::string_view key;
+  std::string_view value;
+  // The value's text, when it is one.
+  bool text(std::string_view& out) const;
+};
+
 // What a streamed parse hands out: each element of the top level's "records" and "objects" arrays as soon as it
-// is complete, packed (packJson), and every other top-level member (those arrays themselves empty) whole. A top
-// level that is no object comes whole as the member "".
+// is complete, packed (packJson), with its members as packedMembers lists them (null for an element that is no
+// object), and every other top-level member (those arrays themselves empty) whole. A top level that is no object
+// comes whole as the member "".
 class DrawingSink {
  public:
   virtual ~DrawingSink() = default;
   virtual void member(const std::string& key, Json&& value) = 0;
-  virtual void element(const std::string& key, std::size_t index, std::string_view packed) = 0;
+  // members and the views in it are valid until the next element.
+  virtual void element(const std::string& key, std::size_t index, std::string_view packed,
+                       const std::vector<PackedMember>* members) = 0;
 };
 
 // Parses as parseDrawingText does, with the same refusals, without building the whole document.
@@ -50,13 +61,6 @@ std::string packJson(const Json& value);
 Json unpackJson(const std::string& packed);
 Json unpackJson(const char* packed, std::size_t size);
 
-// A member of a packed object, read without unpacking it: its key and its packed value.
-struct PackedMember {
-  std::string_view key;
-  std::string_view value;
-  // The value's text, when it is one.
-  bool text(std::string_view& out) const;
-};
 // The members of a packed object in order; false for a packed value that is no object.
 bool packedMembers(std::string_view packed, std::vector<PackedMember>& out);
 
