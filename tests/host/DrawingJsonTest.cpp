@@ -971,12 +971,28 @@ TEST(DrawingJson, FilesAreWrittenAndReadBack) {
   EXPECT_THROW(vnhost::saveDrawingFile(demo, dir.filePath("no/such/dir.json").toStdString()), BadInput);
 }
 
-// What a parse of a drawing file hands out, in order.
+// What a parse of a drawing file hands out, in order; an element's members as they came, which must be those
+// its packed form lists.
 struct Recorded : vnhost::json::DrawingSink {
   std::vector<std::string> seen;
   void member(const std::string& key, Json&& value) override { seen.push_back(key + " " + value.dump()); }
-  void element(const std::string& key, std::size_t index, std::string_view packed) override {
-    seen.push_back(key + "[" + std::to_string(index) + "] " + std::string(packed));
+  void element(const std::string& key, std::size_t index, std::string_view packed,
+               const std::vector<vnhost::json::PackedMember>* members) override {
+    std::string shown = key + "[" + std::to_string(index) + "] " + std::string(packed);
+    std::vector<vnhost::json::PackedMember> listed;
+    const bool object = vnhost::json::packedMembers(packed, listed);
+    EXPECT_EQ(members != nullptr, object) << shown;
+    if (members) {
+      EXPECT_EQ(members->size(), listed.size()) << shown;
+      for (std::size_t i = 0; i < std::min(members->size(), listed.size()); ++i) {
+        // In place, as the loader keeps where each value is in the packed form.
+        EXPECT_EQ((*members)[i].key, listed[i].key) << shown;
+        EXPECT_EQ((*members)[i].value.data(), listed[i].value.data()) << shown;
+        EXPECT_EQ((*members)[i].value.size(), listed[i].value.size()) << shown;
+        shown += " " + std::string((*members)[i].key);
+      }
+    }
+    seen.push_back(shown);
   }
 };
 
@@ -1084,7 +1100,8 @@ TEST(DrawingJson, FastReaderCountsAnArrayPastTheParsersCount) {
   struct Counted : vnhost::json::DrawingSink {
     std::size_t count = 0;
     void member(const std::string&, Json&&) override {}
-    void element(const std::string&, std::size_t, std::string_view packed) override {
+    void element(const std::string&, std::size_t, std::string_view packed,
+                 const std::vector<vnhost::json::PackedMember>*) override {
       std::vector<vnhost::json::PackedMember> members;
       vnhost::json::PackedReader a;
       if (vnhost::json::packedMembers(packed, members) && members.size() == 1 && a.array(members[0].value))

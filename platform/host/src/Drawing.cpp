@@ -225,7 +225,8 @@ class Loader : public json::DrawingSink {
   explicit Loader(const std::string& source)
       : m_source(source), m_db(OdDbDatabase::createObject(false)), m_ctx(m_db.get(), source) {}
   void member(const std::string& key, Json&& value) override;
-  void element(const std::string& key, std::size_t index, std::string_view packed) override;
+  void element(const std::string& key, std::size_t index, std::string_view packed,
+               const std::vector<json::PackedMember>* members) override;
   Drawing finish();
 
  private:
@@ -240,7 +241,6 @@ class Loader : public json::DrawingSink {
   OdDbDatabasePtr m_db;
   LoadContext m_ctx;
   PackedStore m_packed;
-  std::vector<json::PackedMember> m_members;
   // What a class name of the file stands for, found once per name.
   struct ClassOfName {
     OdRxClass* cls;
@@ -355,15 +355,16 @@ void Loader::orderDue(const ClassKeys& keys, std::size_t members) {
   for (std::uint32_t i : keys.dueOrder) m_due.push_back(d[i]);
 }
 
-void Loader::element(const std::string& key, std::size_t index, std::string_view packed) {
+void Loader::element(const std::string& key, std::size_t index, std::string_view packed,
+                     const std::vector<json::PackedMember>* given) {
   LoadContext& ctx = m_ctx;
   const Section section = key == "records" ? Section::kRecords : Section::kObjects;
   // Kept past the call: the context names the element by it until the next one.
   ElementName& name = m_element;
   name = {&key, index, {}, nullptr};
   ctx.setObject(&elementName, &name);
-  std::vector<json::PackedMember>& members = m_members;
-  if (!json::packedMembers(packed, members)) ctx.expected("an object", json::unpackJson(packed.data(), packed.size()));
+  if (!given) ctx.expected("an object", json::unpackJson(packed.data(), packed.size()));
+  const std::vector<json::PackedMember>& members = *given;
   auto find = [&](std::string_view k) {
     return std::find_if(members.begin(), members.end(), [&](const json::PackedMember& m) { return m.key == k; });
   };

@@ -145,7 +145,8 @@ class Builder {
     }
     if (depth == 2 && !m_frames[1].object && (top.key == "records" || top.key == "objects")) {
       const std::string packed = packJson(v);
-      m_sink->element(top.key, m_frames[1].count++, packed);
+      const bool object = packedMembers(packed, m_members);
+      m_sink->element(top.key, m_frames[1].count++, packed, object ? &m_members : nullptr);
       return true;
     }
     return false;
@@ -182,6 +183,7 @@ class Builder {
   DrawingSink* m_sink;
   std::vector<Frame> m_frames;
   Json m_root;
+  std::vector<PackedMember> m_members;
 };
 
 std::size_t g_maxDrawingBytes = std::size_t(256) << 20;
@@ -662,7 +664,8 @@ class FastReader {
       return;
     }
     for (std::size_t i = 0;; ++i) {
-      m_sink.element(key, i, element());
+      const std::string_view packed = element();
+      m_sink.element(key, i, packed, m_rootObject ? &m_members : nullptr);
       const int sep = next();
       ++m_pos;
       if (sep == ']') return;
@@ -729,8 +732,8 @@ class FastReader {
     return unpackJson(p.data(), p.size());
   }
 
-  // An element of "records" or "objects", packed as packJson packs it, with no JSON value made on the way;
-  // valid until the next piece.
+  // An element of "records" or "objects", packed as packJson packs it, with no JSON value made on the way, its
+  // members in m_members when it is an object; valid until the next piece.
   std::string_view element() { return packed(2); }
 
   // The piece at the read position packed; depth is how many levels are open around it.
@@ -740,18 +743,25 @@ class FastReader {
     return m_out.view();
   }
 
+  // A key met in the walk: its first bytes and length (key()), and its text as packed.
+  struct Key {
+    std::uint64_t print;
+    std::string_view text;
+  };
+
   // One array or object open in the walk along the tape.
   struct Open {
-    char* count;           // where its count is written, its size after it
-    std::size_t keysFrom;  // where its keys begin in m_keys
-    std::uint32_t start;   // its opening word
+    char* count;          // where its count is written, its size after it
+    Key* keysFrom;        // where its keys begin in m_keys
+    std::uint32_t start;  // its opening word
     bool object;
     // Whether the tape's count is its own: the tape holds counts up to a limit, and an object of many keys is
     // checked for a key given twice when it closes.
     bool counted;
     bool manyKeys;
-    // A bit per kind of key: only a key of a kind seen before is searched for.
-    std::uint64_t kinds;
+    // A bit per kind of key: only a key of a kind seen before is searched for. Kinds enough that an object of
+    // a few dozen keys seldom has two of one kind.
+    std::uint64_t kinds[4];
   };
 
   // The document just parsed from `bytes` bytes, packed by a walk along the parser's tape: a word per value (a
@@ -771,7 +781,13 @@ class FastReader {
     // The arrays and objects open in the walk: no more than the nesting allows.
     Open* open = m_open.data();
     Open* const outer = open;
-    m_keys.clear();
+    Open* const deepest = outer + (kMaxNesting - depth);
+    // No more keys than words.
+    if (last > m_keysRoom) {
+      m_keys = std::make_unique<Key[]>(last);
+      m_keysRoom = last;
+    }
+    m_keysEnd = m_keys.get();
     bool inObject = false, wantKey = false;
     // Held here: the bytes written through w might be it, for all the compiler knows.
     const bool escaped = m_escaped;
@@ -786,7 +802,7 @@ class FastReader {
           if (escaped && std::memchr(text, 0, n)) throw Unsure();
           const bool isKey = wantKey;
           if (isKey)
-            key(open[-1], {text, n});
+            key(open[-1], {text, n}, w + sizeof n);
           else
             *w++ = 's';
           std::memcpy(w, &n, sizeof n);
@@ -821,12 +837,12 @@ class FastReader {
           break;
         case '{':
         case '[': {
-          if (depth + (open - outer) >= kMaxNesting) throw Unsure();
+          if (open == deepest) throw Unsure();
           const bool object = (word >> 56) == '{';
           const auto count = static_cast<std::uint32_t>(word >> 32) & kCountLimit;
           *w = object ? 'o' : 'a';
           std::memcpy(w + 1, &count, sizeof count);
-          *open++ = {w + 1, m_keys.size(), i, object, count < kCountLimit, object && count > kSearchedFastMembers, 0};
+          *open++ = {w + 1, m_keysEnd, i, object, count < kCountLimit, object && count > kSearchedFastMembers, {}};
           w += 1 + 2 * sizeof count;
           inObject = wantKey = object;
           continue;
@@ -843,24 +859,40 @@ class FastReader {
       wantKey = inObject;
     }
     out.used(w);
+    // The outermost object's keys stay for its members: each value runs from its key to the next key.
+    m_rootObject = outer->object;
+    if (!m_rootObject) return;
+    // Resized rather than cleared: only members past the last element's are made anew.
+    const auto n = static_cast<std::size_t>(m_keysEnd - m_keys.get());
+    m_members.resize(n);
+    // After the last key, one where the object ends (there are fewer keys than words).
+    m_keysEnd->text = {w + sizeof(std::uint32_t), 0};
+    for (std::size_t k = 0; k < n; ++k) {
+      const std::string_view key = m_keys[k].text;
+      const char* from = key.data() + key.size();
+      const char* to = m_keys[k + 1].text.data() - sizeof(std::uint32_t);
+      m_members[k] = {key, {from, static_cast<std::size_t>(to - from)}};
+    }
   }
 
-  // A key of the object o, refused when o has it already.
+  // A key of the object o, refused when o has it already; packedAt is where it is being packed.
   // The key's first 8 bytes (the parser's text buffer keeps room past its last text) and its length stand for
   // it in the search: only keys alike in them are compared.
-  void key(Open& o, std::string_view key) {
+  void key(Open& o, std::string_view key, const char* packedAt) {
     std::uint64_t print;
     std::memcpy(&print, key.data(), sizeof print);
     if (key.size() < sizeof print) print &= ~(~std::uint64_t(0) << (8 * key.size()));
     print += key.size();
     if (!o.manyKeys) {
-      const std::uint64_t kind = std::uint64_t(1) << ((print * 0x9E3779B97F4A7C15) >> 58);
-      if (o.kinds & kind)
-        for (auto k = m_keys.begin() + static_cast<std::ptrdiff_t>(o.keysFrom); k != m_keys.end(); ++k)
+      const auto kind = static_cast<unsigned>((print * 0x9E3779B97F4A7C15) >> 56);
+      std::uint64_t& kinds = o.kinds[kind >> 6];
+      const std::uint64_t bit = std::uint64_t(1) << (kind & 63);
+      if (kinds & bit)
+        for (const Key* k = o.keysFrom; k != m_keysEnd; ++k)
           if (k->print == print && k->text == key) throw Unsure();
-      o.kinds |= kind;
+      kinds |= bit;
     }
-    m_keys.push_back({print, key});
+    *m_keysEnd++ = {print, {packedAt, key.size()}};
   }
 
   // The array or object o closed by the word at end, its packed form ending at w: its size, and its count where
@@ -868,15 +900,15 @@ class FastReader {
   void close(const Open& o, std::uint32_t end, const char* w) {
     std::uint32_t count = 0;
     if (o.object) {
-      const auto from = m_keys.begin() + static_cast<std::ptrdiff_t>(o.keysFrom);
+      Key* const from = o.keysFrom;
       if (o.manyKeys) {
         m_sorted.clear();
-        for (auto k = from; k != m_keys.end(); ++k) m_sorted.push_back(k->text);
+        for (const Key* k = from; k != m_keysEnd; ++k) m_sorted.push_back(k->text);
         std::sort(m_sorted.begin(), m_sorted.end());
         if (std::adjacent_find(m_sorted.begin(), m_sorted.end()) != m_sorted.end()) throw Unsure();
       }
-      count = static_cast<std::uint32_t>(m_keys.end() - from);
-      m_keys.erase(from, m_keys.end());
+      count = static_cast<std::uint32_t>(m_keysEnd - from);
+      if (&o != m_open.data()) m_keysEnd = from;
     } else if (!o.counted) {
       const std::uint64_t* tape = m_parser.doc.tape.get();
       for (std::uint32_t j = o.start + 1; j < end; ++count) {
@@ -991,14 +1023,14 @@ class FastReader {
   // key or a text, and a piece without one needs no search for it.
   bool m_escaped = false;
   std::array<Open, kMaxNesting> m_open;
-  // The keys of the objects open in the walk, outer ones first; they stay in the parser's buffer while the piece
-  // is read.
-  struct Key {
-    std::uint64_t print;
-    std::string_view text;
-  };
-  std::vector<Key> m_keys;
+  // The keys of the objects open in the walk, outer ones first; the outermost object's stay once it closes.
+  std::unique_ptr<Key[]> m_keys;
+  std::size_t m_keysRoom = 0;
+  Key* m_keysEnd = nullptr;
   std::vector<std::string_view> m_sorted;
+  // The members of the element last packed, when it is an object.
+  std::vector<PackedMember> m_members;
+  bool m_rootObject = false;
   simdjson::dom::parser m_parser;
   PackWriter m_out;
 };
@@ -1025,37 +1057,10 @@ bool streamDrawingFileFast(int fd, DrawingSink& sink) {
 
 namespace {
 
-// A packed array's or object's tag, count and size.
-constexpr std::size_t kContainerHead = 9;
-
-std::uint32_t packedCount(const char* p) {
-  std::uint32_t n;
-  std::memcpy(&n, p, sizeof n);
-  return n;
-}
-
-// Past the packed value at p.
-const char* skipPacked(const char* p) {
-  switch (*p++) {
-    case 'i':
-    case 'u':
-    case 'd':
-      return p + 8;
-    case 's':
-      return p + 4 + packedCount(p);
-    case 'a':
-    case 'o':
-      return p + 8 + packedCount(p + 4);
-    default:
-      return p;
-  }
-}
+using packed_form::countAt;
+using packed_form::kContainerHead;
 
 }  // namespace
-
-bool PackedMember::text(std::string_view& out) const {
-  return packedText(value, out);
-}
 
 bool packedMembers(std::string_view packed, std::vector<PackedMember>& out) {
   out.clear();
@@ -1069,103 +1074,13 @@ bool packedMembers(std::string_view packed, std::vector<PackedMember>& out) {
   return true;
 }
 
-namespace {
-
-// The number at p (a tag and 8 bytes), as a JSON value's get<double>() converts it.
-bool numberAt(const char* p, double& out) {
-  switch (*p) {
-    case 'd':
-      std::memcpy(&out, p + 1, sizeof out);
-      return true;
-    case 'i': {
-      std::int64_t i;
-      std::memcpy(&i, p + 1, sizeof i);
-      out = static_cast<double>(i);
-      return true;
-    }
-    case 'u': {
-      std::uint64_t u;
-      std::memcpy(&u, p + 1, sizeof u);
-      out = static_cast<double>(u);
-      return true;
-    }
-    default:
-      return false;
-  }
-}
-
-}  // namespace
-
-bool packedNumber(std::string_view packed, double& out) {
-  return packed.size() == 9 && numberAt(packed.data(), out);
-}
-
-bool packedInteger(std::string_view packed, long long min, long long max, long long& out) {
-  if (packed.size() != 9) return false;
-  if (packed[0] == 'u') {
-    std::uint64_t u;
-    std::memcpy(&u, packed.data() + 1, sizeof u);
-    if (max < 0 || u > static_cast<unsigned long long>(max)) return false;
-    out = static_cast<long long>(u);
-    return out >= min;
-  }
-  if (packed[0] != 'i') return false;
-  std::int64_t i;
-  std::memcpy(&i, packed.data() + 1, sizeof i);
-  out = i;
-  return out >= min && out <= max;
-}
-
-bool packedBool(std::string_view packed, bool& out) {
-  if (packed.size() != 1 || (packed[0] != 't' && packed[0] != 'f')) return false;
-  out = packed[0] == 't';
-  return true;
-}
-
-bool packedText(std::string_view packed, std::string_view& out) {
-  if (packed.size() < 5 || packed[0] != 's') return false;
-  out = packed.substr(5, packedCount(packed.data() + 1));
-  return true;
-}
-
-bool packedNull(std::string_view packed) {
-  return packed.size() == 1 && packed[0] == 'n';
-}
-
 bool packedNumbers(std::string_view packed, double* out, std::size_t most, std::size_t& count) {
   if (packed.size() < kContainerHead || packed[0] != 'a') return false;
-  count = packedCount(packed.data() + 1);
+  count = countAt(packed.data() + 1);
   if (count > most || packed.size() != kContainerHead + 9 * count) return false;
   for (std::size_t i = 0; i < count; ++i)
-    if (!numberAt(packed.data() + kContainerHead + 9 * i, out[i])) return false;
+    if (!packed_form::numberAt(packed.data() + kContainerHead + 9 * i, out[i])) return false;
   return true;
-}
-
-bool PackedReader::array(std::string_view packed) {
-  if (packed.size() < kContainerHead || packed[0] != 'a') return false;
-  m_count = packedCount(packed.data() + 1);
-  m_p = packed.data() + kContainerHead;
-  return true;
-}
-
-bool PackedReader::object(std::string_view packed) {
-  if (packed.size() < kContainerHead || packed[0] != 'o') return false;
-  m_count = packedCount(packed.data() + 1);
-  m_p = packed.data() + kContainerHead;
-  return true;
-}
-
-std::string_view PackedReader::key() {
-  const std::uint32_t n = packedCount(m_p);
-  const std::string_view k(m_p + 4, n);
-  m_p += 4 + n;
-  return k;
-}
-
-std::string_view PackedReader::value() {
-  const char* start = m_p;
-  m_p = skipPacked(m_p);
-  return {start, static_cast<std::size_t>(m_p - start)};
 }
 
 std::string packJson(const Json& value) {
