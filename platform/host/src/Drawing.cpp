@@ -117,20 +117,27 @@ class PackedStore {
     for (Block& b : m_blocks) release(b);
   }
 
-  Slot put(std::string_view bytes) {
-    if (m_blocks.empty() || m_blocks.back().capacity - m_blocks.back().used < bytes.size()) {
-      const std::size_t capacity = std::max(kBlockBytes, bytes.size());
+  // The bytes, then tail at the next multiple of 8 from the slot's start (which is one too), in one slot.
+  Slot put(std::string_view bytes, const void* tail = nullptr, std::size_t tailSize = 0) {
+    const std::size_t size = tailSize ? tailAt(bytes.size()) + tailSize : bytes.size();
+    if (m_blocks.empty() || m_blocks.back().capacity - m_blocks.back().used < size + 7) {
+      const std::size_t capacity = std::max(kBlockBytes, size);
       void* data = ::mmap(nullptr, capacity, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
       if (data == MAP_FAILED) throw std::bad_alloc();
       m_blocks.push_back({static_cast<char*>(data), capacity, 0, 0});
     }
     Block& b = m_blocks.back();
+    b.used = tailAt(b.used);
     std::memcpy(b.data + b.used, bytes.data(), bytes.size());
+    if (tailSize) std::memcpy(b.data + b.used + tailAt(bytes.size()), tail, tailSize);
     Slot s{static_cast<std::uint32_t>(m_blocks.size() - 1), static_cast<std::uint32_t>(bytes.size()), b.used};
-    b.used += bytes.size();
+    b.used += size;
     ++b.live;
     return s;
   }
+  // Where a slot's tail begins after its bytes.
+  static std::size_t tailAt(std::size_t bytes) { return (bytes + 7) & ~std::size_t(7); }
+  const char* tail(const Slot& s) const { return m_blocks[s.block].data + s.offset + tailAt(s.size); }
   std::string_view view(const Slot& s) const { return {m_blocks[s.block].data + s.offset, s.size}; }
   // The slot's object is done with it; the block's last object frees it.
   void drop(const Slot& s) {
@@ -165,8 +172,8 @@ struct Entry {
   // The stages the object has keys for, and the object's keys, packed until their last stage.
   unsigned stages;
   PackedStore::Slot packed;
-  // The object's keys to load, Loader::m_due[due, due + dueCount), in stage and then load order.
-  std::uint32_t due, dueCount;
+  // How many of the object's keys are to load: kept after its packed keys, in stage and then load order.
+  std::uint32_t dueCount;
   OdDbObjectPtr object;
 };
 
@@ -340,7 +347,7 @@ void reserve(std::unordered_map<std::uint64_t, HandleOwner>& given, const OdDbDa
 }
 
 // The object's keys to load, gathered in m_dueScratch in the order the object lists them, into m_due in stage and
-// then load order, so that a stage reads its keys in one run.
+// then load order, so that a stage reads its keys in one run; they are kept with the object's packed keys.
 void Loader::orderDue(const ClassKeys& keys, std::size_t members) {
   const std::vector<DueKey>& d = m_dueScratch;
   if (keys.moved || keys.dueOf != members || keys.dueKeys != d.size()) {
@@ -390,7 +397,7 @@ void Loader::element(const std::string& key, std::size_t index, std::string_view
   if (belongs != section)
     ctx.fail(shownValue(m_name) + " goes in \"" + (belongs == Section::kRecords ? "records" : "objects") + "\"");
 
-  Entry e{section, index, cls, &keys, OdDbHandle(), false, 0, {}, static_cast<std::uint32_t>(m_due.size()), 0, nullptr};
+  Entry e{section, index, cls, &keys, OdDbHandle(), false, 0, {}, 0, nullptr};
   auto handleIt = find("handle");
   if (handleIt != members.end()) {
     ctx.setKey("handle");
@@ -436,9 +443,10 @@ void Loader::element(const std::string& key, std::size_t index, std::string_view
       for (OdDbHandle h : handles) m_lastGiven = std::max<std::uint64_t>(m_lastGiven, h);
     }
   }
+  m_due.clear();
   orderDue(keys, members.size());
-  e.dueCount = static_cast<std::uint32_t>(m_due.size()) - e.due;
-  if (e.stages) e.packed = m_packed.put(packed);
+  e.dueCount = static_cast<std::uint32_t>(m_due.size());
+  if (e.stages) e.packed = m_packed.put(packed, m_due.data(), m_due.size() * sizeof(DueKey));
   m_entries.push_back(std::move(e));
 }
 
@@ -505,7 +513,7 @@ void Loader::apply(Entry& e, Stage stage) {
   LoadContext& ctx = m_ctx;
   ctx.setObject(&entryName, &e);
   const std::string_view packed = m_packed.view(e.packed);
-  const DueKey* due = m_due.data() + e.due;
+  const DueKey* due = reinterpret_cast<const DueKey*>(m_packed.tail(e.packed));
   const DueKey* end = due + e.dueCount;
   while (due != end && due->stage < stage) ++due;
   for (; due != end && due->stage == stage; ++due) {
