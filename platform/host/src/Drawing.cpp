@@ -402,9 +402,7 @@ void Loader::element(const std::string& key, std::size_t index, std::string_view
   if (handleIt != members.end()) {
     ctx.setKey("handle");
     OdDbHandle h;
-    std::string_view handleText;
-    if (!handleIt->text(handleText) || !OdDbHandle::fromAscii(OdString::fromUtf8(std::string(handleText)), h) ||
-        h.isNull())
+    if (!json::packedHandle(handleIt->value, h) || h.isNull())
       ctx.fail("expected a hexadecimal handle other than 0");
     e.handle = h;
     e.handleGiven = true;

@@ -348,9 +348,8 @@ void loadPackedKeys(OdRxObject& object, std::string_view packed, const std::vect
   ctx.setKey(prefix);
 }
 
-namespace {
-// A packed handle's text as OdDbHandle::fromAscii reads its wide form: a text that is not plain ASCII holds a
-// character no hexadecimal digit is, so its bytes decide alike.
+// A text that is not plain ASCII holds a character no hexadecimal digit is, so its bytes decide as
+// OdDbHandle::fromAscii decides on its wide form.
 bool packedHandle(std::string_view packed, OdDbHandle& out) {
   std::string_view text;
   if (!packedText(packed, text) || text.empty() || text.size() > 16) return false;
@@ -370,7 +369,6 @@ bool packedHandle(std::string_view packed, OdDbHandle& out) {
   out = OdDbHandle(v);
   return true;
 }
-}  // namespace
 
 OdDbHandle nestedPackedHandle(std::string_view packed, LoadContext& ctx, const std::string& prefix) {
   ctx.setKey(prefix);

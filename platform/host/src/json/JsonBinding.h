@@ -374,6 +374,8 @@ void loadKeys(OdRxObject& object, const Json& j, const std::vector<const ClassBi
 // The same from the packed form of the nested object, each key read packed where its binding can.
 void loadPackedKeys(OdRxObject& object, std::string_view packed, const std::vector<const ClassBinding*>& chain,
                     LoadContext& ctx, const std::string& prefix, const std::vector<std::string>& ownKeys = {});
+// A packed handle's text read as OdDbHandle::fromAscii reads it; false for any other value.
+bool packedHandle(std::string_view packed, OdDbHandle& out);
 // The "handle" of a nested database object; the null handle when the object gives none.
 OdDbHandle nestedHandle(const Json& j, LoadContext& ctx, const std::string& prefix);
 OdDbHandle nestedPackedHandle(std::string_view packed, LoadContext& ctx, const std::string& prefix);
