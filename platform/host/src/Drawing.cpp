@@ -260,7 +260,6 @@ class Loader : public json::DrawingSink {
   std::vector<DueKey> m_due, m_dueScratch;
   std::vector<OdDbHandle> m_handles;
   std::vector<Entry> m_entries;
-  std::unordered_map<const OdRxClass*, std::unique_ptr<ClassKeys>> m_keys;
   // Hashed: every handle of the file is checked here.
   std::unordered_map<std::uint64_t, HandleOwner> m_given;
   std::uint64_t m_lastGiven = 0;
@@ -271,11 +270,15 @@ class Loader : public json::DrawingSink {
 };
 
 const ClassKeys& Loader::keysOf(OdRxClass* cls) {
-  std::unique_ptr<ClassKeys>& k = m_keys[cls];
-  if (k) return *k;
+  // Kept from load to load, as the bindings are: a class's keys are worked out once per thread, not per file.
+  thread_local std::unordered_map<const OdRxClass*, std::unique_ptr<ClassKeys>> kept;
+  std::unique_ptr<ClassKeys>& k = kept[cls];
+  // The chain is the class's own: a class unregistered and another made where it was is worked out afresh.
+  std::vector<const ClassBinding*> chain = json::chainOf(cls);
+  if (k && k->chain == chain) return *k;
   k = std::make_unique<ClassKeys>();
   k->shown = shownValue(cls->name().toUtf8());
-  k->chain = json::chainOf(cls);
+  k->chain = std::move(chain);
   for (const ClassBinding* b : k->chain)
     for (const auto& f : b->fields) {
       k->positions[f.key].push_back(static_cast<std::uint32_t>(k->fields.size()));
