@@ -440,6 +440,18 @@ TEST(DrawingJson, BlockReferencesAndXrecords) {
   }
 }
 
+// Applications and dictionary entries load in the order the file gives them, and save in it.
+TEST(DrawingJson, NamedEntriesKeepTheFilesOrder) {
+  const std::string saved = vnhost::saveDrawingJson(vnhost::loadDrawingJson(R"({
+      "records": [{"class": "OdDbXrecord", "handle": "30", "name": "X"}],
+      "objects": [{"class": "OdDbLine", "handle": "40",
+                   "xData": {"B": [[1001, "B"], [1070, 2]], "A": [[1001, "A"], [1000, "a"]]},
+                   "extensionDictionary": {"Z": "30", "M": "30"}}]})"));
+  EXPECT_NE(saved.find(R"("xData":{"B":[[1001,"B"],[1070,2]],"A":[[1001,"A"],[1000,"a"]]})"), std::string::npos)
+      << saved;
+  EXPECT_NE(saved.find(R"("extensionDictionary":{"Z":"30","M":"30"})"), std::string::npos) << saved;
+}
+
 // The host's answers to message boxes and its table editor survive a save.
 TEST(DrawingJson, HostAnswersAndTableEditorRoundTrip) {
   Drawing d = vnhost::loadDrawingJson(R"({
@@ -731,6 +743,20 @@ const BadCase kBadCases[] = {
      "lineWeight"},
     {"colour out of range", R"({"objects": [{"class": "OdDbLine", "color": [300, 0, 0]}]})", "objects[0] (OdDbLine)",
      "color"},
+    {"colour component a fraction", R"({"objects": [{"class": "OdDbPoint", "color": [10, 20.5, 30]}]})",
+     "objects[0] (OdDbPoint)", "color"},
+    {"colour of two components", R"({"objects": [{"class": "OdDbLight", "lightColor": [10, 20]}]})",
+     "objects[0] (OdDbLight)", "lightColor"},
+    {"colour of four components", R"({"objects": [{"class": "OdDbPoint", "color": [1, 2, 3, 4]}]})",
+     "objects[0] (OdDbPoint)", "color"},
+    {"dynamic property of an unknown key",
+     R"({"objects": [{"class": "OdDbBlockReference", "dynBlockProperties": [{"name": "A", "size": 2}]}]})",
+     "objects[0] (OdDbBlockReference)", "dynBlockProperties[0].size"},
+    {"group member a number", R"({"objects": [{"class": "OdDbGroup", "allEntityIds": [48]}]})",
+     "objects[0] (OdDbGroup)", "allEntityIds[0]"},
+    {"XData pair past its value",
+     R"({"objects": [{"class": "OdDbLine", "xData": {"A": [[1001, "A"], [1000, "x", 1]]}}]})", "objects[0] (OdDbLine)",
+     "xData"},
     {"plot style the drawing does not know", R"({"objects": [{"class": "OdDbLine", "plotStyleName": "Heavy"}]})",
      "objects[0] (OdDbLine)", "plotStyleName"},
     {"XData without its name first", R"({"objects": [{"class": "OdDbLine", "xData": {"APP": [[1000, "x"]]}}]})",

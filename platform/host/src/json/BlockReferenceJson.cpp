@@ -62,8 +62,20 @@ struct DynPropertiesCodec {
     return out;
   }
   OdArray<OdDbDynBlockReferencePropertyPtr> load(const Json& j, LoadContext& ctx) const {
+    return made(SequenceCodec<ObjectCodec<DynProperty>>{kDynProperty}.load(j, ctx));
+  }
+  // Read packed as load reads the JSON value: most references and tables give none.
+  bool fromPacked(std::string_view p, OdArray<OdDbDynBlockReferencePropertyPtr>& out, LoadContext& ctx) const {
+    std::vector<DynProperty> given;
+    if (!SequenceCodec<ObjectCodec<DynProperty>>{kDynProperty}.fromPacked(p, given, ctx)) return false;
+    out = made(given);
+    return true;
+  }
+
+ private:
+  static OdArray<OdDbDynBlockReferencePropertyPtr> made(const std::vector<DynProperty>& given) {
     OdArray<OdDbDynBlockReferencePropertyPtr> out;
-    for (const DynProperty& d : SequenceCodec<ObjectCodec<DynProperty>>{kDynProperty}.load(j, ctx)) {
+    for (const DynProperty& d : given) {
       auto p = OdDbDynBlockReferenceProperty::createObject();
       p->setPropertyName(d.name);
       p->setDescription(d.description);

@@ -737,7 +737,7 @@ OdCmColor ColorCodec::load(const Json& j, LoadContext& ctx) const {
 }
 
 // Colours and transparencies as files write them: the words as the saver spells them and the plain integers.
-// Any other spelling, and an array of components, goes the JSON way.
+// Any other spelling goes the JSON way.
 namespace {
 template <class V, class FromCode>
 bool packedCodeOrWord(std::string_view p, long long most, FromCode fromCode, const V& byLayer, const V& byBlock,
@@ -764,6 +764,17 @@ bool ColorCodec::fromPacked(std::string_view p, OdCmColor& out, LoadContext&) co
           p, 256, [](long long i) { return OdCmColor::fromIndex(static_cast<int>(i)); },
           OdCmColor(OdCmEntityColor::kByLayer), OdCmColor(OdCmEntityColor::kByBlock), out))
     return true;
+  // [r,g,b], as the saver writes a true colour: points, lights and dimension fills often have one.
+  PackedReader a;
+  if (a.array(p)) {
+    if (a.size() != 3) return false;
+    long long rgb[3];
+    for (long long& c : rgb)
+      if (!packedInteger(a.value(), 0, 255, c)) return false;
+    out = OdCmColor::fromRgb(static_cast<std::uint8_t>(rgb[0]), static_cast<std::uint8_t>(rgb[1]),
+                             static_cast<std::uint8_t>(rgb[2]));
+    return true;
+  }
   // The colours only a colour takes, as the saver spells them: a table's cells are mostly without a background.
   std::string_view text;
   if (!packedText(p, text)) return false;

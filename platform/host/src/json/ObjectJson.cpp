@@ -172,6 +172,100 @@ void loadXData(OdRxObject& o, const Json& j, LoadContext& ctx) {
   }
 }
 
+// One [group code, value] pair read packed as resbufFromPair reads it; null for anything it would refuse or
+// that is not plainly written, which it then reads or refuses.
+OdResBufPtr packedResbuf(std::string_view packed) {
+  PackedReader pair;
+  long long code = 0;
+  if (!pair.array(packed) || pair.size() != 2 || !packedInteger(pair.value(), INT16_MIN, INT16_MAX, code))
+    return OdResBufPtr();
+  const std::string_view v = pair.value();
+  const int c = static_cast<int>(code);
+  std::string_view text;
+  switch (OdResBuf::kindOf(c)) {
+    case OdResBuf::kString:
+      if (!packedText(v, text)) break;
+      return OdResBuf::newRb(c, OdString::fromUtf8(text.data(), text.size()));
+    case OdResBuf::kHandle: {
+      OdDbHandle h;
+      if (!packedText(v, text)) break;
+      const OdString handle = OdString::fromUtf8(text.data(), text.size());
+      if (!OdDbHandle::fromAscii(handle, h)) break;
+      return OdResBuf::newRb(c, handle);
+    }
+    case OdResBuf::kPoint: {
+      double p[3] = {0, 0, 0};
+      std::size_t n = 0;
+      if (!packedNumbers(v, p, 3, n) || n < 2) break;
+      return OdResBuf::newRb(c, OdGePoint3d(p[0], p[1], p[2]));
+    }
+    case OdResBuf::kDouble: {
+      double d = 0;
+      if (!packedNumber(v, d)) break;
+      return OdResBuf::newRb(c, d);
+    }
+    case OdResBuf::kInt16:
+    case OdResBuf::kInt32: {
+      const bool small = OdResBuf::kindOf(c) == OdResBuf::kInt16;
+      long long i = 0;
+      if (!packedInteger(v, small ? INT16_MIN : INT32_MIN, small ? INT16_MAX : INT32_MAX, i)) break;
+      return OdResBuf::newRb(c, static_cast<int>(i));
+    }
+    case OdResBuf::kNone:
+      break;
+  }
+  return OdResBufPtr();
+}
+
+// The packed names read so far, for a name given twice, which goes the JSON way: a few are looked through, more
+// go that way too.
+bool repeatsName(const std::vector<std::string_view>& earlier, std::string_view name) {
+  return earlier.size() >= 16 || std::find(earlier.begin(), earlier.end(), name) != earlier.end();
+}
+
+// Whether the packed pair's value is the text app, byte for byte.
+bool namesApp(std::string_view pair, std::string_view app) {
+  PackedReader r;
+  std::string_view text;
+  r.array(pair);
+  r.value();
+  return packedText(r.value(), text) && text == app;
+}
+
+// XData read packed where every application's chain is plainly written and sound and each application is given
+// once; anything else goes the JSON way, which gives its refusal. Most objects give none; frames give theirs.
+bool loadPackedXData(OdRxObject& o, std::string_view packed, LoadContext& ctx) {
+  PackedReader apps;
+  if (!apps.object(packed)) return false;
+  std::vector<std::string_view> names;
+  std::vector<OdResBufPtr> chains;
+  for (std::size_t a = 0; a < apps.size(); ++a) {
+    const std::string_view app = apps.key();
+    if (repeatsName(names, app)) return false;
+    names.push_back(app);
+    PackedReader chain;
+    if (!chain.array(apps.value()) || chain.size() == 0) return false;
+    OdResBufPtr head, tail;
+    for (std::size_t i = 0; i < chain.size(); ++i) {
+      const std::string_view pair = chain.value();
+      OdResBufPtr rb = packedResbuf(pair);
+      if (rb.isNull()) return false;
+      const bool named = rb->restype() == OdResBuf::kDxfRegAppName;
+      if (i == 0 ? !named || !namesApp(pair, app) : named) return false;
+      tail = tail.isNull() ? (head = rb) : tail->setNext(rb);
+    }
+    chains.push_back(head);
+  }
+  auto& object = static_cast<OdDbObject&>(o);
+  for (std::size_t a = 0; a < chains.size(); ++a) {
+    ctx.registerApp(OdString::fromUtf8(names[a].data(), names[a].size()));
+    // A chain of the name alone holds nothing; the SDK takes it as a removal.
+    if (chains[a]->next().isNull()) continue;
+    applySetter(ctx, [&] { return object.setXData(chains[a]); });
+  }
+  return true;
+}
+
 Json saveExtensionDictionary(const OdRxObject& o, SaveContext&) {
   OdDbObjectId id = static_cast<const OdDbObject&>(o).extensionDictionary();
   OdSmartPtr<OdDbDictionary> dict = OdDbDictionary::cast(id.objectUnopened());
@@ -198,27 +292,62 @@ void writeExtensionDictionary(const OdRxObject& o, SaveContext&, std::string& ou
   out += '}';
 }
 
-void loadExtensionDictionary(OdRxObject& o, const Json& j, LoadContext& ctx) {
-  auto& object = static_cast<OdDbObject&>(o);
-  if (j.is_null()) return;
-  if (!j.is_object()) ctx.expected("an object mapping entry names to handles", j);
-  std::vector<std::pair<OdString, OdDbObjectId>> entries;
-  for (const auto& [name, value] : j.items()) {
-    const std::string entry = "entry \"" + shownValue(name) + "\"";
-    if (name.empty()) ctx.fail("an entry needs a name");
-    OdDbObjectId id = ctx.reference(value, nullptr);
-    if (id.isNull()) ctx.fail(entry + " needs the handle of an object");
-    // What an extension dictionary holds are objects of "records", never entities or groups.
-    const OdDbObject* target = id.objectUnopened();
-    if (!target || sectionOf(chainOf(target->isA())) != Section::kRecords)
-      ctx.fail(entry + " refers to handle " + handleText(id) + ", a " +
-               (target && target->isA() ? target->isA()->name().toUtf8() : std::string("?")) +
-               "; an entry is an object of \"records\"");
-    entries.emplace_back(OdString::fromUtf8(name), id);
-  }
+using DictionaryEntries = std::vector<std::pair<OdString, OdDbObjectId>>;
+
+// One entry of an extension dictionary, its target found by reference (null for the null id).
+void addEntry(DictionaryEntries& entries, const std::string& name, OdDbObjectId id, LoadContext& ctx) {
+  const std::string entry = "entry \"" + shownValue(name) + "\"";
+  if (id.isNull()) ctx.fail(entry + " needs the handle of an object");
+  // What an extension dictionary holds are objects of "records", never entities or groups.
+  const OdDbObject* target = id.objectUnopened();
+  if (!target || sectionOf(chainOf(target->isA())) != Section::kRecords)
+    ctx.fail(entry + " refers to handle " + handleText(id) + ", a " +
+             (target && target->isA() ? target->isA()->name().toUtf8() : std::string("?")) +
+             "; an entry is an object of \"records\"");
+  entries.emplace_back(OdString::fromUtf8(name), id);
+}
+
+void setExtensionDictionary(OdDbObject& object, const DictionaryEntries& entries, LoadContext& ctx) {
   applySetter(ctx, [&] { return object.createExtensionDictionary(); });
   OdSmartPtr<OdDbDictionary> dict = OdDbDictionary::cast(object.extensionDictionary().objectUnopened());
   for (const auto& e : entries) dict->setAt(e.first, e.second);
+}
+
+void loadExtensionDictionary(OdRxObject& o, const Json& j, LoadContext& ctx) {
+  if (j.is_null()) return;
+  if (!j.is_object()) ctx.expected("an object mapping entry names to handles", j);
+  DictionaryEntries entries;
+  for (const auto& [name, value] : j.items()) {
+    if (name.empty()) ctx.fail("an entry needs a name");
+    addEntry(entries, name, ctx.reference(value, nullptr), ctx);
+  }
+  setExtensionDictionary(static_cast<OdDbObject&>(o), entries, ctx);
+}
+
+// The same read packed where every entry names its target by text and each name is given once; anything else
+// goes the JSON way. A dimension's entries are read here.
+bool loadPackedExtensionDictionary(OdRxObject& o, std::string_view packed, LoadContext& ctx) {
+  if (packedNull(packed)) return true;
+  PackedReader check;
+  if (!check.object(packed)) return false;
+  std::vector<std::string_view> names;
+  std::string_view text;
+  for (std::size_t i = 0; i < check.size(); ++i) {
+    const std::string_view name = check.key();
+    if (repeatsName(names, name) || !packedText(check.value(), text)) return false;
+    names.push_back(name);
+  }
+  PackedReader r;
+  r.object(packed);
+  DictionaryEntries entries;
+  for (std::size_t i = 0; i < r.size(); ++i) {
+    const std::string name(r.key());
+    packedText(r.value(), text);
+    if (name.empty()) ctx.fail("an entry needs a name");
+    addEntry(entries, name, ctx.referenceText(text, nullptr), ctx);
+  }
+  setExtensionDictionary(static_cast<OdDbObject&>(o), entries, ctx);
+  return true;
 }
 
 // Every object's file lists these keys, most with nothing in them: a value that sets nothing is passed over
@@ -226,9 +355,6 @@ void loadExtensionDictionary(OdRxObject& o, const Json& j, LoadContext& ctx) {
 bool emptyObject(OdRxObject&, std::string_view packed, LoadContext&) {
   PackedReader o;
   return o.object(packed) && o.size() == 0;
-}
-bool nothing(OdRxObject&, std::string_view packed, LoadContext&) {
-  return packedNull(packed);
 }
 FieldBinding readPacked(FieldBinding f, bool (*read)(OdRxObject&, std::string_view, LoadContext&)) {
   f.loadPacked = read;
@@ -246,9 +372,9 @@ const ClassRegistration kObject{{
         boolean<OdDbObject>(
             "isErased", &OdDbObject::isErased, [](OdDbObject& o, bool on) { return o.erase(on); }, Stage::kLate),
         boolean<OdDbObject>("annotative", &OdDbObject::isAnnotative, &OdDbObject::setAnnotative),
-        written(readPacked({"xData", Stage::kFields, saveXData, loadXData}, emptyObject), writeXData),
+        written(readPacked({"xData", Stage::kFields, saveXData, loadXData}, loadPackedXData), writeXData),
         written(readPacked({"extensionDictionary", Stage::kFields, saveExtensionDictionary, loadExtensionDictionary},
-                           nothing),
+                           loadPackedExtensionDictionary),
                 writeExtensionDictionary),
         written(readPacked({"fields", Stage::kFields, saveFields, loadFields}, emptyObject), writeFields),
     },

@@ -45,6 +45,35 @@ void loadMembers(OdRxObject& o, const Json& j, LoadContext& ctx) {
   applySetter(ctx, [&] { static_cast<OdDbGroup&>(o).setEntityIds(ids); });
 }
 
+// The members' handles read packed: every group gives them. Anything but an array of texts goes the JSON way.
+bool loadPackedMembers(OdRxObject& o, std::string_view packed, LoadContext& ctx) {
+  PackedReader a;
+  if (!a.array(packed)) return false;
+  PackedReader check = a;
+  std::string_view text;
+  for (size_t i = 0; i < check.size(); ++i)
+    if (!packedText(check.value(), text)) return false;
+  OdDbObjectIdArray ids;
+  const HeldKey held(ctx);
+  const std::string& key = held.key();
+  for (size_t i = 0; i < a.size(); ++i) {
+    ctx.setElementKey(key, i);
+    packedText(a.value(), text);
+    OdDbObjectId id = ctx.referenceText(text, OdDbEntity::desc());
+    if (id.isNull()) ctx.fail("a member needs the handle of an entity");
+    ids.append(id);
+  }
+  ctx.setKey(key);
+  applySetter(ctx, [&] { static_cast<OdDbGroup&>(o).setEntityIds(ids); });
+  return true;
+}
+
+FieldBinding membersKey() {
+  FieldBinding f{"allEntityIds", Stage::kLate, saveMembers, loadMembers};
+  f.loadPacked = loadPackedMembers;
+  return f;
+}
+
 OdDbObjectId placeGroup(OdDbObject* object, const OdDbHandle& handle, LoadContext& ctx) {
   return ctx.db()->appendToModelSpace(object, handle);
 }
@@ -56,7 +85,7 @@ const ClassRegistration kGroup{{
         text<OdDbGroup>("name", &OdDbGroup::name, &OdDbGroup::setName),
         text<OdDbGroup>("description", &OdDbGroup::description, &OdDbGroup::setDescription),
         boolean<OdDbGroup>("isSelectable", &OdDbGroup::isSelectable, &OdDbGroup::setSelectable),
-        FieldBinding{"allEntityIds", Stage::kLate, saveMembers, loadMembers},
+        membersKey(),
     },
     Section::kObjects,
     placeGroup,

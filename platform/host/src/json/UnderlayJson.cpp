@@ -105,7 +105,17 @@ FieldBinding definitionKey() {
     const OdDbObjectId id = ctx.reference(j, definitionClass(o));
     applySetter(ctx, [&] { static_cast<U&>(o).setDefinitionId(id); });
   };
-  f.loadPacked = nullptr;
+  // The same read packed: every reference gives its definition.
+  f.loadPacked = [](OdRxObject& o, std::string_view packed, LoadContext& ctx) {
+    std::string_view text;
+    OdDbObjectId id;
+    if (packedText(packed, text))
+      id = ctx.referenceText(text, definitionClass(o));
+    else if (!packedNull(packed))
+      return false;
+    applySetter(ctx, [&] { static_cast<U&>(o).setDefinitionId(id); });
+    return true;
+  };
   return f;
 }
 
@@ -117,6 +127,10 @@ struct ScaleCodec {
     if (!j.is_array() || j.size() != 3) ctx.expected("an array of 3", j);
     DoubleCodec d;
     return OdGeScale3d(d.load(j[0], ctx), d.load(j[1], ctx), d.load(j[2], ctx));
+  }
+  // Three plain numbers read as a block reference's scale reads them.
+  bool fromPacked(std::string_view p, OdGeScale3d& out, LoadContext& ctx) const {
+    return Scale3dCodec{}.fromPacked(p, out, ctx);
   }
 };
 
