@@ -405,8 +405,7 @@ void Loader::element(const std::string& key, std::size_t index, std::string_view
   if (handleIt != members.end()) {
     ctx.setKey("handle");
     OdDbHandle h;
-    if (!json::packedHandle(handleIt->value, h) || h.isNull())
-      ctx.fail("expected a hexadecimal handle other than 0");
+    if (!json::packedHandle(handleIt->value, h) || h.isNull()) ctx.fail("expected a hexadecimal handle other than 0");
     e.handle = h;
     e.handleGiven = true;
     reserve(m_given, *m_db, h, {section, static_cast<std::uint32_t>(index), &keys, h, nullptr}, ctx);
