@@ -230,10 +230,6 @@ bool emptyObject(OdRxObject&, std::string_view packed, LoadContext&) {
 bool nothing(OdRxObject&, std::string_view packed, LoadContext&) {
   return packedNull(packed);
 }
-FieldBinding readPacked(FieldBinding f, bool (*read)(OdRxObject&, std::string_view, LoadContext&)) {
-  f.loadPacked = read;
-  return f;
-}
 
 FieldBinding written(FieldBinding f, void (*write)(const OdRxObject&, SaveContext&, std::string&)) {
   f.write = write;
