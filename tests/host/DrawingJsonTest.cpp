@@ -410,6 +410,22 @@ TEST(DrawingJson, MultileaderLeadersAndOverrides) {
   }
 }
 
+// A value the packed read leaves alone (a length given as a word, a text with an unread key) loads through its
+// JSON value as before.
+TEST(DrawingJson, MultileaderKeysThePackedReadDeclinesStillLoad) {
+  Drawing d = vnhost::loadDrawingJson(R"({"objects": [{"class": "OdDbMLeader", "handle": "40",
+      "leaders": [{"index": 0, "doglegLength": "inf", "note": 1, "lines": [{"index": 0, "vertices": [[1, 2]]}]}],
+      "mtext": {"contents": "A"}, "overrides": [20]}]})");
+  OdDbMLeaderPtr m(vnhost::findObject(d, "40").openObject());
+  EXPECT_EQ(m->doglegLength(0), HUGE_VAL);
+  OdGePoint3d p;
+  EXPECT_EQ(m->getVertex(0, 0, p), eOk);
+  EXPECT_EQ(p, OdGePoint3d(1, 2, 0));
+  ASSERT_FALSE(m->mtext().isNull());
+  EXPECT_EQ(m->mtext()->contents(), OdString(L"A"));
+  EXPECT_TRUE(m->isOverride(OdDbMLeader::kBlockColor));
+}
+
 // A block reference names its block by name or handle; an Xrecord is found in the named-objects dictionary.
 TEST(DrawingJson, BlockReferencesAndXrecords) {
   const char* file = R"({"records": [{"class": "OdDbBlockTableRecord", "handle": "30", "name": "Door"},
@@ -952,6 +968,19 @@ const BadCase kBadCases[] = {
      R"({"objects": [{"class": "OdDbAttributeDefinition", "isMTextAttributeDefinition": true,
                       "mTextAttributeDefinition": {"layer": "0"}}]})",
      "objects[0] (OdDbAttributeDefinition)", "mTextAttributeDefinition.layer"},
+    // Multileader keys read from the packed form refuse as their JSON values do.
+    {"dogleg length that is no number",
+     R"({"objects": [{"class": "OdDbMLeader", "leaders": [{"index": 0, "doglegLength": "x"}]}]})",
+     "objects[0] (OdDbMLeader)", "leaders"},
+    {"leader line vertex that is no point",
+     R"({"objects": [{"class": "OdDbMLeader", "leaders": [{"index": 0, "lines": [{"index": 0, "vertices": [1]}]}]}]})",
+     "objects[0] (OdDbMLeader)", "leaders"},
+    {"override other than the block colour", R"({"objects": [{"class": "OdDbMLeader", "overrides": [21]}]})",
+     "objects[0] (OdDbMLeader)", "overrides"},
+    {"unknown key of a multileader's text", R"({"objects": [{"class": "OdDbMLeader", "mtext": {"layer": "0"}}]})",
+     "objects[0] (OdDbMLeader)", "mtext.layer"},
+    {"multileader text of the wrong type", R"({"objects": [{"class": "OdDbMLeader", "mtext": 3}]})",
+     "objects[0] (OdDbMLeader)", "mtext"},
     // Tables: cells and merged blocks inside the table, the host's answers as integers.
     {"cell outside the table",
      R"({"objects": [{"class": "OdDbTable", "rowHeights": [1], "columnWidths": [1], "cells": [{"row": 1, "column": 0}]}]})",

@@ -354,6 +354,11 @@ void writeField(std::string& out, const FieldBinding& f, const OdRxObject& objec
 // A nested object's keys (a multileader's text) as saveKeys' value dumps; null for no object.
 void writeNestedKeys(std::string& out, const OdRxObject* object, const std::vector<const ClassBinding*>& chain,
                      SaveContext& ctx);
+// f, its value read from the packed form by read where read can (FieldBinding::loadPacked).
+inline FieldBinding readPacked(FieldBinding f, bool (*read)(OdRxObject&, std::string_view, LoadContext&)) {
+  f.loadPacked = read;
+  return f;
+}
 // f, written straight as the own keys of class className of the nested object get answers (a multileader's
 // text), null for none.
 template <class T, class Get>

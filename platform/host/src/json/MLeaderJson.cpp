@@ -36,20 +36,41 @@ const ClassRegistration kMLeaderStyle{{
     placeStyle,
 }};
 
+// The content text's keys, found once.
+const std::vector<const ClassBinding*>& mtextKeys() {
+  static const std::vector<const ClassBinding*> keys = ownKeysOf("OdDbMText");
+  return keys;
+}
+
 Json saveMText(const OdRxObject& o, SaveContext& ctx) {
   OdDbMTextPtr text = static_cast<const L&>(o).mtext();
-  return text.isNull() ? Json(nullptr) : saveKeys(*text, ownKeysOf("OdDbMText"), ctx);
+  return text.isNull() ? Json(nullptr) : saveKeys(*text, mtextKeys(), ctx);
+}
+
+// The content text, its keys loaded by load(text, key) from the JSON value or the packed form alike.
+template <class Load>
+void setContentText(L& leader, LoadContext& ctx, Load load) {
+  OdDbMTextPtr text = leader.mtext();
+  if (text.isNull()) text = OdDbMText::createObject();
+  const std::string key = ctx.key();
+  load(*text, key);
+  applySetter(ctx, [&] { leader.setMText(text.get()); });
 }
 
 // null leaves the content as it is; a text makes it text content.
 void loadMText(OdRxObject& o, const Json& j, LoadContext& ctx) {
   if (j.is_null()) return;
-  auto& leader = static_cast<L&>(o);
-  OdDbMTextPtr text = leader.mtext();
-  if (text.isNull()) text = OdDbMText::createObject();
-  const std::string key = ctx.key();
-  loadKeys(*text, j, ownKeysOf("OdDbMText"), ctx, key);
-  applySetter(ctx, [&] { leader.setMText(text.get()); });
+  setContentText(static_cast<L&>(o), ctx,
+                 [&](OdDbMText& text, const std::string& key) { loadKeys(text, j, mtextKeys(), ctx, key); });
+}
+
+bool loadPackedMText(OdRxObject& o, std::string_view packed, LoadContext& ctx) {
+  if (packedNull(packed)) return true;
+  PackedReader text;
+  if (!text.object(packed)) return false;
+  setContentText(static_cast<L&>(o), ctx,
+                 [&](OdDbMText& t, const std::string& key) { loadPackedKeys(t, packed, mtextKeys(), ctx, key); });
+  return true;
 }
 
 // Left, right, top and bottom leaders, in the SDK's order of directions.
@@ -101,16 +122,51 @@ int indexOf(const Json& j, LoadContext& ctx) {
   return static_cast<int>(i);
 }
 
-// Leaders are made in the order given, which must be ascending; lines in ascending order of their indexes,
-// whichever leader they belong to, as the multileader numbers them.
+struct LeaderLine {
+  int leader;
+  std::vector<OdGePoint3d> vertices;
+};
+// By line index: the multileader numbers lines in ascending order, whichever leader they belong to.
+using LeaderLines = std::map<int, LeaderLine>;
+
+// Replaces the leaders with those given as (index, what gives its dogleg length) and the lines; dogleg(given, d)
+// answers whether a length is given, read into d.
+template <class Given, class Dogleg>
+void makeLeaders(L& m, const std::vector<std::pair<int, Given>>& leaders, const LeaderLines& lines, LoadContext& ctx,
+                 Dogleg dogleg) {
+  applySetter(ctx, [&] {
+    OdArray<int> made;
+    m.getLeaderIndexes(made);
+    for (int i : made) m.removeLeader(i);
+  });
+  for (const auto& entry : leaders) {
+    // Named copies: lambdas take no structured bindings before C++20.
+    const int want = entry.first;
+    int leader = -1;
+    applySetter(ctx, [&] {
+      for (m.addLeader(leader); leader < want; m.addLeader(leader)) m.removeLeader(leader);
+    });
+    if (leader != want) ctx.fail("leader index " + std::to_string(want) + " is taken");
+    double d = 0.0;
+    if (dogleg(entry.second, d)) applySetter(ctx, [&] { m.setDoglegLength(leader, d); });
+  }
+  for (const auto& entry : lines) {
+    const int want = entry.first;
+    const LeaderLine& made = entry.second;
+    int line = -1;
+    applySetter(ctx, [&] {
+      for (m.addLeaderLine(made.leader, line); line < want; m.addLeaderLine(made.leader, line))
+        m.removeLeaderLine(line);
+      for (const OdGePoint3d& p : made.vertices) m.addLastVertex(line, p);
+    });
+    if (line != want) ctx.fail("line index " + std::to_string(want) + " is taken");
+  }
+}
+
+// Leaders are made in the order given, which must be ascending; lines in ascending order of their indexes.
 void loadLeaders(OdRxObject& o, const Json& j, LoadContext& ctx) {
-  auto& m = static_cast<L&>(o);
   if (!j.is_array()) ctx.expected("an array of leaders", j);
-  struct Line {
-    int leader;
-    std::vector<OdGePoint3d> vertices;
-  };
-  std::map<int, Line> lines;
+  LeaderLines lines;
   std::vector<std::pair<int, const Json*>> leaders;
   for (const Json& jl : j) {
     const int leader = indexOf(jl, ctx);
@@ -122,44 +178,87 @@ void loadLeaders(OdRxObject& o, const Json& j, LoadContext& ctx) {
     for (const Json& jn : jl["lines"]) {
       const int line = indexOf(jn, ctx);
       if (lines.count(line)) ctx.fail("line index " + std::to_string(line) + " given twice");
-      Line& made = lines[line];
+      LeaderLine& made = lines[line];
       made.leader = leader;
       if (!jn.contains("vertices")) continue;
       if (!jn["vertices"].is_array()) ctx.expected("an array of points", jn["vertices"]);
       for (const Json& jp : jn["vertices"]) made.vertices.push_back(Point3dCodec{}.load(jp, ctx));
     }
   }
-  applySetter(ctx, [&] {
-    OdArray<int> made;
-    m.getLeaderIndexes(made);
-    for (int i : made) m.removeLeader(i);
+  // A length is checked as its leader is made, after the leaders before it.
+  makeLeaders(static_cast<L&>(o), leaders, lines, ctx, [&](const Json* jl, double& d) {
+    if (!jl->contains("doglegLength")) return false;
+    if (!doubleFromJson((*jl)["doglegLength"], d)) ctx.expected("a number", (*jl)["doglegLength"]);
+    return true;
   });
-  for (const auto& entry : leaders) {
-    // Named copies: lambdas take no structured bindings before C++20.
-    const int want = entry.first;
-    const auto& jl = entry.second;
-    int leader = -1;
-    applySetter(ctx, [&] {
-      for (m.addLeader(leader); leader < want; m.addLeader(leader)) m.removeLeader(leader);
-    });
-    if (leader != want) ctx.fail("leader index " + std::to_string(want) + " is taken");
-    if (jl->contains("doglegLength")) {
-      double d = 0.0;
-      if (!doubleFromJson((*jl)["doglegLength"], d)) ctx.expected("a number", (*jl)["doglegLength"]);
-      applySetter(ctx, [&] { m.setDoglegLength(leader, d); });
-    }
-  }
-  for (const auto& entry : lines) {
-    const int want = entry.first;
-    const Line& made = entry.second;
+}
+
+bool packedIndex(std::string_view packed, int& out) {
+  long long i = 0;
+  if (!packedInteger(packed, 0, 65535, i)) return false;
+  out = static_cast<int>(i);
+  return true;
+}
+
+// The lines of one leader into lines; false for anything loadLeaders would refuse.
+bool packedLeaderLines(std::string_view packed, int leader, LeaderLines& lines, LoadContext& ctx) {
+  PackedReader a;
+  if (!a.array(packed)) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    PackedReader jn;
+    if (!jn.object(a.value())) return false;
     int line = -1;
-    applySetter(ctx, [&] {
-      for (m.addLeaderLine(made.leader, line); line < want; m.addLeaderLine(made.leader, line))
-        m.removeLeaderLine(line);
-      for (const OdGePoint3d& p : made.vertices) m.addLastVertex(line, p);
-    });
-    if (line != want) ctx.fail("line index " + std::to_string(want) + " is taken");
+    std::string_view vertices;
+    for (std::size_t k = 0; k < jn.size(); ++k) {
+      const std::string_view key = jn.key(), value = jn.value();
+      if (key == "index" && !packedIndex(value, line)) return false;
+      if (key == "vertices") vertices = value;
+    }
+    if (line < 0 || lines.count(line)) return false;
+    LeaderLine& made = lines[line];
+    made.leader = leader;
+    if (!vertices.data()) continue;
+    PackedReader points;
+    if (!points.array(vertices)) return false;
+    made.vertices.resize(points.size());
+    for (OdGePoint3d& p : made.vertices)
+      if (!Point3dCodec{}.fromPacked(points.value(), p, ctx)) return false;
   }
+  return true;
+}
+
+// As loadLeaders from the packed form; false, with the multileader untouched, for anything loadLeaders would
+// refuse.
+bool loadPackedLeaders(OdRxObject& o, std::string_view packed, LoadContext& ctx) {
+  PackedReader a;
+  if (!a.array(packed)) return false;
+  LeaderLines lines;
+  // A dogleg length given or not, as a NaN cannot tell.
+  std::vector<std::pair<int, std::pair<bool, double>>> leaders;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    PackedReader jl;
+    if (!jl.object(a.value())) return false;
+    int leader = -1;
+    std::pair<bool, double> dogleg{false, 0.0};
+    std::string_view leaderLines;
+    for (std::size_t k = 0; k < jl.size(); ++k) {
+      const std::string_view key = jl.key(), value = jl.value();
+      if (key == "index" && !packedIndex(value, leader)) return false;
+      if (key == "doglegLength") {
+        if (!packedNumber(value, dogleg.second)) return false;
+        dogleg.first = true;
+      }
+      if (key == "lines") leaderLines = value;
+    }
+    if (leader < 0 || (!leaders.empty() && leader <= leaders.back().first)) return false;
+    leaders.push_back({leader, dogleg});
+    if (leaderLines.data() && !packedLeaderLines(leaderLines, leader, lines, ctx)) return false;
+  }
+  makeLeaders(static_cast<L&>(o), leaders, lines, ctx, [](const std::pair<bool, double>& given, double& d) {
+    d = given.second;
+    return given.first;
+  });
+  return true;
 }
 
 // The colour alone: whether it overrides the style's is the "overrides" key's.
@@ -185,6 +284,16 @@ void loadOverrides(OdRxObject& o, const Json& j, LoadContext& ctx) {
   applySetter(ctx, [&] { m.setOverride(L::kBlockColor, !j.empty()); });
 }
 
+bool loadPackedOverrides(OdRxObject& o, std::string_view packed, LoadContext& ctx) {
+  PackedReader a;
+  if (!a.array(packed)) return false;
+  long long flag = 0;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (!packedInteger(a.value(), L::kBlockColor, L::kBlockColor, flag)) return false;
+  applySetter(ctx, [&] { static_cast<L&>(o).setOverride(L::kBlockColor, a.size() != 0); });
+  return true;
+}
+
 // The content text before the content type, which setting a text turns to text content.
 const ClassRegistration kMLeader{{
     "OdDbMLeader",
@@ -201,7 +310,7 @@ const ClassRegistration kMLeader{{
         boolean<L>("enableDogleg", &L::enableDogleg, &L::setEnableDogleg),
         real<L>("doglegLength", static_cast<double (L::*)() const>(&L::doglegLength),
                 static_cast<void (L::*)(double)>(&L::setDoglegLength)),
-        FieldBinding{"leaders", Stage::kFields, saveLeaders, loadLeaders},
+        readPacked(FieldBinding{"leaders", Stage::kFields, saveLeaders, loadLeaders}, loadPackedLeaders),
         boolean<L>("extendLeaderToText", &L::extendLeaderToText, &L::setExtendLeaderToText),
         boolean<L>("enableLanding", &L::enableLanding, &L::setEnableLanding),
         real<L>("landingGap", &L::landingGap, &L::setLandingGap),
@@ -214,14 +323,15 @@ const ClassRegistration kMLeader{{
         sequence<L>("textAttachmentTypes", attachments, setAttachments,
                     EnumCodec<S::TextAttachmentType>{S::kAttachmentTopOfTop, S::kAttachmentLinedCenter}, 4),
         boolean<L>("enableFrameText", &L::enableFrameText, &L::setEnableFrameText),
-        writtenNested<L>(FieldBinding{"mtext", Stage::kFields, saveMText, loadMText}, "OdDbMText", &L::mtext),
+        writtenNested<L>(readPacked(FieldBinding{"mtext", Stage::kFields, saveMText, loadMText}, loadPackedMText),
+                         "OdDbMText", &L::mtext),
         enumeration<L, S::ContentType>("contentType", &L::contentType, &L::setContentType, S::kNoneContent,
                                        S::kToleranceContent),
         blockReference<L>("blockContentId", &L::blockContentId, &L::setBlockContentId),
         bind<L>("blockScale", &L::blockScale, &L::setBlockScale, Scale3dCodec{}),
         color<L>("blockColor", &L::blockColor, storeBlockColor),
         vector3d<L>("normal", &L::normal, &L::setNormal),
-        FieldBinding{"overrides", Stage::kLate, saveOverrides, loadOverrides},
+        readPacked(FieldBinding{"overrides", Stage::kLate, saveOverrides, loadOverrides}, loadPackedOverrides),
     },
 }};
 

@@ -356,10 +356,6 @@ bool emptyObject(OdRxObject&, std::string_view packed, LoadContext&) {
   PackedReader o;
   return o.object(packed) && o.size() == 0;
 }
-FieldBinding readPacked(FieldBinding f, bool (*read)(OdRxObject&, std::string_view, LoadContext&)) {
-  f.loadPacked = read;
-  return f;
-}
 
 FieldBinding written(FieldBinding f, void (*write)(const OdRxObject&, SaveContext&, std::string&)) {
   f.write = write;

@@ -35,30 +35,51 @@ const ClassRegistration kText{{
 
 using Att = OdDbAttributeDefinition;
 
+// The multiline text's keys, found once.
+const std::vector<const ClassBinding*>& multilineKeys() {
+  static const std::vector<const ClassBinding*> keys = ownKeysOf("OdDbMText");
+  return keys;
+}
+
 Json saveMultiline(const OdRxObject& o, SaveContext& ctx) {
   OdDbMTextPtr text = static_cast<const Att&>(o).getMTextAttributeDefinition();
-  return text.isNull() ? Json(nullptr) : saveKeys(*text, ownKeysOf("OdDbMText"), ctx);
+  return text.isNull() ? Json(nullptr) : saveKeys(*text, multilineKeys(), ctx);
 }
 
 // After the multiline state, which builds the text from the single-line settings: a text given replaces it, null
-// leaves a multiline definition without one.
-void loadMultiline(OdRxObject& o, const Json& j, LoadContext& ctx) {
-  auto& attdef = static_cast<Att&>(o);
-  if (!j.is_null() && !attdef.isMTextAttributeDefinition())
+// leaves a multiline definition without one. load(text, key) loads a given text's keys, from the JSON value or
+// the packed form alike.
+template <class Load>
+void setMultiline(Att& attdef, bool given, LoadContext& ctx, Load load) {
+  if (given && !attdef.isMTextAttributeDefinition())
     ctx.fail("a single-line attribute definition holds no multiline text (isMTextAttributeDefinition is false)");
   if (!attdef.isMTextAttributeDefinition()) return;
-  if (j.is_null()) {
+  if (!given) {
     applySetter(ctx, [&] { attdef.setMTextAttributeDefinition(nullptr); });
     return;
   }
   OdDbMTextPtr text = OdDbMText::createObject();
   const std::string key = ctx.key();
-  loadKeys(*text, j, ownKeysOf("OdDbMText"), ctx, key);
+  load(*text, key);
   // The text's width is the definition's mtextAttributeWidth, checked as that key is.
   ctx.setKey(key + ".width");
   applySetter(ctx, [&] { attdef.setMTextAttributeWidth(text->width()); });
   ctx.setKey(key);
   applySetter(ctx, [&] { attdef.setMTextAttributeDefinition(text.get()); });
+}
+
+void loadMultiline(OdRxObject& o, const Json& j, LoadContext& ctx) {
+  setMultiline(static_cast<Att&>(o), !j.is_null(), ctx,
+               [&](OdDbMText& text, const std::string& key) { loadKeys(text, j, multilineKeys(), ctx, key); });
+}
+
+bool loadPackedMultiline(OdRxObject& o, std::string_view packed, LoadContext& ctx) {
+  PackedReader text;
+  const bool given = !packedNull(packed);
+  if (given && !text.object(packed)) return false;
+  setMultiline(static_cast<Att&>(o), given, ctx,
+               [&](OdDbMText& t, const std::string& key) { loadPackedKeys(t, packed, multilineKeys(), ctx, key); });
+  return true;
 }
 
 const ClassRegistration kAttributeDefinition{{
@@ -79,8 +100,10 @@ const ClassRegistration kAttributeDefinition{{
         real<Att>("mtextAttributeWidth", &Att::mtextAttributeWidth, &Att::setMTextAttributeWidth),
         boolean<Att>("isMTextAttributeDefinition", &Att::isMTextAttributeDefinition,
                      &Att::convertIntoMTextAttributeDefinition),
-        writtenNested<Att>(FieldBinding{"mTextAttributeDefinition", Stage::kFields, saveMultiline, loadMultiline},
-                           "OdDbMText", &Att::getMTextAttributeDefinition),
+        writtenNested<Att>(
+            readPacked(FieldBinding{"mTextAttributeDefinition", Stage::kFields, saveMultiline, loadMultiline},
+                       loadPackedMultiline),
+            "OdDbMText", &Att::getMTextAttributeDefinition),
     },
 }};
 
